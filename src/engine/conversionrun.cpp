@@ -1,0 +1,139 @@
+#include "engine/conversionrun.h"
+
+#include "engine/convertline.h"
+#include "engine/delivery.h"
+#include "engine/documentframe.h"
+#include "engine/eventthrottle.h"
+#include "engine/finishing.h"
+#include "engine/headingdetector.h"
+#include "engine/paragraphanalysis.h"
+#include "engine/templateinsertion.h"
+#include "platform/linesplit.h"
+
+namespace quillmar {
+
+namespace {
+
+// Marks the run as under way for its whole length, errors included.
+class TRunningGuard {
+public:
+    explicit TRunningGuard(TConversionRun &run) : m_run(run) { m_run.Running = true; }
+    ~TRunningGuard() { m_run.Running = false; }
+    TRunningGuard(const TRunningGuard &) = delete;
+    TRunningGuard &operator=(const TRunningGuard &) = delete;
+
+private:
+    TConversionRun &m_run;
+};
+
+void SetUpSourceLines(TConversionRun &run, const QString &text) {
+    run.SourceText = text;
+    run.SourceLines = SplitLineViews(run.SourceText);
+    if (run.SourceLines.isEmpty()) // an empty text converts as one empty line
+        run.SourceLines.append(QStringView());
+}
+
+// Characters of the preview text, every line break counted as CR LF.
+qint64 PreviewCharacterCount(const TConversionRun &run) {
+    qint64 characters = 0;
+    for (QStringView line : run.SourceLines)
+        characters += line.size();
+    const QString &text = run.SourceText;
+    const bool endsWithBreak = text.endsWith(u'\n') || text.endsWith(u'\r');
+    const qint64 breaks = run.LineCount() - 1 + (endsWithBreak ? 1 : 0);
+    return characters + 2 * breaks;
+}
+
+void ConvertRemainingLines(TRunContext &ctx) {
+    TConversionRun &run = ctx.Run;
+    const int count = run.LineCount();
+    TEventThrottle throttle(ctx.Host);
+    int shownPercent = 0;
+    for (run.LineIndex = 1; run.LineIndex < count; ++run.LineIndex) {
+        FinishAndAppendLine(ctx, ConvertLine(ctx, run.Line(run.LineIndex)));
+        throttle.Tick();
+        if (run.CancelRequested)
+            break;
+        const int percent = RoundedPercent(qint64(run.LineIndex) * 100, count - 1);
+        if (percent != shownPercent) {
+            shownPercent = percent;
+            ctx.Host.ShowRunProgress(TProgressMode::Step, percent);
+        }
+    }
+}
+
+void CountStatistics(TRunContext &ctx) {
+    TConversionRun &run = ctx.Run;
+    run.RunCharacters += PreviewCharacterCount(run);
+    ctx.Host.CountDocument(run.LineCount() - 1);
+}
+
+} // namespace
+
+int RoundedPercent(qint64 numerator, qint64 denominator) {
+    qint64 quotient = numerator / denominator;
+    const qint64 twiceRemainder = 2 * (numerator % denominator);
+    if (twiceRemainder > denominator || (twiceRemainder == denominator && quotient % 2 != 0))
+        ++quotient;
+    return static_cast<int>(quotient);
+}
+
+TRunOutcome ConversionRun(TRunContext &ctx) {
+    TConversionRun &run = ctx.Run;
+    TConversionOptions &o = ctx.Options;
+    if (run.Running)
+        return TRunOutcome::AlreadyRunning;
+    TRunningGuard guard(run);
+
+    run.LineIndex = 0;
+    SetUpSourceLines(run, ctx.Host.PreviewText());
+    run.RunCharacters = 0;
+    run.MinEpigraphIndent = o.MinEpSpace;
+    run.HeadingCursor = 0;
+    if (o.AutoPar && !run.SourceText.isEmpty())
+        AnalyseParagraphs(ctx);
+    if (o.ConfirmHeading && o.AutoTit) {
+        ctx.Headings.clear();
+        SearchHeadings(ctx);
+        if (!ctx.Host.ConfirmHeadings(ctx.Headings))
+            return TRunOutcome::HeadingsNotConfirmed;
+    }
+    run.ListMarkers = o.FirstList;
+    run.RuleMarkers = o.FirstHR;
+    run.ParagraphTag = o.UseBR ? QStringLiteral("<br>") : QStringLiteral("<p>");
+
+    run.OutputLines.Clear();
+    if (o.EnableExternal) {
+        if (!TemplateHead(ctx))
+            return TRunOutcome::TemplateWithoutMarker;
+    } else {
+        AppendDocumentHead(ctx);
+    }
+    ctx.Host.ShowRunProgress(TProgressMode::Start, 0);
+    if (o.ParType == ParLeaveAsIs)
+        run.OutputLines.Append(QStringLiteral("<PRE>"));
+    AppendTitleFirstPart(ctx);
+    AppendTableOfContents(ctx);
+    AppendTitleSecondPart(ctx);
+
+    run.CancelRequested = false;
+    ConvertRemainingLines(ctx);
+    run.CancelRequested = false;
+    if (o.Stats)
+        CountStatistics(ctx);
+    ctx.Host.ShowRunProgress(TProgressMode::Finish, 0);
+
+    if (o.ParType == ParLeaveAsIs)
+        run.OutputLines.Append(QStringLiteral("</PRE>"));
+    if (o.EnableExternal)
+        TemplateTail(ctx);
+    else
+        AppendDocumentClosing(ctx);
+    DeliverDocument(ctx);
+    ctx.Host.AddCharactersToTotal(run.RunCharacters);
+    run.RunCharacters = 0;
+    EndRun(ctx);
+    return TRunOutcome::Completed;
+}
+
+} // namespace quillmar

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/conversionhost.h"
+#include "engine/headinglist.h"
+#include "engine/outputlines.h"
+#include "settings/conversionoptions.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace quillmar {
+
+// The working state of a conversion. One instance for the application; the
+// fields keep their values after a run until the next run sets them again.
+struct TConversionRun {
+    QString SourceText;              // the preview text the lines point into
+    QList<QStringView> SourceLines;  // SourceText split into lines
+    int LineIndex = 0;
+    int HeadingCursor = 0;
+    QString ParagraphTag = QStringLiteral("<p>");
+    bool CancelRequested = false;
+    QString ListMarkers;
+    QString RuleMarkers;
+    int MinEpigraphIndent = 35;
+    TOutputLines OutputLines;
+    QStringList TemplateLines;
+    int TemplateCursor = 0;
+    qint64 RunCharacters = 0;
+    bool Running = false; // a second run cannot start inside the first
+
+    int LineCount() const { return static_cast<int>(SourceLines.size()); }
+    QStringView Line(int index) const { return SourceLines[index]; }
+};
+
+// What a run works with. The references outlive the run.
+struct TRunContext {
+    TConversionOptions &Options;
+    TConversionRun &Run;
+    THeadingList &Headings;
+    TConversionHost &Host;
+};
+
+enum class TRunOutcome {
+    Completed,            // delivered (possibly shortened by Escape)
+    HeadingsNotConfirmed, // the heading dialog was closed without OK
+    TemplateWithoutMarker,
+    AlreadyRunning,
+};
+
+// Converts the host's preview text into one HTML document and delivers it.
+// File errors propagate as TFileError; work done before them stays done.
+TRunOutcome ConversionRun(TRunContext &ctx);
+
+// Rounds numerator / denominator to the nearest integer, halves to even.
+int RoundedPercent(qint64 numerator, qint64 denominator);
+
+} // namespace quillmar

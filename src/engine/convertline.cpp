@@ -1,0 +1,59 @@
+#include "engine/convertline.h"
+
+#include "engine/linerules.h"
+#include "engine/links.h"
+#include "platform/textutil.h"
+
+namespace quillmar {
+
+namespace {
+
+LineWork SetUpLineWork(const TConversionRun &run, QStringView line) {
+    LineWork work;
+    work.Line = line.toString();
+    const int index = run.LineIndex;
+    if (index > 0 && index - 1 < run.LineCount())
+        work.Previous = run.Line(index - 1);
+    if (index + 1 < run.LineCount())
+        work.Next = run.Line(index + 1);
+    return work;
+}
+
+void SetTrimmed(LineWork &work) {
+    work.Trimmed = TrimmedText(work.Line);
+    work.StartsWithBlank = !work.Trimmed.isEmpty() && !work.Line.isEmpty() &&
+                           (work.Line[0] == u' ' || work.Line[0] == u'\t');
+}
+
+} // namespace
+
+QString ConvertLine(TRunContext &ctx, QStringView line) {
+    const TConversionOptions &options = ctx.Options;
+    LineWork work = SetUpLineWork(ctx.Run, line);
+
+    if (options.AutoEp)
+        ApplyEpigraphRule(ctx, work);
+    if (options.AutoTit)
+        ApplyHeadingRule(ctx, work);
+    SetTrimmed(work);
+    if (options.ProcessHR)
+        ApplyHorizontalLineRule(ctx, work);
+    if (options.ProcessTables && !work.Trimmed.isEmpty() && options.SepType != -1)
+        ApplyTableRule(ctx, work);
+    if (options.ProcessLists && work.Trimmed.size() > 2 && work.OpenMark.isEmpty())
+        ApplyListRule(ctx, work);
+    if (options.CompressHTML)
+        work.Line = work.Trimmed;
+    if (options.ProcessTags)
+        ApplySearchAndReplace(ctx, work);
+    if (options.ConvertLinks)
+        work.Line = InsertLinks(work.Line);
+    if (options.CompressHTML)
+        ApplyBlankCompression(work);
+
+    if (!work.OpenMark.isEmpty() || !work.CloseMark.isEmpty())
+        return work.OpenMark + work.Line + work.CloseMark;
+    return ApplyParagraphMode(ctx, work);
+}
+
+} // namespace quillmar

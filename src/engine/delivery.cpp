@@ -1,0 +1,48 @@
+#include "engine/delivery.h"
+
+#include "engine/messages.h"
+#include "platform/textfile.h"
+
+namespace quillmar {
+
+namespace {
+
+void DeliverToFile(TRunContext &ctx) {
+    const QString path = ctx.Host.OutputFileName();
+    // Browsers show the page right from the mark although its head names no charset.
+    QByteArray bytes = EncodeUtf8(QString(), TByteOrderMark::With);
+    bytes += ctx.Run.OutputLines.TakeUtf8();
+    ctx.Host.WriteDocument(path, bytes);
+    if (ctx.Options.ViewResults)
+        ctx.Host.OpenWithShell(path);
+    if (ctx.Options.Library)
+        ctx.Host.AddLibraryRow(path);
+}
+
+} // namespace
+
+void DeliverDocument(TRunContext &ctx) {
+    switch (ctx.Options.Output) {
+    case OutputClipboard:
+        ctx.Host.SetClipboardText(ctx.Run.OutputLines.ToText());
+        break;
+    case OutputPreview:
+        ctx.Host.ReplacePreviewText(ctx.Run.OutputLines.ToText());
+        break;
+    case OutputFile:
+        DeliverToFile(ctx);
+        break;
+    default:
+        break;
+    }
+    ctx.Run.OutputLines.Clear();
+}
+
+void EndRun(TRunContext &ctx) {
+    if (ctx.Options.ExitWhenDone && !ctx.Host.BatchConversion())
+        ctx.Host.QuitApplication();
+    else
+        ctx.Host.ShowMessage(Messages::Complete());
+}
+
+} // namespace quillmar

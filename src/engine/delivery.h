@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/conversionrun.h"
+
+namespace quillmar {
+
+// Sends the finished document to the clipboard, the preview or the output file;
+// after a file, opens it when ViewResults is on and adds the library row.
+void DeliverDocument(TRunContext &ctx);
+
+// Ends the program (ExitWhenDone outside a batch) or says "Complete!".
+void EndRun(TRunContext &ctx);
+
+} // namespace quillmar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/conversionhost.h"
+
+#include <QElapsedTimer>
+
+namespace quillmar {
+
+// Lets the host handle pending input at most every 50 ms, so that a large text
+// converts at full speed while Escape and repaints still come through promptly.
+class TEventThrottle {
+public:
+    explicit TEventThrottle(TConversionHost &host) : m_host(host) { m_timer.start(); }
+
+    void Tick() {
+        if (m_timer.elapsed() < IntervalMs)
+            return;
+        m_host.ProcessPendingEvents();
+        m_timer.restart();
+    }
+
+    static constexpr qint64 IntervalMs = 50;
+
+private:
+    TConversionHost &m_host;
+    QElapsedTimer m_timer;
+};
+
+} // namespace quillmar

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/conversionrun.h"
+
+#include <QStringView>
+
+namespace quillmar {
+
+// The heading detector: any switched-on criterion accepts a line within
+// Maxlength; short dialogue exclamations and rule lines are never headings.
+// `index` is the line's position in SourceLines (for the blank-lines test).
+bool IsHeadingLine(const TRunContext &ctx, QStringView line, int index);
+
+// Fills the confirmation list with every line the detector accepts, in text
+// order, all confirmed. The caller empties the list first. Escape stops it.
+void SearchHeadings(TRunContext &ctx);
+
+} // namespace quillmar

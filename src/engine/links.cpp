@@ -1,0 +1,60 @@
+#include "engine/links.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quillmar {
+
+namespace {
+
+struct TUrlSpan {
+    qsizetype begin = -1;
+    qsizetype end = -1;
+};
+
+TUrlSpan FindFirstUrl(QStringView line, QLatin1StringView scheme) {
+    TUrlSpan span;
+    span.begin = line.indexOf(scheme, 0, Qt::CaseInsensitive);
+    if (span.begin >= 0)
+        span.end = FindUrlEnd(line, span.begin);
+    return span;
+}
+
+QString Anchor(QStringView address) {
+    QString anchor = QStringLiteral("<a href=\"");
+    anchor += address;
+    anchor += QStringLiteral("\">");
+    anchor += address;
+    anchor += QStringLiteral("</a>");
+    return anchor;
+}
+
+} // namespace
+
+qsizetype FindUrlEnd(QStringView line, qsizetype start) {
+    const qsizetype space = line.indexOf(u' ', start + 1);
+    return space < 0 ? line.size() : space;
+}
+
+QString InsertLinks(const QString &line) {
+    std::array<TUrlSpan, 2> spans = {FindFirstUrl(line, QLatin1StringView("http://")),
+                                     FindFirstUrl(line, QLatin1StringView("ftp://"))};
+    if (spans[0].begin < 0 && spans[1].begin < 0)
+        return line;
+    std::sort(spans.begin(), spans.end(),
+              [](const TUrlSpan &a, const TUrlSpan &b) { return a.begin < b.begin; });
+    QString result;
+    qsizetype copied = 0;
+    for (const TUrlSpan &span : spans) {
+        // A scheme inside the other address belongs to that address.
+        if (span.begin < copied)
+            continue;
+        result += QStringView(line).sliced(copied, span.begin - copied);
+        result += Anchor(QStringView(line).sliced(span.begin, span.end - span.begin));
+        copied = span.end;
+    }
+    result += QStringView(line).sliced(copied);
+    return result;
+}
+
+} // namespace quillmar

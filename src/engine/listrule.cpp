@@ -1,0 +1,27 @@
+#include "engine/linerules.h"
+
+#include "platform/textutil.h"
+
+namespace quillmar {
+
+namespace {
+
+QChar FirstCharAfterIndent(QStringView text) { return TrimLeadingBlanks(text).at(0); }
+
+} // namespace
+
+// A line starting with a list marker is an item; neighbours starting with the
+// same marker tell the first and the last item of the list.
+void ApplyListRule(const TRunContext &ctx, LineWork &work) {
+    const QChar marker = work.Trimmed[0];
+    if (!ctx.Run.ListMarkers.contains(marker))
+        return;
+    work.Trimmed.remove(0, 1);
+    work.Line = work.Trimmed;
+    const bool previousSame = FirstCharAfterIndent(work.Previous) == marker;
+    const bool nextSame = FirstCharAfterIndent(work.Next) == marker;
+    work.OpenMark = previousSame ? QStringLiteral("<LI>") : ctx.Options.UL + QStringLiteral("<LI>");
+    work.CloseMark = nextSame ? QString() : QStringLiteral("</UL>") + SmartSearchTail(ctx);
+}
+
+} // namespace quillmar

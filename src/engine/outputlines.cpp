@@ -1,0 +1,44 @@
+#include "engine/outputlines.h"
+
+namespace quillmar {
+
+void TOutputLines::Append(const QString &line) {
+    if (m_count > 0) {
+        m_done += m_last.toUtf8();
+        m_done += "\r\n";
+    }
+    m_last = line;
+    ++m_count;
+}
+
+QByteArray TOutputLines::ToUtf8() const {
+    if (m_count == 0)
+        return QByteArray();
+    QByteArray bytes;
+    bytes.reserve(m_done.size() + m_last.size() * 3 + 2);
+    bytes += m_done;
+    bytes += m_last.toUtf8();
+    bytes += "\r\n";
+    return bytes;
+}
+
+QByteArray TOutputLines::TakeUtf8() {
+    if (m_count > 0) {
+        m_done += m_last.toUtf8();
+        m_done += "\r\n";
+    }
+    QByteArray bytes = std::move(m_done);
+    Clear();
+    return bytes;
+}
+
+QString TOutputLines::ToText() const { return QString::fromUtf8(ToUtf8()); }
+
+void TOutputLines::Clear() {
+    m_done.clear();
+    m_done.squeeze();
+    m_last.clear();
+    m_count = 0;
+}
+
+} // namespace quillmar

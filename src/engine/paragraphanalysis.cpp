@@ -1,0 +1,63 @@
+#include "engine/paragraphanalysis.h"
+
+#include "engine/messages.h"
+
+namespace quillmar {
+
+namespace {
+
+constexpr int LongLineLength = 130;
+
+struct TLineClasses {
+    int empty = 0;
+    int indented = 0;
+    int longLines = 0;
+    int shortLines = 0;
+};
+
+TLineClasses CountClasses(const QList<QStringView> &lines, qsizetype examined) {
+    TLineClasses classes;
+    for (qsizetype i = 0; i < examined; ++i) {
+        const QStringView line = lines[i];
+        if (line.isEmpty())
+            ++classes.empty;
+        else if (line[0] == u' ' || line[0] == u'\t')
+            ++classes.indented;
+        else if (line.size() > LongLineLength)
+            ++classes.longLines;
+        else
+            ++classes.shortLines;
+    }
+    return classes;
+}
+
+} // namespace
+
+int ChooseParagraphType(const QList<QStringView> &lines) {
+    // Large texts are judged by their first tenth.
+    const qsizetype tenth = (lines.size() - 1) / 10;
+    const qsizetype examined = tenth >= 100 ? tenth + 1 : lines.size();
+    const TLineClasses c = CountClasses(lines, examined);
+    if (c.longLines > c.empty && c.longLines > c.indented)
+        return ParEnter;
+    if (c.empty > c.indented && c.empty > c.shortLines / 15.0)
+        return ParEmptyString;
+    if (c.indented >= c.empty && c.indented > 0)
+        return ParSpaceTab;
+    if (c.shortLines > 0)
+        return ParEnter;
+    return -1;
+}
+
+void AnalyseParagraphs(TRunContext &ctx) {
+    const QString caption = ctx.Host.Caption();
+    ctx.Host.SetCaption(caption + Messages::AnalysingText());
+    const int chosen = ChooseParagraphType(ctx.Run.SourceLines);
+    if (chosen >= 0) {
+        ctx.Options.ParType = chosen;
+        ctx.Host.ParagraphTypeChosen(chosen);
+    }
+    ctx.Host.SetCaption(caption);
+}
+
+} // namespace quillmar

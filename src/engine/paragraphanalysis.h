@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/conversionrun.h"
+
+namespace quillmar {
+
+// Chooses the paragraph rule from the look of the text (never "Leave as is" or
+// "Smart Search") and sets ParType; an undecided text leaves it unchanged.
+void AnalyseParagraphs(TRunContext &ctx);
+
+// The rule AnalyseParagraphs would choose, or -1 when it would leave it.
+int ChooseParagraphType(const QList<QStringView> &lines);
+
+} // namespace quillmar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+namespace quillmar {
+
+// Occurrences of the one-character text c; 0 when c is not one character.
+int CountChar(QStringView text, QStringView c);
+
+// "<tr><td>cell</td><td>cell</td></tr>" from a line of cells split by the
+// separator. An empty first or last cell (a line starting or ending with the
+// separator) is dropped. `cell` transforms each cell's text, when given.
+QString BuildTableRow(QStringView text, const QString &separator,
+                      const std::function<QString(const QString &)> &cell = {});
+
+} // namespace quillmar

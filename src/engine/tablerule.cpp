@@ -1,0 +1,36 @@
+#include "engine/linerules.h"
+
+#include "engine/tablerow.h"
+
+namespace quillmar {
+
+// Lines holding the separator are rows; whether the neighbours hold it decides
+// the first and last row. A line of more than five header characters is a
+// border line and loses its text.
+void ApplyTableRule(const TRunContext &ctx, LineWork &work) {
+    const QString separator = SeparatorText(ctx.Options.SepType);
+    const QString border = HeaderFooterText(ctx.Options.HeadType);
+    bool changed = false;
+    if (CountChar(work.Line, border) > 5) {
+        work.Line.clear();
+        changed = true;
+    }
+    if (CountChar(work.Trimmed, separator) > 0) {
+        const bool previousIsRow = CountChar(work.Previous, separator) > 0;
+        const bool nextIsRow = CountChar(work.Next, separator) > 0;
+        if (!previousIsRow)
+            work.OpenMark = ctx.Options.TabStr;
+        if (!nextIsRow)
+            work.CloseMark = QStringLiteral("</table>") + SmartSearchTail(ctx);
+        work.TableRowSource = work.Trimmed;
+        work.IsTableRow = true;
+        work.Line = BuildTableRow(work.Trimmed, separator);
+        changed = true;
+    }
+    // Only a changed line hands its new text on: an untouched line keeps its
+    // trimmed text for the list rule and the compression.
+    if (changed)
+        work.Trimmed = work.Line;
+}
+
+} // namespace quillmar

@@ -1,0 +1,45 @@
+#include "engine/templateinsertion.h"
+
+#include "engine/messages.h"
+#include "platform/textfile.h"
+
+namespace quillmar {
+
+namespace {
+
+constexpr int AdvancedOptionsPage = 5;
+
+bool AddsToTheBeginning(const TConversionOptions &o) { return o.UpdateMethod == 1; }
+
+} // namespace
+
+bool TemplateHead(TRunContext &ctx) {
+    TConversionRun &run = ctx.Run;
+    run.TemplateLines = ReadTextLines(ctx.Options.ExtName);
+    for (int i = 0; i < run.TemplateLines.size(); ++i) {
+        const QString &line = run.TemplateLines.at(i);
+        if (line.contains(TemplateMarker)) {
+            if (AddsToTheBeginning(ctx.Options))
+                run.OutputLines.Append(line);
+            run.TemplateCursor = i;
+            return true;
+        }
+        run.OutputLines.Append(line);
+    }
+    run.OutputLines.Clear();
+    run.TemplateLines.clear();
+    ctx.Host.ShowMessage(Messages::TemplateMarkerMissing());
+    ctx.Host.ShowOptionsPage(AdvancedOptionsPage);
+    return false;
+}
+
+void TemplateTail(TRunContext &ctx) {
+    TConversionRun &run = ctx.Run;
+    if (AddsToTheBeginning(ctx.Options))
+        ++run.TemplateCursor;
+    for (int i = run.TemplateCursor; i < run.TemplateLines.size(); ++i)
+        run.OutputLines.Append(run.TemplateLines.at(i));
+    run.TemplateLines.clear();
+}
+
+} // namespace quillmar

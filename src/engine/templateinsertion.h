@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/conversionrun.h"
+
+namespace quillmar {
+
+// The marker line of a template (and of the library page).
+inline const QString TemplateMarker = QStringLiteral("<!--Here!-->");
+
+// Copies the template ExtName up to its first marker line (the marker line too
+// under "Add to the beginning"). False, after telling the user, when the
+// template has no marker. A template that cannot be read throws TFileError.
+bool TemplateHead(TRunContext &ctx);
+
+// Copies the rest of the template after the body.
+void TemplateTail(TRunContext &ctx);
+
+} // namespace quillmar

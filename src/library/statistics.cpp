@@ -1,0 +1,21 @@
+#include "library/statistics.h"
+
+namespace quillmar {
+
+QString GroupThousands(qint64 n) {
+    const QString digits = QString::number(n);
+    if (digits.size() <= 3)
+        return digits;
+    const qsizetype groups = digits.size() / 3;
+    QString result = digits.left(digits.size() - 3 * groups);
+    for (qsizetype g = 0; g < groups; ++g) {
+        const qsizetype start = digits.size() - 3 * (groups - g);
+        result += u',';
+        result += QStringView(digits).sliced(start, 3);
+    }
+    if (result.startsWith(u','))
+        result.remove(0, 1);
+    return result;
+}
+
+} // namespace quillmar

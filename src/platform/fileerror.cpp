@@ -1,0 +1,11 @@
+#include "platform/fileerror.h"
+
+namespace quillmar {
+
+TFileError::TFileError(const QString &path, const QString &reason)
+    : std::runtime_error((path + QStringLiteral(": ") + reason).toStdString()), m_path(path),
+      m_reason(reason) {}
+
+QString TFileError::message() const { return m_path + QStringLiteral(": ") + m_reason; }
+
+} // namespace quillmar

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace quillmar {
+
+// A file operation that failed: which file, and the operating system's reason.
+// Every command catches it at its entry point and shows message() to the user.
+class TFileError : public std::runtime_error {
+public:
+    TFileError(const QString &path, const QString &reason);
+
+    const QString &path() const { return m_path; }
+    const QString &reason() const { return m_reason; }
+    // "PATH: REASON", the form shown in message boxes and on standard error.
+    QString message() const;
+
+private:
+    QString m_path;
+    QString m_reason;
+};
+
+} // namespace quillmar

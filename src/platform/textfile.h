@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/textcodec.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace quillmar {
+
+// All of these throw TFileError (path and the system's reason) on failure.
+
+// The whole file. A folder, a missing or unreadable file is an error.
+QByteArray ReadFileBytes(const QString &path);
+
+// The whole file decoded as DecodeText decides.
+TDecodedText ReadTextFile(const QString &path, TTextKind kind);
+
+// The lines of a text file of the program's own (never DOS text).
+QStringList ReadTextLines(const QString &path);
+
+// Lines joined with each followed by CR LF.
+QString JoinLinesCrLf(const QStringList &lines);
+
+enum class TByteOrderMark { Without, With };
+
+// UTF-8 encoding of text, with the byte-order mark when asked.
+QByteArray EncodeUtf8(const QString &text, TByteOrderMark mark);
+
+// Replaces the file as a whole: the old content stays intact when writing fails.
+void WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Writes each line followed by CR LF, atomically.
+void WriteTextLines(const QString &path, const QStringList &lines, TByteOrderMark mark);
+
+} // namespace quillmar

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace quillmar {
+
+// Blanks of the conversion rules: tab, space and the no-break space.
+inline bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == QChar(0x00A0);
+}
+
+// Without the characters of code 32 or less at both ends; the no-break space stays.
+QStringView TrimControl(QStringView text);
+inline QString TrimmedText(QStringView text) { return TrimControl(text).toString(); }
+
+// The text with every tab, no-break space and space removed.
+QString StripBlanks(QStringView text);
+
+// True when StripBlanks(text) would be empty, without building it.
+bool IsAllBlanks(QStringView text);
+
+// Without leading spaces and tabs, but never shorter than one character: a text
+// of blanks keeps its last blank, an empty text becomes one space.
+QString TrimLeadingBlanks(QStringView text);
+
+// Width of the leading blanks: tab 8, space and no-break space 1. The last
+// character is never looked at, so one character has width 0.
+int IndentWidth(QStringView text);
+
+// The first character of StripBlanks(text), or a null QChar when there is none.
+QChar FirstNonBlank(QStringView text);
+
+} // namespace quillmar

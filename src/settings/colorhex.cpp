@@ -1,0 +1,26 @@
+#include "settings/colorhex.h"
+
+namespace quillmar {
+
+QString ColorToHtmlHex(qint32 color) {
+    const QString hex = QString::number(static_cast<quint32>(color) & 0xFFFFFFu, 16)
+                            .toUpper()
+                            .rightJustified(6, u'0');
+    return hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
+}
+
+QString HtmlHexToColorHex(const QString &html) {
+    return html.mid(4, 2) + html.mid(2, 2) + html.mid(0, 2);
+}
+
+bool HtmlHexToColor(const QString &html, qint32 &color) {
+    bool ok = false;
+    const QString hex = HtmlHexToColorHex(html);
+    const qint64 value = hex.toLongLong(&ok, 16);
+    if (!ok || hex.isEmpty() || value < 0 || value > 0xFFFFFFFFLL)
+        return false;
+    color = static_cast<qint32>(static_cast<quint32>(value));
+    return true;
+}
+
+} // namespace quillmar

@@ -1,0 +1,38 @@
+#include "settings/conversionoptions.h"
+
+#include "settings/colorhex.h"
+
+namespace quillmar {
+
+void TConversionOptions::RefreshDerivedValues() {
+    TextHex = ColorToHtmlHex(Font.Color);
+    FontFace = Font.Name;
+}
+
+QString SeparatorText(int sepType) {
+    switch (sepType) {
+    case 0:
+        return QString(QChar(0x00A6)); // broken bar
+    case 1:
+        return QStringLiteral(";");
+    case 2:
+        return QStringLiteral(",");
+    default:
+        return QString();
+    }
+}
+
+QString HeaderFooterText(int headType) {
+    switch (headType) {
+    case 0:
+        return QStringLiteral("=");
+    case 1:
+        return QStringLiteral("-");
+    case 2:
+        return QStringLiteral("_");
+    default:
+        return QString();
+    }
+}
+
+} // namespace quillmar

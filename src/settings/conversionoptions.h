@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace quillmar {
+
+// The product's web site, named in the default signature and the document head.
+inline const QString ProductWebSite = QStringLiteral("https://quillmar.org/");
+
+// The window-text system colour, the default preview font colour.
+inline constexpr qint32 WindowTextSystemColor = static_cast<qint32>(0x80000008u);
+
+struct TReplacePair {
+    QString search;
+    QString replacement;
+    friend bool operator==(const TReplacePair &, const TReplacePair &) = default;
+};
+
+// Paragraph rules, the items of the "Paragraph" selector.
+enum TParType : int {
+    ParSpaceTab = 0,
+    ParEmptyString = 1,
+    ParEnter = 2,
+    ParLeaveAsIs = 3,
+    ParSmartSearch = 4,
+};
+
+enum TOutputTarget : int { OutputClipboard = 0, OutputPreview = 1, OutputFile = 2 };
+
+// The seven extensions that can carry the "Convert to html" verb, in their order.
+inline constexpr int ContextMenuExtensionCount = 7;
+
+// Every user setting. Field names are the keys of the settings file. A plain
+// value: windows show and edit it, the conversion reads it.
+struct TConversionOptions {
+    // Main window, "Fast options" and window state.
+    bool ApplyTitle = true;
+    int ParType = ParSmartSearch; // 0..4
+    QString BackColor = QStringLiteral("FFFFFF");
+    QString VColor = QStringLiteral("0000FF");
+    QString VLColor = QStringLiteral("8B8B8B");
+    struct TFontSettings {
+        QString Name = QStringLiteral("Courier New");
+        int Charset = 1; // 0..255
+        qint32 Color = WindowTextSystemColor;
+        int Height = -11;
+        int Size = 8;
+        int Style = 0; // bit 0 bold, 1 italic, 2 underline, 3 strike-out
+    } Font;
+    struct TPositionSettings {
+        int Top = 111;
+        int Left = 236;
+        int Height = 445;
+        int Width = 650;
+    } POS;
+    QString Clang; // empty: chosen from the system locale
+
+    // Options, "Main".
+    bool ConvertLinks = true;
+    bool DeleteHyphens = false;
+    bool AutoPar = false;
+    bool UseBR = false;
+    bool Linefeeds = false;
+    bool EmtyLineAsLineFeed = false;
+    bool CompressHTML = true;
+    bool ViewResults = true;
+    bool ExitWhenDone = false;
+    int TextAlign = 1; // -1 none, 0 left, 1 center, 2 right
+    int FontSize = 2;  // 0..100
+    int TableWidth = 80;
+    bool SignText = true;
+    QString Signature = QStringLiteral("This text was converted by <a href=\"") + ProductWebSite +
+                        QStringLiteral("\">Quillmar</a>.");
+
+    // "CSS".
+    QStringList CSSText;
+    bool LoadCSS = false;
+    QString CSSName;
+
+    // "Headings".
+    bool AutoTit = true;
+    int Maxlength = 60;
+    bool ByLength = false;
+    int MinSpace = 8;
+    bool Propis = true;
+    bool EmpStr = true;
+    bool ByString = true;
+    QString TitStr = QStringLiteral("Chapter");
+    bool FirstNum = false;
+    bool ConfirmHeading = true;
+    bool ConvertToUpperCase = false;
+    bool AutoEp = false;
+    int MinEpSpace = 35;
+    bool AddTOC = false;
+
+    // "Paths and names".
+    bool SavePaths = true;
+    QString OpenPath = QStringLiteral("/");
+    QString SavePath = QStringLiteral("/");
+    int Ext = 1;        // 0 add .html, 1 change to .html
+    int WayOfGen = 1;   // 0 all files, 1 only new, 2 don't generate
+    int GenVariants = 1; // 0 first line, 1 date/time, 2 mask
+    QString Mask = QStringLiteral("%d-%n");
+    int LastNum = 0;
+    bool FastSave = false;
+    bool UltraFastSave = false;
+
+    // "Additional".
+    bool ProcessLists = false;
+    QString UL = QStringLiteral("<ul type=square title=\"List\">");
+    QString FirstList = QStringLiteral(".*-");
+    bool ProcessTables = false;
+    QString TabStr = QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=80%>");
+    int SepType = -1;  // -1 none, 0 broken bar, 1 ";", 2 ","
+    int HeadType = -1; // -1 none, 0 "=", 1 "-", 2 "_"
+    bool ProcessHR = true;
+    QString HR = QStringLiteral("<hr width=90% size=1 color=black>");
+    QString FirstHR = QStringLiteral("-_=*");
+    bool ProcessTags = false;
+    QList<TReplacePair> ReplacePairs;
+
+    // "Advanced".
+    int Output = OutputFile; // -1 none, 0 clipboard, 1 preview, 2 file
+    bool Library = true;
+    bool Stats = true;
+    bool EnableExternal = false;
+    QString ExtName;
+    int UpdateMethod = 1; // 0 add to the end, 1 add to the beginning
+    std::array<bool, ContextMenuExtensionCount> ContextMenu{};
+
+    // Derived, not stored: refreshed at start-up and when the font changes.
+    QString TextHex = QStringLiteral("080000");
+    QString FontFace = QStringLiteral("Courier New");
+
+    void RefreshDerivedValues();
+};
+
+// The separator character chosen by SepType, or empty when none is.
+QString SeparatorText(int sepType);
+// The header-and-footer character chosen by HeadType, or empty when none is.
+QString HeaderFooterText(int headType);
+
+} // namespace quillmar

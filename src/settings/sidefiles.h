@@ -1,0 +1,17 @@
+#pragma once
+
+#include "settings/conversionoptions.h"
+
+#include <QStringList>
+
+namespace quillmar {
+
+// The contents written when default.css or change.ini is missing.
+QStringList DefaultCssLines();
+QStringList DefaultChangeLines();
+
+// A change.ini line split at its first "=" (a line without one is all search text).
+TReplacePair ParseReplacePair(const QString &line);
+QList<TReplacePair> ParseReplacePairs(const QStringList &lines);
+
+} // namespace quillmar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace quillmar {
+
+enum class TStartMode { Window, WindowedBatch, Headless, Help, Version, UsageError };
+
+struct TCommandLine {
+    TStartMode mode = TStartMode::Window;
+    QStringList patterns;
+    QString settingsDir;
+    QString output; // "-o FILE"; "-" is standard output
+    bool quiet = false;
+    QString error;  // for UsageError
+};
+
+// The arguments without the program name.
+TCommandLine ParseCommandLine(const QStringList &arguments);
+
+QString UsageText();
+
+// Exit status of the headless conversion: 0 all converted, 1 at least one file
+// failed, 2 bad usage or no file matched.
+enum TExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
+
+// Converts every match of the patterns without a window.
+int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTextStream &err);
+
+} // namespace quillmar

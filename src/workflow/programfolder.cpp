@@ -1,0 +1,42 @@
+#include "workflow/programfolder.h"
+
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace quillmar {
+
+namespace {
+
+QString InstalledDataFolder() {
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString data = bin.absoluteFilePath(QStringLiteral("../share/quillmar"));
+    return QDir(data).exists() ? QDir::cleanPath(data) : QString();
+}
+
+} // namespace
+
+QString ResolveProgramFolder(const QString &settingsDir) {
+    if (!settingsDir.isEmpty())
+        return WithTrailingBackslash(QDir(settingsDir).absolutePath());
+    if (!InstalledDataFolder().isEmpty()) {
+        const QString config =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/quillmar");
+        QDir().mkpath(config);
+        return WithTrailingBackslash(config);
+    }
+    return WithTrailingBackslash(QCoreApplication::applicationDirPath());
+}
+
+QStringList ResourceFolders() {
+    QStringList folders{WithTrailingBackslash(QCoreApplication::applicationDirPath())};
+    const QString data = InstalledDataFolder();
+    if (!data.isEmpty())
+        folders.append(WithTrailingBackslash(data));
+    return folders;
+}
+
+} // namespace quillmar

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace quillmar {
+
+// The folder of the files the program keeps (settings, side files, library
+// page), with a trailing "/": the given folder when not empty; for an installed
+// copy (share/quillmar beside its bin folder) the per-user configuration folder
+// $XDG_CONFIG_HOME/quillmar, created when missing; otherwise the executable's own.
+QString ResolveProgramFolder(const QString &settingsDir);
+
+// Where the language modules and the help page are looked up: beside the
+// executable first, then in the installed data folder.
+QStringList ResourceFolders();
+
+} // namespace quillmar

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/conversionrun.h"
+#include "engine/headinglist.h"
+#include "library/statistics.h"
+#include "settings/conversionoptions.h"
+
+#include <QString>
+
+namespace quillmar {
+
+// The document under work: what the preview holds, the title box and the
+// output file name. The main window shows it; the headless batch only keeps it.
+struct TDocumentState {
+    QString PreviewText;
+    QString TitleText;
+    QString OutputFileName;
+};
+
+// The single instances of the application, passed to whoever needs them.
+struct TApplicationState {
+    TConversionOptions Options;
+    TStatistics Statistics;
+    TConversionRun Run;
+    THeadingList Headings;
+    TDocumentState Document;
+    QString ProgramFolder; // with a trailing "/"
+    bool BatchConversion = false;
+};
+
+// The title box text for a preview text: its first line, trimmed.
+QString TitleFromText(const QString &text);
+
+} // namespace quillmar
