@@ -15,8 +15,8 @@ namespace quillmar {
 // The working state of a conversion. One instance for the application; the
 // fields keep their values after a run until the next run sets them again.
 struct TConversionRun {
-    QString SourceText;              // the preview text the lines point into
-    QList<QStringView> SourceLines;  // SourceText split into lines
+    QString SourceText;             // the preview text the lines point into
+    QList<QStringView> SourceLines; // SourceText split into lines
     int LineIndex = 0;
     int HeadingCursor = 0;
     QString ParagraphTag = QStringLiteral("<p>");

@@ -60,9 +60,9 @@ void AppendDocumentHead(TRunContext &ctx) {
         out.Append(division);
     out.Append(QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=") +
                QString::number(o.TableWidth) + QStringLiteral("%>"));
-    out.Append(QStringLiteral("<tr><td valign=top><br><font size=") +
-               QString::number(o.FontSize) + QStringLiteral(" face=\"") + o.FontFace +
-               QStringLiteral("\" color=#") + o.TextHex + QStringLiteral(">"));
+    out.Append(QStringLiteral("<tr><td valign=top><br><font size=") + QString::number(o.FontSize) +
+               QStringLiteral(" face=\"") + o.FontFace + QStringLiteral("\" color=#") + o.TextHex +
+               QStringLiteral(">"));
 }
 
 void AppendDocumentClosing(TRunContext &ctx) {

@@ -22,7 +22,9 @@ bool HasBlankLinesAround(const TConversionRun &run, int index) {
     return IsBlankLineAt(run, index - 1) && IsBlankLineAt(run, index + 1);
 }
 
-bool IsUpperCaseText(QStringView text) { return text == text.toString().toUpper(); }
+bool IsUpperCaseText(QStringView text) {
+    return text == text.toString().toUpper();
+}
 
 bool MeetsACriterion(const TRunContext &ctx, QStringView line, QStringView trimmed, int index) {
     const TConversionOptions &o = ctx.Options;

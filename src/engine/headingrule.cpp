@@ -20,10 +20,10 @@ void ApplyConfirmedHeading(TRunContext &ctx, LineWork &work) {
     if (work.Line != entry.text)
         return;
     if (entry.confirmed) {
-        const QString anchor = ctx.Options.AddTOC ? QStringLiteral("<a name=\"") +
-                                                        QString::number(cursor) +
-                                                        QStringLiteral("\">")
-                                                  : QString();
+        const QString anchor =
+            ctx.Options.AddTOC
+                ? QStringLiteral("<a name=\"") + QString::number(cursor) + QStringLiteral("\">")
+                : QString();
         MarkHeading(ctx, work, anchor);
     }
     if (cursor < ctx.Headings.size() - 1)

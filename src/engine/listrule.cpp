@@ -6,7 +6,9 @@ namespace quillmar {
 
 namespace {
 
-QChar FirstCharAfterIndent(QStringView text) { return TrimLeadingBlanks(text).at(0); }
+QChar FirstCharAfterIndent(QStringView text) {
+    return TrimLeadingBlanks(text).at(0);
+}
 
 } // namespace
 

@@ -32,7 +32,9 @@ QByteArray TOutputLines::TakeUtf8() {
     return bytes;
 }
 
-QString TOutputLines::ToText() const { return QString::fromUtf8(ToUtf8()); }
+QString TOutputLines::ToText() const {
+    return QString::fromUtf8(ToUtf8());
+}
 
 void TOutputLines::Clear() {
     m_done.clear();

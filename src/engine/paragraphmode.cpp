@@ -44,9 +44,9 @@ QString SmartSearch(const TRunContext &ctx, const LineWork &work) {
     const TNextStart next = NextStart(work.Next);
     const bool nextEmpty = next.count == 0;
     const bool nextIsNotLower = nextEmpty || next.chars[0] == next.chars[0].toUpper();
-    const bool nextIsNumbered = !nextEmpty && next.chars[0] >= u'0' && next.chars[0] <= u'9' &&
-                                ((next.count > 1 && next.chars[1] == u'.') ||
-                                 (next.count > 2 && next.chars[2] == u'.'));
+    const bool nextIsNumbered =
+        !nextEmpty && next.chars[0] >= u'0' && next.chars[0] <= u'9' &&
+        ((next.count > 1 && next.chars[1] == u'.') || (next.count > 2 && next.chars[2] == u'.'));
     if ((EndsSentence(last) || nextEmpty || nextIsNumbered) && nextIsNotLower)
         return work.Line + ctx.Run.ParagraphTag;
     return work.Line;

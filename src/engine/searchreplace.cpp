@@ -21,8 +21,9 @@ QString ReplaceAllPairs(const QList<TReplacePair> &pairs, QString text) {
 void ApplySearchAndReplace(const TRunContext &ctx, LineWork &work) {
     const QList<TReplacePair> &pairs = ctx.Options.ReplacePairs;
     if (work.IsTableRow) {
-        work.Line = BuildTableRow(work.TableRowSource, SeparatorText(ctx.Options.SepType),
-                                  [&pairs](const QString &cell) { return ReplaceAllPairs(pairs, cell); });
+        work.Line =
+            BuildTableRow(work.TableRowSource, SeparatorText(ctx.Options.SepType),
+                          [&pairs](const QString &cell) { return ReplaceAllPairs(pairs, cell); });
         return;
     }
     work.Line = ReplaceAllPairs(pairs, std::move(work.Line));

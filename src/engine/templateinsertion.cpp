@@ -9,7 +9,9 @@ namespace {
 
 constexpr int AdvancedOptionsPage = 5;
 
-bool AddsToTheBeginning(const TConversionOptions &o) { return o.UpdateMethod == 1; }
+bool AddsToTheBeginning(const TConversionOptions &o) {
+    return o.UpdateMethod == 1;
+}
 
 } // namespace
 

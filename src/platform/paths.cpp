@@ -14,7 +14,9 @@ QString FolderPart(const QString &path) {
     return slash < 0 ? QString() : path.left(slash + 1);
 }
 
-QString FileNamePart(const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+QString FileNamePart(const QString &path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
 
 QString FileExtension(const QString &path) {
     const qsizetype nameStart = path.lastIndexOf(u'/') + 1;

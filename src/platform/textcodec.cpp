@@ -16,7 +16,9 @@ constexpr std::array<unsigned char, 11> DosMarkers = {0xA2, 0xAF, 0xAC, 0xA7, 0x
 constexpr int DosLinesExamined = 21;
 constexpr int DosHitsNeeded = 11;
 
-bool IsCyrillicLocale(const QLocale &locale) { return locale.script() == QLocale::CyrillicScript; }
+bool IsCyrillicLocale(const QLocale &locale) {
+    return locale.script() == QLocale::CyrillicScript;
+}
 
 int CountMarkersInLine(QByteArrayView line) {
     std::array<bool, 256> present{};

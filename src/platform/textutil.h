@@ -12,7 +12,9 @@ inline bool IsBlank(QChar c) {
 
 // Without the characters of code 32 or less at both ends; the no-break space stays.
 QStringView TrimControl(QStringView text);
-inline QString TrimmedText(QStringView text) { return TrimControl(text).toString(); }
+inline QString TrimmedText(QStringView text) {
+    return TrimControl(text).toString();
+}
 
 // The text with every tab, no-break space and space removed.
 QString StripBlanks(QStringView text);

@@ -100,8 +100,8 @@ struct TConversionOptions {
     bool SavePaths = true;
     QString OpenPath = QStringLiteral("/");
     QString SavePath = QStringLiteral("/");
-    int Ext = 1;        // 0 add .html, 1 change to .html
-    int WayOfGen = 1;   // 0 all files, 1 only new, 2 don't generate
+    int Ext = 1;         // 0 add .html, 1 change to .html
+    int WayOfGen = 1;    // 0 all files, 1 only new, 2 don't generate
     int GenVariants = 1; // 0 first line, 1 date/time, 2 mask
     QString Mask = QStringLiteral("%d-%n");
     int LastNum = 0;

@@ -16,9 +16,10 @@ QStringList DefaultCssLines() {
 
 QStringList DefaultChangeLines() {
     return {
-        QStringLiteral("<=&lt;"),    QStringLiteral(">=&gt;"),    QStringLiteral("\"=&quot;"),
-        QStringLiteral("(C)=&copy;"), QStringLiteral("(c)=&copy;"), QStringLiteral("(R)=&reg;"),
-        QStringLiteral("(r)=&reg;"), QStringLiteral("--=") + QChar(0x2014), // em dash
+        QStringLiteral("<=&lt;"),     QStringLiteral(">=&gt;"),
+        QStringLiteral("\"=&quot;"),  QStringLiteral("(C)=&copy;"),
+        QStringLiteral("(c)=&copy;"), QStringLiteral("(R)=&reg;"),
+        QStringLiteral("(r)=&reg;"),  QStringLiteral("--=") + QChar(0x2014), // em dash
     };
 }
 

@@ -10,7 +10,9 @@ namespace quillmar {
 
 namespace {
 
-bool HasWildcards(const QString &name) { return name.contains(u'*') || name.contains(u'?'); }
+bool HasWildcards(const QString &name) {
+    return name.contains(u'*') || name.contains(u'?');
+}
 
 } // namespace
 
@@ -23,12 +25,13 @@ QStringList MatchCommandLinePattern(const QString &pattern) {
         return {};
     if (!HasWildcards(namePattern)) {
         const QFileInfo info(folder + namePattern);
-        return info.exists() || info.isSymLink() ? QStringList{folder + namePattern} : QStringList{};
+        return info.exists() || info.isSymLink() ? QStringList{folder + namePattern}
+                                                 : QStringList{};
     }
     const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({namePattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDir::Name);
+    const QStringList names = dir.entryList(
+        {namePattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Name);
     QStringList paths;
     for (const QString &name : names)
         paths.append(folder + name);

@@ -30,8 +30,8 @@ TCommandLine ParseConvertOptions(const QStringList &arguments) {
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
-        const bool takesValue = IsOption(argument, "-o", "--output") ||
-                                IsOption(argument, nullptr, "--settings-dir");
+        const bool takesValue =
+            IsOption(argument, "-o", "--output") || IsOption(argument, nullptr, "--settings-dir");
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
             commandLine.patterns.append(argument);
         } else if (argument == QLatin1String("--")) {
@@ -144,7 +144,8 @@ QString UsageText() {
         "\n"
         "Options of --convert:\n"
         "  --settings-dir DIR   folder of quillmar.ini, default.css, change.ini, library.html\n"
-        "  -o, --output FILE    with exactly one matching input: write there; \"-\" = standard output\n"
+        "  -o, --output FILE    with exactly one matching input: write there; \"-\" = standard "
+        "output\n"
         "  -q, --quiet          print nothing but errors\n"
         "  -h, --help           show this text\n"
         "  -v, --version        show the version\n"
@@ -174,8 +175,8 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
     if (sources.isEmpty())
         return ExitUsage;
     if (!commandLine.output.isEmpty() && sources.size() != 1) {
-        err << "quillmar: --output needs exactly one input file, " << sources.size()
-            << " matched" << Qt::endl;
+        err << "quillmar: --output needs exactly one input file, " << sources.size() << " matched"
+            << Qt::endl;
         return ExitUsage;
     }
 

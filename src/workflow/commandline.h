@@ -14,7 +14,7 @@ struct TCommandLine {
     QString settingsDir;
     QString output; // "-o FILE"; "-" is standard output
     bool quiet = false;
-    QString error;  // for UsageError
+    QString error; // for UsageError
 };
 
 // The arguments without the program name.

@@ -7,7 +7,9 @@
 
 namespace quillmar {
 
-QString ProductCaption() { return QStringLiteral("Quillmar v") + QStringLiteral(QUILLMAR_VERSION); }
+QString ProductCaption() {
+    return QStringLiteral("Quillmar v") + QStringLiteral(QUILLMAR_VERSION);
+}
 
 THeadlessHost::THeadlessHost(TApplicationState &app, QTextStream &standardOutput)
     : m_app(app), m_stdout(standardOutput), m_caption(ProductCaption()) {}

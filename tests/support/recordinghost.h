@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/conversionhost.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace quillmar::testing {
+
+// A conversion host that records what the run hands out instead of showing it.
+class TRecordingHost : public TConversionHost {
+public:
+    QString previewText;
+    QString titleText;
+    QString caption = QStringLiteral("Quillmar v2.9.2");
+    QString outputFileName;
+    bool batch = false;
+    bool confirmHeadings = true;
+
+    QStringList messages;
+    QStringList captions;
+    QList<int> optionsPages;
+    QString clipboard;
+    QString replacedPreview;
+    QStringList written; // paths written
+    QStringList shellOpened;
+    QStringList libraryRows; // output paths
+    QList<int> countedDocuments;
+    QList<qint64> addedCharacters;
+    QStringList progress; // "Start 0", "Step 50", "Finish"
+    int quitCalls = 0;
+    int confirmCalls = 0;
+    THeadingList headingsShown;
+
+    // Called on every progress step with its value; lets a test act mid-run.
+    std::function<void(int)> onStep;
+    std::function<void()> onEvents;
+
+    QString PreviewText() const override { return previewText; }
+    QString TitleText() const override { return titleText; }
+    QString Caption() const override { return caption; }
+    void SetCaption(const QString &text) override {
+        caption = text;
+        captions.append(text);
+    }
+    bool ConfirmHeadings(THeadingList &headings) override {
+        ++confirmCalls;
+        headingsShown = headings;
+        return confirmHeadings;
+    }
+    void ShowRunProgress(TProgressMode mode, int value) override {
+        switch (mode) {
+        case TProgressMode::Start:
+            progress.append(QStringLiteral("Start %1").arg(value));
+            break;
+        case TProgressMode::Step:
+            progress.append(QStringLiteral("Step %1").arg(value));
+            if (onStep)
+                onStep(value);
+            break;
+        case TProgressMode::Finish:
+            progress.append(QStringLiteral("Finish"));
+            break;
+        }
+    }
+    void ProcessPendingEvents() override {
+        if (onEvents)
+            onEvents();
+    }
+    void ShowMessage(const QString &text) override { messages.append(text); }
+    void ShowOptionsPage(int page) override { optionsPages.append(page); }
+    void SetClipboardText(const QString &text) override { clipboard = text; }
+    void ReplacePreviewText(const QString &text) override { replacedPreview = text; }
+    QString OutputFileName() const override { return outputFileName; }
+    void WriteDocument(const QString &path, const QByteArray &bytes) override {
+        written.append(path);
+        TConversionHost::WriteDocument(path, bytes);
+    }
+    void OpenWithShell(const QString &path) override { shellOpened.append(path); }
+    void AddLibraryRow(const QString &outputPath) override { libraryRows.append(outputPath); }
+    void CountDocument(int lines) override { countedDocuments.append(lines); }
+    void AddCharactersToTotal(qint64 characters) override { addedCharacters.append(characters); }
+    bool BatchConversion() const override { return batch; }
+    void QuitApplication() override { ++quitCalls; }
+};
+
+} // namespace quillmar::testing

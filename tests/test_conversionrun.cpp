@@ -1,0 +1,722 @@
+// Whole documents from the conversion run: head and frame, title and first
+// line, the finishing steps, paragraph modes, epigraphs, search and replace,
+// templates, delivery, statistics, progress and cancellation.
+#include "engine/conversionrun.h"
+#include "engine/messages.h"
+#include "settings/sidefiles.h"
+#include "support/recordinghost.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+using namespace quillmar;
+using quillmar::testing::TRecordingHost;
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+const QString Indent40 = QString(40, u' ');
+
+QStringList DefaultHead(const QString &titleLine = QStringLiteral("<html><head><title>T</title>")) {
+    return {
+        titleLine,
+        QStringLiteral("<STYLE type=text/css>"),
+        QStringLiteral(".epigraph {TEXT-ALIGN: right; FONT-STYLE:ITALIC; FONT-SIZE: 8pt}"),
+        QStringLiteral(".default {FONT-SIZE: 12pt}"),
+        QStringLiteral(".toc {FONT-FAMILY:Tahoma; TEXT-ALIGN: left; FONT-SIZE: 8pt}"),
+        QStringLiteral("H1 {TEXT-ALIGN: center}"),
+        QStringLiteral("H2 {TEXT-ALIGN: center}"),
+        QStringLiteral("H3 {TEXT-ALIGN: left}"),
+        QStringLiteral("P {TEXT-INDENT: 3em; TEXT-ALIGN: justify}"),
+        QStringLiteral("</STYLE>"),
+        QStringLiteral("<META http-equiv=Content-Type content=\"text/html\">"),
+        QStringLiteral("<META name=\"description\" content=\"This text was converted by "
+                       "Quillmar v2.9.2. https://quillmar.org/\"></head>"),
+        QStringLiteral("<body bgcolor=#FFFFFF link=#0000FF vlink=#8B8B8B>"),
+        QStringLiteral("<div align=center>"),
+        QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=80%>"),
+        QStringLiteral("<tr><td valign=top><br><font size=2 face=\"Courier New\" color=#080000>")};
+}
+
+const QStringList DefaultClosing = {
+    QStringLiteral("</p><br><div align=right>This text was converted by <a "
+                   "href=\"https://quillmar.org/\">Quillmar</a>.</div>"),
+    QStringLiteral("</td></tr>"), QStringLiteral("</table></div></body></html>")};
+
+TConversionOptions TestOptions() {
+    TConversionOptions options;
+    options.CSSText = DefaultCssLines();
+    options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
+    options.Output = OutputClipboard;
+    options.RefreshDerivedValues();
+    return options;
+}
+
+// Options for tests of the paragraph rules alone: no headings, no title.
+void PlainLines(TConversionOptions &o) {
+    o.AutoTit = false;
+    o.ApplyTitle = false;
+}
+
+QStringList DocumentLines(const QString &document) {
+    QStringList lines = document.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+struct TRunCase {
+    const char *name;
+    QString text;
+    QString title;
+    std::function<void(TConversionOptions &)> setUp;
+    QStringList body;     // between the default head and closing
+    QStringList document; // the whole document instead, when not empty
+};
+
+std::vector<TRunCase> RunCases() {
+    const QString h = QStringLiteral("<html><head>");
+    return {
+        {"one line is title",
+         QStringLiteral("Hello world."),
+         QStringLiteral("Hello world."),
+         [](TConversionOptions &) {},
+         {QStringLiteral("<H1>Hello world.</H1><p>")},
+         {}},
+        {"one line without title",
+         QStringLiteral("Hello world."),
+         QStringLiteral("Hello world."),
+         [](TConversionOptions &o) { o.ApplyTitle = false; },
+         {},
+         DefaultHead(h) + QStringList{QStringLiteral("<H2>Hello world.</H2><p>")} + DefaultClosing},
+        {"empty text is one empty line",
+         QString(),
+         QString(),
+         [](TConversionOptions &) {},
+         {},
+         DefaultHead(QStringLiteral("<html><head><title></title>")) + QStringList{QString()} +
+             DefaultClosing},
+        {"title equal to first line stands once",
+         QStringLiteral("  My Title \r\nBody text."),
+         QStringLiteral("My Title"),
+         [](TConversionOptions &o) { o.AutoTit = false; },
+         {QStringLiteral("<H1>My Title</H1><p>"), QStringLiteral("Body text.<p>")},
+         {}},
+        {"typed title then first line",
+         QStringLiteral("My Title\r\nBody text."),
+         QStringLiteral("Other"),
+         [](TConversionOptions &o) { o.AutoTit = false; },
+         {QStringLiteral("<H1>Other</H1><p>"), QStringLiteral("My Title"),
+          QStringLiteral("Body text.<p>")},
+         {}},
+        {"empty title box writes no heading",
+         QStringLiteral("My Title\r\nBody text."),
+         QString(),
+         [](TConversionOptions &o) { o.AutoTit = false; },
+         {},
+         DefaultHead(QStringLiteral("<html><head><title></title>")) +
+             QStringList{QStringLiteral("My Title"), QStringLiteral("Body text.<p>")} +
+             DefaultClosing},
+        {"space tab mode",
+         QStringLiteral("  First paragraph starts here\nand goes on.\n\tSecond "
+                        "paragraph.\n  Third one\nends here."),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ParType = ParSpaceTab;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("<p>First paragraph starts here"),
+                         QStringLiteral("and goes on."), QStringLiteral("<p>Second paragraph."),
+                         QStringLiteral("<p>Third one"), QStringLiteral("ends here.")} +
+             DefaultClosing},
+        {"empty string mode",
+         QStringLiteral("First paragraph\ngoes on.\n\nSecond paragraph.\n\n   "
+                        "\nThird."),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ParType = ParEmptyString;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("<p>First paragraph"), QStringLiteral("goes on."),
+                         QStringLiteral("<p>Second paragraph."), QStringLiteral("<p>Third.")} +
+             DefaultClosing},
+        {"enter mode keeps one mark per blank run",
+         QStringLiteral("One.\nTwo.\n\n\nThree."),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ParType = ParEnter;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("<p>One."), QStringLiteral("<p>Two."),
+                         QStringLiteral("<p>"), QStringLiteral("<p>Three.")} +
+             DefaultClosing},
+        {"leave as is wraps in PRE",
+         QStringLiteral("First\n  indented\n\nLast"),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ParType = ParLeaveAsIs;
+             o.CompressHTML = false;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("<PRE>"), QStringLiteral("First"),
+                         QStringLiteral("  indented"), QStringLiteral("Last"),
+                         QStringLiteral("</PRE>")} +
+             DefaultClosing},
+        {"smart search closes paragraphs",
+         QStringLiteral("The first paragraph ends\nhere. It goes on\nuntil a full stop.\nSecond "
+                        "paragraph, which\ncontinues:\n1. numbered item\nLast line without stop"),
+         QString(),
+         [](TConversionOptions &o) { PlainLines(o); },
+         {},
+         DefaultHead(h) +
+             QStringList{
+                 QStringLiteral("The first paragraph ends"), QStringLiteral("here. It goes on"),
+                 QStringLiteral("until a full stop.<p>"), QStringLiteral("Second paragraph, which"),
+                 QStringLiteral("continues:<p>"), QStringLiteral("1. numbered item"),
+                 QStringLiteral("Last line without stop<p>")} +
+             DefaultClosing},
+        {"compression squeezes blanks and drops blank lines",
+         QStringLiteral("x\n  two  spaces") + Tab + Tab + QStringLiteral("and tabs  \n   \nend"),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ParType = ParSpaceTab;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("x"), QStringLiteral("<p>two spaces and tabs"),
+                         QStringLiteral("end")} +
+             DefaultClosing},
+        {"without compression blanks stay",
+         QStringLiteral("x\n  two  spaces") + Tab + QStringLiteral("tab\n   \nend"),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ParType = ParSpaceTab;
+             o.CompressHTML = false;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("x"), QStringLiteral("<p>  two  spaces\ttab"),
+                         QStringLiteral("   "), QStringLiteral("end")} +
+             DefaultClosing},
+        {"retained line feeds",
+         QStringLiteral("Alpha\nbeta\n<b>bold</b>\n\ngamma"),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ParType = ParEmptyString;
+             o.Linefeeds = true;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("<p>Alpha"), QStringLiteral("beta<br>"),
+                         QStringLiteral("<b>bold</b>"), QStringLiteral("<p>gamma<br>")} +
+             DefaultClosing},
+        {"empty lines as line feeds under smart search",
+         QStringLiteral("One.\n\nTwo.\n\n"),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.EmtyLineAsLineFeed = true;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("One.<p>"), QStringLiteral("<br><p>"),
+                         QStringLiteral("Two.<p>"), QStringLiteral("<br>")} +
+             DefaultClosing},
+        {"hyphen joining",
+         QStringLiteral("This is an exam-\nple of joining.\nA trailing -\nnext.\nx-\nend."),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ParType = ParSpaceTab;
+             o.DeleteHyphens = true;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("This is an example of joining."),
+                         QStringLiteral("A trailing -"), QStringLiteral("next."),
+                         QStringLiteral("x-"), QStringLiteral("end.")} +
+             DefaultClosing},
+        {"epigraph block",
+         QStringLiteral("Intro line.\n") + Indent40 + QStringLiteral("First epigraph line\n") +
+             Indent40 + QStringLiteral("Second line\n") + Indent40 +
+             QStringLiteral("- Author\nBody starts."),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.AutoEp = true;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("Intro line.<p>"),
+                         QStringLiteral("<p class=\"epigraph\">First epigraph line<br>"),
+                         QStringLiteral("Second line<br>"), QStringLiteral("- Author<p>"),
+                         QStringLiteral("Body starts.<p>")} +
+             DefaultClosing},
+        {"single epigraph line of blanks only",
+         QStringLiteral("Intro.\n") + Indent40 + QStringLiteral("\nEnd."),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.AutoEp = true;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("Intro.<p>"), QStringLiteral("<p class=\"epigraph\"><p>"),
+                         QStringLiteral("End.<p>")} +
+             DefaultClosing},
+        {"default pairs escape markup",
+         QStringLiteral("x\nHe said \"x < y\" (c) 2024 -- done. (R)"),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ProcessTags = true;
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("x"),
+                         QStringLiteral("He said &quot;x &lt; y&quot; &copy; 2024 ") +
+                             QChar(0x2014) + QStringLiteral(" done. &reg;<p>")} +
+             DefaultClosing},
+        {"pairs ignore case and chain",
+         QStringLiteral("x\nA colour, COLOUR and Colour: a"),
+         QString(),
+         [](TConversionOptions &o) {
+             PlainLines(o);
+             o.ProcessTags = true;
+             o.ReplacePairs = {{QStringLiteral("colour"), QStringLiteral("color")},
+                               {QStringLiteral("a"), QStringLiteral("b")},
+                               {QStringLiteral("b"), QStringLiteral("c")},
+                               {QString(), QStringLiteral("never")}};
+         },
+         {},
+         DefaultHead(h) +
+             QStringList{QStringLiteral("x"), QStringLiteral("c color, color cnd color: c<p>")} +
+             DefaultClosing},
+        {"no alignment division",
+         QStringLiteral("Hi."),
+         QStringLiteral("Hi."),
+         [](TConversionOptions &o) {
+             o.TextAlign = -1;
+             o.SignText = false;
+             o.AutoTit = false;
+         },
+         {},
+         [] {
+             QStringList head = DefaultHead(QStringLiteral("<html><head><title>Hi.</title>"));
+             head.removeAll(QStringLiteral("<div align=center>"));
+             return head + QStringList{QStringLiteral("<H1>Hi.</H1><p>"),
+                                       QStringLiteral("</td></tr>"),
+                                       QStringLiteral("</table></div></body></html>")};
+         }()},
+        {"external style sheet and options in the frame",
+         QStringLiteral("Hi."),
+         QStringLiteral("Hi."),
+         [](TConversionOptions &o) {
+             o.AutoTit = false;
+             o.LoadCSS = true;
+             o.CSSName = QStringLiteral("site.css");
+             o.TextAlign = 2;
+             o.BackColor = QStringLiteral("101010");
+             o.TableWidth = 55;
+             o.FontSize = 3;
+             o.Font.Name = QStringLiteral("Serif");
+             o.Font.Color = 0x00332211;
+             o.RefreshDerivedValues();
+             o.UseBR = true;
+             o.Signature = QStringLiteral("sig");
+         },
+         {},
+         {QStringLiteral("<html><head><title>Hi.</title>"),
+          QStringLiteral("<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">"),
+          QStringLiteral("<META http-equiv=Content-Type content=\"text/html\">"),
+          QStringLiteral("<META name=\"description\" content=\"This text was converted by "
+                         "Quillmar v2.9.2. https://quillmar.org/\"></head>"),
+          QStringLiteral("<body bgcolor=#101010 link=#0000FF vlink=#8B8B8B>"),
+          QStringLiteral("<div align=right>"),
+          QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=55%>"),
+          QStringLiteral("<tr><td valign=top><br><font size=3 face=\"Serif\" color=#112233>"),
+          QStringLiteral("<H1>Hi.</H1><br>"), QStringLiteral("</p><br><div align=right>sig</div>"),
+          QStringLiteral("</td></tr>"), QStringLiteral("</table></div></body></html>")}},
+    };
+}
+
+} // namespace
+
+class TestConversionRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeDocument_data();
+    void wholeDocument();
+    void templateInsertion_data();
+    void templateInsertion();
+    void templateWithoutMarkerEndsRunQuietly();
+    void missingTemplateIsAFileError();
+    void deliversToFileThenBrowserThenLibrary();
+    void previewAndNoTargetDelivery();
+    void exitWhenDoneOnlyOutsideBatch();
+    void headingDialogCancelEndsRunWithoutOutput();
+    void escapeShortensButDeliversAndCounts();
+    void statisticsCountLinesAndCharacters();
+    void statisticsOffCountsNothing();
+    void oneLineShowsProgressWithoutSteps();
+    void progressStepsAreRoundedAndOnlyOnChange();
+    void secondRunCannotStartInsideTheFirst();
+    void roundedPercentHalvesToEven_data();
+    void roundedPercentHalvesToEven();
+};
+
+void TestConversionRun::wholeDocument_data() {
+    QTest::addColumn<int>("index");
+    const std::vector<TRunCase> cases = RunCases();
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i)
+        QTest::newRow(cases[static_cast<size_t>(i)].name) << i;
+}
+
+void TestConversionRun::wholeDocument() {
+    QFETCH(int, index);
+    const TRunCase c = RunCases()[static_cast<size_t>(index)];
+    TConversionOptions options = TestOptions();
+    c.setUp(options);
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = c.text;
+    host.titleText = c.title;
+    TRunContext ctx{options, run, headings, host};
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+
+    QStringList expected = c.document;
+    if (expected.isEmpty())
+        expected = DefaultHead(QStringLiteral("<html><head><title>") + c.title +
+                               QStringLiteral("</title>")) +
+                   c.body + DefaultClosing;
+    QCOMPARE(DocumentLines(host.clipboard), expected);
+    QVERIFY(host.clipboard.endsWith(QStringLiteral("</html>\r\n")));
+    QCOMPARE(host.messages, QStringList{Messages::Complete()});
+}
+
+void TestConversionRun::templateInsertion_data() {
+    QTest::addColumn<QStringList>("templateLines");
+    QTest::addColumn<int>("updateMethod");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList page = {QStringLiteral("<html><body>"), QStringLiteral("<h1>Site</h1>"),
+                              QStringLiteral("<div><!--Here!--></div>"),
+                              QStringLiteral("<footer><!--Here!-->"),
+                              QStringLiteral("</body></html>")};
+    const QStringList body = {QStringLiteral("<H1>Hello.</H1><p>"), QStringLiteral("World.<p>")};
+    QTest::newRow("add to the beginning: after the marker line")
+        << page << 1 << page.mid(0, 3) + body + page.mid(3);
+    QTest::newRow("add to the end: before the marker line")
+        << page << 0 << page.mid(0, 2) + body + page.mid(2);
+    QTest::newRow("no method chosen acts as the end")
+        << page << -1 << page.mid(0, 2) + body + page.mid(2);
+    const QStringList markerFirst = {QStringLiteral("<!--Here!-->"), QStringLiteral("rest")};
+    QTest::newRow("marker on the first line, add to the end")
+        << markerFirst << 0 << body + markerFirst;
+    QTest::newRow("leave as is wraps the body in PRE")
+        << page << 1
+        << page.mid(0, 3) +
+               QStringList{QStringLiteral("<PRE>"), QStringLiteral("<H1>Hello.</H1>"),
+                           QStringLiteral("World."), QStringLiteral("</PRE>")} +
+               page.mid(3);
+}
+
+void TestConversionRun::templateInsertion() {
+    QFETCH(QStringList, templateLines);
+    QFETCH(int, updateMethod);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    const QString templatePath = dir.filePath(QStringLiteral("site.html"));
+    QFile file(templatePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(templateLines.join(u'\n').toUtf8());
+    file.close();
+
+    TConversionOptions options = TestOptions();
+    options.AutoTit = false;
+    options.EnableExternal = true;
+    options.ExtName = templatePath;
+    options.UpdateMethod = updateMethod;
+    if (QByteArray(QTest::currentDataTag()).contains("PRE"))
+        options.ParType = ParLeaveAsIs;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("Hello.\r\nWorld.");
+    host.titleText = QStringLiteral("Hello.");
+    TRunContext ctx{options, run, headings, host};
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(DocumentLines(host.clipboard), expected);
+}
+
+void TestConversionRun::templateWithoutMarkerEndsRunQuietly() {
+    QTemporaryDir dir;
+    const QString templatePath = dir.filePath(QStringLiteral("plain.html"));
+    QFile file(templatePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html>\n<!--here!-->\n</html>\n");
+    file.close();
+
+    TConversionOptions options = TestOptions();
+    options.EnableExternal = true;
+    options.ExtName = templatePath;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("Text.");
+    TRunContext ctx{options, run, headings, host};
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::TemplateWithoutMarker);
+    QCOMPARE(host.messages, QStringList{Messages::TemplateMarkerMissing()});
+    QCOMPARE(host.optionsPages, QList<int>{5});
+    QVERIFY(host.clipboard.isEmpty());
+    QVERIFY(host.progress.isEmpty());
+    QVERIFY(host.countedDocuments.isEmpty());
+    QVERIFY(host.addedCharacters.isEmpty());
+}
+
+void TestConversionRun::missingTemplateIsAFileError() {
+    TConversionOptions options = TestOptions();
+    options.EnableExternal = true;
+    options.ExtName = QStringLiteral("/nonexistent/template.html");
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("Text.");
+    TRunContext ctx{options, run, headings, host};
+    QVERIFY_THROWS_EXCEPTION(std::exception, ConversionRun(ctx));
+    QVERIFY(!run.Running);
+}
+
+void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.html"));
+    TConversionOptions options = TestOptions();
+    options.Output = OutputFile;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("Hello.");
+    host.titleText = QStringLiteral("Hello.");
+    host.outputFileName = path;
+    TRunContext ctx{options, run, headings, host};
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(host.written, QStringList{path});
+    QCOMPARE(host.shellOpened, QStringList{path});
+    QCOMPARE(host.libraryRows, QStringList{path});
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF<html><head><title>Hello.</title>\r\n"));
+    QVERIFY(bytes.endsWith("</table></div></body></html>\r\n"));
+
+    options.ViewResults = false;
+    options.Library = false;
+    host.shellOpened.clear();
+    host.libraryRows.clear();
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QVERIFY(host.shellOpened.isEmpty());
+    QVERIFY(host.libraryRows.isEmpty());
+}
+
+void TestConversionRun::previewAndNoTargetDelivery() {
+    TConversionOptions options = TestOptions();
+    options.Output = OutputPreview;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("Hello.");
+    host.titleText = QStringLiteral("Hello.");
+    TRunContext ctx{options, run, headings, host};
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QVERIFY(
+        host.replacedPreview.startsWith(QStringLiteral("<html><head><title>Hello.</title>\r\n")));
+    QVERIFY(host.clipboard.isEmpty());
+
+    options.Output = -1;
+    host.replacedPreview.clear();
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QVERIFY(host.replacedPreview.isEmpty());
+    QVERIFY(host.clipboard.isEmpty());
+    QCOMPARE(host.messages.size(), 2);
+}
+
+void TestConversionRun::exitWhenDoneOnlyOutsideBatch() {
+    TConversionOptions options = TestOptions();
+    options.ExitWhenDone = true;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("Hello.");
+    TRunContext ctx{options, run, headings, host};
+    ConversionRun(ctx);
+    QCOMPARE(host.quitCalls, 1);
+    QVERIFY(host.messages.isEmpty());
+
+    host.batch = true;
+    ConversionRun(ctx);
+    QCOMPARE(host.quitCalls, 1);
+    QCOMPARE(host.messages, QStringList{Messages::Complete()});
+}
+
+void TestConversionRun::headingDialogCancelEndsRunWithoutOutput() {
+    TConversionOptions options = TestOptions();
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("TITLE\n\nSome text.\n\nCHAPTER ONE\n\nMore.");
+    host.confirmHeadings = false;
+    TRunContext ctx{options, run, headings, host};
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::HeadingsNotConfirmed);
+    QCOMPARE(host.confirmCalls, 1);
+    QCOMPARE(host.headingsShown.size(), 3); // TITLE, the line between blanks, CHAPTER ONE
+    QVERIFY(host.clipboard.isEmpty());
+    QVERIFY(host.progress.isEmpty());
+    QVERIFY(host.messages.isEmpty());
+    QVERIFY(host.countedDocuments.isEmpty());
+}
+
+void TestConversionRun::escapeShortensButDeliversAndCounts() {
+    QStringList source;
+    for (int i = 0; i < 101; ++i)
+        source.append(QStringLiteral("line %1").arg(i));
+    TConversionOptions options = TestOptions();
+    PlainLines(options);
+    options.ParType = ParLeaveAsIs;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = source.join(QStringLiteral("\r\n"));
+    // Escape arrives while line 10 is shown as done; the run stops after the
+    // line under way and still closes, delivers and counts the document.
+    host.onStep = [&run](int percent) {
+        if (percent == 10)
+            run.CancelRequested = true;
+    };
+    TRunContext ctx{options, run, headings, host};
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    const QStringList lines = DocumentLines(host.clipboard);
+    const qsizetype pre = lines.indexOf(QStringLiteral("<PRE>"));
+    const qsizetype endPre = lines.indexOf(QStringLiteral("</PRE>"));
+    QCOMPARE(lines.mid(pre + 1, endPre - pre - 1), source.mid(0, 12));
+    QCOMPARE(lines.last(), QStringLiteral("</table></div></body></html>"));
+    QCOMPARE(host.countedDocuments, QList<int>{100});
+    QVERIFY(!run.CancelRequested);
+}
+
+void TestConversionRun::statisticsCountLinesAndCharacters() {
+    TConversionOptions options = TestOptions();
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("ab\ncd\r\nef\n"); // 6 letters, 3 breaks as CR LF
+    TRunContext ctx{options, run, headings, host};
+    ConversionRun(ctx);
+    QCOMPARE(host.countedDocuments, QList<int>{2});
+    QCOMPARE(host.addedCharacters, QList<qint64>{12});
+    QCOMPARE(run.RunCharacters, 0);
+
+    host.previewText = QStringLiteral("one line");
+    ConversionRun(ctx);
+    QCOMPARE(host.countedDocuments.last(), 0);
+    QCOMPARE(host.addedCharacters.last(), 8);
+}
+
+void TestConversionRun::statisticsOffCountsNothing() {
+    TConversionOptions options = TestOptions();
+    options.Stats = false;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("ab\ncd");
+    TRunContext ctx{options, run, headings, host};
+    ConversionRun(ctx);
+    QVERIFY(host.countedDocuments.isEmpty());
+    QCOMPARE(host.addedCharacters, QList<qint64>{0});
+}
+
+void TestConversionRun::oneLineShowsProgressWithoutSteps() {
+    TConversionOptions options = TestOptions();
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("Only line.");
+    TRunContext ctx{options, run, headings, host};
+    ConversionRun(ctx);
+    QCOMPARE(host.progress, (QStringList{QStringLiteral("Start 0"), QStringLiteral("Finish")}));
+}
+
+void TestConversionRun::progressStepsAreRoundedAndOnlyOnChange() {
+    TConversionOptions options = TestOptions();
+    PlainLines(options);
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    // Nine lines: steps at 1..8 of 8 give 12.5 -> 12, 25, 37.5 -> 38, 50, 62.5 -> 62, ...
+    host.previewText = QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh\ni");
+    TRunContext ctx{options, run, headings, host};
+    ConversionRun(ctx);
+    QCOMPARE(host.progress, (QStringList{QStringLiteral("Start 0"), QStringLiteral("Step 12"),
+                                         QStringLiteral("Step 25"), QStringLiteral("Step 38"),
+                                         QStringLiteral("Step 50"), QStringLiteral("Step 62"),
+                                         QStringLiteral("Step 75"), QStringLiteral("Step 88"),
+                                         QStringLiteral("Step 100"), QStringLiteral("Finish")}));
+
+    // Three thousand lines: every percentage once, not once per line.
+    host.progress.clear();
+    host.previewText = QStringLiteral("x\n").repeated(3000);
+    ConversionRun(ctx);
+    QCOMPARE(host.progress.size(), 102);
+}
+
+void TestConversionRun::secondRunCannotStartInsideTheFirst() {
+    TConversionOptions options = TestOptions();
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("a\nb\nc");
+    TRunContext ctx{options, run, headings, host};
+    QList<TRunOutcome> inner;
+    host.onStep = [&](int) { inner.append(ConversionRun(ctx)); };
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(inner, (QList<TRunOutcome>{TRunOutcome::AlreadyRunning, TRunOutcome::AlreadyRunning}));
+    QCOMPARE(host.messages.size(), 1);
+    QVERIFY(!run.Running);
+}
+
+void TestConversionRun::roundedPercentHalvesToEven_data() {
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("exact") << 100 << 2 << 50;
+    QTest::newRow("half rounds to even down") << 25 << 2 << 12;
+    QTest::newRow("half rounds to even up") << 75 << 2 << 38;
+    QTest::newRow("below half") << 100 << 3 << 33;
+    QTest::newRow("above half") << 200 << 3 << 67;
+}
+
+void TestConversionRun::roundedPercentHalvesToEven() {
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    QFETCH(int, expected);
+    QCOMPARE(RoundedPercent(numerator, denominator), expected);
+}
+
+QTEST_GUILESS_MAIN(TestConversionRun)
+#include "test_conversionrun.moc"
