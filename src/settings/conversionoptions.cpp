@@ -2,7 +2,11 @@
 
 #include "settings/colorhex.h"
 
+#include <QDir>
+
 namespace quillmar {
+
+QString HomeFolder() { return QDir::homePath() + u'/'; }
 
 void TConversionOptions::RefreshDerivedValues() {
     TextHex = ColorToHtmlHex(Font.Color);

@@ -10,6 +10,9 @@ namespace quillmar {
 // The product's web site, named in the default signature and the document head.
 inline const QString ProductWebSite = QStringLiteral("https://quillmar.org/");
 
+// The user's home folder with a trailing "/".
+QString HomeFolder();
+
 // The window-text system colour, the default preview font colour.
 inline constexpr qint32 WindowTextSystemColor = static_cast<qint32>(0x80000008u);
 
@@ -98,8 +101,9 @@ struct TConversionOptions {
 
     // "Paths and names".
     bool SavePaths = true;
-    QString OpenPath = QStringLiteral("/");
-    QString SavePath = QStringLiteral("/");
+    // The user's home folder stands in for the system drive's root.
+    QString OpenPath = HomeFolder();
+    QString SavePath = HomeFolder();
     int Ext = 1;         // 0 add .html, 1 change to .html
     int WayOfGen = 1;    // 0 all files, 1 only new, 2 don't generate
     int GenVariants = 1; // 0 first line, 1 date/time, 2 mask
