@@ -1,9 +1,498 @@
 #include "workflow/rtfreader.h"
 
+#include "platform/textcodec.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace quillmar {
 
-bool LooksLikeRtf(QByteArrayView bytes) { return bytes.startsWith("{\\rtf"); }
+namespace {
 
-QString RtfToPlainText(QByteArrayView) { throw TRtfFormatError("RTF reading is not built yet"); }
+// Real documents nest a few dozen groups; anything far deeper is broken or hostile.
+constexpr qsizetype MaxGroupDepth = 500;
+// Control words are at most 32 letters long; parameters fit in 32 bits.
+constexpr qsizetype MaxWordLetters = 32;
+constexpr qsizetype MaxParameterDigits = 10;
+constexpr int DefaultUnicodeSkip = 1;
+constexpr const char *DefaultCodePage = "windows-1252";
+
+[[noreturn]] void Fail(const QString &reason) {
+    throw TRtfFormatError(reason.toStdString());
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+enum class TTokenKind { GroupOpen, GroupClose, Word, Symbol, Byte, Binary, End };
+
+struct TToken {
+    TTokenKind kind = TTokenKind::End;
+    QByteArrayView word;
+    bool hasParameter = false;
+    qint64 parameter = 0;
+    char byte = 0; // Symbol: the character after the backslash; Byte: the byte
+};
+
+TToken MakeToken(TTokenKind kind) {
+    TToken token;
+    token.kind = kind;
+    return token;
+}
+
+// Splits the source into tokens. Every read is checked against the end of the
+// input, and \binN data is taken here because it may hold any byte, braces too.
+class TRtfScanner {
+public:
+    explicit TRtfScanner(QByteArrayView input) : m_input(input) {}
+
+    TToken Next() {
+        while (m_pos < m_input.size()) {
+            const char c = m_input[m_pos];
+            if (c == '\r' || c == '\n') { // line breaks of the source are not text
+                ++m_pos;
+                continue;
+            }
+            ++m_pos;
+            if (c == '{')
+                return MakeToken(TTokenKind::GroupOpen);
+            if (c == '}')
+                return MakeToken(TTokenKind::GroupClose);
+            if (c == '\\')
+                return ScanControl();
+            return ByteToken(c);
+        }
+        return MakeToken(TTokenKind::End);
+    }
+
+private:
+    static TToken ByteToken(char byte) {
+        TToken token = MakeToken(TTokenKind::Byte);
+        token.byte = byte;
+        return token;
+    }
+
+    TToken ScanControl() {
+        if (m_pos >= m_input.size())
+            Fail(QStringLiteral("the input ends with a lone backslash"));
+        const char c = m_input[m_pos];
+        if (IsLetter(c))
+            return ScanWord();
+        ++m_pos;
+        if (c == '\'')
+            return ScanHexByte();
+        if (c == '\r' || c == '\n') { // a backslash before a line break means \par
+            TToken token = MakeToken(TTokenKind::Word);
+            token.word = "par";
+            return token;
+        }
+        TToken token = MakeToken(TTokenKind::Symbol);
+        token.byte = c;
+        return token;
+    }
+
+    TToken ScanHexByte() {
+        const int high = m_pos < m_input.size() ? HexValue(m_input[m_pos]) : -1;
+        const int low = m_pos + 1 < m_input.size() ? HexValue(m_input[m_pos + 1]) : -1;
+        if (high < 0 || low < 0)
+            Fail(QStringLiteral("\\' is not followed by two hexadecimal digits"));
+        m_pos += 2;
+        return ByteToken(static_cast<char>(high * 16 + low));
+    }
+
+    TToken ScanWord() {
+        TToken token = MakeToken(TTokenKind::Word);
+        const qsizetype start = m_pos;
+        while (m_pos < m_input.size() && IsLetter(m_input[m_pos]))
+            ++m_pos;
+        token.word = m_input.sliced(start, m_pos - start);
+        if (token.word.size() > MaxWordLetters)
+            Fail(QStringLiteral("control word longer than %1 letters").arg(MaxWordLetters));
+        ScanParameter(token);
+        if (m_pos < m_input.size() && m_input[m_pos] == ' ') // the delimiter belongs to the word
+            ++m_pos;
+        if (token.word == QByteArrayView("bin"))
+            return SkipBinary(token.parameter);
+        return token;
+    }
+
+    void ScanParameter(TToken &token) {
+        const bool negative =
+            m_pos + 1 < m_input.size() && m_input[m_pos] == '-' && IsDigit(m_input[m_pos + 1]);
+        if (negative)
+            ++m_pos;
+        const qsizetype start = m_pos;
+        qint64 value = 0;
+        while (m_pos < m_input.size() && IsDigit(m_input[m_pos])) {
+            if (m_pos - start == MaxParameterDigits)
+                Fail(QStringLiteral("the number after \\%1 is too long")
+                         .arg(QString::fromLatin1(token.word)));
+            value = value * 10 + (m_input[m_pos] - '0');
+            ++m_pos;
+        }
+        token.hasParameter = m_pos > start;
+        token.parameter = negative ? -value : value;
+    }
+
+    TToken SkipBinary(qint64 length) {
+        if (length < 0)
+            Fail(QStringLiteral("\\bin%1 has a negative length").arg(length));
+        if (length > m_input.size() - m_pos)
+            Fail(QStringLiteral("\\bin%1 runs past the end of the input").arg(length));
+        m_pos += length;
+        return MakeToken(TTokenKind::Binary);
+    }
+
+    QByteArrayView m_input;
+    qsizetype m_pos = 0;
+};
+
+// Collects the plain text. Bytes wait in a buffer until something else is
+// added, so that the characters of multi-byte code pages stay together.
+class TPlainTextBuilder {
+public:
+    void AddByte(char byte) {
+        if (byte != '\0')
+            m_bytes.append(byte);
+    }
+
+    void AddText(QStringView text) {
+        FlushPending();
+        m_text += text;
+    }
+
+    // One UTF-16 unit of \uN; a surrogate pair arrives as two of them.
+    void AddUtf16Unit(char16_t unit) {
+        if (QChar::isLowSurrogate(unit) && m_highSurrogate != 0) {
+            FlushBytes();
+            m_text += QChar(m_highSurrogate);
+            m_text += QChar(unit);
+            m_highSurrogate = 0;
+            return;
+        }
+        FlushPending();
+        if (QChar::isHighSurrogate(unit))
+            m_highSurrogate = unit;
+        else if (QChar::isLowSurrogate(unit))
+            m_text += QChar(QChar::ReplacementCharacter);
+        else if (unit != 0)
+            m_text += QChar(unit);
+    }
+
+    void SetCodePage(const QByteArray &name) {
+        FlushBytes();
+        m_codePage = name;
+    }
+
+    QString Finish() {
+        FlushPending();
+        return m_text;
+    }
+
+private:
+    void FlushBytes() {
+        if (m_bytes.isEmpty())
+            return;
+        m_text += DecodeWithCodePage(m_bytes, m_codePage.constData());
+        m_bytes.clear();
+    }
+
+    // A high surrogate that no low one followed cannot stand alone in the text.
+    void FlushPending() {
+        if (m_highSurrogate != 0) {
+            m_text += QChar(QChar::ReplacementCharacter);
+            m_highSurrogate = 0;
+        }
+        FlushBytes();
+    }
+
+    QString m_text;
+    QByteArray m_bytes;
+    QByteArray m_codePage = DefaultCodePage;
+    char16_t m_highSurrogate = 0;
+};
+
+// The ICU name of a Windows code page number, or the default when ICU lacks it.
+QByteArray CodePageName(qint64 number) {
+    QByteArray name;
+    switch (number) {
+    case 437:
+    case 850:
+    case 852:
+    case 866:
+        name = "IBM" + QByteArray::number(number);
+        break;
+    case 932:
+        name = "Shift_JIS";
+        break;
+    case 936:
+        name = "GBK";
+        break;
+    case 949:
+        name = "windows-949";
+        break;
+    case 950:
+        name = "Big5";
+        break;
+    case 10000:
+        name = "macintosh";
+        break;
+    case 20866:
+        name = "KOI8-R";
+        break;
+    case 65001:
+        name = "UTF-8";
+        break;
+    default:
+        name = "windows-" + QByteArray::number(number);
+        break;
+    }
+    return QStringDecoder(name.constData()).isValid() ? name : QByteArray(DefaultCodePage);
+}
+
+// Destinations whose content is never part of the document's text.
+bool IsTextlessDestination(QByteArrayView word) {
+    static constexpr std::array<const char *, 24> Destinations = {"fonttbl",
+                                                                  "colortbl",
+                                                                  "stylesheet",
+                                                                  "info",
+                                                                  "pict",
+                                                                  "object",
+                                                                  "header",
+                                                                  "headerl",
+                                                                  "headerr",
+                                                                  "headerf",
+                                                                  "footer",
+                                                                  "footerl",
+                                                                  "footerr",
+                                                                  "footerf",
+                                                                  "listtable",
+                                                                  "listoverridetable",
+                                                                  "revtbl",
+                                                                  "rsidtbl",
+                                                                  "filetbl",
+                                                                  "themedata",
+                                                                  "colorschememapping",
+                                                                  "datastore",
+                                                                  "latentstyles",
+                                                                  "fldinst"};
+    for (const char *destination : Destinations)
+        if (word == QByteArrayView(destination))
+            return true;
+    return false;
+}
+
+struct TSpecialCharacter {
+    const char *word;
+    const char16_t *text;
+};
+
+// Control words that stand for characters or breaks of the plain text. A table
+// row ends like a line and its cells are separated by tabs.
+constexpr std::array<TSpecialCharacter, 15> SpecialCharacters = {{
+    {"par", u"\r\n"},
+    {"line", u"\r\n"},
+    {"row", u"\r\n"},
+    {"tab", u"\t"},
+    {"cell", u"\t"},
+    {"emdash", u"\u2014"},
+    {"endash", u"\u2013"},
+    {"emspace", u"\u2003"},
+    {"enspace", u"\u2002"},
+    {"bullet", u"\u2022"},
+    {"lquote", u"\u2018"},
+    {"rquote", u"\u2019"},
+    {"ldblquote", u"\u201C"},
+    {"rdblquote", u"\u201D"},
+    {"zwnbo", u"\uFEFF"},
+}};
+
+const char16_t *SpecialCharacterText(QByteArrayView word) {
+    for (const TSpecialCharacter &special : SpecialCharacters)
+        if (word == QByteArrayView(special.word))
+            return special.text;
+    return nullptr;
+}
+
+// What a group knows: the fallback length of \uN (scoped to the group, like
+// every character property) and whether its content is text at all.
+struct TGroupState {
+    int unicodeSkip = DefaultUnicodeSkip;
+    bool skipped = false;
+};
+
+class TRtfReader {
+public:
+    explicit TRtfReader(QByteArrayView input) : m_scanner(input) {}
+
+    QString Read() {
+        for (TToken token = m_scanner.Next(); token.kind != TTokenKind::End;
+             token = m_scanner.Next()) {
+            if (m_documentEnded)
+                CheckTrailing(token);
+            else
+                Handle(token);
+        }
+        if (!m_documentEnded)
+            Fail(QStringLiteral("unexpected end of input inside a group"));
+        return m_text.Finish();
+    }
+
+private:
+    // After the document's closing brace only blanks may follow.
+    static void CheckTrailing(const TToken &token) {
+        const bool blank = token.kind == TTokenKind::Byte &&
+                           (token.byte == ' ' || token.byte == '\t' || token.byte == '\0');
+        if (!blank)
+            Fail(QStringLiteral("unbalanced braces: content after the closing '}' of the "
+                                "document"));
+    }
+
+    TGroupState &Group() { return m_groups.back(); }
+
+    void Handle(const TToken &token) {
+        if (token.kind == TTokenKind::GroupOpen)
+            return OpenGroup();
+        if (token.kind == TTokenKind::GroupClose)
+            return CloseGroup();
+        if (m_fallbackLeft > 0) { // the characters written for readers without Unicode
+            --m_fallbackLeft;
+            return;
+        }
+        switch (token.kind) {
+        case TTokenKind::Byte:
+            if (!Group().skipped)
+                m_text.AddByte(token.byte);
+            break;
+        case TTokenKind::Word:
+            HandleWord(token);
+            break;
+        case TTokenKind::Symbol:
+            HandleSymbol(token.byte);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void OpenGroup() {
+        m_fallbackLeft = 0;
+        if (m_groups.size() >= MaxGroupDepth)
+            Fail(QStringLiteral("groups nested deeper than %1 levels").arg(MaxGroupDepth));
+        m_groups.push_back(m_groups.empty() ? TGroupState{} : Group());
+    }
+
+    void CloseGroup() {
+        m_fallbackLeft = 0;
+        m_groups.pop_back();
+        m_documentEnded = m_groups.empty();
+    }
+
+    void AddText(QStringView text) {
+        if (!Group().skipped)
+            m_text.AddText(text);
+    }
+
+    void HandleWord(const TToken &token) {
+        const QByteArrayView word = token.word;
+        if (IsTextlessDestination(word))
+            Group().skipped = true;
+        else if (word == QByteArrayView("u"))
+            HandleUnicode(token);
+        else if (word == QByteArrayView("uc"))
+            Group().unicodeSkip = static_cast<int>(std::clamp<qint64>(token.parameter, 0, 255));
+        else if (const char16_t *text = SpecialCharacterText(word))
+            AddText(QStringView(text));
+        else
+            HandleCodePageWord(token);
+    }
+
+    void HandleUnicode(const TToken &token) {
+        if (!token.hasParameter)
+            return;
+        const qint64 code = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
+        if (!Group().skipped)
+            m_text.AddUtf16Unit(code >= 0 && code <= 0xFFFF
+                                    ? static_cast<char16_t>(code)
+                                    : static_cast<char16_t>(QChar::ReplacementCharacter));
+        m_fallbackLeft = Group().unicodeSkip;
+    }
+
+    void HandleCodePageWord(const TToken &token) {
+        const QByteArrayView word = token.word;
+        if (Group().skipped)
+            return;
+        if (word == QByteArrayView("ansicpg") && token.hasParameter)
+            m_text.SetCodePage(CodePageName(token.parameter));
+        else if (word == QByteArrayView("mac"))
+            m_text.SetCodePage(CodePageName(10000));
+        else if (word == QByteArrayView("pc"))
+            m_text.SetCodePage(CodePageName(437));
+        else if (word == QByteArrayView("pca"))
+            m_text.SetCodePage(CodePageName(850));
+    }
+
+    void HandleSymbol(char symbol) {
+        switch (symbol) {
+        case '*': // an optional destination: text only for readers that know it
+            Group().skipped = true;
+            break;
+        case '{':
+        case '}':
+        case '\\':
+            AddText(QString(QLatin1Char(symbol)));
+            break;
+        case '~':
+            AddText(u"\u00A0");
+            break;
+        case '-':
+            AddText(u"\u00AD");
+            break;
+        case '_':
+            AddText(u"\u2011");
+            break;
+        case '\t':
+            AddText(u"\t");
+            break;
+        default: // index and formula marks carry no text
+            break;
+        }
+    }
+
+    TRtfScanner m_scanner;
+    TPlainTextBuilder m_text;
+    std::vector<TGroupState> m_groups;
+    int m_fallbackLeft = 0;
+    bool m_documentEnded = false;
+};
+
+} // namespace
+
+bool LooksLikeRtf(QByteArrayView bytes) {
+    return bytes.startsWith("{\\rtf");
+}
+
+QString RtfToPlainText(QByteArrayView bytes) {
+    if (!LooksLikeRtf(bytes))
+        Fail(QStringLiteral("the text does not begin with {\\rtf"));
+    return TRtfReader(bytes).Read();
+}
 
 } // namespace quillmar

@@ -1,0 +1,179 @@
+// Documents in every supported form converted by the quillmar executable with
+// --convert: UTF-8, DOS and windows-1251 text and rich text give the same page,
+// and malformed rich text fails alone, leaving an older page untouched.
+#include "support/quillmarprocess.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmar::testing;
+
+namespace {
+
+const QByteArray Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Title, an empty line, then two paragraphs of two lines each.
+const QStringList StoryLines = {
+    QStringLiteral("\u041A\u043E\u0440\u043E\u0442\u043A\u0438\u0439 \u0440\u0430\u0441\u0441"
+                   "\u043A\u0430\u0437"),
+    QString(),
+    QStringLiteral("\u0412\u0441\u0451 \u043D\u0430\u0447\u0430\u043B\u043E\u0441\u044C \u0432 "
+                   "\u043F\u043E\u043D\u0435\u0434\u0435\u043B\u044C\u043D\u0438\u043A. \u041D"
+                   "\u0438\u043A\u0442\u043E"),
+    QStringLiteral("\u043D\u0435 \u0437\u0430\u043C\u0435\u0442\u0438\u043B."),
+    QStringLiteral("\u041F\u043E\u0442\u043E\u043C \u043F\u043E\u0448\u0451\u043B \u0434\u043E"
+                   "\u0436\u0434\u044C,"),
+    QStringLiteral("\u0438 \u043F\u043E\u0434\u0443\u043B \u0432\u0435\u0442\u0435\u0440.")};
+
+QString StoryText() {
+    return StoryLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// The page body the default options make of the story's lines: the first line
+// is the title heading, a line that starts in lower case continues a paragraph.
+QStringList StoryBody(const QStringList &lines) {
+    return {QStringLiteral("<H1>") + lines[0] + QStringLiteral("</H1><p>"), lines[2],
+            lines[3] + QStringLiteral("<p>"), lines[4], lines[5] + QStringLiteral("<p>")};
+}
+
+QByteArray Encode(const char *codec, const QString &text) {
+    QStringEncoder encoder(codec);
+    return encoder.encode(text);
+}
+
+QStringList HtmlLines(const QByteArray &bytes) {
+    QStringList lines =
+        QString::fromUtf8(bytes.mid(bytes.startsWith(Bom) ? 3 : 0)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The lines between the frame's font element and the signature.
+QStringList BodyLines(const QByteArray &bytes) {
+    const QStringList lines = HtmlLines(bytes);
+    qsizetype start = 0;
+    while (start < lines.size() && !lines[start].startsWith(QStringLiteral("<tr><td valign=top>")))
+        ++start;
+    qsizetype end = start + 1;
+    while (end < lines.size() &&
+           !lines[end].startsWith(QStringLiteral("</p><br><div align=right>")))
+        ++end;
+    return lines.mid(start + 1, end - start - 1);
+}
+
+QByteArray Fixture(const char *name) {
+    return ReadBytes(QStringLiteral(QUILLMAR_TEST_DATA "/loading/") + QLatin1String(name));
+}
+
+} // namespace
+
+class TestLoadingCommandLine : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+    QStringList Convert(const QStringList &files) const {
+        return QStringList{QStringLiteral("--convert"), QStringLiteral("--settings-dir"),
+                           Path(QStringLiteral("settings"))} +
+               files;
+    }
+
+private slots:
+    void initTestCase();
+    void everyFormGivesTheSamePage_data();
+    void everyFormGivesTheSamePage();
+    void legacyCodePageFollowsTheLocale_data();
+    void legacyCodePageFollowsTheLocale();
+    void malformedRtfFailsAloneAndKeepsOldPage_data();
+    void malformedRtfFailsAloneAndKeepsOldPage();
+};
+
+void TestLoadingCommandLine::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("settings")));
+}
+
+void TestLoadingCommandLine::everyFormGivesTheSamePage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8") << "utf8.txt" << StoryText().toUtf8();
+    QTest::newRow("UTF-8 fixture") << "fixture.txt" << Fixture("story-utf8.txt");
+    QTest::newRow("code page 866") << "dos.txt" << Encode("IBM866", StoryText());
+    QTest::newRow("RTF from WordPad") << "wordpad.rtf" << Fixture("story-wordpad-1251.rtf");
+    QTest::newRow("RTF from Word") << "word.rtf" << Fixture("story-word-unicode.rtf");
+}
+
+void TestLoadingCommandLine::everyFormGivesTheSamePage() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    WriteBytes(Path(name), bytes);
+    const TProcessResult r = RunQuillmar(Convert({Path(name)}));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray html = ReadBytes(Path(QFileInfo(name).completeBaseName() + ".html"));
+    QCOMPARE(HtmlLines(html).value(0),
+             QStringLiteral("<html><head><title>") + StoryLines[0] + QStringLiteral("</title>"));
+    QCOMPARE(BodyLines(html), StoryBody(StoryLines));
+}
+
+void TestLoadingCommandLine::legacyCodePageFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("readAs");
+    QTest::newRow("Russian locale") << "ru_RU.UTF-8"
+                                    << "windows-1251";
+    QTest::newRow("English locale") << "en_US.UTF-8"
+                                    << "windows-1252";
+}
+
+// Text in windows-1251 is neither UTF-8 nor DOS text: the system locale decides.
+void TestLoadingCommandLine::legacyCodePageFollowsTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, readAs);
+    const QString name = QStringLiteral("legacy-") + locale + QStringLiteral(".txt");
+    const QByteArray bytes = Encode("windows-1251", StoryText());
+    WriteBytes(Path(name), bytes);
+    const TProcessResult r =
+        RunQuillmar(Convert({Path(name)}), false, QString(), {QStringLiteral("LC_ALL=") + locale});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QStringDecoder decoder(readAs.toLatin1().constData());
+    const QStringList expectedLines = QString(decoder.decode(bytes)).split(QStringLiteral("\r\n"));
+    QCOMPARE(BodyLines(ReadBytes(Path(QFileInfo(name).completeBaseName() + ".html"))),
+             StoryBody(expectedLines));
+}
+
+void TestLoadingCommandLine::malformedRtfFailsAloneAndKeepsOldPage_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("unclosed group") << QByteArray("{\\rtf1\\ansi {\\b Title\\par Text")
+                                    << "unexpected end of input inside a group";
+    QTest::newRow("unbalanced braces")
+        << QByteArray("{\\rtf1\\ansi Title}\\par Text}") << "unbalanced braces";
+    QTest::newRow("binary past the end")
+        << QByteArray("{\\rtf1\\ansi Title\\bin500 x}") << "\\bin500 runs past the end";
+}
+
+void TestLoadingCommandLine::malformedRtfFailsAloneAndKeepsOldPage() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString folder = Path(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString bad = folder + QStringLiteral("/bad.rtf");
+    const QString good = folder + QStringLiteral("/good.txt");
+    const QByteArray oldPage = Bom + "<html>an older page of bad.rtf</html>\r\n";
+    WriteBytes(bad, bytes);
+    WriteBytes(good, StoryText().toUtf8());
+    WriteBytes(folder + QStringLiteral("/bad.html"), oldPage);
+
+    const TProcessResult r = RunQuillmar(Convert({bad, good}));
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(bad + QStringLiteral(": malformed RTF: ") + reason), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(good), qPrintable(r.err));
+    QCOMPARE(ReadBytes(folder + QStringLiteral("/bad.html")), oldPage);
+    QCOMPARE(BodyLines(ReadBytes(folder + QStringLiteral("/good.html"))), StoryBody(StoryLines));
+}
+
+QTEST_GUILESS_MAIN(TestLoadingCommandLine)
+#include "test_loadingcommandline.moc"

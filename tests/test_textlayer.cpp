@@ -1,0 +1,444 @@
+// The text layer: line splitting, the decision how the bytes of a text file are
+// decoded (byte-order mark, UTF-8, DOS, the system's legacy code page), file
+// reading and atomic writing with their errors.
+//
+// What depends on the system locale or on file permissions runs in a child
+// process: this test program started again with one of the --child-* switches
+// below, under another locale or as the unprivileged user nobody.
+#include "platform/fileerror.h"
+#include "platform/linesplit.h"
+#include "platform/textcodec.h"
+#include "platform/textfile.h"
+#include "support/quillmarprocess.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace quillmar;
+using namespace quillmar::testing;
+
+Q_DECLARE_METATYPE(quillmar::TTextEncoding)
+Q_DECLARE_METATYPE(quillmar::TTextKind)
+
+namespace {
+
+const QString ChildDecode = QStringLiteral("--child-decode");
+const QString ChildWrite = QStringLiteral("--child-write");
+const QString ChildRead = QStringLiteral("--child-read");
+
+// Russian text; every line holds some of the DOS marker letters.
+const QString Russian = QStringLiteral(
+    "\u041F\u0440\u0438\u0432\u0435\u0442, \u043C\u0438\u0440!\r\n"
+    "\u0412\u043E\u0442 \u043F\u0440\u0438\u043C\u0435\u0440 \u0442\u0435\u043A\u0441\u0442\u0430 "
+    "\u0432 \u043A\u043E\u0434\u0438\u0440\u043E\u0432\u043A\u0435 DOS.\r\n"
+    "\u041A\u0430\u043A \u0434\u0435\u043B\u0430? \u0412\u0441\u0451 \u0445\u043E\u0440\u043E"
+    "\u0448\u043E, \u0441\u043F\u0430\u0441\u0438\u0431\u043E.\r\n"
+    "\u041F\u043E\u0448\u043B\u0438 \u0433\u0443\u043B\u044F\u0442\u044C \u0432 \u043F\u0430\u0440"
+    "\u043A.\r\n");
+
+// Capital letters whose UTF-8 second bytes are DOS marker bytes (Т Ф Ц Ч Ъ Ь Я ...).
+const QString MarkerHeavyUtf8 = QStringLiteral(
+    "\u0422\u0410\u0422\u042C\u042F\u041D\u0410 \u0418 \u042F\u0428\u0410\n"
+    "\u0427\u0410\u0421\u042B \u0424\u0410\u0411\u0420\u0418\u041A\u0418\n"
+    "\u0426\u0410\u0420\u042C \u0422\u0410\u0419\u0413\u0418 \u0421\u042A\u0415\u041B\n"
+    "\u044D\u0442\u0430 \u0434\u0432\u0435\u0440\u044C \u043E\u0431\u044A\u044F\u0442\u0430\n");
+
+QByteArray Encode(const char *codec, const QString &text) {
+    QStringEncoder encoder(codec);
+    return encoder.encode(text);
+}
+
+// A line holding the given DOS marker bytes once each, between ASCII letters.
+QByteArray MarkerLine(QByteArrayView markers) {
+    QByteArray line = "x";
+    for (char marker : markers)
+        line += marker + QByteArray("x");
+    return line;
+}
+
+const QByteArray AllMarkers = QByteArrayLiteral("\xA2\xAF\xAC\xA7\xA6\xA4\x90\x8F\x8D\x8A\xAA");
+
+QByteArray Repeat(const QByteArray &piece, int times) {
+    QByteArray result;
+    for (int i = 0; i < times; ++i)
+        result += piece;
+    return result;
+}
+
+// Runs this test program again with a child switch. `unprivileged` runs it as
+// nobody, since the tests run as root and root ignores file permissions.
+struct TChildResult {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+TChildResult RunChild(const QStringList &arguments, bool unprivileged,
+                      const QProcessEnvironment &environment) {
+    QString program = QCoreApplication::applicationFilePath();
+    QStringList args = arguments;
+    if (unprivileged && geteuid() == 0) {
+        args.prepend(program);
+        args = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                           QStringLiteral("--clear-groups")} +
+               args;
+        program = QStringLiteral("setpriv");
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, args);
+    TChildResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    return result;
+}
+
+// The environment without any locale variable, plus the given assignments.
+QProcessEnvironment LocaleEnvironment(const QStringList &assignments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &key : environment.keys())
+        if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANG") ||
+            key == QLatin1String("LANGUAGE"))
+            environment.remove(key);
+    for (const QString &assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        environment.insert(assignment.left(equals), assignment.mid(equals + 1));
+    }
+    return environment;
+}
+
+// Child: decodes hex-given bytes as a document and prints the legacy code page
+// name and the text's UTF-8 in hex, one per line.
+int ChildDecodeMain(const QStringList &arguments) {
+    const TDecodedText decoded =
+        DecodeText(QByteArray::fromHex(arguments.value(2).toLatin1()), TTextKind::Document);
+    std::printf("%s\n%s\n", LegacyCodePageName().constData(),
+                decoded.text.toUtf8().toHex().constData());
+    return 0;
+}
+
+// Child: performs one file operation and prints the reason when it fails.
+int ChildFileMain(const QStringList &arguments) {
+    try {
+        if (arguments.value(1) == ChildWrite)
+            WriteFileAtomically(arguments.value(2),
+                                QByteArray::fromHex(arguments.value(3).toLatin1()));
+        else
+            ReadFileBytes(arguments.value(2));
+    } catch (const TFileError &error) {
+        std::printf("%s\n", error.reason().toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestTextLayer : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase();
+    void splitLines_data();
+    void splitLines();
+    void decodeText_data();
+    void decodeText();
+    void legacyCodePageFollowsSystemLocale_data();
+    void legacyCodePageFollowsSystemLocale();
+    void looksLikeDosBytes_data();
+    void looksLikeDosBytes();
+    void readFileBytesReadsEveryByte();
+    void readFileErrorsNameFileAndReason_data();
+    void readFileErrorsNameFileAndReason();
+    void unreadableFileIsAnError();
+    void writeReplacesWholeFile();
+    void writeIntoMissingFolderOrOverFolderFails_data();
+    void writeIntoMissingFolderOrOverFolderFails();
+    void failedWriteKeepsOldContent_data();
+    void failedWriteKeepsOldContent();
+};
+
+void TestTextLayer::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    OpenToEveryone(m_dir.path());
+}
+
+void TestTextLayer::splitLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << "a\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << "a\rb" << QStringList{"a", "b"};
+    QTest::newRow("lone LF") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("mixed") << "a\r\nb\rc\nd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("CR CR LF is two breaks") << "a\r\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("empty line between") << "a\n\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("CR LF at the very end") << "a\r\n" << QStringList{"a"};
+    QTest::newRow("lone CR at the very end") << "a\r" << QStringList{"a"};
+    QTest::newRow("two breaks at the end") << "a\r\n\r\n" << QStringList{"a", ""};
+    QTest::newRow("empty text") << "" << QStringList{};
+    QTest::newRow("only breaks") << "\r\n\r\n\n" << QStringList{"", "", ""};
+    QTest::newRow("one break") << "\n" << QStringList{""};
+    QTest::newRow("blanks stay") << " a \t\r\n  " << QStringList{" a \t", "  "};
+}
+
+void TestTextLayer::splitLines() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(SplitLines(text), lines);
+    QStringList fromViews;
+    for (QStringView view : SplitLineViews(text))
+        fromViews.append(view.toString());
+    QCOMPARE(fromViews, lines);
+}
+
+void TestTextLayer::decodeText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<TTextKind>("kind");
+    QTest::addColumn<bool>("looksLikeDos");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TTextEncoding>("encoding");
+    const TTextKind document = TTextKind::Document;
+
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF" + Russian.toUtf8()) << document << false << Russian
+        << TTextEncoding::Utf8Bom;
+    QTest::newRow("UTF-16 LE with byte-order mark")
+        << QByteArray("\xFF\xFE" + Encode("UTF-16LE", Russian)) << document << false << Russian
+        << TTextEncoding::Utf16LE;
+    QTest::newRow("UTF-16 BE with byte-order mark")
+        << QByteArray("\xFE\xFF" + Encode("UTF-16BE", Russian)) << document << false << Russian
+        << TTextEncoding::Utf16BE;
+    QTest::newRow("UTF-8 without mark")
+        << Russian.toUtf8() << document << false << Russian << TTextEncoding::Utf8;
+    QTest::newRow("UTF-8 full of DOS marker bytes stays UTF-8")
+        << MarkerHeavyUtf8.toUtf8() << document << true << MarkerHeavyUtf8 << TTextEncoding::Utf8;
+    QTest::newRow("ASCII is UTF-8") << QByteArray("plain\r\ntext") << document << false
+                                    << QStringLiteral("plain\r\ntext") << TTextEncoding::Utf8;
+    QTest::newRow("empty") << QByteArray() << document << false << QString() << TTextEncoding::Utf8;
+    QTest::newRow("code page 866 document")
+        << Encode("IBM866", Russian) << document << true << Russian << TTextEncoding::Dos866;
+}
+
+void TestTextLayer::decodeText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(TTextKind, kind);
+    QFETCH(bool, looksLikeDos);
+    QFETCH(QString, text);
+    QFETCH(TTextEncoding, encoding);
+    QCOMPARE(LooksLikeDosBytes(bytes), looksLikeDos); // what the row is about
+    const TDecodedText decoded = DecodeText(bytes, kind);
+    QCOMPARE(decoded.text, text);
+    QCOMPARE(decoded.encoding, encoding);
+}
+
+void TestTextLayer::legacyCodePageFollowsSystemLocale_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QString>("text");
+    // "Привет café" in windows-1251, which is not valid UTF-8 and not DOS text.
+    const QString cyrillic = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442 caf\u0439");
+    const QString latin = QStringLiteral("\u00CF\u00F0\u00E8\u00E2\u00E5\u00F2 caf\u00E9");
+    QTest::newRow("LC_ALL Russian")
+        << QStringList{"LC_ALL=ru_RU.UTF-8"} << "windows-1251" << cyrillic;
+    QTest::newRow("LANG Russian") << QStringList{"LANG=ru_RU.UTF-8"} << "windows-1251" << cyrillic;
+    QTest::newRow("LC_ALL Ukrainian")
+        << QStringList{"LC_ALL=uk_UA.UTF-8"} << "windows-1251" << cyrillic;
+    QTest::newRow("LC_ALL English") << QStringList{"LC_ALL=en_US.UTF-8"} << "windows-1252" << latin;
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"LANG=ru_RU.UTF-8", "LC_ALL=de_DE.UTF-8"} << "windows-1252" << latin;
+    QTest::newRow("no locale set") << QStringList{} << "windows-1252" << latin;
+}
+
+// The legacy choice reads the process's system locale, which QLocale::setDefault
+// does not change, so each row runs in a child with its own environment.
+void TestTextLayer::legacyCodePageFollowsSystemLocale() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, codePage);
+    QFETCH(QString, text);
+    const QByteArray bytes = QByteArrayLiteral("\xCF\xF0\xE8\xE2\xE5\xF2 caf\xE9");
+    QVERIFY(!LooksLikeDosBytes(bytes));
+    const TChildResult child = RunChild({ChildDecode, QString::fromLatin1(bytes.toHex())}, false,
+                                        LocaleEnvironment(environment));
+    QCOMPARE(child.exitCode, 0);
+    const QList<QByteArray> lines = child.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(QString::fromLatin1(lines[0]), codePage);
+    QCOMPARE(QString::fromUtf8(QByteArray::fromHex(lines[1])), text);
+}
+
+void TestTextLayer::looksLikeDosBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("expected");
+    const QByteArray plain = "plain line\r\n";
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("eleven markers in one line") << MarkerLine(AllMarkers) << true;
+    QTest::newRow("ten markers in one line") << MarkerLine(AllMarkers.left(10)) << false;
+    QTest::newRow("eleven lines of one marker") << Repeat("\xA2 word\n", 11) << true;
+    QTest::newRow("ten lines of one marker") << Repeat("\xA2 word\n", 10) << false;
+    QTest::newRow("marker twice in one line counts once")
+        << QByteArray(MarkerLine(AllMarkers.left(10)) + "\xA2") << false;
+    QTest::newRow("eleven hits on line 21")
+        << QByteArray(Repeat(plain, 20) + MarkerLine(AllMarkers)) << true;
+    QTest::newRow("markers only from line 22 on")
+        << QByteArray(Repeat(plain, 21) + MarkerLine(AllMarkers) + "\n" + MarkerLine(AllMarkers))
+        << false;
+    QTest::newRow("CR LF is one break")
+        << QByteArray(Repeat("\r\n", 20) + MarkerLine(AllMarkers)) << true;
+    QTest::newRow("empty lines are lines")
+        << QByteArray(Repeat("\n", 21) + MarkerLine(AllMarkers)) << false;
+    QTest::newRow("lone CR ends a line")
+        << QByteArray(Repeat("\r", 21) + MarkerLine(AllMarkers)) << false;
+    QTest::newRow("hits spread over 21 lines") << QByteArray(Repeat(MarkerLine("\xA2") + "\n", 10) +
+                                                             Repeat(plain, 10) + MarkerLine("\xAF"))
+                                               << true;
+}
+
+void TestTextLayer::looksLikeDosBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, expected);
+    QCOMPARE(LooksLikeDosBytes(bytes), expected);
+}
+
+void TestTextLayer::readFileBytesReadsEveryByte() {
+    const QByteArray bytes = QByteArray("a\r\n\0b\xff\r", 7);
+    WriteBytes(Path(QStringLiteral("bytes.bin")), bytes);
+    QCOMPARE(ReadFileBytes(Path(QStringLiteral("bytes.bin"))), bytes);
+    WriteBytes(Path(QStringLiteral("empty.txt")), QByteArray());
+    QCOMPARE(ReadFileBytes(Path(QStringLiteral("empty.txt"))), QByteArray());
+}
+
+void TestTextLayer::readFileErrorsNameFileAndReason_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << "missing.txt"
+                                  << "No such file or directory";
+    QTest::newRow("missing file with a Cyrillic name")
+        << QStringLiteral("\u0444\u0430\u0439\u043B.txt") << "No such file or directory";
+    QTest::newRow("folder") << "folder.txt"
+                            << "Is a directory";
+}
+
+void TestTextLayer::readFileErrorsNameFileAndReason() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.txt")));
+    const QString path = Path(name);
+    try {
+        ReadFileBytes(path);
+        QFAIL("the file was read");
+    } catch (const TFileError &error) {
+        QCOMPARE(error.path(), path);
+        QCOMPARE(error.reason(), reason);
+        QCOMPARE(error.message(), path + QStringLiteral(": ") + reason);
+        QCOMPARE(QString::fromUtf8(error.what()), error.message());
+    }
+}
+
+void TestTextLayer::unreadableFileIsAnError() {
+    const QString path = Path(QStringLiteral("secret.txt"));
+    WriteBytes(path, "secret\n");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const TChildResult child = RunChild({ChildRead, path}, true, LocaleEnvironment({}));
+    QCOMPARE(child.exitCode, 1);
+    QCOMPARE(child.out.trimmed(), QByteArray("Permission denied"));
+}
+
+void TestTextLayer::writeReplacesWholeFile() {
+    const QString folder = Path(QStringLiteral("replace"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/doc.html");
+    WriteBytes(path, "a much longer old content\r\n");
+    WriteFileAtomically(path, "new");
+    QCOMPARE(ReadBytes(path), QByteArray("new"));
+    // Nothing of the replacement is left beside the file.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("doc.html")});
+}
+
+void TestTextLayer::writeIntoMissingFolderOrOverFolderFails_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("target is a folder") << "folder.txt"
+                                        << "Is a directory";
+    QTest::newRow("folder missing") << "no-such-folder/doc.html"
+                                    << "";
+}
+
+void TestTextLayer::writeIntoMissingFolderOrOverFolderFails() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.txt")));
+    const QString path = Path(name);
+    try {
+        WriteFileAtomically(path, "x");
+        QFAIL("the write succeeded");
+    } catch (const TFileError &error) {
+        QCOMPARE(error.path(), path);
+        QVERIFY(!error.reason().isEmpty());
+        if (!reason.isEmpty())
+            QCOMPARE(error.reason(), reason);
+    }
+    QVERIFY(QFileInfo(Path(QStringLiteral("folder.txt"))).isDir());
+    QVERIFY(!QFile::exists(Path(QStringLiteral("no-such-folder"))));
+}
+
+void TestTextLayer::failedWriteKeepsOldContent_data() {
+    QTest::addColumn<bool>("folderWritable");
+    // The file itself is writable by everyone in both rows: only a write that
+    // goes through a new file in the folder fails when the folder is read-only.
+    QTest::newRow("writable folder") << true;
+    QTest::newRow("read-only folder") << false;
+}
+
+void TestTextLayer::failedWriteKeepsOldContent() {
+    QFETCH(bool, folderWritable);
+    const QString folder = Path(folderWritable ? QStringLiteral("open") : QStringLiteral("closed"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/doc.html");
+    const QByteArray old = "old content that must survive\r\n";
+    WriteBytes(path, old);
+    OpenToEveryone(path);
+    if (folderWritable)
+        OpenToEveryone(folder);
+    else
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
+    const QByteArray replacement = "new";
+    const TChildResult child = RunChild(
+        {ChildWrite, path, QString::fromLatin1(replacement.toHex())}, true, LocaleEnvironment({}));
+    if (folderWritable) {
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(ReadBytes(path), replacement);
+    } else {
+        QCOMPARE(child.exitCode, 1);
+        QVERIFY2(!child.out.trimmed().isEmpty(), "the failure gives no reason");
+        QCOMPARE(ReadBytes(path), old);
+    }
+}
+
+int main(int argc, char *argv[]) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    const QString mode = arguments.value(1);
+    if (mode == ChildDecode)
+        return ChildDecodeMain(arguments);
+    if (mode == ChildWrite || mode == ChildRead)
+        return ChildFileMain(arguments);
+    TestTextLayer test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_textlayer.moc"
