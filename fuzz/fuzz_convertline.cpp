@@ -1,0 +1,72 @@
+// The line converter alone, line by line over any text with any options, with
+// the run state set up as the run sets it (headings searched and answered).
+// ConvertLine may only move the heading cursor, forward and within the list.
+#include "engine/convertline.h"
+#include "engine/headingdetector.h"
+#include "fuzzhost.h"
+#include "fuzzoptions.h"
+#include "platform/linesplit.h"
+
+#include <cstdlib>
+
+using namespace quillmar;
+using namespace quillmar::fuzzing;
+
+namespace {
+
+void Require(bool condition, const char *what) {
+    if (condition)
+        return;
+    fprintf(stderr, "broken promise: %s\n", what);
+    std::abort();
+}
+
+void SetUpRun(TRunContext &ctx, const QString &text) {
+    TConversionRun &run = ctx.Run;
+    run.SourceText = text;
+    run.SourceLines = SplitLineViews(run.SourceText);
+    if (run.SourceLines.isEmpty())
+        run.SourceLines.append(QStringView());
+    run.MinEpigraphIndent = ctx.Options.MinEpSpace;
+    run.HeadingCursor = 0;
+    if (ctx.Options.ConfirmHeading && ctx.Options.AutoTit) {
+        SearchHeadings(ctx);
+        ctx.Host.ConfirmHeadings(ctx.Headings);
+    }
+    run.ListMarkers = ctx.Options.FirstList;
+    run.RuleMarkers = ctx.Options.FirstHR;
+    run.ParagraphTag = ctx.Options.UseBR ? QStringLiteral("<br>") : QStringLiteral("<p>");
+}
+
+void ConvertEveryLine(TRunContext &ctx) {
+    TConversionRun &run = ctx.Run;
+    const qsizetype lineCount = run.SourceLines.size();
+    for (run.LineIndex = 0; run.LineIndex < run.LineCount(); ++run.LineIndex) {
+        const int index = run.LineIndex;
+        const int cursorBefore = run.HeadingCursor;
+        ConvertLine(ctx, run.Line(index));
+        Require(run.LineIndex == index, "ConvertLine leaves the line index alone");
+        Require(run.SourceLines.size() == lineCount, "ConvertLine leaves the source lines alone");
+        Require(run.HeadingCursor >= cursorBefore, "the heading cursor never moves back");
+        Require(ctx.Headings.isEmpty() ? run.HeadingCursor == 0
+                                       : run.HeadingCursor < ctx.Headings.size(),
+                "the heading cursor stays on the list");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    TFuzzBytes bytes(data, size);
+    TConversionOptions options = OptionsFromBytes(bytes);
+    TFuzzHost host;
+    host.ReadAnswers(bytes);
+    const QString text = bytes.RestAsText(bytes.Bit());
+
+    TConversionRun run;
+    THeadingList headings;
+    TRunContext ctx{options, run, headings, host};
+    SetUpRun(ctx, text);
+    ConvertEveryLine(ctx);
+    return 0;
+}
