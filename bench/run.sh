@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# Speed and memory of the headless conversion on a large book-like text, beside the
+# converters a user would otherwise pick.
+#
+#   bench/run.sh
+#
+# Environment: BENCH_SIZE_MB (default 53), BENCH_RUNS (default 3 runs per row; a row whose
+# first run takes longer than BENCH_SLOW_SECONDS, default 60, is measured once).
+#
+# Builds Release into build-bench when needed, writes the text once into bench/out/
+# (git-ignored), converts it with the default options and with every rule switched on,
+# then gives the same text to each comparison converter that is installed. Each row shows
+# the median wall time, the throughput, and the highest peak resident memory of its runs
+# (from /usr/bin/time -v). MB is 1,000,000 bytes throughout.
+#
+# The comparison converters are not installed by this script. On Debian 12:
+#   apt-get install cmark discount asciidoctor libmd4c-dev libmd4c-html0-dev pkg-config
+# Debian packages no md2html; with the two md4c development packages installed the build
+# adds quillmar_bench_md4c, which renders through the same md4c HTML library the way
+# md2html does. An md2html found on the PATH is used instead.
+set -euo pipefail
+
+BENCH_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=SCRIPTDIR/../scripts/setup
+source "$BENCH_DIR/../scripts/setup"
+
+SIZE_MB="${BENCH_SIZE_MB:-53}"
+RUNS="${BENCH_RUNS:-3}"
+SLOW_SECONDS="${BENCH_SLOW_SECONDS:-60}"
+BUILD="$QUILLMAR_ROOT/build-bench"
+OUT="$BENCH_DIR/out"
+TEXT="$OUT/book-${SIZE_MB}MB.txt"
+QUILLMAR="$BUILD/src/app/quillmar"
+MD4C_DRIVER="$BUILD/bench/quillmar_bench_md4c"
+TABLE_FORMAT='%-34s %9s %5s %10s %9s %10s %11s\n'
+
+build_release() {
+    quillmar_install_packages
+    # Configured every time so that md4c development files installed since are noticed.
+    cmake -S "$QUILLMAR_ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    local targets=(quillmar quillmar_textgen)
+    if grep -q '^MD4C_HTML_FOUND:INTERNAL=1' "$BUILD/CMakeCache.txt"; then
+        targets+=(quillmar_bench_md4c)
+    fi
+    cmake --build "$BUILD" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+}
+
+generate_text() {
+    mkdir -p "$OUT"
+    if [ ! -s "$TEXT" ] || [ "$BUILD/bench/quillmar_textgen" -nt "$TEXT" ]; then
+        echo "Generating $TEXT ..."
+        "$BUILD/bench/quillmar_textgen" --size "$SIZE_MB" "$TEXT"
+    fi
+}
+
+# Two settings folders: an empty one (the defaults; side files are created on first use)
+# and one whose settings file switches every rule on.
+prepare_settings() {
+    rm -rf "$OUT/settings-default" "$OUT/settings-all"
+    mkdir -p "$OUT/settings-default" "$OUT/settings-all"
+    cat >"$OUT/settings-all/quillmar.ini" <<'INI'
+[Main]
+Delete-=1
+Linefeeds=1
+EmtyLineAsLineFeed=1
+ProcessTags=1
+ProcessLists=1
+[Title]
+AutoEp=1
+ProcessTables=1
+AddTOC=1
+SepType=1
+HeadType=0
+INI
+}
+
+INPUT_BYTES=0
+QUILLMAR_DEFAULT_MBPS=""
+QUILLMAR_DEFAULT_RATIO=""
+FASTEST_OTHER_MBPS=""
+FASTEST_OTHER_NAME=""
+
+print_header() {
+    echo
+    echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'),"\
+         "$(nproc) cores; $(git -C "$QUILLMAR_ROOT" rev-parse --short HEAD 2>/dev/null || echo '?')"
+    echo
+    # shellcheck disable=SC2059
+    printf "$TABLE_FORMAT" "converter" "input MB" "runs" "wall s" "MB/s" "peak MB" "peak/input"
+}
+
+not_installed_row() {
+    # shellcheck disable=SC2059
+    printf "$TABLE_FORMAT" "$1" "-" "-" "-" "-" "-" "not installed"
+}
+
+# Runs the command (its standard output goes to OUTPUT_FILE) BENCH_RUNS times and prints
+# one row. Sets LAST_MBPS and LAST_RATIO for the summary.
+measure() {
+    local label="$1"
+    local output_file="$2"
+    shift 2
+    local times=() peaks=() run=1 runs="$RUNS"
+    local report="$OUT/time.txt"
+    while [ "$run" -le "$runs" ]; do
+        local start end
+        start=$(date +%s%N)
+        if ! /usr/bin/time -v -o "$report" "$@" >"$output_file" 2>"$OUT/stderr.txt"; then
+            # shellcheck disable=SC2059
+            printf "$TABLE_FORMAT" "$label" "-" "-" "-" "-" "-" "failed"
+            sed 's/^/    /' "$OUT/stderr.txt" | head -5 >&2
+            LAST_MBPS=""
+            return 0
+        fi
+        end=$(date +%s%N)
+        times+=("$(( (end - start) / 1000000 ))")
+        peaks+=("$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$report")")
+        if [ "$run" -eq 1 ] && [ "${times[0]}" -gt $((SLOW_SECONDS * 1000)) ]; then
+            runs=1
+        fi
+        run=$((run + 1))
+    done
+    local median_ms peak_kb
+    median_ms=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+    peak_kb=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)
+    read -r LAST_MBPS LAST_RATIO < <(awk -v b="$INPUT_BYTES" -v ms="$median_ms" -v kb="$peak_kb" \
+        'BEGIN { printf "%.1f %.2f\n", b / 1e6 / (ms / 1000), kb * 1024 / b }')
+    # shellcheck disable=SC2059
+    printf "$TABLE_FORMAT" "$label" \
+        "$(awk -v b="$INPUT_BYTES" 'BEGIN { printf "%.1f", b / 1e6 }')" "$runs" \
+        "$(awk -v ms="$median_ms" 'BEGIN { printf "%.2f", ms / 1000 }')" "$LAST_MBPS" \
+        "$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb * 1024 / 1e6 }')" "$LAST_RATIO"
+}
+
+note_other() {
+    if [ -n "$LAST_MBPS" ] && { [ -z "$FASTEST_OTHER_MBPS" ] ||
+        awk -v a="$LAST_MBPS" -v b="$FASTEST_OTHER_MBPS" 'BEGIN { exit !(a > b) }'; }; then
+        FASTEST_OTHER_MBPS="$LAST_MBPS"
+        FASTEST_OTHER_NAME="$1"
+    fi
+}
+
+measure_quillmar() {
+    measure "quillmar, default options" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-default" -q "$TEXT"
+    QUILLMAR_DEFAULT_MBPS="$LAST_MBPS"
+    QUILLMAR_DEFAULT_RATIO="$LAST_RATIO"
+    measure "quillmar, every rule on" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-all" -q "$TEXT"
+}
+
+measure_others() {
+    local html="$OUT/other.html"
+    if command -v cmark >/dev/null; then
+        measure "cmark $(cmark --version | awk 'NR == 1 { print $2 }')" "$html" cmark "$TEXT"
+        note_other cmark
+    else
+        not_installed_row "cmark"
+    fi
+    if command -v md2html >/dev/null; then
+        measure "md4c md2html" "$html" md2html "$TEXT"
+        note_other "md4c md2html"
+    elif [ -x "$MD4C_DRIVER" ]; then
+        measure "md4c $(pkg-config --modversion md4c-html 2>/dev/null) (md_html)" "$html" \
+            "$MD4C_DRIVER" "$TEXT"
+        note_other "md4c"
+    else
+        not_installed_row "md4c md2html"
+    fi
+    # Another package also installs a "markdown" command; only discount's is measured.
+    if command -v markdown >/dev/null && markdown -V 2>&1 | grep -qi discount; then
+        measure "discount $(markdown -V 2>&1 | awk '{ print $3 }') markdown" "$html" markdown "$TEXT"
+        note_other "discount markdown"
+    else
+        not_installed_row "discount markdown"
+    fi
+    if command -v asciidoctor >/dev/null; then
+        measure "asciidoctor $(asciidoctor --version | awk 'NR == 1 { print $2 }')" "$html" \
+            asciidoctor -o - "$TEXT"
+        note_other asciidoctor
+    else
+        not_installed_row "asciidoctor"
+    fi
+    rm -f "$html"
+}
+
+print_summary() {
+    echo
+    if [ -n "$QUILLMAR_DEFAULT_MBPS" ] && [ -n "$FASTEST_OTHER_MBPS" ]; then
+        echo "quillmar at default options: $QUILLMAR_DEFAULT_MBPS MB/s;" \
+             "fastest other: $FASTEST_OTHER_NAME at $FASTEST_OTHER_MBPS MB/s."
+    fi
+    if [ -n "$QUILLMAR_DEFAULT_RATIO" ]; then
+        echo "quillmar peak memory at default options: $QUILLMAR_DEFAULT_RATIO x the input (aim: at most 3)."
+    fi
+}
+
+build_release
+generate_text
+prepare_settings
+INPUT_BYTES=$(stat -c %s "$TEXT")
+print_header
+measure_quillmar
+measure_others
+print_summary
