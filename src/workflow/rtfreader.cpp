@@ -229,71 +229,39 @@ private:
     char16_t m_highSurrogate = 0;
 };
 
+struct TCodePageName {
+    qint64 number;
+    const char *name;
+};
+
+// Code pages whose ICU name is not "windows-" and the number.
+// clang-format off
+constexpr std::array<TCodePageName, 11> OtherCodePageNames = {{
+    {437, "IBM437"}, {850, "IBM850"}, {852, "IBM852"}, {866, "IBM866"}, {932, "Shift_JIS"},
+    {936, "GBK"}, {950, "Big5"}, {10000, "macintosh"}, {20866, "KOI8-R"}, {21866, "KOI8-U"},
+    {65001, "UTF-8"}}};
+// clang-format on
+
 // The ICU name of a Windows code page number, or the default when ICU lacks it.
 QByteArray CodePageName(qint64 number) {
-    QByteArray name;
-    switch (number) {
-    case 437:
-    case 850:
-    case 852:
-    case 866:
-        name = "IBM" + QByteArray::number(number);
-        break;
-    case 932:
-        name = "Shift_JIS";
-        break;
-    case 936:
-        name = "GBK";
-        break;
-    case 949:
-        name = "windows-949";
-        break;
-    case 950:
-        name = "Big5";
-        break;
-    case 10000:
-        name = "macintosh";
-        break;
-    case 20866:
-        name = "KOI8-R";
-        break;
-    case 65001:
-        name = "UTF-8";
-        break;
-    default:
-        name = "windows-" + QByteArray::number(number);
-        break;
-    }
+    QByteArray name = "windows-" + QByteArray::number(number);
+    for (const TCodePageName &other : OtherCodePageNames)
+        if (other.number == number)
+            name = other.name;
     return QStringDecoder(name.constData()).isValid() ? name : QByteArray(DefaultCodePage);
 }
 
 // Destinations whose content is never part of the document's text.
+// clang-format off
+constexpr std::array<const char *, 24> TextlessDestinations = {
+    "fonttbl", "colortbl", "stylesheet", "info", "pict", "object",
+    "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
+    "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata",
+    "colorschememapping", "datastore", "latentstyles", "fldinst"};
+// clang-format on
+
 bool IsTextlessDestination(QByteArrayView word) {
-    static constexpr std::array<const char *, 24> Destinations = {"fonttbl",
-                                                                  "colortbl",
-                                                                  "stylesheet",
-                                                                  "info",
-                                                                  "pict",
-                                                                  "object",
-                                                                  "header",
-                                                                  "headerl",
-                                                                  "headerr",
-                                                                  "headerf",
-                                                                  "footer",
-                                                                  "footerl",
-                                                                  "footerr",
-                                                                  "footerf",
-                                                                  "listtable",
-                                                                  "listoverridetable",
-                                                                  "revtbl",
-                                                                  "rsidtbl",
-                                                                  "filetbl",
-                                                                  "themedata",
-                                                                  "colorschememapping",
-                                                                  "datastore",
-                                                                  "latentstyles",
-                                                                  "fldinst"};
-    for (const char *destination : Destinations)
+    for (const char *destination : TextlessDestinations)
         if (word == QByteArrayView(destination))
             return true;
     return false;
