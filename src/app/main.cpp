@@ -1,20 +1,20 @@
+#include "ui/windowedstart.h"
 #include "workflow/commandline.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <cstdio>
-
 using namespace quillmar;
 
-int main(int argc, char *argv[]) {
+namespace {
+
+// Help, version and the headless conversion need no display.
+int RunWithoutWindow(int argc, char *argv[], const TCommandLine &commandLine) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillmar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMAR_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
-
-    const TCommandLine commandLine = ParseCommandLine(application.arguments().mid(1));
     switch (commandLine.mode) {
     case TStartMode::Help:
         out << UsageText();
@@ -25,12 +25,23 @@ int main(int argc, char *argv[]) {
     case TStartMode::UsageError:
         err << "quillmar: " << commandLine.error << "\n\n" << UsageText();
         return ExitUsage;
-    case TStartMode::Headless:
+    default:
         return RunHeadlessConversion(commandLine, out, err);
-    case TStartMode::Window:
-    case TStartMode::WindowedBatch:
-        err << "quillmar: the main window is not built yet; use --convert" << Qt::endl;
-        return ExitUsage;
     }
-    return ExitUsage;
+}
+
+QStringList ArgumentsWithoutProgram(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    const TCommandLine commandLine = ParseCommandLine(ArgumentsWithoutProgram(argc, argv));
+    if (commandLine.mode == TStartMode::Window || commandLine.mode == TStartMode::WindowedBatch)
+        return RunWindowed(argc, argv, commandLine);
+    return RunWithoutWindow(argc, argv, commandLine);
 }

@@ -1,0 +1,86 @@
+#include "ui/aboutbox.h"
+
+#include "settings/conversionoptions.h"
+#include "ui/desktop.h"
+#include "workflow/headlesshost.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillmar {
+
+TAboutBox::TAboutBox(TDesktop &desktop, QWidget *parent)
+    : QDialog(parent), m_desktop(desktop), m_icon(new QLabel(this)),
+      m_productName(new QLabel(this)), m_ok(new QPushButton(this)) {
+    setObjectName(QStringLiteral("TAboutBox"));
+    m_icon->setObjectName(QStringLiteral("ProgramIcon"));
+    m_productName->setObjectName(QStringLiteral("ProductName"));
+    m_ok->setObjectName(QStringLiteral("OKButton"));
+    m_icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
+    m_productName->setText(ProductCaption());
+    QFont nameFont = m_productName->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
+    nameFont.setBold(true);
+    m_productName->setFont(nameFont);
+    QPalette namePalette = m_productName->palette();
+    namePalette.setColor(QPalette::WindowText, Qt::blue);
+    m_productName->setPalette(namePalette);
+    m_productName->setCursor(Qt::PointingHandCursor);
+    m_productName->installEventFilter(this);
+    m_ok->setDefault(true);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_icon);
+    top->addSpacing(12);
+    top->addWidget(m_productName, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(12);
+    layout->addWidget(m_ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    RetranslateUi();
+}
+
+void TAboutBox::RetranslateUi() {
+    setWindowTitle(tr("About"));
+    m_productName->setToolTip(tr("Visit Quillmar site."));
+    m_productName->setStatusTip(m_productName->toolTip());
+    m_ok->setText(tr("OK"));
+}
+
+void TAboutBox::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TAboutBox::SetLinkUnderlined(bool underlined) {
+    QFont font = m_productName->font();
+    font.setUnderline(underlined);
+    m_productName->setFont(font);
+}
+
+bool TAboutBox::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_productName) {
+        if (event->type() == QEvent::Enter)
+            SetLinkUnderlined(true);
+        else if (event->type() == QEvent::Leave)
+            SetLinkUnderlined(false);
+        else if (event->type() == QEvent::MouseButtonRelease &&
+                 static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            ProductNameClick();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutBox::ProductNameClick() {
+    m_desktop.OpenUrl(QUrl(ProductWebSite));
+}
+
+} // namespace quillmar

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace quillmar {
+
+class TDesktop;
+
+// TAboutBox: the program icon, the name and version as a link to the
+// product's site, and OK.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    TAboutBox(TDesktop &desktop, QWidget *parent);
+
+    QLabel *ProductName() const { return m_productName; }
+    // The product name's click: opens the site.
+    void ProductNameClick();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void RetranslateUi();
+    void SetLinkUnderlined(bool underlined);
+
+    TDesktop &m_desktop;
+    QLabel *m_icon;
+    QLabel *m_productName;
+    QPushButton *m_ok;
+};
+
+} // namespace quillmar

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+namespace quillmar {
+
+// A label that works as a button: a left click reports clicked().
+class TClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+} // namespace quillmar

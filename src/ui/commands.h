@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+class QAction;
+class QWidget;
+
+namespace quillmar {
+
+// Every command of the main window. Menus, the toolbar and the preview's
+// context menu show these actions; none of them makes an action of its own.
+enum class TCommand {
+    NewFile,
+    OpenFile,
+    PasteFile,
+    ChoosePath,
+    GenerateFileName,
+    Convert,
+    Font,
+    Options,
+    Help,
+    Exit,
+    Cut,
+    Copy,
+    Paste,
+    SelectAll,
+    SaveToFile,
+    Undo,
+    Redo,
+    About,
+    Statistics,
+    Library,
+    LibraryManager,
+    LanguageEnglish,
+    LanguageGerman,
+    LanguageRussian,
+    LanguageDutch,
+    // The preview's context menu names some commands differently and keeps
+    // plain Undo and Redo captions; these actions live only in that menu.
+    PopupNew,
+    PopupOpen,
+    PopupUndo,
+    PopupRedo,
+};
+
+// Creates every action once, with its caption, hint, shortcut and icon (the
+// desktop's icon theme first, Qt's standard icon otherwise).
+class TCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit TCommands(QWidget *window);
+
+    QAction *operator[](TCommand command) const { return m_actions.value(command); }
+    // Captions and hints again, after the interface language changed.
+    void Retranslate();
+
+private:
+    QHash<TCommand, QAction *> m_actions;
+};
+
+} // namespace quillmar

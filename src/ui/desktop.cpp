@@ -1,0 +1,28 @@
+#include "ui/desktop.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace quillmar {
+
+void TDesktop::ShowMessage(QWidget *parent, const QString &text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    QMessageBox::information(parent, QCoreApplication::applicationName(), shown);
+}
+
+void TDesktop::OpenUrl(const QUrl &url) {
+    QDesktopServices::openUrl(url);
+}
+
+void TDesktop::StartProgram(const QString &path) {
+    QProcess::startDetached(path, {});
+}
+
+void TDesktop::QuitApplication() {
+    QCoreApplication::quit();
+}
+
+} // namespace quillmar

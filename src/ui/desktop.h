@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace quillmar {
+
+// What the windows ask of the desktop: information messages, the shell's
+// default action, starting a program and ending the application. The program
+// uses this class as it is; the tests put a recorder in its place so that no
+// message box blocks and no browser starts.
+class TDesktop {
+public:
+    virtual ~TDesktop() = default;
+
+    // A modal information box with one OK button ("\r" starts a new line).
+    virtual void ShowMessage(QWidget *parent, const QString &text);
+    // The shell's default action on a file or web address; failures are not reported.
+    virtual void OpenUrl(const QUrl &url);
+    // Starts an executable without a shell; failures are not reported.
+    virtual void StartProgram(const QString &path);
+    // Stops the message loop without closing the main window.
+    virtual void QuitApplication();
+};
+
+} // namespace quillmar

@@ -1,0 +1,47 @@
+#include "ui/filedialogs.h"
+
+#include "platform/paths.h"
+
+#include <QFileDialog>
+
+namespace quillmar {
+
+QStringList AskDocumentsToOpen(QWidget *parent, const QString &folder) {
+    QFileDialog dialog(parent, QStringLiteral("Открыть *.txt файл"));
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters(
+        {QFileDialog::tr("Supported files (*.txt *.rtf)"), QFileDialog::tr("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+QString AskHtmlFileName(QWidget *parent, const QString &folder, const QString &fileName) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters({QStringLiteral("*.html (*.html)"), QStringLiteral("*.txt (*.txt)"),
+                           QStringLiteral("*.* (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("html"));
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    // A name with a folder opens the dialog in that folder, as the prefilled
+    // name of the save dialog does.
+    if (!FolderPart(fileName).isEmpty())
+        dialog.setDirectory(FolderPart(fileName));
+    if (!FileNamePart(fileName).isEmpty())
+        dialog.selectFile(FileNamePart(fileName));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+} // namespace quillmar

@@ -1,0 +1,175 @@
+#include "ui/headingdialog.h"
+
+#include "engine/messages.h"
+#include "settings/conversionoptions.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillmar {
+
+namespace {
+
+QPushButton *MakeButton(QWidget *parent, const char *name) {
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+void SetHint(QWidget *widget, const QString &hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+} // namespace
+
+TForm5::TForm5(TConversionOptions &options, QWidget *parent)
+    : QDialog(parent), m_options(options), m_headingsGroup(new QGroupBox(this)),
+      m_list(new QListWidget(m_headingsGroup)), m_tocBox(new QCheckBox(this)),
+      m_optionsGroup(new QGroupBox(this)), m_checkAll(MakeButton(m_optionsGroup, "Button1")),
+      m_uncheckAll(MakeButton(m_optionsGroup, "Button2")),
+      m_checkSelected(MakeButton(m_optionsGroup, "Button3")),
+      m_uncheckSelected(MakeButton(m_optionsGroup, "Button4")),
+      m_changeSettings(MakeButton(m_optionsGroup, "Button5")), m_ok(MakeButton(this, "BitBtn1")),
+      m_cancel(MakeButton(this, "BitBtn2")) {
+    setObjectName(QStringLiteral("TForm5"));
+    m_headingsGroup->setObjectName(QStringLiteral("GroupBox3"));
+    m_list->setObjectName(QStringLiteral("CheckListBox1"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tocBox->setObjectName(QStringLiteral("CheckBox1"));
+    // The Options dialog that "Change settings" opens is not part of the program yet.
+    m_changeSettings->setEnabled(false);
+    m_ok->setDefault(true);
+    BuildLayout();
+    RetranslateUi();
+
+    connect(m_checkAll, &QPushButton::clicked, this, &TForm5::Button1Click);
+    connect(m_uncheckAll, &QPushButton::clicked, this, &TForm5::Button2Click);
+    connect(m_checkSelected, &QPushButton::clicked, this, &TForm5::Button3Click);
+    connect(m_uncheckSelected, &QPushButton::clicked, this, &TForm5::Button4Click);
+    connect(m_tocBox, &QCheckBox::clicked, this, &TForm5::CheckBox1Click);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm5::BuildLayout() {
+    auto *listLayout = new QVBoxLayout(m_headingsGroup);
+    listLayout->addWidget(m_list);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_headingsGroup, 1);
+    left->addWidget(m_tocBox);
+
+    auto *buttons = new QVBoxLayout(m_optionsGroup);
+    for (QPushButton *button :
+         {m_checkAll, m_uncheckAll, m_checkSelected, m_uncheckSelected, m_changeSettings})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_optionsGroup, 1);
+    right->addWidget(m_ok);
+    right->addWidget(m_cancel);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+    // A fixed dialog frame, as large as its contents need and at least 490 x 248.
+    setMinimumSize(490, 248);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm5::RetranslateUi() {
+    setWindowTitle(tr("Confirm found headings"));
+    m_headingsGroup->setTitle(tr("Headings"));
+    m_tocBox->setText(tr("Insert table of contents"));
+    m_optionsGroup->setTitle(tr("Options"));
+    m_checkAll->setText(tr("Check all"));
+    SetHint(m_checkAll, tr("Press this button to confirm all found headings"));
+    m_uncheckAll->setText(tr("Uncheck all"));
+    SetHint(m_uncheckAll, tr("Press this button to disable all found headings"));
+    m_checkSelected->setText(tr("Check selected"));
+    SetHint(m_checkSelected, tr("Press this button to confirm all selected headings"));
+    m_uncheckSelected->setText(tr("Uncheck selected"));
+    SetHint(m_uncheckSelected, tr("Press this button to disable all selected headings"));
+    m_changeSettings->setText(tr("Change settings"));
+    m_ok->setText(tr("OK"));
+    m_cancel->setText(tr("Cancel"));
+    if (isVisible())
+        RefreshCountCaption();
+}
+
+void TForm5::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TForm5::showEvent(QShowEvent *event) {
+    RefreshCountCaption();
+    m_tocBox->setChecked(m_options.AddTOC);
+    if (parentWidget()) {
+        // Centred on the main window.
+        const QRect owner = parentWidget()->frameGeometry();
+        move(owner.center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+bool TForm5::Confirm(THeadingList &headings) {
+    FillList(headings);
+    const bool confirmed = exec() == QDialog::Accepted;
+    ReadTicks(headings);
+    return confirmed;
+}
+
+void TForm5::FillList(const THeadingList &headings) {
+    m_list->clear();
+    for (const THeadingEntry &entry : headings) {
+        auto *item = new QListWidgetItem(entry.text, m_list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(entry.confirmed ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TForm5::ReadTicks(THeadingList &headings) const {
+    const int count = qMin(m_list->count(), static_cast<int>(headings.size()));
+    for (int i = 0; i < count; ++i)
+        headings[i].confirmed = m_list->item(i)->checkState() == Qt::Checked;
+}
+
+void TForm5::RefreshCountCaption() {
+    m_headingsGroup->setTitle(Messages::Headings() + u' ' + QString::number(m_list->count()) +
+                              u' ' + Messages::Found());
+}
+
+void TForm5::SetTicks(bool selectedOnly, bool ticked) {
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem *item = m_list->item(i);
+        if (!selectedOnly || item->isSelected())
+            item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TForm5::Button1Click() {
+    SetTicks(false, true);
+}
+void TForm5::Button2Click() {
+    SetTicks(false, false);
+}
+void TForm5::Button3Click() {
+    SetTicks(true, true);
+}
+void TForm5::Button4Click() {
+    SetTicks(true, false);
+}
+void TForm5::CheckBox1Click() {
+    m_options.AddTOC = m_tocBox->isChecked();
+}
+
+} // namespace quillmar

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/headinglist.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
+namespace quillmar {
+
+struct TConversionOptions;
+
+// TForm5, "Confirm found headings": the found headings with their ticks, the
+// table-of-contents switch and four buttons that tick or untick all or the
+// selected entries. The run goes on only when it is closed with OK.
+class TForm5 : public QDialog {
+    Q_OBJECT
+public:
+    TForm5(TConversionOptions &options, QWidget *parent);
+
+    // Shows the list modally; the ticks the user leaves are written back
+    // whichever way the dialog closes. True for OK.
+    bool Confirm(THeadingList &headings);
+
+    QListWidget *CheckListBox1() const { return m_list; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void CheckBox1Click();
+    void SetTicks(bool selectedOnly, bool ticked);
+    void FillList(const THeadingList &headings);
+    void ReadTicks(THeadingList &headings) const;
+    void RefreshCountCaption();
+    void RetranslateUi();
+    void BuildLayout();
+
+    TConversionOptions &m_options;
+    QGroupBox *m_headingsGroup;
+    QListWidget *m_list;
+    QCheckBox *m_tocBox;
+    QGroupBox *m_optionsGroup;
+    QPushButton *m_checkAll;
+    QPushButton *m_uncheckAll;
+    QPushButton *m_checkSelected;
+    QPushButton *m_uncheckSelected;
+    QPushButton *m_changeSettings;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+};
+
+} // namespace quillmar

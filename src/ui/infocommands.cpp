@@ -1,0 +1,83 @@
+// Help, About, Statistics, the library page and its manager, the font and
+// Exit.
+
+#include "ui/aboutbox.h"
+#include "ui/desktop.h"
+#include "ui/mainwindow.h"
+#include "ui/previewedit.h"
+#include "ui/settingswiring.h"
+#include "ui/statisticsdialog.h"
+
+#include "workflow/programfolder.h"
+#include "workflow/workflowstate.h"
+
+#include <QFileInfo>
+#include <QFontDialog>
+
+namespace quillmar {
+
+namespace {
+
+// help.chm, else the shipped manual help.html, else readme-rus.html, each
+// looked for beside the program and then in the installed data folder. Without
+// any of them the last name is opened all the same, as the shell then reports.
+QString HelpPagePath() {
+    const QStringList folders = ResourceFolders();
+    for (const char *name : {"help.chm", "help.html", "readme-rus.html"}) {
+        for (const QString &folder : folders) {
+            const QString path = folder + QLatin1String(name);
+            if (QFileInfo::exists(path))
+                return path;
+        }
+    }
+    return folders.first() + QStringLiteral("readme-rus.html");
+}
+
+} // namespace
+
+void TForm1::Help1Click() {
+    m_desktop.OpenUrl(QUrl::fromLocalFile(HelpPagePath()));
+}
+
+void TForm1::N2Click() {
+    AboutBox()->exec();
+}
+
+void TForm1::N1Click() {
+    StatisticsDialog()->ShowStatistics(m_app.Statistics);
+}
+
+void TForm1::Library1Click() {
+    m_desktop.OpenUrl(QUrl::fromLocalFile(LibraryPagePath(m_app)));
+}
+
+void TForm1::LibClick() {
+    m_desktop.StartProgram(LibraryManagerPath());
+}
+
+void TForm1::ToolButton8Click() {
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, RichEdit1()->font(), this);
+    if (!chosen)
+        return;
+    TConversionOptions &o = m_app.Options;
+    o.Font.Name = font.family();
+    o.Font.Size = qMax(1, font.pointSize());
+    o.Font.Height = -qRound(o.Font.Size * 96.0 / 72.0);
+    o.Font.Style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
+                   (font.strikeOut() ? 8 : 0);
+    o.RefreshDerivedValues();
+    ApplyPreviewFont();
+}
+
+void TForm1::ToolButton9Click() {
+    ShowOptionsPage(0);
+}
+
+void TForm1::Exit1Click() {
+    // Ends the program without closing the window: nothing is saved.
+    m_app.Run.CancelRequested = true;
+    m_desktop.QuitApplication();
+}
+
+} // namespace quillmar

@@ -1,0 +1,17 @@
+#include "ui/linkhighlighter.h"
+
+#include "ui/weblinks.h"
+
+namespace quillmar {
+
+TLinkHighlighter::TLinkHighlighter(QTextDocument *document) : QSyntaxHighlighter(document) {
+    m_linkFormat.setForeground(QColor(Qt::blue));
+    m_linkFormat.setFontUnderline(true);
+}
+
+void TLinkHighlighter::highlightBlock(const QString &text) {
+    for (const TWebAddress &address : FindWebAddresses(text))
+        setFormat(static_cast<int>(address.start), static_cast<int>(address.length), m_linkFormat);
+}
+
+} // namespace quillmar

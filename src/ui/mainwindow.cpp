@@ -1,0 +1,450 @@
+#include "ui/mainwindow.h"
+
+#include "platform/fileerror.h"
+#include "settings/colorhex.h"
+#include "ui/aboutbox.h"
+#include "ui/clicklabel.h"
+#include "ui/desktop.h"
+#include "ui/headingdialog.h"
+#include "ui/previewedit.h"
+#include "ui/settingswiring.h"
+#include "ui/statisticsdialog.h"
+#include "ui/statuspanels.h"
+#include "ui/windowhost.h"
+#include "workflow/headlesshost.h"
+#include "workflow/outputnames.h"
+#include "workflow/workflowstate.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quillmar {
+
+namespace {
+
+void SetHint(QWidget *widget, const QString &hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+// The paragraph rules in the order of ParType.
+const char *const ParagraphRules[] = {
+    QT_TRANSLATE_NOOP("TForm1", "Space (Tab)"),  QT_TRANSLATE_NOOP("TForm1", "Empty string"),
+    QT_TRANSLATE_NOOP("TForm1", "Enter"),        QT_TRANSLATE_NOOP("TForm1", "Leave as is"),
+    QT_TRANSLATE_NOOP("TForm1", "Smart Search"),
+};
+constexpr int ParagraphRuleCount = 5;
+
+QColor OptionsColor(qint32 color, const QColor &systemColor) {
+    // A system colour (top bit set) stands for the desktop's own colour.
+    if (color < 0)
+        return systemColor;
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+} // namespace
+
+TForm1::TForm1(TApplicationState &app, TDesktop &desktop, QWidget *parent)
+    : QMainWindow(parent), m_app(app), m_desktop(desktop),
+      m_host(std::make_unique<TWindowHost>(*this, app, desktop)), m_commands(new TCommands(this)),
+      m_clock([] { return QDateTime::currentDateTime(); }) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(ProductCaption());
+    // Files dropped anywhere on the window are opened; the preview hands them on.
+    setAcceptDrops(true);
+
+    m_preview = new TPreviewEdit;
+    BuildToolBar();
+    BuildMenus();
+    BuildPopupMenu();
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(BuildFastOptions());
+    layout->addWidget(BuildPreviewGroup(), 1);
+    setCentralWidget(central);
+    m_statusPanels = new TStatusPanels(statusBar());
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+
+    m_statisticsDialog = new TForm4(this);
+    m_aboutBox = new TAboutBox(desktop, this);
+    m_headingDialog = new TForm5(app.Options, this);
+
+    RetranslateUi();
+    ConnectCommands();
+    ConnectControls();
+    AddLibraryManagerCommand();
+    ApplyOptionsToWindow();
+    ShowCaretPosition();
+    RichEdit1Change();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildToolBar() {
+    m_toolBar = addToolBar(QString());
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setMovable(false);
+    struct TButton {
+        TCommand command;
+        const char *name;
+    };
+    const TButton buttons[] = {
+        {TCommand::NewFile, "ToolButton1"},   {TCommand::OpenFile, "ToolButton2"},
+        {TCommand::PasteFile, "ToolButton3"}, {TCommand::ChoosePath, "ToolButton4"},
+        {TCommand::Convert, "ToolButton7"},   {TCommand::GenerateFileName, "ToolButton6"},
+        {TCommand::Font, "ToolButton8"},      {TCommand::Options, "ToolButton9"},
+        {TCommand::Help, "ToolButton10"},
+    };
+    for (const TButton &button : buttons) {
+        if (button.command == TCommand::Convert)
+            m_toolBar->addSeparator();
+        QAction *action = Command(button.command);
+        m_toolBar->addAction(action);
+        m_toolBar->widgetForAction(action)->setObjectName(QLatin1String(button.name));
+    }
+}
+
+void TForm1::BuildMenus() {
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_fileMenu->addActions(
+        {Command(TCommand::NewFile), Command(TCommand::OpenFile), Command(TCommand::PasteFile)});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addActions({Command(TCommand::ChoosePath), Command(TCommand::GenerateFileName),
+                            Command(TCommand::Convert)});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Command(TCommand::Options));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Command(TCommand::Exit));
+
+    m_editMenu = menuBar()->addMenu(QString());
+    m_editMenu->addActions({Command(TCommand::Cut), Command(TCommand::Copy),
+                            Command(TCommand::Paste), Command(TCommand::SelectAll)});
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(Command(TCommand::SaveToFile));
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({Command(TCommand::Undo), Command(TCommand::Redo)});
+
+    m_informationMenu = menuBar()->addMenu(QString());
+    m_informationMenu->addActions({Command(TCommand::About), Command(TCommand::Help),
+                                   Command(TCommand::Statistics), Command(TCommand::Library)});
+
+    m_languageMenu = menuBar()->addMenu(QString());
+    for (TCommand language : {TCommand::LanguageEnglish, TCommand::LanguageGerman,
+                              TCommand::LanguageRussian, TCommand::LanguageDutch}) {
+        // The language modules come with the translations.
+        Command(language)->setEnabled(false);
+        m_languageMenu->addAction(Command(language));
+    }
+}
+
+void TForm1::BuildPopupMenu() {
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_popupMenu->addActions({Command(TCommand::PopupNew), Command(TCommand::Cut),
+                             Command(TCommand::Copy), Command(TCommand::Paste),
+                             Command(TCommand::SelectAll)});
+    m_popupMenu->addSeparator();
+    m_popupMenu->addActions({Command(TCommand::PopupUndo), Command(TCommand::PopupRedo)});
+    m_popupMenu->addSeparator();
+    m_popupMenu->addActions({Command(TCommand::PopupOpen), Command(TCommand::SaveToFile)});
+    m_popupMenu->addSeparator();
+    m_popupMenu->addAction(Command(TCommand::Convert));
+    m_preview->SetContextMenu(m_popupMenu);
+}
+
+QWidget *TForm1::BuildFastOptions() {
+    m_fastOptions = new QGroupBox(this);
+    m_fastOptions->setObjectName(QStringLiteral("GroupBox1"));
+    m_saveAsLabel = new TClickLabel(m_fastOptions);
+    m_saveAsLabel->setObjectName(QStringLiteral("Label4"));
+    m_saveAsLabel->setCursor(Qt::PointingHandCursor);
+    m_saveAsBox = new QLineEdit(m_fastOptions);
+    m_saveAsBox->setObjectName(QStringLiteral("Edit4"));
+    m_saveAsBox->setReadOnly(true);
+    m_titleLabel = new TClickLabel(m_fastOptions);
+    m_titleLabel->setObjectName(QStringLiteral("Label3"));
+    m_titleLabel->setCursor(Qt::PointingHandCursor);
+    m_titleBox = new QLineEdit(m_fastOptions);
+    m_titleBox->setObjectName(QStringLiteral("Edit3"));
+    m_applyTitle = new QCheckBox(m_fastOptions);
+    m_applyTitle->setObjectName(QStringLiteral("CheckBox1"));
+    m_paragraphLabel = new TClickLabel(m_fastOptions);
+    m_paragraphLabel->setObjectName(QStringLiteral("Label7"));
+    m_paragraphLabel->setCursor(Qt::PointingHandCursor);
+    m_paragraphRule = new QComboBox(m_fastOptions);
+    m_paragraphRule->setObjectName(QStringLiteral("ComboBox2"));
+    for (int rule = 0; rule < ParagraphRuleCount; ++rule)
+        m_paragraphRule->addItem(QString());
+
+    auto *grid = new QGridLayout(m_fastOptions);
+    grid->addWidget(m_saveAsLabel, 0, 0);
+    grid->addWidget(m_saveAsBox, 0, 1, 1, 4);
+    grid->addWidget(m_titleLabel, 1, 0);
+    grid->addWidget(m_titleBox, 1, 1);
+    grid->addWidget(m_applyTitle, 1, 2);
+    grid->addWidget(m_paragraphLabel, 1, 3);
+    grid->addWidget(m_paragraphRule, 1, 4);
+    grid->setColumnStretch(1, 1);
+    return m_fastOptions;
+}
+
+QWidget *TForm1::BuildPreviewGroup() {
+    m_previewGroup = new QGroupBox(this);
+    m_previewGroup->setObjectName(QStringLiteral("GroupBox2"));
+    auto *layout = new QVBoxLayout(m_previewGroup);
+    layout->addWidget(m_preview);
+    return m_previewGroup;
+}
+
+void TForm1::RetranslateUi() {
+    m_commands->Retranslate();
+    m_toolBar->setWindowTitle(tr("Toolbar"));
+    m_fileMenu->setTitle(tr("File"));
+    m_editMenu->setTitle(tr("Edit"));
+    m_informationMenu->setTitle(tr("Information"));
+    m_languageMenu->setTitle(tr("Language"));
+    m_fastOptions->setTitle(tr("Fast options"));
+    m_previewGroup->setTitle(tr("Preview"));
+    m_saveAsLabel->setText(tr("Save as"));
+    SetHint(m_saveAsLabel, tr("Suggested path and name of the resulting html file. Click to "
+                              "change."));
+    if (OutputFileName().isEmpty())
+        SetHint(m_saveAsBox, tr("Path and name of the resulting html"));
+    m_titleLabel->setText(tr("Title"));
+    SetHint(m_titleLabel, tr("Title for the converted html document"));
+    SetHint(m_titleBox, tr("Current title"));
+    m_applyTitle->setText(tr("Apply title"));
+    SetHint(m_applyTitle, tr("Title will be applied to the resulting html file"));
+    m_paragraphLabel->setText(tr("Paragraph"));
+    SetHint(m_paragraphLabel, tr("Select rule that best describes new paragraph"));
+    SetHint(m_paragraphRule, m_paragraphLabel->toolTip());
+    for (int rule = 0; rule < ParagraphRuleCount; ++rule)
+        m_paragraphRule->setItemText(rule, tr(ParagraphRules[rule]));
+    RefreshUndoCaptions();
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::ConnectCommands() {
+    const std::pair<TCommand, void (TForm1::*)()> handlers[] = {
+        {TCommand::NewFile, &TForm1::CreateClick},
+        {TCommand::OpenFile, &TForm1::ToolButton2Click},
+        {TCommand::PasteFile, &TForm1::ToolButton3Click},
+        {TCommand::ChoosePath, &TForm1::ToolButton4Click},
+        {TCommand::GenerateFileName, &TForm1::ToolButton6Click},
+        {TCommand::Convert, &TForm1::ToolButton7Click},
+        {TCommand::Font, &TForm1::ToolButton8Click},
+        {TCommand::Options, &TForm1::ToolButton9Click},
+        {TCommand::Help, &TForm1::Help1Click},
+        {TCommand::Exit, &TForm1::Exit1Click},
+        {TCommand::Cut, &TForm1::Cut1Click},
+        {TCommand::Copy, &TForm1::Copy1Click},
+        {TCommand::Paste, &TForm1::Paste2Click},
+        {TCommand::SelectAll, &TForm1::Selectall1Click},
+        {TCommand::SaveToFile, &TForm1::Savetofile1Click},
+        {TCommand::Undo, &TForm1::Undo2Click},
+        {TCommand::Redo, &TForm1::Redo2Click},
+        {TCommand::About, &TForm1::N2Click},
+        {TCommand::Statistics, &TForm1::N1Click},
+        {TCommand::Library, &TForm1::Library1Click},
+        {TCommand::LibraryManager, &TForm1::LibClick},
+        {TCommand::PopupNew, &TForm1::CreateClick},
+        {TCommand::PopupOpen, &TForm1::Open1Click},
+        {TCommand::PopupUndo, &TForm1::Undo2Click},
+        {TCommand::PopupRedo, &TForm1::Redo2Click},
+    };
+    for (const auto &[command, handler] : handlers)
+        connect(Command(command), &QAction::triggered, this, handler);
+    // The Options dialog is not part of the program yet.
+    Command(TCommand::Options)->setEnabled(false);
+}
+
+void TForm1::ConnectControls() {
+    connect(m_preview, &QTextEdit::textChanged, this, &TForm1::RichEdit1Change);
+    connect(m_preview, &TPreviewEdit::UndoStateChanged, this, &TForm1::RefreshUndoCaptions);
+    connect(m_preview, &QTextEdit::cursorPositionChanged, this, &TForm1::ShowCaretPosition);
+    connect(m_preview, &TPreviewEdit::WebAddressClicked, this,
+            [this](const QUrl &url) { m_desktop.OpenUrl(url); });
+    connect(m_titleLabel, &TClickLabel::clicked, this, &TForm1::Label3Click);
+    connect(m_saveAsLabel, &TClickLabel::clicked, this, &TForm1::Savepath1Click);
+    connect(m_paragraphLabel, &TClickLabel::clicked, this, &TForm1::Label7Click);
+    connect(m_paragraphRule, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    connect(m_applyTitle, &QCheckBox::toggled, this,
+            [this](bool on) { m_app.Options.ApplyTitle = on; });
+    // Escape and the caret display listen to these controls (FormKeyDown);
+    // the "Save as" box also opens the save dialog on a double click.
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_saveAsBox, m_titleBox, m_applyTitle, m_paragraphRule})
+        control->installEventFilter(this);
+}
+
+void TForm1::AddLibraryManagerCommand() {
+    if (!QFileInfo(LibraryManagerPath()).isExecutable())
+        return;
+    QAction *divider = m_informationMenu->addSeparator();
+    divider->setObjectName(QStringLiteral("Divider"));
+    m_informationMenu->addAction(Command(TCommand::LibraryManager));
+}
+
+void TForm1::ApplyOptionsToWindow() {
+    const TConversionOptions &o = m_app.Options;
+    move(qMax(o.POS.Left, 1), qMax(o.POS.Top, 1));
+    resize(o.POS.Width, o.POS.Height);
+    m_applyTitle->setChecked(o.ApplyTitle);
+    ApplyPreviewFont();
+    const int rule = o.ParType >= 0 && o.ParType < ParagraphRuleCount ? o.ParType : ParSmartSearch;
+    m_paragraphRule->setCurrentIndex(rule);
+    m_app.Options.ParType = rule;
+    m_preview->SetWrapping(rule == ParSmartSearch);
+    m_paragraphRule->setEnabled(!o.AutoPar);
+}
+
+void TForm1::ApplyPreviewFont() {
+    const TConversionOptions &o = m_app.Options;
+    QFont font(o.Font.Name);
+    font.setPointSize(qMax(1, o.Font.Size));
+    font.setBold(o.Font.Style & 1);
+    font.setItalic(o.Font.Style & 2);
+    font.setUnderline(o.Font.Style & 4);
+    font.setStrikeOut(o.Font.Style & 8);
+    m_preview->setFont(font);
+    QPalette palette = m_preview->palette();
+    palette.setColor(QPalette::Text, OptionsColor(o.Font.Color, QPalette().color(QPalette::Text)));
+    qint32 background = 0;
+    if (HtmlHexToColor(o.BackColor, background))
+        palette.setColor(QPalette::Base, OptionsColor(background, palette.color(QPalette::Base)));
+    m_preview->setPalette(palette);
+}
+
+void TForm1::StoreWindowStateInOptions() {
+    TConversionOptions &o = m_app.Options;
+    const QRect bounds = frameGeometry();
+    o.POS.Left = bounds.left();
+    o.POS.Top = bounds.top();
+    o.POS.Width = width();
+    o.POS.Height = height();
+    o.ApplyTitle = m_applyTitle->isChecked();
+    o.ParType = m_paragraphRule->currentIndex();
+}
+
+QString TForm1::OutputFileName() const {
+    return m_app.Document.OutputFileName;
+}
+
+void TForm1::SetOutputFileName(const QString &name) {
+    m_app.Document.OutputFileName = name;
+    m_saveAsBox->setText(name);
+    // The box's hint names the whole path, also in the status bar.
+    SetHint(m_saveAsBox, name);
+}
+
+TNameSources TForm1::NameSources() const {
+    return TNameSources{m_preview->PreviewText(), m_authorName, m_clock(), QLocale::system(),
+                        QDir::currentPath()};
+}
+
+void TForm1::ShowMessage(const QString &text) {
+    m_desktop.ShowMessage(this, text);
+}
+
+void TForm1::ShowError(const std::exception &error) {
+    if (const auto *fileError = dynamic_cast<const TFileError *>(&error))
+        ShowMessage(fileError->message());
+    else
+        ShowMessage(QString::fromUtf8(error.what()));
+}
+
+void TForm1::ShowOptionsPage(int page) {
+    (void)page; // the Options dialog comes with its own part of the program
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    // A run under way stops at its next line; the window closes regardless.
+    m_app.Run.CancelRequested = true;
+    StoreWindowStateInOptions();
+    try {
+        SaveSettings(m_app);
+    } catch (const std::exception &error) {
+        ShowError(error); // a failed save never keeps the window open
+    }
+    event->accept();
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    ShowCaretPosition();
+    m_preview->setFocus();
+}
+
+bool TForm1::event(QEvent *event) {
+    if (event->type() == QEvent::StatusTip) {
+        // ShowHint: panel 1 shows the hint of whatever the pointer rests on.
+        m_statusPanels->SetHintText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    FormKeyDown(event);
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress)
+        FormKeyDown(static_cast<QKeyEvent *>(event));
+    else if (watched == m_saveAsBox && event->type() == QEvent::MouseButtonDblClick)
+        Savepath1Click();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormKeyDown(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape)
+        m_app.Run.CancelRequested = true;
+    ShowCaretPosition();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event) {
+    if (CarriesLocalFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent *event) {
+    if (CarriesLocalFiles(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event) {
+    QString path;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            path = url.toLocalFile();
+            break;
+        }
+    }
+    // The drop is released in every case; a file that fails reports itself.
+    event->acceptProposedAction();
+    if (!path.isEmpty())
+        OpenDroppedFile(path);
+    ShowCaretPosition();
+}
+
+} // namespace quillmar

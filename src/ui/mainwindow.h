@@ -1,0 +1,178 @@
+#pragma once
+
+#include "ui/commands.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QToolBar;
+
+namespace quillmar {
+
+class TAboutBox;
+class TClickLabel;
+class TDesktop;
+class TForm4;
+class TForm5;
+class TPreviewEdit;
+class TStatusPanels;
+class TWindowHost;
+struct TApplicationState;
+struct TNameSources;
+
+// TForm1, the main window: toolbar, "Fast options" (output file name, title,
+// paragraph rule), the preview and the status bar. It shows the application
+// state and writes the user's changes back into it; every conversion starts
+// here and reaches the window through TWindowHost.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1(TApplicationState &app, TDesktop &desktop, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, by the names the program's documentation uses.
+    TPreviewEdit *RichEdit1() const { return m_preview; }
+    QLineEdit *Edit3() const { return m_titleBox; }
+    QLineEdit *Edit4() const { return m_saveAsBox; }
+    QCheckBox *CheckBox1() const { return m_applyTitle; }
+    QComboBox *ComboBox2() const { return m_paragraphRule; }
+    TClickLabel *Label3() const { return m_titleLabel; }
+    TClickLabel *Label4() const { return m_saveAsLabel; }
+    TClickLabel *Label7() const { return m_paragraphLabel; }
+    QMenu *PopupMenu1() const { return m_popupMenu; }
+    QMenu *InformationMenu() const { return m_informationMenu; }
+    TStatusPanels *StatusPanels() const { return m_statusPanels; }
+    TForm5 *HeadingDialog() const { return m_headingDialog; }
+    TForm4 *StatisticsDialog() const { return m_statisticsDialog; }
+    TAboutBox *AboutBox() const { return m_aboutBox; }
+    QAction *Command(TCommand command) const { return (*m_commands)[command]; }
+    TApplicationState &State() const { return m_app; }
+
+    // The output file name, shown in the "Save as" box and its tooltip.
+    QString OutputFileName() const;
+    void SetOutputFileName(const QString &name);
+
+    // The date and time the name generator uses; the clock by default.
+    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    // File commands.
+    void CreateClick();
+    void ToolButton2Click();
+    void ToolButton3Click();
+    void ToolButton4Click();
+    void ToolButton6Click();
+    void ToolButton7Click();
+    void ToolButton8Click();
+    void ToolButton9Click();
+    void Open1Click() { ToolButton2Click(); }
+    void Paste1Click() { ToolButton3Click(); }
+    void Savepath1Click();
+    void Convert1Click() { ToolButton7Click(); }
+    void OpenDroppedFile(const QString &path);
+    void Savetofile1Click();
+    void Exit1Click();
+
+    // Edit commands and the preview.
+    void Cut1Click();
+    void Copy1Click();
+    void Paste2Click();
+    void Selectall1Click();
+    void Undo2Click();
+    void Redo2Click();
+    void RichEdit1Change();
+    void ShowCaretPosition();
+    void Label3Click();
+    void Label7Click();
+    void ComboBox2Change(int index);
+
+    // Information commands.
+    void N2Click();
+    void Help1Click();
+    void N1Click();
+    void Library1Click();
+    void LibClick();
+
+    // The Options dialog on one of its pages; not part of the program yet.
+    void ShowOptionsPage(int page);
+
+    // The windowed batch of `quillmar PATTERN`: every match converted with the
+    // window's dialogs, then the program ends.
+    void ConvertCommandLineFiles(const QString &pattern);
+
+    // ConversionRun with the convert commands disabled while it runs. File
+    // errors are shown to the user.
+    void RunConversion();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void BuildToolBar();
+    void BuildMenus();
+    void BuildPopupMenu();
+    QWidget *BuildFastOptions();
+    QWidget *BuildPreviewGroup();
+    void ConnectCommands();
+    void ConnectControls();
+    void AddLibraryManagerCommand();
+    void RetranslateUi();
+    void RefreshUndoCaptions();
+
+    void ApplyOptionsToWindow();
+    void StoreWindowStateInOptions();
+    void ApplyPreviewFont();
+    void RefreshPreviewForRule(int rule);
+
+    void FormKeyDown(QKeyEvent *event);
+    void ShowMessage(const QString &text);
+    void ShowError(const std::exception &error);
+    TNameSources NameSources() const;
+    void LoadDocumentIntoPreview(const QString &text);
+    void ConvertBatchMatches(const QStringList &matches);
+
+    TApplicationState &m_app;
+    TDesktop &m_desktop;
+    std::unique_ptr<TWindowHost> m_host;
+    TCommands *m_commands;
+    std::function<QDateTime()> m_clock;
+    QString m_authorName; // for the %a placeholder; held while the program runs
+
+    QToolBar *m_toolBar = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_informationMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QMenu *m_popupMenu = nullptr;
+    QGroupBox *m_fastOptions = nullptr;
+    QGroupBox *m_previewGroup = nullptr;
+    TClickLabel *m_saveAsLabel = nullptr;
+    QLineEdit *m_saveAsBox = nullptr;
+    TClickLabel *m_titleLabel = nullptr;
+    QLineEdit *m_titleBox = nullptr;
+    QCheckBox *m_applyTitle = nullptr;
+    TClickLabel *m_paragraphLabel = nullptr;
+    QComboBox *m_paragraphRule = nullptr;
+    TPreviewEdit *m_preview = nullptr;
+    TStatusPanels *m_statusPanels = nullptr;
+    TForm5 *m_headingDialog = nullptr;
+    TForm4 *m_statisticsDialog = nullptr;
+    TAboutBox *m_aboutBox = nullptr;
+};
+
+} // namespace quillmar

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ui/undokinds.h"
+
+#include <QTextEdit>
+#include <QUrl>
+
+class QMenu;
+
+namespace quillmar {
+
+class TLinkHighlighter;
+
+// The caret's place in the preview's logical lines, both counted from 0.
+struct TCaretPlace {
+    int line = 0;
+    int column = 0;
+};
+
+// The preview RichEdit1: an editable rich-text box whose plain text is the
+// source of every conversion. It marks web addresses and reports a left click
+// on one, names the kind of each undo step, and leaves dropped files to the
+// main window.
+class TPreviewEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TPreviewEdit(QWidget *parent = nullptr);
+    ~TPreviewEdit() override;
+
+    // The text as the conversion reads it: logical lines joined by "\n"; no-break
+    // spaces stay as they are.
+    QString PreviewText() const;
+    // The first logical line, untrimmed.
+    QString FirstLine() const;
+    // Replaces the whole content with plain text; the undo history starts anew.
+    void SetPreviewText(const QString &text);
+    // Replaces the whole content with a formatted document (an opened .rtf).
+    void SetPreviewHtml(const QString &html);
+    // Adds one empty line at the end, as the loading commands do.
+    void AppendEmptyLine();
+    // Replaces the first logical line, as one undoable edit.
+    void ReplaceFirstLine(const QString &text);
+
+    TCaretPlace CaretPlace() const;
+
+    // Long lines wrap at the window's edge while on.
+    void SetWrapping(bool on);
+    // Keeps the text 6 pixels from the left and right edges, none at the top.
+    void ApplyPreviewMargins();
+
+    // The edit commands, each recorded with its undo kind.
+    void CutText();
+    void PasteText();
+    // Inserts what the clipboard offers (rich text when it can) as one paste step.
+    void PasteClipboardAsDocument();
+    void UndoEdit();
+    void RedoEdit();
+    TUndoKind UndoKind() const { return m_undoKinds.UndoKind(); }
+    TUndoKind RedoKind() const { return m_undoKinds.RedoKind(); }
+
+    // The menu shown on a right click.
+    void SetContextMenu(QMenu *menu) { m_contextMenu = menu; }
+
+    // The web address under a point of the viewport, or an empty URL.
+    QUrl WebAddressAt(const QPoint &viewportPoint) const;
+
+signals:
+    void WebAddressClicked(const QUrl &url);
+    // The undo history or its kinds changed; captions need refreshing.
+    void UndoStateChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void HistoryCleared();
+    TUndoKind KindOfKey(const QKeyEvent *event) const;
+
+    TUndoKindTracker m_undoKinds;
+    TLinkHighlighter *m_highlighter = nullptr;
+    QMenu *m_contextMenu = nullptr;
+    QPoint m_pressPoint;
+    // Set once a line break inside a paragraph may exist (pasted rich text,
+    // Shift+Enter); until then every paragraph is one logical line.
+    bool m_mayHoldLineSeparators = false;
+};
+
+// True when the drag carries files from the file manager.
+bool CarriesLocalFiles(const QMimeData *data);
+
+} // namespace quillmar

@@ -1,0 +1,90 @@
+#include "ui/statisticsdialog.h"
+
+#include "engine/messages.h"
+#include "library/statistics.h"
+#include "ui/settingswiring.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quillmar {
+
+namespace {
+
+constexpr int GridColumns = 2;
+constexpr int GridRows = 3;
+constexpr int ColumnWidth = 157;
+constexpr int MinimumRowHeight = 15;
+
+} // namespace
+
+TForm4::TForm4(QWidget *parent)
+    : QDialog(parent), m_grid(new QTableWidget(GridRows, GridColumns, this)),
+      m_ok(new QPushButton(this)) {
+    setObjectName(QStringLiteral("TForm4"));
+    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_ok->setObjectName(QStringLiteral("BitBtn1"));
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int rowHeight = qMax(MinimumRowHeight, fontMetrics().height() + 4);
+    for (int column = 0; column < GridColumns; ++column)
+        m_grid->setColumnWidth(column, ColumnWidth);
+    for (int row = 0; row < GridRows; ++row)
+        m_grid->setRowHeight(row, rowHeight);
+    const int frame = 2 * m_grid->frameWidth();
+    m_grid->setFixedSize(GridColumns * ColumnWidth + frame, GridRows * rowHeight + frame);
+    m_ok->setDefault(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid);
+    layout->addWidget(m_ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    RetranslateUi();
+}
+
+void TForm4::RetranslateUi() {
+    setWindowTitle(tr("Statistics"));
+    m_ok->setText(tr("OK"));
+}
+
+void TForm4::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TForm4::SetCell(int column, int row, const QString &text) {
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    m_grid->setItem(row, column, item);
+}
+
+void TForm4::Fill(TStatistics &statistics) {
+    m_grid->clearContents();
+    SetCell(0, 0, Messages::FilesProcessed());
+    SetCell(0, 1, Messages::LinesProcessed());
+    SetCell(0, 2, Messages::Total());
+    SetCell(1, 0, GroupThousands(statistics.FilesProcessed));
+    SetCell(1, 1, GroupThousands(statistics.LinesProcessed));
+    const QString total = StatisticsTotalText(statistics);
+    if (!total.isNull())
+        SetCell(1, 2, total);
+}
+
+void TForm4::ShowStatistics(TStatistics &statistics) {
+    Fill(statistics);
+    adjustSize();
+    if (parentWidget())
+        move(parentWidget()->frameGeometry().center() - rect().center());
+    if (exec() == QDialog::Accepted && parentWidget())
+        parentWidget()->activateWindow();
+}
+
+} // namespace quillmar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTableWidget;
+
+namespace quillmar {
+
+struct TStatistics;
+
+// TForm4, "Statistics": the lifetime counters in a grid of two columns and
+// three rows, and an OK button.
+class TForm4 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget *parent);
+
+    // Fills the grid from the counters (the total's unit may move from kb to
+    // Mb, which is why the counters are not const) and shows the dialog.
+    void ShowStatistics(TStatistics &statistics);
+    // Fills the grid without showing the dialog.
+    void Fill(TStatistics &statistics);
+
+    QTableWidget *StringGrid1() const { return m_grid; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void SetCell(int column, int row, const QString &text);
+    void RetranslateUi();
+
+    QTableWidget *m_grid;
+    QPushButton *m_ok;
+};
+
+} // namespace quillmar

@@ -1,0 +1,74 @@
+#include "ui/statuspanels.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace quillmar {
+
+namespace {
+
+constexpr int CaretPanelWidth = 120;
+
+QLabel *MakePanel(QStatusBar *bar, const char *name) {
+    auto *panel = new QLabel(bar);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    return panel;
+}
+
+} // namespace
+
+TStatusPanels::TStatusPanels(QStatusBar *bar)
+    : QObject(bar), m_bar(bar), m_caretPanel(MakePanel(bar, "StatusPanel0")),
+      m_hintPanel(MakePanel(bar, "StatusPanel1")) {
+    m_caretPanel->setFixedWidth(CaretPanelWidth);
+    m_caretPanel->setAlignment(Qt::AlignCenter);
+    // Long hints must not widen the window.
+    m_hintPanel->setMinimumWidth(0);
+    m_hintPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(m_caretPanel);
+    bar->addWidget(m_hintPanel, 1);
+}
+
+void TStatusPanels::SetCaretText(const QString &text) {
+    m_caretPanel->setText(text);
+}
+void TStatusPanels::SetHintText(const QString &text) {
+    m_hintPanel->setText(text);
+}
+QString TStatusPanels::CaretText() const {
+    return m_caretPanel->text();
+}
+QString TStatusPanels::HintText() const {
+    return m_hintPanel->text();
+}
+
+void TStatusPanels::StartProgress(int value) {
+    FinishProgress();
+    m_hintPanel->setFixedWidth(m_bar->width() / 2);
+    m_progress = new QProgressBar(m_bar);
+    m_progress->setObjectName(QStringLiteral("RunProgress"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(value);
+    m_bar->addWidget(m_progress, 1);
+    m_progress->show();
+}
+
+void TStatusPanels::StepProgress(int value) {
+    if (m_progress)
+        m_progress->setValue(value);
+}
+
+void TStatusPanels::FinishProgress() {
+    if (m_progress) {
+        m_bar->removeWidget(m_progress);
+        delete m_progress;
+        m_progress = nullptr;
+    }
+    m_hintPanel->setMinimumWidth(0);
+    m_hintPanel->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+} // namespace quillmar

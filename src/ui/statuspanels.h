@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QProgressBar;
+class QStatusBar;
+
+namespace quillmar {
+
+// The main window's status bar: panel 0 (120 pixels, centred) shows the caret
+// place, panel 1 the current hint. During a run the hint panel gives up the
+// right half of the bar to the run's progress bar.
+class TStatusPanels : public QObject {
+    Q_OBJECT
+public:
+    explicit TStatusPanels(QStatusBar *bar);
+
+    void SetCaretText(const QString &text);
+    void SetHintText(const QString &text);
+    QString CaretText() const;
+    QString HintText() const;
+
+    // ShowRunProgress: Start replaces any bar left by an earlier run; Step moves
+    // the bar; Finish removes it and gives the hint panel its room back.
+    void StartProgress(int value);
+    void StepProgress(int value);
+    void FinishProgress();
+    // The bar while a run shows it, else null.
+    QProgressBar *ProgressBar() const { return m_progress; }
+
+private:
+    QStatusBar *m_bar;
+    QLabel *m_caretPanel;
+    QLabel *m_hintPanel;
+    QProgressBar *m_progress = nullptr;
+};
+
+} // namespace quillmar

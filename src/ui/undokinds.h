@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace quillmar {
+
+// The kinds of edit the preview names in its Undo and Redo captions.
+enum class TUndoKind { None = 0, Typing = 1, Delete = 2, DragDrop = 3, Cut = 4, Paste = 5 };
+
+// "typing", "delete", "drag and drop", "cut", "paste"; empty for None.
+QString UndoActionName(TUndoKind kind);
+
+// Follows the kind of every step of an editor's undo history. The editor says
+// which kind of edit it is about to make, reports each new undo step, and
+// reports its own undo and redo; the tracker then knows what undo would revert
+// and what redo would repeat.
+class TUndoKindTracker {
+public:
+    void SetPendingKind(TUndoKind kind) { m_pending = kind; }
+    TUndoKind PendingKind() const { return m_pending; }
+
+    // A new step was recorded: the redo steps are gone.
+    void StepAdded();
+    void Undone();
+    void Redone();
+    // The editor's history was cleared.
+    void Reset();
+
+    TUndoKind UndoKind() const;
+    TUndoKind RedoKind() const;
+
+private:
+    QList<TUndoKind> m_steps;
+    int m_done = 0; // steps before this index can be undone
+    TUndoKind m_pending = TUndoKind::None;
+};
+
+// Sets the pending kind for the length of one edit and restores it afterwards.
+class TPendingUndoKind {
+public:
+    TPendingUndoKind(TUndoKindTracker &tracker, TUndoKind kind)
+        : m_tracker(tracker), m_previous(tracker.PendingKind()) {
+        m_tracker.SetPendingKind(kind);
+    }
+    ~TPendingUndoKind() { m_tracker.SetPendingKind(m_previous); }
+    TPendingUndoKind(const TPendingUndoKind &) = delete;
+    TPendingUndoKind &operator=(const TPendingUndoKind &) = delete;
+
+private:
+    TUndoKindTracker &m_tracker;
+    TUndoKind m_previous;
+};
+
+} // namespace quillmar
