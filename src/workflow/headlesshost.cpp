@@ -1,6 +1,8 @@
 #include "workflow/headlesshost.h"
 
 #include "engine/messages.h"
+#include "library/librarypage.h"
+#include "library/libraryrow.h"
 #include "platform/textfile.h"
 
 #include <cstdio>
@@ -32,7 +34,10 @@ void THeadlessHost::WriteDocument(const QString &path, const QByteArray &bytes) 
 }
 
 void THeadlessHost::AddLibraryRow(const QString &outputPath) {
-    (void)outputPath; // the library page arrives with the settings files
+    if (outputPath == QLatin1String("-")) // standard output is no file to list
+        return;
+    quillmar::AddLibraryRow(LibraryPagePath(m_app.ProgramFolder), outputPath,
+                            m_app.Document.TitleText, WithCrLfBreaks(m_app.Document.PreviewText));
 }
 
 void THeadlessHost::CountDocument(int lines) {

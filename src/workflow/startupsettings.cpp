@@ -1,14 +1,42 @@
 #include "workflow/startupsettings.h"
 
+#include "settings/mainwindowload.h"
+#include "settings/settingsload.h"
 #include "settings/sidefiles.h"
+
+#include <QTextStream>
+
+#include <cstdio>
 
 namespace quillmar {
 
-void LoadStartupSettings(TApplicationState &app) {
-    // Until the settings files are read, a conversion uses the defaults.
+namespace {
+
+// What a load met goes to standard error; the conversion goes on regardless.
+void ReportOnStandardError(const TLoadReport &report) {
+    if (report.IsEmpty())
+        return;
+    QTextStream err(stderr);
+    for (const QString &text : report.Texts())
+        err << "quillmar: " << text << Qt::endl;
+}
+
+} // namespace
+
+void LoadStartupSettings(TApplicationState &app, TLoadReport &report) {
+    // A side file that cannot be read leaves its field at the built-in contents.
     app.Options.CSSText = DefaultCssLines();
     app.Options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
-    app.Options.RefreshDerivedValues();
+    MainWindowLoad(app.ProgramFolder, app.Options, app.Statistics, report);
+    app.Run.RunCharacters = 0;
+    SettingsLoad(app.ProgramFolder, app.Options, report);
+    LoadAddTOC(app.ProgramFolder, app.Options, report);
+}
+
+void LoadStartupSettings(TApplicationState &app) {
+    TLoadReport report;
+    LoadStartupSettings(app, report);
+    ReportOnStandardError(report);
 }
 
 } // namespace quillmar

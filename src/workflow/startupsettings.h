@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/loadreport.h"
 #include "workflow/workflowstate.h"
 
 namespace quillmar {
@@ -8,5 +9,9 @@ namespace quillmar {
 // files in app.ProgramFolder, creating missing side files. The headless batch
 // never writes the settings file.
 void LoadStartupSettings(TApplicationState &app);
+
+// The same, handing what the load could not use (values corrected, side files
+// not created or read) to the caller instead of standard error.
+void LoadStartupSettings(TApplicationState &app, TLoadReport &report);
 
 } // namespace quillmar

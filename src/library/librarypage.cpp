@@ -1,0 +1,83 @@
+#include "library/librarypage.h"
+
+#include "library/libraryrow.h"
+#include "platform/fileerror.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quillmar {
+
+namespace {
+
+QString FooterLine() {
+    return QStringLiteral("</table><br><hr><a href=\"https://quillmar.org/\">Quillmar</a> keeps "
+                          "this list of the documents it has written.");
+}
+
+qint64 WrittenFileSize(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw TFileError(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    return info.size();
+}
+
+} // namespace
+
+QString LibraryPagePath(const QString &programFolder) {
+    return programFolder + LibraryPageFileName;
+}
+
+QStringList NewLibraryPageLines() {
+    return {
+        QStringLiteral("<html><head><title>Quillmar Library</title>"),
+        QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html\">"),
+        QStringLiteral("<META NAME=\"description\" content=\"Quillmar Library File\">"),
+        QStringLiteral(" <style type=\"text/css\">"),
+        QStringLiteral("th {font-family: Verdana,Arial,Helvetica; font-size: 10pt; font-weight: "
+                       "bold; BACKGROUND-COLOR: E4E4E4}"),
+        QStringLiteral(
+            "td {font-size: 10pt; font-family: Verdana,Arial,Helvetica; text-align:center}"),
+        QStringLiteral("a  {text-decoration: none}"),
+        QStringLiteral("a:hover {text-decoration: underline;color: Black}"),
+        QStringLiteral("</style></head>"),
+        QStringLiteral("<body bgcolor=FBFBFB link=545F6B alink=silver vlink=A0A3A9><center><H1>"
+                       "Quillmar Library</H1>"),
+        QStringLiteral("<table width=\"98%\" border=\"1\" cellspacing=\"2\" cellpadding=\"2\" "
+                       "cols=\"4\">"),
+        QStringLiteral("<tr> <th width=17%>File name </th>"),
+        QStringLiteral(" <th width=6%>File size </th>"),
+        QStringLiteral(" <th width=17%>Title </th>"),
+        QStringLiteral(" <th width=60%>Sample text (appr. 300 chars) </th></tr>"),
+        LibraryMarker,
+        FooterLine(),
+        QStringLiteral("</center></body>"),
+        QStringLiteral("</html>"),
+    };
+}
+
+bool CreateLibraryPage(const QString &pagePath) {
+    if (QFileInfo::exists(pagePath))
+        return false;
+    WriteTextLines(pagePath, NewLibraryPageLines(), TByteOrderMark::With);
+    return true;
+}
+
+bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
+                   const QString &previewTextCrLf, const QLocale &locale) {
+    const TLibraryEntry entry{outputPath, WrittenFileSize(outputPath), title, previewTextCrLf};
+    QStringList lines = ReadTextLines(pagePath);
+    const qsizetype marker = lines.indexOf(LibraryMarker);
+    if (marker < 0)
+        return false;
+    const QStringList row = LibraryRowLines(entry, locale);
+    for (qsizetype i = 0; i < row.size(); ++i)
+        lines.insert(marker + i, row[i]);
+    WriteTextLines(pagePath, lines, TByteOrderMark::With);
+    return true;
+}
+
+} // namespace quillmar

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace quillmar {
+
+inline const QString LibraryPageFileName = QStringLiteral("library.html");
+
+// New rows go directly before the first line that is exactly this text.
+inline const QString LibraryMarker = QStringLiteral("<!--Here!-->");
+
+// The library page in the folder of the kept files (with its trailing "/").
+QString LibraryPagePath(const QString &programFolder);
+
+// The 19 lines of a new library page: head, style, an empty table with its
+// header row, the marker, and the footer line naming the product.
+QStringList NewLibraryPageLines();
+
+// Writes a new library page when none exists; an existing page, even an empty
+// or edited one, is never rewritten. True when the page was created. Throws
+// TFileError when it cannot be written.
+bool CreateLibraryPage(const QString &pagePath);
+
+// Adds the row of a document just written: the page is read, the four row
+// lines go before the marker line and the page is replaced as a whole (UTF-8
+// with a byte-order mark, CR LF). A page without an exact marker line gets no
+// row and is not written: false. The size is taken from the output file.
+// Throws TFileError when the output file, or the page, cannot be read or the
+// page cannot be written; the page then stays as it was.
+bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
+                   const QString &previewTextCrLf, const QLocale &locale = QLocale());
+
+} // namespace quillmar

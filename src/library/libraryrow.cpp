@@ -1,0 +1,83 @@
+#include "library/libraryrow.h"
+
+#include "library/rounding.h"
+#include "platform/paths.h"
+#include "platform/textutil.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace quillmar {
+
+namespace {
+
+constexpr qsizetype SampleLength = 300;
+const QString EmptyCell = QStringLiteral("&nbsp;");
+
+// A cell keeps texts longer than two characters; shorter ones leave it blank.
+QString CellText(const QString &text) {
+    return text.size() > 2 ? text.toHtmlEscaped() : EmptyCell;
+}
+
+QString FirstLine(const QString &text) {
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+        ++end;
+    return text.left(end);
+}
+
+QString FileUrl(const QString &path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded).toHtmlEscaped();
+}
+
+} // namespace
+
+QString WithCrLfBreaks(const QString &text) {
+    QString result;
+    result.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            result += QLatin1String("\r\n");
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+QString LibrarySample(const QString &previewTextCrLf) {
+    const qsizetype start = TrimControl(FirstLine(previewTextCrLf)).size() + 1;
+    if (start >= previewTextCrLf.size())
+        return QString();
+    QString sample = previewTextCrLf.mid(start, SampleLength);
+    if (!sample.isEmpty() && sample.front().isLowSurrogate())
+        sample.remove(0, 1);
+    if (!sample.isEmpty() && sample.back().isHighSurrogate())
+        sample.chop(1);
+    return sample;
+}
+
+QString LibrarySizeText(qint64 bytes, const QLocale &locale) {
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(RoundToHundredths(static_cast<double>(bytes) / 1024.0), 'g', 15);
+}
+
+QStringList LibraryRowLines(const TLibraryEntry &entry, const QLocale &locale) {
+    const QString name = FileNamePart(entry.OutputPath).toHtmlEscaped();
+    return {
+        QStringLiteral("<tr><td><a href=\"") + FileUrl(entry.OutputPath) + QStringLiteral("\">") +
+            name + QStringLiteral("</a></td>"),
+        QStringLiteral("<td>") + LibrarySizeText(entry.SizeBytes, locale) +
+            QStringLiteral(" kb</td>"),
+        QStringLiteral("<td>") + CellText(entry.Title) + QStringLiteral("</td>"),
+        QStringLiteral("<td><div align=\"justify\">") + CellText(LibrarySample(entry.PreviewText)) +
+            QStringLiteral("</td></tr>"),
+    };
+}
+
+} // namespace quillmar

@@ -1,0 +1,136 @@
+#include "settings/profilefile.h"
+
+#include "platform/linesplit.h"
+#include "platform/textfile.h"
+#include "platform/textutil.h"
+
+#include <QFileInfo>
+
+namespace quillmar {
+
+namespace {
+
+bool SameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The name of a "[Section]" line (up to its "]", or to the end without one).
+std::optional<QStringView> SectionName(QStringView line) {
+    const QStringView trimmed = TrimControl(line);
+    if (!trimmed.startsWith(u'['))
+        return std::nullopt;
+    QStringView name = trimmed.sliced(1);
+    const qsizetype close = name.indexOf(u']');
+    if (close >= 0)
+        name = name.left(close);
+    return TrimControl(name);
+}
+
+struct TKeyLine {
+    QStringView key;
+    QStringView value;
+};
+
+// The key and the raw value of a "Key=Value" line; comments and lines without
+// "=" hold no key.
+std::optional<TKeyLine> KeyLine(QStringView line) {
+    const QStringView trimmed = TrimControl(line);
+    if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    return TKeyLine{TrimControl(line.left(equals)), line.sliced(equals + 1)};
+}
+
+QString ProfileValue(QStringView raw) {
+    QStringView value = TrimControl(raw.left(TProfileFile::MaxValueLength));
+    const bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                        (value.front() == u'"' || value.front() == u'\'');
+    if (quoted)
+        value = value.sliced(1, value.size() - 2);
+    return value.toString();
+}
+
+QString SingleLine(const QString &value) {
+    QString line = value;
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return line;
+}
+
+} // namespace
+
+TProfileFile::TProfileFile(QStringList lines) : m_lines(std::move(lines)) {}
+
+TProfileFile TProfileFile::Load(const QString &path) {
+    if (!QFileInfo::exists(path))
+        return TProfileFile();
+    return TProfileFile(ReadTextLines(path));
+}
+
+qsizetype TProfileFile::FindSection(QStringView section) const {
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const std::optional<QStringView> name = SectionName(m_lines[i]);
+        if (name && SameName(*name, section))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype TProfileFile::SectionEnd(qsizetype header) const {
+    qsizetype end = header + 1;
+    while (end < m_lines.size() && !SectionName(m_lines[end]))
+        ++end;
+    return end;
+}
+
+qsizetype TProfileFile::FindKey(qsizetype header, QStringView key) const {
+    const qsizetype end = SectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const std::optional<TKeyLine> line = KeyLine(m_lines[i]);
+        if (line && SameName(line->key, key))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype TProfileFile::InsertionPoint(qsizetype header) const {
+    qsizetype point = SectionEnd(header);
+    while (point > header + 1 && TrimControl(m_lines[point - 1]).isEmpty())
+        --point;
+    return point;
+}
+
+std::optional<QString> TProfileFile::ReadValue(const QString &section,
+                                               const QString &key) const {
+    const qsizetype header = FindSection(section);
+    if (header < 0)
+        return std::nullopt;
+    const qsizetype index = FindKey(header, key);
+    if (index < 0)
+        return std::nullopt;
+    return ProfileValue(KeyLine(m_lines[index])->value);
+}
+
+void TProfileFile::WriteString(const QString &section, const QString &key, const QString &value) {
+    const QString text = SingleLine(value);
+    const qsizetype header = FindSection(section);
+    if (header < 0) {
+        if (!m_lines.isEmpty() && !TrimControl(m_lines.back()).isEmpty())
+            m_lines.append(QString());
+        m_lines.append(u'[' + section + u']');
+        m_lines.append(key + u'=' + text);
+        return;
+    }
+    const qsizetype index = FindKey(header, key);
+    if (index >= 0) {
+        m_lines[index] = KeyLine(m_lines[index])->key.toString() + u'=' + text;
+        return;
+    }
+    m_lines.insert(InsertionPoint(header), key + u'=' + text);
+}
+
+void TProfileFile::Save(const QString &path) const {
+    WriteTextLines(path, m_lines, TByteOrderMark::Without);
+}
+
+} // namespace quillmar

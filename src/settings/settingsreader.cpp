@@ -1,0 +1,88 @@
+#include "settings/settingsreader.h"
+
+#include "settings/colorhex.h"
+#include "settings/profilevalues.h"
+
+namespace quillmar {
+
+std::optional<TProfileFile> LoadProfileForReading(const QString &path, TLoadReport &report) {
+    try {
+        return TProfileFile::Load(path);
+    } catch (const TFileError &error) {
+        report.FileErrors.append(error);
+        return std::nullopt;
+    }
+}
+
+TSettingsReader::TSettingsReader(const TProfileFile &file, const QString &path,
+                                 TLoadReport &report)
+    : m_file(file), m_path(path), m_report(report) {}
+
+std::optional<QString> TSettingsReader::Stored(QLatin1String section, QLatin1String key) const {
+    std::optional<QString> value = m_file.ReadValue(section, key);
+    if (value && value->isEmpty())
+        return std::nullopt;
+    return value;
+}
+
+void TSettingsReader::Note(QLatin1String section, QLatin1String key, const QString &stored,
+                           const QString &used, TValueCorrection::TReason reason) const {
+    m_report.Corrections.append(
+        TValueCorrection{m_path, section, key, stored, used, reason});
+}
+
+QString TSettingsReader::Text(QLatin1String section, QLatin1String key,
+                              const QString &def) const {
+    return m_file.ReadValue(section, key).value_or(def);
+}
+
+bool TSettingsReader::Bool(QLatin1String section, QLatin1String key, bool def) const {
+    const std::optional<QString> stored = Stored(section, key);
+    if (!stored)
+        return def;
+    const std::optional<bool> value = ParseProfileBool(*stored);
+    if (!value)
+        Note(section, key, *stored, ProfileText(def), TValueCorrection::NotReadable);
+    return value.value_or(def);
+}
+
+int TSettingsReader::Integer(QLatin1String section, QLatin1String key, int def,
+                             const TIntRange &range) const {
+    const std::optional<QString> stored = Stored(section, key);
+    if (!stored)
+        return def;
+    const std::optional<qint32> value = ParseProfileInteger(*stored);
+    if (!value) {
+        Note(section, key, *stored, ProfileText(def), TValueCorrection::NotReadable);
+        return def;
+    }
+    if (*value >= range.Min && *value <= range.Max)
+        return *value;
+    const int used = range.Outside.value_or(qBound(range.Min, int(*value), range.Max));
+    Note(section, key, *stored, ProfileText(used), TValueCorrection::OutOfRange);
+    return used;
+}
+
+double TSettingsReader::Float(QLatin1String section, QLatin1String key, double def) const {
+    const std::optional<QString> stored = Stored(section, key);
+    if (!stored)
+        return def;
+    const std::optional<double> value = ParseProfileFloat(*stored);
+    if (!value)
+        Note(section, key, *stored, ProfileFloatText(def), TValueCorrection::NotReadable);
+    return value.value_or(def);
+}
+
+QString TSettingsReader::ColorText(QLatin1String section, QLatin1String key,
+                                   const QString &def) const {
+    const std::optional<QString> stored = Stored(section, key);
+    if (!stored)
+        return def;
+    qint32 color = 0;
+    if (HtmlHexToColor(*stored, color))
+        return *stored;
+    Note(section, key, *stored, def, TValueCorrection::NotReadable);
+    return def;
+}
+
+} // namespace quillmar

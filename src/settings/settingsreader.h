@@ -1,0 +1,64 @@
+#pragma once
+
+#include "settings/loadreport.h"
+#include "settings/profilefile.h"
+
+#include <QLatin1String>
+#include <QString>
+
+#include <limits>
+#include <optional>
+
+namespace quillmar {
+
+// The values an integer field accepts. A readable value outside them becomes
+// Outside when that is set, else the nearest bound.
+struct TIntRange {
+    int Min = std::numeric_limits<int>::min();
+    int Max = std::numeric_limits<int>::max();
+    std::optional<int> Outside;
+};
+
+inline constexpr TIntRange AnyInteger{};
+// The spin boxes of the Options dialog cover 0..100.
+inline constexpr TIntRange SpinBoxRange{0, 100, std::nullopt};
+inline constexpr TIntRange CharsetRange{0, 255, std::nullopt};
+// The "Paragraph" selector: a value that names no rule selects Smart Search.
+inline constexpr TIntRange ParTypeRange{0, 4, 4};
+// A radio group holds its index within -1 (none chosen) .. items - 1.
+constexpr TIntRange RadioGroupRange(int items) { return TIntRange{-1, items - 1, std::nullopt}; }
+// A drop-down list shows no item (-1) for an index it does not have.
+constexpr TIntRange DropDownRange(int items) { return TIntRange{-1, items - 1, -1}; }
+
+// Typed reads from a profile file for one load. A missing key, or an empty
+// value, gives the default; a value that cannot be read gives the default and
+// one outside its range is brought into it, each noted in the report.
+class TSettingsReader {
+public:
+    TSettingsReader(const TProfileFile &file, const QString &path, TLoadReport &report);
+
+    QString Text(QLatin1String section, QLatin1String key, const QString &def) const;
+    bool Bool(QLatin1String section, QLatin1String key, bool def) const;
+    int Integer(QLatin1String section, QLatin1String key, int def,
+                const TIntRange &range = AnyInteger) const;
+    double Float(QLatin1String section, QLatin1String key, double def) const;
+    // A colour text RRGGBB: empty gives the default silently, text that is not
+    // hexadecimal gives the default with a note.
+    QString ColorText(QLatin1String section, QLatin1String key, const QString &def) const;
+
+private:
+    // The stored text, or nullopt when the key is missing or empty.
+    std::optional<QString> Stored(QLatin1String section, QLatin1String key) const;
+    void Note(QLatin1String section, QLatin1String key, const QString &stored, const QString &used,
+              TValueCorrection::TReason reason) const;
+
+    const TProfileFile &m_file;
+    QString m_path;
+    TLoadReport &m_report;
+};
+
+// The settings file for one load; nullopt, noted in the report, when it
+// exists but cannot be read. A missing file is an empty profile.
+std::optional<TProfileFile> LoadProfileForReading(const QString &path, TLoadReport &report);
+
+} // namespace quillmar

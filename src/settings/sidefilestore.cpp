@@ -1,0 +1,58 @@
+#include "settings/sidefilestore.h"
+
+#include "library/librarypage.h"
+#include "platform/textfile.h"
+#include "settings/settingsfiles.h"
+#include "settings/sidefiles.h"
+
+#include <QFileInfo>
+
+namespace quillmar {
+
+namespace {
+
+void CreateWhenMissing(const QString &path, const QStringList &lines, TLoadReport &report) {
+    if (QFileInfo::exists(path))
+        return;
+    try {
+        WriteTextLines(path, lines, TByteOrderMark::Without);
+    } catch (const TFileError &error) {
+        report.FileErrors.append(error);
+    }
+}
+
+} // namespace
+
+void CreateMissingSideFiles(const QString &programFolder, TLoadReport &report) {
+    CreateWhenMissing(CssFilePath(programFolder), DefaultCssLines(), report);
+    CreateWhenMissing(ChangeFilePath(programFolder), DefaultChangeLines(), report);
+    try {
+        CreateLibraryPage(LibraryPagePath(programFolder));
+    } catch (const TFileError &error) {
+        report.FileErrors.append(error);
+    }
+}
+
+void ReadSideFiles(const QString &programFolder, TConversionOptions &options,
+                   TLoadReport &report) {
+    try {
+        options.CSSText = ReadTextLines(CssFilePath(programFolder));
+    } catch (const TFileError &error) {
+        report.FileErrors.append(error);
+    }
+    try {
+        options.ReplacePairs = ParseReplacePairs(ReadTextLines(ChangeFilePath(programFolder)));
+    } catch (const TFileError &error) {
+        report.FileErrors.append(error);
+    }
+}
+
+void WriteChangeFile(const QString &programFolder, const QList<TReplacePair> &pairs) {
+    QStringList lines;
+    lines.reserve(pairs.size());
+    for (const TReplacePair &pair : pairs)
+        lines.append(pair.search + u'=' + pair.replacement);
+    WriteTextLines(ChangeFilePath(programFolder), lines, TByteOrderMark::Without);
+}
+
+} // namespace quillmar
