@@ -124,6 +124,8 @@ void TestRtfReader::plainText_data() {
         << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << QStringLiteral("\U0001F600");
     QTest::newRow("lone high surrogate replaced")
         << QByteArray("{\\rtf1 \\u-10179?x}") << QStringLiteral("\uFFFDx");
+    QTest::newRow("text between the halves of a pair")
+        << QByteArray("{\\rtf1\\uc0\\u-10179 x\\u-8704 }") << QStringLiteral("\uFFFDx\uFFFD");
     QTest::newRow("lone low surrogate replaced")
         << QByteArray("{\\rtf1 \\u-8704?x}") << QStringLiteral("\uFFFDx");
     QTest::newRow("uc0 skips nothing")

@@ -1,7 +1,5 @@
 #include "workflow/rtfreader.h"
 
-#include "platform/textcodec.h"
-
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -169,6 +167,8 @@ private:
 class TPlainTextBuilder {
 public:
     void AddByte(char byte) {
+        if (m_highSurrogate != 0) // text between the halves of a pair breaks it
+            FlushPending();
         if (byte != '\0')
             m_bytes.append(byte);
     }
@@ -196,9 +196,10 @@ public:
             m_text += QChar(unit);
     }
 
+    // The name must be one that ICU knows (see CodePageName).
     void SetCodePage(const QByteArray &name) {
         FlushBytes();
-        m_codePage = name;
+        m_decoder = QStringDecoder(name.constData(), QStringDecoder::Flag::Stateless);
     }
 
     QString Finish() {
@@ -210,7 +211,10 @@ private:
     void FlushBytes() {
         if (m_bytes.isEmpty())
             return;
-        m_text += DecodeWithCodePage(m_bytes, m_codePage.constData());
+        if (m_decoder.isValid())
+            m_text += QString(m_decoder.decode(m_bytes));
+        else // Qt built without ICU: Latin-1 at least keeps every byte
+            m_text += QString::fromLatin1(m_bytes);
         m_bytes.clear();
     }
 
@@ -225,7 +229,9 @@ private:
 
     QString m_text;
     QByteArray m_bytes;
-    QByteArray m_codePage = DefaultCodePage;
+    // One decoder for the whole document: opening one for every run of text costs
+    // more than the decoding itself.
+    QStringDecoder m_decoder{DefaultCodePage, QStringDecoder::Flag::Stateless};
     char16_t m_highSurrogate = 0;
 };
 
@@ -253,7 +259,7 @@ QByteArray CodePageName(qint64 number) {
 
 // Destinations whose content is never part of the document's text.
 // clang-format off
-constexpr std::array<const char *, 24> TextlessDestinations = {
+constexpr std::array<QByteArrayView, 24> TextlessDestinations = {
     "fonttbl", "colortbl", "stylesheet", "info", "pict", "object",
     "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
     "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata",
@@ -261,14 +267,12 @@ constexpr std::array<const char *, 24> TextlessDestinations = {
 // clang-format on
 
 bool IsTextlessDestination(QByteArrayView word) {
-    for (const char *destination : TextlessDestinations)
-        if (word == QByteArrayView(destination))
-            return true;
-    return false;
+    return std::find(TextlessDestinations.begin(), TextlessDestinations.end(), word) !=
+           TextlessDestinations.end();
 }
 
 struct TSpecialCharacter {
-    const char *word;
+    QByteArrayView word;
     const char16_t *text;
 };
 
@@ -294,7 +298,7 @@ constexpr std::array<TSpecialCharacter, 15> SpecialCharacters = {{
 
 const char16_t *SpecialCharacterText(QByteArrayView word) {
     for (const TSpecialCharacter &special : SpecialCharacters)
-        if (word == QByteArrayView(special.word))
+        if (word == special.word)
             return special.text;
     return nullptr;
 }
