@@ -12,29 +12,49 @@ int CountChar(QStringView text, QStringView c) {
     return static_cast<int>(text.count(c[0]));
 }
 
+namespace {
+
+const QString CellBreak = QStringLiteral("</td><td>");
+
+// The cells of the text, each transformed, without the cells the row dropped.
+QString TransformedCells(QStringView text, const QString &separator, bool dropFirst, bool dropLast,
+                         const std::function<QString(const QString &)> &cell) {
+    const QString row = TrimLeadingBlanks(text);
+    QStringList cells = separator.isEmpty()
+                            ? QStringList{row}
+                            : row.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (dropFirst && !cells.isEmpty())
+        cells.removeFirst();
+    if (dropLast && !cells.isEmpty())
+        cells.removeLast();
+    if (cells.isEmpty())
+        return QString();
+    for (QString &cellText : cells)
+        cellText = cell(cellText);
+    return QStringLiteral("<td>") + cells.join(CellBreak) + QStringLiteral("</td>");
+}
+
+} // namespace
+
 QString BuildTableRow(QStringView text, const QString &separator,
                       const std::function<QString(const QString &)> &cell) {
-    static const QString CellBreak = QStringLiteral("</td><td>");
     QString row = TrimLeadingBlanks(text);
-    if (cell) {
-        const QStringList cells = row.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
-        row.clear();
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            if (i > 0)
-                row += CellBreak;
-            row += cell(cells[i]);
-        }
-    } else if (!separator.isEmpty()) {
+    if (!separator.isEmpty())
         row.replace(separator, CellBreak, Qt::CaseSensitive);
-    }
-    if (row.mid(1, 2) == u"/t")
+    const bool dropFirst = row.mid(1, 2) == u"/t";
+    if (dropFirst)
         row.remove(0, 5);
     else
         row.prepend(QStringLiteral("<td>"));
-    if (row.size() >= 4 && row.mid(row.size() - 4, 2) == u"<t")
+    const bool dropLast = row.size() >= 4 && row.mid(row.size() - 4, 2) == u"<t";
+    if (dropLast)
         row.chop(4);
     else
         row.append(QStringLiteral("</td>"));
+    // The cells kept are decided on the text as it stands; only then are the cell
+    // texts transformed, so a transformed cell can neither vanish nor end the row.
+    if (cell)
+        row = TransformedCells(text, separator, dropFirst, dropLast, cell);
     return QStringLiteral("<tr>") + row + QStringLiteral("</tr>");
 }
 

@@ -1,0 +1,1113 @@
+// The line rules seen through a real conversion run: headings with their
+// confirmation list and table of contents, horizontal lines, tables, lists,
+// search and replace on table rows, and links. Each case gives source lines and
+// the options it changes, and compares every converted line of the body.
+#include "engine/conversionrun.h"
+#include "engine/eventthrottle.h"
+#include "engine/headingdetector.h"
+#include "engine/messages.h"
+#include "platform/linesplit.h"
+#include "settings/sidefiles.h"
+#include "support/recordinghost.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <functional>
+
+using namespace quillmar;
+using quillmar::testing::TRecordingHost;
+
+using TOptionsChange = std::function<void(TConversionOptions &)>;
+Q_DECLARE_METATYPE(TOptionsChange)
+
+namespace {
+
+const QString TabStr = QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=80%>");
+const QString UL = QStringLiteral("<ul type=square title=\"List\">");
+const QString HR = QStringLiteral("<hr width=90% size=1 color=black>");
+const QString FontLinePrefix = QStringLiteral("<tr><td valign=top><br><font ");
+
+// A host whose heading dialog unticks the given entries before OK.
+class TReviewingHost : public TRecordingHost {
+public:
+    QList<int> untick;
+
+    bool ConfirmHeadings(THeadingList &headings) override {
+        const bool confirmed = TRecordingHost::ConfirmHeadings(headings); // records the list
+        for (int index : untick)
+            headings[index].confirmed = false;
+        return confirmed;
+    }
+};
+
+// A host whose window needs longer than the event throttle to repaint its first
+// caption, so that the search hands it pending input after the next heading found.
+class TSlowCaptionHost : public TRecordingHost {
+public:
+    void SetCaption(const QString &text) override {
+        if (captions.isEmpty()) {
+            QElapsedTimer repaint;
+            repaint.start();
+            while (!repaint.hasExpired(TEventThrottle::IntervalMs + 1)) {
+            }
+        }
+        TRecordingHost::SetCaption(text);
+    }
+};
+
+// Defaults as the program starts with them, delivered to the clipboard, without
+// signature, statistics or library row.
+TConversionOptions RunOptions() {
+    TConversionOptions options;
+    options.CSSText = DefaultCssLines();
+    options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
+    options.Output = OutputClipboard;
+    options.ViewResults = false;
+    options.Library = false;
+    options.Stats = false;
+    options.SignText = false;
+    options.RefreshDerivedValues();
+    return options;
+}
+
+// Only the rule under test at work: no headings, no links, no rule lines, and a
+// paragraph mode that leaves unindented lines as they are.
+void PlainRules(TConversionOptions &o) {
+    o.AutoTit = false;
+    o.ConvertLinks = false;
+    o.ProcessHR = false;
+    o.ApplyTitle = false;
+    o.ParType = ParSpaceTab;
+}
+
+// Heading options at their defaults; the first line is converted like the rest.
+void HeadingRules(TConversionOptions &o) {
+    o.ConvertLinks = false;
+    o.ParType = ParSpaceTab;
+}
+
+// The lines between the frame's font line and the closing "</td></tr>".
+QStringList BodyLines(const QString &document) {
+    QStringList lines = document.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    qsizetype first = 0;
+    while (first < lines.size() && !lines[first].startsWith(FontLinePrefix))
+        ++first;
+    const qsizetype closing = lines.lastIndexOf(QStringLiteral("</td></tr>"));
+    if (first >= lines.size() || closing < first)
+        return {QStringLiteral("(no body in the document)")};
+    return lines.mid(first + 1, closing - first - 1);
+}
+
+struct TRunResult {
+    QStringList body;
+    THeadingList headingsShown;
+    int headingCursor = -1;
+};
+
+TRunResult ConvertThroughRun(const QStringList &lines, const TOptionsChange &rules,
+                             const TOptionsChange &change, const QString &title = QString(),
+                             const QList<int> &untick = {}) {
+    TConversionOptions options = RunOptions();
+    rules(options);
+    if (change)
+        change(options);
+    TConversionRun run;
+    THeadingList headings;
+    TReviewingHost host;
+    host.previewText = lines.join(QStringLiteral("\r\n"));
+    host.titleText = title;
+    host.untick = untick;
+    TRunContext ctx{options, run, headings, host};
+    ConversionRun(ctx);
+    return TRunResult{BodyLines(host.clipboard), host.headingsShown, run.HeadingCursor};
+}
+
+// Source lines set up as the run sets them, for the detector and the search.
+struct TSearchFixture {
+    TConversionOptions options;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    TRunContext ctx{options, run, headings, host};
+
+    explicit TSearchFixture(const QStringList &lines) {
+        run.SourceText = lines.join(u'\n');
+        run.SourceLines = SplitLineViews(run.SourceText);
+        if (run.SourceLines.isEmpty())
+            run.SourceLines.append(QStringView());
+    }
+};
+
+QStringList EntryTexts(const THeadingList &headings) {
+    QStringList texts;
+    for (const THeadingEntry &entry : headings)
+        texts.append(entry.text);
+    return texts;
+}
+
+bool AllConfirmed(const THeadingList &headings) {
+    for (const THeadingEntry &entry : headings) {
+        if (!entry.confirmed)
+            return false;
+    }
+    return true;
+}
+
+QString TocLine(int number, const QString &text) {
+    return QStringLiteral("<a class=\"toc\" href=\"#%1\">").arg(number) + text +
+           QStringLiteral("</a><br>");
+}
+
+QString Anchored(int number, const QString &heading) {
+    return QStringLiteral("<a name=\"%1\"><H2>").arg(number) + heading + QStringLiteral("</H2>");
+}
+
+QString Row(const QStringList &cells) {
+    return QStringLiteral("<tr><td>") + cells.join(QStringLiteral("</td><td>")) +
+           QStringLiteral("</td></tr>");
+}
+
+QString Link(const QString &address) {
+    return QStringLiteral("<a href=\"") + address + QStringLiteral("\">") + address +
+           QStringLiteral("</a>");
+}
+
+} // namespace
+
+class TestLineRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void headingDetector_data();
+    void headingDetector();
+    void searchShowsProgressInCaption_data();
+    void searchShowsProgressInCaption();
+    void searchListsFoundLinesInTextOrder();
+    void eachRunSearchesAfreshWithEveryEntryTicked();
+    void escapeStopsTheSearch();
+    void headingRule_data();
+    void headingRule();
+    void horizontalLineRule_data();
+    void horizontalLineRule();
+    void tableRule_data();
+    void tableRule();
+    void listRule_data();
+    void listRule();
+    void searchAndReplace_data();
+    void searchAndReplace();
+    void links_data();
+    void links();
+};
+
+// ---------------------------------------------------------------- detector
+
+void TestLineRules::headingDetector_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<bool>("expected");
+
+    const TOptionsChange defaults = [](TConversionOptions &) {};
+    const TOptionsChange onlyByLength = [](TConversionOptions &o) {
+        o.Propis = o.EmpStr = o.ByString = false;
+        o.ByLength = true;
+    };
+    const TOptionsChange onlyFirstNum = [](TConversionOptions &o) {
+        o.Propis = o.EmpStr = o.ByString = false;
+        o.FirstNum = true;
+    };
+    const QString text = QStringLiteral("It was late.");
+    const QString more = QStringLiteral("Rain fell.");
+
+    QTest::newRow("line of capitals")
+        << QStringList{text, QStringLiteral("THE LONG ROAD HOME"), more} << 1 << defaults << true;
+    QTest::newRow("line starting with Chapter")
+        << QStringList{text, QStringLiteral("Chapter 7: the storm"), more} << 1 << defaults << true;
+    QTest::newRow("chapter in lower case between text lines")
+        << QStringList{text, QStringLiteral("chapter seven began"), more} << 1 << defaults << false;
+    QTest::newRow("line between blank lines")
+        << QStringList{text, QString(), QStringLiteral("a quiet beginning"), QString(), more} << 2
+        << defaults << true;
+    QTest::newRow("neighbours of blanks and no-break spaces count as blank")
+        << QStringList{text, QStringLiteral(" \t"), QStringLiteral("a quiet beginning"),
+                       QStringLiteral("\u00A0 "), more}
+        << 2 << defaults << true;
+    QTest::newRow("only one neighbour blank")
+        << QStringList{text, QString(), QStringLiteral("a quiet beginning"), more} << 2 << defaults
+        << false;
+    QTest::newRow("first line before a blank line")
+        << QStringList{QStringLiteral("an opening line"), QString(), more} << 0 << defaults << true;
+    QTest::newRow("first line before a text line")
+        << QStringList{QStringLiteral("an opening line"), more} << 0 << defaults << false;
+    QTest::newRow("last line after a blank line never by blank lines")
+        << QStringList{text, QString(), QStringLiteral("the closing words")} << 2 << defaults
+        << false;
+    QTest::newRow("one-line text: the missing second line counts as blank")
+        << QStringList{QStringLiteral("only one line of words")} << 0 << defaults << true;
+    QTest::newRow("Maxlength counts leading blanks")
+        << QStringList{text, QString(8, u' ') + QString(55, u'W'), more} << 1 << defaults << false;
+    QTest::newRow("the same capitals without the indent")
+        << QStringList{text, QString(55, u'W'), more} << 1 << defaults << true;
+    QTest::newRow("exactly Maxlength")
+        << QStringList{text, QString(60, u'W'), more} << 1 << defaults << true;
+    QTest::newRow("one over Maxlength counting trailing blanks")
+        << QStringList{text, QString(60, u'W') + u' ', more} << 1 << defaults << false;
+    QTest::newRow("digits only pass the capitals test")
+        << QStringList{text, QStringLiteral("1914 - 1918"), more} << 1 << defaults << true;
+    QTest::newRow("punctuation only passes the capitals test")
+        << QStringList{text, QStringLiteral("* * *"), more} << 1 << defaults << true;
+    QTest::newRow("capitals with accents")
+        << QStringList{text, QStringLiteral("ÉTÉ À PARIS"), more} << 1 << defaults << true;
+    QTest::newRow("short exclamation of dialogue")
+        << QStringList{text, QStringLiteral("-NO!"), more} << 1 << defaults << false;
+    QTest::newRow("six-character exclamation between blank lines")
+        << QStringList{text, QString(), QStringLiteral("-HALT!"), QString(), more} << 2 << defaults
+        << false;
+    QTest::newRow("short question")
+        << QStringList{text, QStringLiteral("-WHO?"), more} << 1 << defaults << false;
+    QTest::newRow("short statement")
+        << QStringList{text, QStringLiteral("-OK."), more} << 1 << defaults << false;
+    QTest::newRow("seven-character exclamation is not excluded")
+        << QStringList{text, QStringLiteral("-HALTS!"), more} << 1 << defaults << true;
+    QTest::newRow("rule line in capitals between blank lines")
+        << QStringList{text, QString(), QStringLiteral("=== PART ONE ==="), QString(), more} << 2
+        << defaults << false;
+    QTest::newRow("rule line indented")
+        << QStringList{text, QString(), QStringLiteral("   ***"), QString(), more} << 2 << defaults
+        << false;
+    QTest::newRow("rule line with horizontal lines off")
+        << QStringList{text, QString(), QStringLiteral("=== PART ONE ==="), QString(), more} << 2
+        << TOptionsChange([](TConversionOptions &o) { o.ProcessHR = false; }) << true;
+    QTest::newRow("rule character not among the rule markers")
+        << QStringList{text, QStringLiteral("=== PART ONE ==="), more} << 1
+        << TOptionsChange([](TConversionOptions &o) { o.FirstHR = QStringLiteral("-_*"); }) << true;
+    QTest::newRow("three characters that are not the same")
+        << QStringList{text, QStringLiteral("==- PART ONE"), more} << 1 << defaults << true;
+    QTest::newRow("empty start text accepts any line")
+        << QStringList{text, QStringLiteral("just an ordinary sentence"), more} << 1
+        << TOptionsChange([](TConversionOptions &o) { o.TitStr.clear(); }) << true;
+    QTest::newRow("empty start text never accepts a blank line")
+        << QStringList{text, QStringLiteral(" \t "), more} << 1
+        << TOptionsChange([](TConversionOptions &o) { o.TitStr.clear(); }) << false;
+    QTest::newRow("start text compares case")
+        << QStringList{text, QStringLiteral("Part two of it"), more} << 1
+        << TOptionsChange([](TConversionOptions &o) { o.TitStr = QStringLiteral("PART"); })
+        << false;
+    QTest::newRow("start text after the indent")
+        << QStringList{text, QStringLiteral("   Part two of it"), more} << 1
+        << TOptionsChange([](TConversionOptions &o) { o.TitStr = QStringLiteral("Part"); }) << true;
+    QTest::newRow("indent of eight spaces")
+        << QStringList{text, QStringLiteral("        indented words"), more} << 1 << onlyByLength
+        << true;
+    QTest::newRow("indent of seven spaces")
+        << QStringList{text, QStringLiteral("       indented words"), more} << 1 << onlyByLength
+        << false;
+    QTest::newRow("a tab is eight wide")
+        << QStringList{text, QStringLiteral("\tindented words"), more} << 1 << onlyByLength << true;
+    QTest::newRow("starts with a digit")
+        << QStringList{text, QStringLiteral("  1. the beginning"), more} << 1 << onlyFirstNum
+        << true;
+    QTest::newRow("digit later in the line")
+        << QStringList{text, QStringLiteral("the 1st day"), more} << 1 << onlyFirstNum << false;
+    QTest::newRow("every criterion off")
+        << QStringList{text, QString(), QStringLiteral("CAPITALS"), QString(), more} << 2
+        << TOptionsChange([](TConversionOptions &o) { o.Propis = o.EmpStr = o.ByString = false; })
+        << false;
+    QTest::newRow("blank line between blank lines")
+        << QStringList{text, QString(), QStringLiteral("   "), QString(), more} << 2 << defaults
+        << false;
+}
+
+void TestLineRules::headingDetector() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, index);
+    QFETCH(TOptionsChange, change);
+    QFETCH(bool, expected);
+    TSearchFixture f(lines);
+    change(f.options);
+    QCOMPARE(IsHeadingLine(f.ctx, f.run.Line(index), index), expected);
+}
+
+// ---------------------------------------------------------------- search
+
+void TestLineRules::searchShowsProgressInCaption_data() {
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QList<int>>("percents");
+    QTest::newRow("one line shows 100 %") << 1 << QList<int>{100};
+    QTest::newRow("three lines") << 3 << QList<int>{0, 50, 100};
+    QTest::newRow("nine lines round halves to even")
+        << 9 << QList<int>{0, 12, 25, 38, 50, 62, 75, 88, 100};
+}
+
+void TestLineRules::searchShowsProgressInCaption() {
+    QFETCH(int, lineCount);
+    QFETCH(QList<int>, percents);
+    QStringList lines;
+    for (int i = 0; i < lineCount; ++i)
+        lines.append(QStringLiteral("some words %1").arg(i));
+    TSearchFixture f(lines);
+    const QString caption = f.host.caption;
+    SearchHeadings(f.ctx);
+
+    QStringList expected;
+    for (int percent : percents)
+        expected.append(caption + Messages::SearchingForHeadings() + QString::number(percent) +
+                        QStringLiteral("%..."));
+    expected.append(caption);
+    QCOMPARE(f.host.captions, expected);
+    QCOMPARE(f.host.caption, caption);
+    // A one-line text is a heading by its missing neighbour (the blank-lines test).
+    QCOMPARE(f.headings.size(), lineCount == 1 ? 1 : 0);
+}
+
+void TestLineRules::searchListsFoundLinesInTextOrder() {
+    TSearchFixture f({QStringLiteral("Preface words"), QStringLiteral("and more of them"),
+                      QString(), QStringLiteral("  CHAPTER ONE  "), QString(),
+                      QStringLiteral("text of one"), QStringLiteral("Chapter Two"),
+                      QStringLiteral("text of two"), QStringLiteral("  CHAPTER ONE  "),
+                      QStringLiteral("the end")});
+    f.run.CancelRequested = true; // left from an earlier Escape
+    SearchHeadings(f.ctx);
+    QCOMPARE(EntryTexts(f.headings),
+             (QStringList{QStringLiteral("  CHAPTER ONE  "), QStringLiteral("Chapter Two"),
+                          QStringLiteral("  CHAPTER ONE  ")}));
+    QVERIFY(AllConfirmed(f.headings));
+    QVERIFY(!f.run.CancelRequested);
+
+    // Detection switched off: the search finds nothing at all.
+    f.headings.clear();
+    f.options.AutoTit = false;
+    SearchHeadings(f.ctx);
+    QVERIFY(f.headings.isEmpty());
+}
+
+void TestLineRules::eachRunSearchesAfreshWithEveryEntryTicked() {
+    TConversionOptions options = RunOptions();
+    HeadingRules(options);
+    TConversionRun run;
+    THeadingList headings;
+    TReviewingHost host;
+    host.previewText = QStringLiteral("Intro text\nmore intro\nALPHA\ntext\nBETA\ntext");
+    host.untick = {0};
+    TRunContext ctx{options, run, headings, host};
+    ConversionRun(ctx);
+    ConversionRun(ctx);
+    QCOMPARE(host.confirmCalls, 2);
+    // The dialog of the second run got a new list: two entries, both ticked again.
+    QCOMPARE(EntryTexts(host.headingsShown),
+             (QStringList{QStringLiteral("ALPHA"), QStringLiteral("BETA")}));
+    QVERIFY(AllConfirmed(host.headingsShown));
+}
+
+void TestLineRules::escapeStopsTheSearch() {
+    TSlowCaptionHost host;
+    TConversionOptions options;
+    TConversionRun run;
+    THeadingList headings;
+    const QString text = QStringLiteral("ONE\nTWO\nTHREE\nFOUR");
+    run.SourceText = text;
+    run.SourceLines = SplitLineViews(run.SourceText);
+    TRunContext ctx{options, run, headings, host};
+    int eventCalls = 0;
+    host.onEvents = [&] {
+        ++eventCalls;
+        run.CancelRequested = true; // the user pressed Escape
+    };
+    const QString caption = host.caption;
+    SearchHeadings(ctx);
+
+    QCOMPARE(eventCalls, 1);
+    QCOMPARE(EntryTexts(headings), QStringList{QStringLiteral("ONE")});
+    QVERIFY(AllConfirmed(headings));
+    QVERIFY(!run.CancelRequested);
+    QCOMPARE(host.caption, caption);
+    // The search stopped before the second line: its caption never showed.
+    QCOMPARE(host.captions.size(), 2);
+}
+
+// ---------------------------------------------------------------- heading rule
+
+void TestLineRules::headingRule_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<int>>("untick");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("cursorAfter");
+
+    const TOptionsChange detectionOnly = [](TConversionOptions &o) { o.ConfirmHeading = false; };
+    const TOptionsChange withToc = [](TConversionOptions &o) { o.AddTOC = true; };
+    const QString tocEnd = QStringLiteral("<br><p>");
+    const QStringList alphaBetaGamma = {QStringLiteral("Contents follow below."),
+                                        QStringLiteral("ALPHA"),
+                                        QStringLiteral("first part"),
+                                        QStringLiteral("BETA"),
+                                        QStringLiteral("second part"),
+                                        QStringLiteral("GAMMA"),
+                                        QStringLiteral("third part")};
+
+    QTest::newRow("detection mode marks capitals")
+        << QStringList{QStringLiteral("It was a quiet town."), QStringLiteral("THE ARRIVAL"),
+                       QStringLiteral("He came at night.")}
+        << detectionOnly << QString() << QList<int>{}
+        << QStringList{QStringLiteral("It was a quiet town."),
+                       QStringLiteral("<H2>THE ARRIVAL</H2>"), QStringLiteral("He came at night.")}
+        << 0;
+    QTest::newRow("detection mode writes no anchor and no contents")
+        << QStringList{QStringLiteral("It was a quiet town."), QStringLiteral("THE ARRIVAL"),
+                       QStringLiteral("He came at night.")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ConfirmHeading = false;
+               o.AddTOC = true;
+           })
+        << QString() << QList<int>{}
+        << QStringList{QStringLiteral("It was a quiet town."),
+                       QStringLiteral("<H2>THE ARRIVAL</H2>"), QStringLiteral("He came at night.")}
+        << 0;
+    QTest::newRow("detection mode in upper case")
+        << QStringList{QStringLiteral("It was late."), QStringLiteral("Chapter two: the storm"),
+                       QStringLiteral("Rain fell.")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ConfirmHeading = false;
+               o.ConvertToUpperCase = true;
+           })
+        << QString() << QList<int>{}
+        << QStringList{QStringLiteral("It was late."),
+                       QStringLiteral("<H2>CHAPTER TWO: THE STORM</H2>"),
+                       QStringLiteral("Rain fell.")}
+        << 0;
+    QTest::newRow("Smart Search closes the heading with a paragraph mark")
+        << QStringList{QStringLiteral("It was late."), QStringLiteral("THE STORM"),
+                       QStringLiteral("Rain fell.")}
+        << TOptionsChange([](TConversionOptions &o) { o.ParType = ParSmartSearch; }) << QString()
+        << QList<int>{}
+        << QStringList{QStringLiteral("It was late.<p>"), QStringLiteral("<H2>THE STORM</H2><p>"),
+                       QStringLiteral("Rain fell.<p>")}
+        << 0;
+    QTest::newRow("identical heading lines numbered by their own entries")
+        << QStringList{QStringLiteral("Notes on the voyage"), QStringLiteral("INTERLUDE"),
+                       QStringLiteral("The sea was calm."), QStringLiteral("INTERLUDE"),
+                       QStringLiteral("The sea was rough.")}
+        << withToc << QString() << QList<int>{}
+        << QStringList{QStringLiteral("Notes on the voyage"),
+                       QStringLiteral("<br>"),
+                       TocLine(0, QStringLiteral("INTERLUDE")),
+                       TocLine(1, QStringLiteral("INTERLUDE")),
+                       tocEnd,
+                       Anchored(0, QStringLiteral("INTERLUDE")),
+                       QStringLiteral("The sea was calm."),
+                       Anchored(1, QStringLiteral("INTERLUDE")),
+                       QStringLiteral("The sea was rough.")}
+        << 1;
+    QTest::newRow("unticked entry is no heading and the cursor moves past it")
+        << alphaBetaGamma << withToc << QString() << QList<int>{1}
+        << QStringList{QStringLiteral("Contents follow below."),
+                       QStringLiteral("<br>"),
+                       TocLine(0, QStringLiteral("ALPHA")),
+                       TocLine(2, QStringLiteral("GAMMA")),
+                       tocEnd,
+                       Anchored(0, QStringLiteral("ALPHA")),
+                       QStringLiteral("first part"),
+                       QStringLiteral("BETA"),
+                       QStringLiteral("second part"),
+                       Anchored(2, QStringLiteral("GAMMA")),
+                       QStringLiteral("third part")}
+        << 2;
+    QTest::newRow("confirmed headings without contents have no anchor")
+        << alphaBetaGamma << TOptionsChange() << QString() << QList<int>{1}
+        << QStringList{QStringLiteral("Contents follow below."),
+                       QStringLiteral("<H2>ALPHA</H2>"),
+                       QStringLiteral("first part"),
+                       QStringLiteral("BETA"),
+                       QStringLiteral("second part"),
+                       QStringLiteral("<H2>GAMMA</H2>"),
+                       QStringLiteral("third part")}
+        << 2;
+    QTest::newRow("title equal to the first entry leaves the contents")
+        << alphaBetaGamma.mid(1) << withToc << QStringLiteral("ALPHA") << QList<int>{1}
+        << QStringList{QStringLiteral("<H1>ALPHA</H1>"),    QStringLiteral("<br>"),
+                       TocLine(2, QStringLiteral("GAMMA")), tocEnd,
+                       QStringLiteral("first part"),        QStringLiteral("BETA"),
+                       QStringLiteral("second part"),       Anchored(2, QStringLiteral("GAMMA")),
+                       QStringLiteral("third part")}
+        << 2;
+    QTest::newRow("typed title: heading, contents, then the first line")
+        << alphaBetaGamma.mid(1, 4) << withToc << QStringLiteral("My Book") << QList<int>{}
+        << QStringList{QStringLiteral("<H1>My Book</H1>"), QStringLiteral("<br>"),
+                       TocLine(1, QStringLiteral("BETA")), tocEnd,
+                       // The title step moved the cursor past ALPHA already.
+                       QStringLiteral("ALPHA"), QStringLiteral("first part"),
+                       Anchored(1, QStringLiteral("BETA")), QStringLiteral("second part")}
+        << 1;
+    QTest::newRow("single entry equal to the title stays in the contents")
+        << QStringList{QStringLiteral("THE ONLY HEADING"), QStringLiteral("some text"),
+                       QStringLiteral("more text")}
+        << withToc << QStringLiteral("THE ONLY HEADING") << QList<int>{}
+        << QStringList{QStringLiteral("<H1>THE ONLY HEADING</H1>"),
+                       QStringLiteral("<br>"),
+                       TocLine(0, QStringLiteral("THE ONLY HEADING")),
+                       tocEnd,
+                       QStringLiteral("some text"),
+                       QStringLiteral("more text")}
+        << 0;
+    const QStringList theEndTwice = {QStringLiteral("Some words first"),
+                                     QStringLiteral("and more words"),
+                                     QString(),
+                                     QStringLiteral("The end"),
+                                     QString(),
+                                     QStringLiteral("But then more words"),
+                                     QStringLiteral("The end"),
+                                     QStringLiteral("closing words")};
+    QTest::newRow("cursor stays on the last entry and matches it again")
+        << theEndTwice << withToc << QString() << QList<int>{}
+        << QStringList{QStringLiteral("Some words first"),
+                       QStringLiteral("<br>"),
+                       TocLine(0, QStringLiteral("The end")),
+                       tocEnd,
+                       QStringLiteral("and more words"),
+                       Anchored(0, QStringLiteral("The end")),
+                       QStringLiteral("But then more words"),
+                       Anchored(0, QStringLiteral("The end")),
+                       QStringLiteral("closing words")}
+        << 0;
+    QTest::newRow("unticked last entry: empty contents, no heading")
+        << theEndTwice << withToc << QString() << QList<int>{0}
+        << QStringList{QStringLiteral("Some words first"),
+                       QStringLiteral("<br>"),
+                       tocEnd,
+                       QStringLiteral("and more words"),
+                       QStringLiteral("The end"),
+                       QStringLiteral("But then more words"),
+                       QStringLiteral("The end"),
+                       QStringLiteral("closing words")}
+        << 0;
+    QTest::newRow("upper case heading, contents as found")
+        << QStringList{QStringLiteral("Prologue words"), QStringLiteral("Chapter one"),
+                       QStringLiteral("It began."), QStringLiteral("Chapter two"),
+                       QStringLiteral("It ended.")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.AddTOC = true;
+               o.ConvertToUpperCase = true;
+           })
+        << QString() << QList<int>{}
+        << QStringList{QStringLiteral("Prologue words"),
+                       QStringLiteral("<br>"),
+                       TocLine(0, QStringLiteral("Chapter one")),
+                       TocLine(1, QStringLiteral("Chapter two")),
+                       tocEnd,
+                       Anchored(0, QStringLiteral("CHAPTER ONE")),
+                       QStringLiteral("It began."),
+                       Anchored(1, QStringLiteral("CHAPTER TWO")),
+                       QStringLiteral("It ended.")}
+        << 1;
+    QTest::newRow("nothing found: no contents and detection finds none")
+        << QStringList{QStringLiteral("plain words"), QStringLiteral("more plain words"),
+                       QStringLiteral("and the end")}
+        << withToc << QString() << QList<int>{}
+        << QStringList{QStringLiteral("plain words"), QStringLiteral("more plain words"),
+                       QStringLiteral("and the end")}
+        << 0;
+    QTest::newRow("entry keeps its blanks, contents show it trimmed")
+        << QStringList{QStringLiteral("Start of the text"), QStringLiteral("   INDENTED TITLE   "),
+                       QStringLiteral("body text")}
+        << withToc << QString() << QList<int>{}
+        << QStringList{QStringLiteral("Start of the text"),           QStringLiteral("<br>"),
+                       TocLine(0, QStringLiteral("INDENTED TITLE")),  tocEnd,
+                       Anchored(0, QStringLiteral("INDENTED TITLE")), QStringLiteral("body text")}
+        << 0;
+    QTest::newRow("a heading replaces the epigraph marks")
+        << QStringList{QStringLiteral("Some text"), QString(40, u' ') + QStringLiteral("MOTTO"),
+                       QStringLiteral("more text")}
+        << TOptionsChange([](TConversionOptions &o) { o.AutoEp = true; }) << QString()
+        << QList<int>{}
+        << QStringList{QStringLiteral("Some text"), QStringLiteral("<H2>MOTTO</H2>"),
+                       QStringLiteral("more text")}
+        << 0;
+    QTest::newRow("an unticked heading keeps the epigraph marks")
+        << QStringList{QStringLiteral("Some text"), QString(40, u' ') + QStringLiteral("MOTTO"),
+                       QStringLiteral("more text")}
+        << TOptionsChange([](TConversionOptions &o) { o.AutoEp = true; }) << QString()
+        << QList<int>{0}
+        << QStringList{QStringLiteral("Some text"),
+                       QStringLiteral("<p class=\"epigraph\">MOTTO<p>"),
+                       QStringLiteral("more text")}
+        << 0;
+}
+
+void TestLineRules::headingRule() {
+    QFETCH(QStringList, lines);
+    QFETCH(TOptionsChange, change);
+    QFETCH(QString, title);
+    QFETCH(QList<int>, untick);
+    QFETCH(QStringList, expected);
+    QFETCH(int, cursorAfter);
+    const TRunResult result = ConvertThroughRun(lines, HeadingRules, change, title, untick);
+    QCOMPARE(result.body, expected);
+    QCOMPARE(result.headingCursor, cursorAfter);
+}
+
+// ---------------------------------------------------------------- horizontal lines
+
+void TestLineRules::horizontalLineRule_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<QStringList>("expected");
+
+    const TOptionsChange on = [](TConversionOptions &o) { o.ProcessHR = true; };
+    const auto between = [](const QString &line) {
+        return QStringList{QStringLiteral("text"), line, QStringLiteral("more")};
+    };
+
+    QTest::newRow("three dashes") << between(QStringLiteral("---")) << on << between(HR);
+    QTest::newRow("indented equal signs")
+        << between(QStringLiteral("    =====")) << on << between(HR);
+    QTest::newRow("underscores") << between(QStringLiteral("______")) << on << between(HR);
+    QTest::newRow("asterisks with words: the words are lost")
+        << between(QStringLiteral("*** the end ***")) << on << between(HR);
+    QTest::newRow("two dashes are not a rule")
+        << between(QStringLiteral("--")) << on << between(QStringLiteral("--"));
+    QTest::newRow("dash, equal sign, dash are not a rule")
+        << between(QStringLiteral("-=-")) << on << between(QStringLiteral("-=-"));
+    QTest::newRow("character not among the markers")
+        << between(QStringLiteral("###")) << on << between(QStringLiteral("###"));
+    QTest::newRow("rule markers changed")
+        << QStringList{QStringLiteral("---"), QStringLiteral("===")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessHR = true;
+               o.FirstHR = QStringLiteral("=");
+           })
+        << QStringList{QStringLiteral("---"), HR};
+    QTest::newRow("horizontal lines off")
+        << between(QStringLiteral("---")) << TOptionsChange() << between(QStringLiteral("---"));
+    QTest::newRow("own markup") << between(QStringLiteral("***"))
+                                << TOptionsChange([](TConversionOptions &o) {
+                                       o.ProcessHR = true;
+                                       o.HR = QStringLiteral("<hr>");
+                                   })
+                                << between(QStringLiteral("<hr>"));
+    QTest::newRow("Smart Search adds a paragraph mark")
+        << QStringList{QStringLiteral("The end."), QStringLiteral("***"),
+                       QStringLiteral("Next part.")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessHR = true;
+               o.ParType = ParSmartSearch;
+           })
+        << QStringList{QStringLiteral("The end.<p>"), HR + QStringLiteral("<p>"),
+                       QStringLiteral("Next part.<p>")};
+    QTest::newRow("a rule line is no list item")
+        << between(QStringLiteral("*** more")) << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessHR = true;
+               o.ProcessLists = true;
+           })
+        << between(HR);
+}
+
+void TestLineRules::horizontalLineRule() {
+    QFETCH(QStringList, lines);
+    QFETCH(TOptionsChange, change);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
+}
+
+// ---------------------------------------------------------------- tables
+
+void TestLineRules::tableRule_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<QStringList>("expected");
+
+    const auto tables = [](int sepType, int headType) {
+        return TOptionsChange([sepType, headType](TConversionOptions &o) {
+            o.ProcessTables = true;
+            o.SepType = sepType;
+            o.HeadType = headType;
+        });
+    };
+    const TOptionsChange semicolons = tables(1, -1);
+    const TOptionsChange equalsBorders = tables(1, 0);
+    const QString border = QString(10, u'=');
+
+    QTest::newRow("first, inner and last row")
+        << QStringList{QStringLiteral("Prices:"), QStringLiteral("tea;2"), QStringLiteral("milk;3"),
+                       QStringLiteral("bread;1"), QStringLiteral("That is all.")}
+        << semicolons
+        << QStringList{QStringLiteral("Prices:"), TabStr + Row({"tea", "2"}), Row({"milk", "3"}),
+                       Row({"bread", "1"}) + QStringLiteral("</table>"),
+                       QStringLiteral("That is all.")};
+    QTest::newRow("only row") << QStringList{QStringLiteral("Before"), QStringLiteral("a;b"),
+                                             QStringLiteral("After")}
+                              << semicolons
+                              << QStringList{QStringLiteral("Before"),
+                                             TabStr + Row({"a", "b"}) + "</table>",
+                                             QStringLiteral("After")};
+    QTest::newRow("separators at both ends give no empty cells")
+        << QStringList{QStringLiteral("Before"), QStringLiteral(";a;b;"), QStringLiteral("After")}
+        << semicolons
+        << QStringList{QStringLiteral("Before"), TabStr + Row({"a", "b"}) + "</table>",
+                       QStringLiteral("After")};
+    QTest::newRow("empty cell inside the row stays")
+        << QStringList{QStringLiteral("a;;b")} << semicolons
+        << QStringList{TabStr + Row({"a", "", "b"}) + "</table>"};
+    QTest::newRow("a lone separator gives an empty row")
+        << QStringList{QStringLiteral("Before"), QStringLiteral(";"), QStringLiteral("After")}
+        << semicolons
+        << QStringList{QStringLiteral("Before"), TabStr + "<tr></tr></table>",
+                       QStringLiteral("After")};
+    QTest::newRow("indented row is built from the trimmed line")
+        << QStringList{QStringLiteral("   a ; b")} << semicolons
+        << QStringList{TabStr + QStringLiteral("<tr><td>a </td><td> b</td></tr></table>")};
+    QTest::newRow("header line ends one table and starts the next")
+        << QStringList{QStringLiteral("Name;Age"), border, QStringLiteral("Ann;30"),
+                       QStringLiteral("Bob;41")}
+        << equalsBorders
+        << QStringList{TabStr + Row({"Name", "Age"}) + "</table>", TabStr + Row({"Ann", "30"}),
+                       Row({"Bob", "41"}) + "</table>"};
+    QTest::newRow("header line is a rule first when rules are on")
+        << QStringList{QStringLiteral("Name;Age"), border, QStringLiteral("Ann;30")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessTables = true;
+               o.SepType = 1;
+               o.HeadType = 0;
+               o.ProcessHR = true;
+           })
+        << QStringList{TabStr + Row({"Name", "Age"}) + "</table>", HR,
+                       TabStr + Row({"Ann", "30"}) + "</table>"};
+    QTest::newRow("header line holding the separator is a row")
+        << QStringList{QStringLiteral("a;1"), QStringLiteral("===;======"), QStringLiteral("b;2")}
+        << equalsBorders
+        << QStringList{TabStr + Row({"a", "1"}), Row({"===", "======"}),
+                       Row({"b", "2"}) + "</table>"};
+    QTest::newRow("five header characters are text")
+        << QStringList{QStringLiteral("Before"), QStringLiteral("====="), QStringLiteral("After")}
+        << equalsBorders
+        << QStringList{QStringLiteral("Before"), QStringLiteral("====="), QStringLiteral("After")};
+    QTest::newRow("dashes as header character")
+        << QStringList{QStringLiteral("Before"), QString(8, u'-'), QStringLiteral("After")}
+        << tables(1, 1) << QStringList{QStringLiteral("Before"), QStringLiteral("After")};
+    QTest::newRow("no header character: a border line stays")
+        << QStringList{QStringLiteral("Before"), border, QStringLiteral("After")} << semicolons
+        << QStringList{QStringLiteral("Before"), border, QStringLiteral("After")};
+    QTest::newRow("no separator chosen") << QStringList{QStringLiteral("a;b")} << tables(-1, 0)
+                                         << QStringList{QStringLiteral("a;b")};
+    QTest::newRow("broken bar separator")
+        << QStringList{QStringLiteral("a\u00A6b"), QStringLiteral("c;d")} << tables(0, -1)
+        << QStringList{TabStr + Row({"a", "b"}) + "</table>", QStringLiteral("c;d")};
+    QTest::newRow("comma separator") << QStringList{QStringLiteral("x,y,z")} << tables(2, -1)
+                                     << QStringList{TabStr + Row({"x", "y", "z"}) + "</table>"};
+    QTest::newRow("Smart Search ends the table with a paragraph mark")
+        << QStringList{QStringLiteral("a;1"), QStringLiteral("b;2")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessTables = true;
+               o.SepType = 1;
+               o.ParType = ParSmartSearch;
+           })
+        << QStringList{TabStr + Row({"a", "1"}), Row({"b", "2"}) + "</table><p>"};
+    const QStringList debts = {QStringLiteral("Balance;10"), QStringLiteral("-debt;-4"),
+                               QStringLiteral("Total;6")};
+    const QStringList debtRows = {TabStr + Row({"Balance", "10"}), Row({"-debt", "-4"}),
+                                  Row({"Total", "6"}) + "</table>"};
+    QTest::newRow("inner row starting with a list marker is no item")
+        << debts << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessTables = true;
+               o.SepType = 1;
+               o.ProcessLists = true;
+           })
+        << debtRows;
+    QTest::newRow("inner row is no item without compression either")
+        << debts << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessTables = true;
+               o.SepType = 1;
+               o.ProcessLists = true;
+               o.CompressHTML = false;
+           })
+        << debtRows;
+    QTest::newRow("tables on: an indented line is still trimmed")
+        << QStringList{QStringLiteral("Intro"), QStringLiteral("    indented paragraph"),
+                       QStringLiteral("end")}
+        << semicolons
+        << QStringList{QStringLiteral("Intro"), QStringLiteral("<p>indented paragraph"),
+                       QStringLiteral("end")};
+    QTest::newRow("tables on: indented list items are still found")
+        << QStringList{QStringLiteral("Shopping:"), QStringLiteral("   * apples"),
+                       QStringLiteral("   * pears"), QStringLiteral("Done.")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessTables = true;
+               o.SepType = 1;
+               o.ProcessLists = true;
+           })
+        << QStringList{QStringLiteral("Shopping:"), UL + QStringLiteral("<LI> apples"),
+                       QStringLiteral("<LI> pears</UL>"), QStringLiteral("Done.")};
+}
+
+void TestLineRules::tableRule() {
+    QFETCH(QStringList, lines);
+    QFETCH(TOptionsChange, change);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
+}
+
+// ---------------------------------------------------------------- lists
+
+void TestLineRules::listRule_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<QStringList>("expected");
+
+    const TOptionsChange lists = [](TConversionOptions &o) { o.ProcessLists = true; };
+
+    QTest::newRow("first, inner and last item")
+        << QStringList{QStringLiteral("Fruit:"), QStringLiteral("* apples"),
+                       QStringLiteral("* pears"), QStringLiteral("* plums"),
+                       QStringLiteral("That is all.")}
+        << lists
+        << QStringList{QStringLiteral("Fruit:"), UL + QStringLiteral("<LI> apples"),
+                       QStringLiteral("<LI> pears"), QStringLiteral("<LI> plums</UL>"),
+                       QStringLiteral("That is all.")};
+    QTest::newRow("only item") << QStringList{QStringLiteral("Fruit:"), QStringLiteral("* apples"),
+                                              QStringLiteral("That is all.")}
+                               << lists
+                               << QStringList{QStringLiteral("Fruit:"),
+                                              UL + QStringLiteral("<LI> apples</UL>"),
+                                              QStringLiteral("That is all.")};
+    QTest::newRow("a different marker ends the list")
+        << QStringList{QStringLiteral("Fruit:"), QStringLiteral("* apples"),
+                       QStringLiteral("- pears"), QStringLiteral("end")}
+        << lists
+        << QStringList{QStringLiteral("Fruit:"), UL + QStringLiteral("<LI> apples</UL>"),
+                       UL + QStringLiteral("<LI> pears</UL>"), QStringLiteral("end")};
+    QTest::newRow("two characters are no item")
+        << QStringList{QStringLiteral("Fruit:"), QStringLiteral("*a"), QStringLiteral("end")}
+        << lists
+        << QStringList{QStringLiteral("Fruit:"), QStringLiteral("*a"), QStringLiteral("end")};
+    QTest::newRow("a too short next line with the marker keeps the list open")
+        << QStringList{QStringLiteral("* apples"), QStringLiteral("*a")} << lists
+        << QStringList{UL + QStringLiteral("<LI> apples"), QStringLiteral("*a")};
+    QTest::newRow("ellipsis written as full stops")
+        << QStringList{QStringLiteral("He said"), QStringLiteral("...and so it went"),
+                       QStringLiteral("end")}
+        << lists
+        << QStringList{QStringLiteral("He said"), UL + QStringLiteral("<LI>..and so it went</UL>"),
+                       QStringLiteral("end")};
+    QTest::newRow("indented items")
+        << QStringList{QStringLiteral("List:"), QStringLiteral("   - one"),
+                       QStringLiteral("\t- two"), QStringLiteral("end")}
+        << lists
+        << QStringList{QStringLiteral("List:"), UL + QStringLiteral("<LI> one"),
+                       QStringLiteral("<LI> two</UL>"), QStringLiteral("end")};
+    QTest::newRow("item text compressed")
+        << QStringList{QStringLiteral("*   spaced    out")} << lists
+        << QStringList{UL + QStringLiteral("<LI> spaced out</UL>")};
+    QTest::newRow("marker not among the list markers")
+        << QStringList{QStringLiteral("* apples"), QStringLiteral("- pears")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessLists = true;
+               o.FirstList = QStringLiteral("*");
+           })
+        << QStringList{UL + QStringLiteral("<LI> apples</UL>"), QStringLiteral("- pears")};
+    QTest::newRow("lists off") << QStringList{QStringLiteral("* apples")} << TOptionsChange()
+                               << QStringList{QStringLiteral("* apples")};
+    QTest::newRow("Smart Search ends the list with a paragraph mark")
+        << QStringList{QStringLiteral("Fruit:"), QStringLiteral("* apples"),
+                       QStringLiteral("* pears"), QStringLiteral("More text.")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessLists = true;
+               o.ParType = ParSmartSearch;
+           })
+        << QStringList{QStringLiteral("Fruit:<p>"), UL + QStringLiteral("<LI> apples"),
+                       QStringLiteral("<LI> pears</UL><p>"), QStringLiteral("More text.<p>")};
+    QTest::newRow("a heading is no item")
+        << QStringList{QStringLiteral("intro text"), QStringLiteral("* NOTE *"),
+                       QStringLiteral("more text")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessLists = true;
+               o.AutoTit = true;
+               o.ConfirmHeading = false;
+           })
+        << QStringList{QStringLiteral("intro text"), QStringLiteral("<H2>* NOTE *</H2>"),
+                       QStringLiteral("more text")};
+    QTest::newRow("first row of a table is no item, yet its marker continues a list")
+        << QStringList{QStringLiteral("* a;b"), QStringLiteral("* c")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessLists = true;
+               o.ProcessTables = true;
+               o.SepType = 1;
+           })
+        << QStringList{TabStr + Row({"* a", "b"}) + "</table>", QStringLiteral("<LI> c</UL>")};
+}
+
+void TestLineRules::listRule() {
+    QFETCH(QStringList, lines);
+    QFETCH(TOptionsChange, change);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
+}
+
+// ---------------------------------------------------------------- search and replace
+
+void TestLineRules::searchAndReplace_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<QStringList>("expected");
+
+    const TOptionsChange defaultPairs = [](TConversionOptions &o) { o.ProcessTags = true; };
+    const TOptionsChange pairsAndTables = [](TConversionOptions &o) {
+        o.ProcessTags = true;
+        o.ProcessTables = true;
+        o.SepType = 1;
+    };
+    const auto ownPairs = [](QList<TReplacePair> pairs, bool tables) {
+        return TOptionsChange([pairs, tables](TConversionOptions &o) {
+            o.ProcessTags = true;
+            o.ReplacePairs = pairs;
+            o.ProcessTables = tables;
+            o.SepType = 1;
+        });
+    };
+    const TReplacePair notAvailableToEmpty{QStringLiteral("N/A"), QString()};
+
+    QTest::newRow("escapes a plain line")
+        << QStringList{QStringLiteral("if a < b and \"c\" > d")} << defaultPairs
+        << QStringList{QStringLiteral("if a &lt; b and &quot;c&quot; &gt; d")};
+    QTest::newRow("search ignores case, replacement as typed")
+        << QStringList{QStringLiteral("(C) and (c), (R) -- done")} << defaultPairs
+        << QStringList{QStringLiteral("&copy; and &copy;, &reg; \u2014 done")};
+    QTest::newRow("each pair works on the result of the one before")
+        << QStringList{QStringLiteral("a cat")}
+        << ownPairs({{QStringLiteral("a"), QStringLiteral("b")},
+                     {QStringLiteral("B"), QStringLiteral("c")}},
+                    false)
+        << QStringList{QStringLiteral("c cct")};
+    QTest::newRow("a pair without search text changes nothing")
+        << QStringList{QStringLiteral("text")}
+        << ownPairs({{QString(), QStringLiteral("x")}}, false)
+        << QStringList{QStringLiteral("text")};
+    QTest::newRow("table row: cells escaped, row tags intact")
+        << QStringList{QStringLiteral("Before"), QStringLiteral("a<b;\"quoted\""),
+                       QStringLiteral("After")}
+        << pairsAndTables
+        << QStringList{QStringLiteral("Before"),
+                       TabStr + Row({"a&lt;b", "&quot;quoted&quot;"}) + "</table>",
+                       QStringLiteral("After")};
+    QTest::newRow("table row: every cell replaced")
+        << QStringList{QStringLiteral("(c) Ann;x > y;A--B")} << pairsAndTables
+        << QStringList{TabStr + Row({"&copy; Ann", "x &gt; y", "A\u2014B"}) + "</table>"};
+    QTest::newRow("table row: separators at both ends still dropped")
+        << QStringList{QStringLiteral(";a<b;")} << pairsAndTables
+        << QStringList{TabStr + Row({"a&lt;b"}) + "</table>"};
+    QTest::newRow("table row: a first cell replaced by nothing stays a cell")
+        << QStringList{QStringLiteral("N/A;5;7")} << ownPairs({notAvailableToEmpty}, true)
+        << QStringList{TabStr + Row({"", "5", "7"}) + "</table>"};
+    QTest::newRow("table row: a last cell replaced by nothing stays a cell")
+        << QStringList{QStringLiteral("5;7;N/A")} << ownPairs({notAvailableToEmpty}, true)
+        << QStringList{TabStr + Row({"5", "7", ""}) + "</table>"};
+    QTest::newRow("table row: a replacement ending in a cell tag keeps the row closed")
+        << QStringList{QStringLiteral("x;y")}
+        << ownPairs({{QStringLiteral("y"), QStringLiteral("a<td>")}}, true)
+        << QStringList{TabStr + Row({"x", "a<td>"}) + "</table>"};
+    QTest::newRow("heading marks are not replaced")
+        << QStringList{QStringLiteral("intro text"), QStringLiteral("A < B"),
+                       QStringLiteral("more text")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessTags = true;
+               o.AutoTit = true;
+               o.ConfirmHeading = false;
+           })
+        << QStringList{QStringLiteral("intro text"), QStringLiteral("<H2>A &lt; B</H2>"),
+                       QStringLiteral("more text")};
+    QTest::newRow("links come after the pairs and stay markup")
+        << QStringList{QStringLiteral("Mail us at <http://a.org> now")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ProcessTags = true;
+               o.ConvertLinks = true;
+           })
+        << QStringList{QStringLiteral("Mail us at &lt;") +
+                       Link(QStringLiteral("http://a.org&gt;")) + QStringLiteral(" now")};
+}
+
+void TestLineRules::searchAndReplace() {
+    QFETCH(QStringList, lines);
+    QFETCH(TOptionsChange, change);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
+}
+
+// ---------------------------------------------------------------- links
+
+void TestLineRules::links_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<QStringList>("expected");
+
+    const TOptionsChange links = [](TConversionOptions &o) { o.ConvertLinks = true; };
+    const TOptionsChange linksUncompressed = [](TConversionOptions &o) {
+        o.ConvertLinks = true;
+        o.CompressHTML = false;
+    };
+
+    QTest::newRow("address alone") << QStringList{QStringLiteral("http://example.org/")} << links
+                                   << QStringList{Link(QStringLiteral("http://example.org/"))};
+    QTest::newRow("address inside a sentence")
+        << QStringList{QStringLiteral("See http://example.org/docs for more.")} << links
+        << QStringList{QStringLiteral("See ") + Link(QStringLiteral("http://example.org/docs")) +
+                       QStringLiteral(" for more.")};
+    QTest::newRow("full stop at the end belongs to the address")
+        << QStringList{QStringLiteral("Visit http://example.org.")} << links
+        << QStringList{QStringLiteral("Visit ") + Link(QStringLiteral("http://example.org."))};
+    QTest::newRow("trailing space follows the anchor")
+        << QStringList{QStringLiteral("Visit http://example.org ")} << linksUncompressed
+        << QStringList{QStringLiteral("Visit ") + Link(QStringLiteral("http://example.org")) +
+                       QStringLiteral(" ")};
+    QTest::newRow("address runs over a tab to the next space")
+        << QStringList{QStringLiteral("Get http://example.org\tnow here")} << linksUncompressed
+        << QStringList{QStringLiteral("Get ") + Link(QStringLiteral("http://example.org\tnow")) +
+                       QStringLiteral(" here")};
+    QTest::newRow("compression turns the tab inside the link into a space")
+        << QStringList{QStringLiteral("Get http://example.org\tnow here")} << links
+        << QStringList{QStringLiteral("Get ") + Link(QStringLiteral("http://example.org now")) +
+                       QStringLiteral(" here")};
+    QTest::newRow("two addresses of one scheme: only the first")
+        << QStringList{QStringLiteral("http://a.org and http://b.org")} << links
+        << QStringList{Link(QStringLiteral("http://a.org")) + QStringLiteral(" and http://b.org")};
+    QTest::newRow("both schemes in one line")
+        << QStringList{QStringLiteral("Web http://a.org or ftp://files.a.org/pub today")} << links
+        << QStringList{QStringLiteral("Web ") + Link(QStringLiteral("http://a.org")) +
+                       QStringLiteral(" or ") + Link(QStringLiteral("ftp://files.a.org/pub")) +
+                       QStringLiteral(" today")};
+    QTest::newRow("ftp before http")
+        << QStringList{QStringLiteral("ftp://f.org/x then http://h.org")} << links
+        << QStringList{Link(QStringLiteral("ftp://f.org/x")) + QStringLiteral(" then ") +
+                       Link(QStringLiteral("http://h.org"))};
+    QTest::newRow("scheme in capitals keeps its case")
+        << QStringList{QStringLiteral("Go to HTTP://Example.ORG/Path or Ftp://X.org")} << links
+        << QStringList{QStringLiteral("Go to ") + Link(QStringLiteral("HTTP://Example.ORG/Path")) +
+                       QStringLiteral(" or ") + Link(QStringLiteral("Ftp://X.org"))};
+    QTest::newRow("ftp inside an http address is part of it")
+        << QStringList{QStringLiteral("http://a.org/ftp://b")} << links
+        << QStringList{Link(QStringLiteral("http://a.org/ftp://b"))};
+    QTest::newRow("other schemes and bare addresses stay text")
+        << QStringList{QStringLiteral("https://a.org www.a.org mail@a.org")} << links
+        << QStringList{QStringLiteral("https://a.org www.a.org mail@a.org")};
+    QTest::newRow("links off") << QStringList{QStringLiteral("http://a.org")} << TOptionsChange()
+                               << QStringList{QStringLiteral("http://a.org")};
+    QTest::newRow("link inside a list item")
+        << QStringList{QStringLiteral("* http://a.org")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ConvertLinks = true;
+               o.ProcessLists = true;
+           })
+        << QStringList{UL + QStringLiteral("<LI> ") + Link(QStringLiteral("http://a.org")) +
+                       QStringLiteral("</UL>")};
+}
+
+void TestLineRules::links() {
+    QFETCH(QStringList, lines);
+    QFETCH(TOptionsChange, change);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
+}
+
+QTEST_GUILESS_MAIN(TestLineRules)
+#include "test_linerules.moc"
