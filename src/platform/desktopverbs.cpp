@@ -1,0 +1,109 @@
+#include "platform/desktopverbs.h"
+
+#include <QDir>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace quillmar {
+
+namespace {
+
+// How long the database refresh may take before it is abandoned; it normally
+// needs a few milliseconds.
+constexpr int RefreshTimeoutMs = 10000;
+
+// The quoting of an Exec argument: inside double quotes a backslash escapes
+// these four characters.
+QString EscapeForQuotes(const QString &text) {
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            escaped += u'\\';
+        else if (c == u'%') // a lone "%" would start a field code
+            escaped += u'%';
+        escaped += c;
+    }
+    return escaped;
+}
+
+// The escaping every string value of a desktop entry goes through; the file
+// is read back through it before the Exec quoting is undone.
+QString EscapeStringValue(const QString &text) {
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'\\')
+            escaped += QLatin1String("\\\\");
+        else if (c == u'\n')
+            escaped += QLatin1String("\\n");
+        else if (c == u'\t')
+            escaped += QLatin1String("\\t");
+        else if (c == u'\r')
+            escaped += QLatin1String("\\r");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace
+
+QString MimeTypeOfExtension(const QString &extension) {
+    const QList<QMimeType> types =
+        QMimeDatabase().mimeTypesForFileName(QStringLiteral("x") + extension);
+    if (types.isEmpty() || types.first().isDefault())
+        return QString();
+    return types.first().name();
+}
+
+QString UserDataHome() {
+    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return QDir::cleanPath(configured);
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+QString ApplicationsFolder(const QString &dataHome) {
+    return QDir::cleanPath(dataHome + QStringLiteral("/applications"));
+}
+
+QString VerbEntryPath(const QString &dataHome, const QString &mimeType) {
+    QString type = mimeType;
+    type.replace(u'/', u'-');
+    return ApplicationsFolder(dataHome) + QStringLiteral("/quillmar-convert-") + type +
+           QStringLiteral(".desktop");
+}
+
+QString QuotedExecArgument(const QString &path) {
+    return u'"' + EscapeForQuotes(path) + u'"';
+}
+
+QByteArray VerbEntryText(const QString &executablePath, const QString &mimeType) {
+    const QString text = QStringLiteral("[Desktop Entry]\n"
+                                        "Type=Application\n"
+                                        "Name=Convert to html\n"
+                                        "Exec=") +
+                         EscapeStringValue(QuotedExecArgument(executablePath)) +
+                         QStringLiteral(" %f\n"
+                                        "MimeType=") +
+                         mimeType +
+                         QStringLiteral(";\n"
+                                        "NoDisplay=true\n");
+    return text.toUtf8();
+}
+
+void RefreshDesktopDatabase(const QString &applicationsFolder) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
+    if (tool.isEmpty())
+        return;
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(tool, {applicationsFolder});
+    if (process.waitForStarted() && !process.waitForFinished(RefreshTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+} // namespace quillmar
