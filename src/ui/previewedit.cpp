@@ -219,6 +219,10 @@ void TPreviewEdit::keyPressEvent(QKeyEvent *event) {
         m_mayHoldLineSeparators = true;
     TPendingUndoKind kind(m_undoKinds, KindOfKey(event));
     QTextEdit::keyPressEvent(event);
+    // Escape cancels a run only from the window's other controls; here it
+    // must not travel on to the window.
+    if (event->key() == Qt::Key_Escape)
+        event->accept();
 }
 
 TUndoKind TPreviewEdit::KindOfKey(const QKeyEvent *event) const {

@@ -1,0 +1,373 @@
+// Starting conversions from the main window: Convert to a file, the
+// clipboard and the preview, the checks Convert makes first, Choose path with
+// the fast-save options, the heading dialog, Escape during a run, and the
+// windowed batch of `quillmar PATTERN`.
+
+#include "test_mainwindow_support.h"
+
+#include "engine/messages.h"
+#include "ui/headingdialog.h"
+#include "ui/previewedit.h"
+#include "ui/statuspanels.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace quillmar;
+using namespace quillmar::testing;
+
+namespace {
+
+void QuietConversion(TConversionOptions &o) {
+    o.ConfirmHeading = false;
+    o.ViewResults = false;
+    o.Library = false;
+}
+
+const QString ShortDocument = QStringLiteral("My Title\nfirst paragraph\nsecond paragraph\n");
+
+QString Text(const QByteArray &bytes) {
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+class TestMainWindowConvert : public QObject {
+    Q_OBJECT
+
+private slots:
+    void convertDeliversToEachTarget_data();
+    void convertDeliversToEachTarget();
+    void convertChecksTheOutputName_data();
+    void convertChecksTheOutputName();
+    void convertRefusesMissingTemplate();
+    void choosePathAppendsHtml_data();
+    void choosePathAppendsHtml();
+    void choosePathWithFastSave_data();
+    void choosePathWithFastSave();
+    void headingDialogOkAndCancel_data();
+    void headingDialogOkAndCancel();
+    void escapeDuringLargeRun_data();
+    void escapeDuringLargeRun();
+    void convertCommandsDisabledDuringRun();
+    void windowedBatchConvertsEveryMatchAndEnds();
+    void windowedBatchWithoutMatchEndsSilently();
+    void windowedBatchStopsAtUnreadableMatch();
+};
+
+void TestMainWindowConvert::convertDeliversToEachTarget_data() {
+    QTest::addColumn<int>("output");
+    QTest::newRow("nominal: to the file") << int(OutputFile);
+    QTest::newRow("to the clipboard") << int(OutputClipboard);
+    QTest::newRow("into the preview") << int(OutputPreview);
+}
+
+void TestMainWindowConvert::convertDeliversToEachTarget() {
+    QFETCH(int, output);
+    TWindowFixture fixture([&](TConversionOptions &o) {
+        QuietConversion(o);
+        o.Output = output;
+    });
+    QApplication::clipboard()->clear();
+    fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
+    const QString target = fixture.Path(QStringLiteral("page.html"));
+    fixture.window->SetOutputFileName(target);
+    fixture.window->ToolButton7Click();
+
+    QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+    const QString expectedTitle = QStringLiteral("<html><head><title>My Title</title>");
+    switch (output) {
+    case OutputFile:
+        QVERIFY(Text(TWindowFixture::ReadFile(target)).contains(expectedTitle));
+        QVERIFY(
+            Text(TWindowFixture::ReadFile(target)).contains(QStringLiteral("second paragraph")));
+        break;
+    case OutputClipboard:
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(QApplication::clipboard()->text().startsWith(expectedTitle));
+        break;
+    case OutputPreview:
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(fixture.window->RichEdit1()->PreviewText().startsWith(expectedTitle));
+        break;
+    }
+    QCOMPARE(fixture.app.Statistics.FilesProcessed, 1);
+    QVERIFY(fixture.window->Command(TCommand::Convert)->isEnabled());
+    QVERIFY(!fixture.window->StatusPanels()->ProgressBar());
+}
+
+void TestMainWindowConvert::convertChecksTheOutputName_data() {
+    QTest::addColumn<QString>("outputName"); // "<folder>" is the fixture folder with "/"
+    QTest::addColumn<QString>("nameOfferedAfterwards");
+    QTest::newRow("robustness: no name yet") << ""
+                                             << "";
+    QTest::newRow("robustness: a bare folder") << "<folder>"
+                                               << "<current>/default.html";
+}
+
+void TestMainWindowConvert::convertChecksTheOutputName() {
+    QFETCH(QString, outputName);
+    QFETCH(QString, nameOfferedAfterwards);
+    TWindowFixture fixture(QuietConversion);
+    fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
+    if (outputName == QLatin1String("<folder>"))
+        outputName = fixture.app.ProgramFolder;
+    nameOfferedAfterwards.replace(QLatin1String("<current>"), QDir::currentPath());
+    fixture.window->SetOutputFileName(outputName);
+    TFileDialogAnswer cancel{QString()};
+    fixture.window->ToolButton7Click();
+
+    QCOMPARE(fixture.desktop.messages, QStringList{Messages::SelectAnotherHtmlName()});
+    QVERIFY2(cancel.answered(), "Convert goes on to the save dialog");
+    QCOMPARE(fixture.window->OutputFileName(), nameOfferedAfterwards);
+    QCOMPARE(fixture.window->Edit4()->text(), outputName); // the box is not refreshed
+    QCOMPARE(fixture.app.Statistics.FilesProcessed, 0);
+}
+
+void TestMainWindowConvert::convertRefusesMissingTemplate() {
+    TWindowFixture fixture([](TConversionOptions &o) {
+        QuietConversion(o);
+        o.EnableExternal = true;
+        o.ExtName = QStringLiteral("/nonexistent/template.html");
+    });
+    fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
+    fixture.window->ToolButton7Click();
+
+    QCOMPARE(fixture.desktop.messages, QStringList{Messages::TemplateMissing()});
+    QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("page.html"))));
+    QCOMPARE(fixture.app.Statistics.FilesProcessed, 0);
+}
+
+void TestMainWindowConvert::choosePathAppendsHtml_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nominal: report") << "report"
+                                     << "report.html";
+    QTest::newRow("report.htm gets .html") << "report.htm"
+                                           << "report.htm.html";
+    QTest::newRow("report.HTML gets .html") << "report.HTML"
+                                            << "report.HTML.html";
+    QTest::newRow("a folder named my.html.files") << "my.html.files/report.txt"
+                                                  << "my.html.files/report.txt";
+}
+
+void TestMainWindowConvert::choosePathAppendsHtml() {
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    TWindowFixture fixture(QuietConversion);
+    QDir(fixture.folder.path()).mkdir(QStringLiteral("my.html.files"));
+    TFileDialogAnswer answer(fixture.Path(typed));
+    fixture.window->ToolButton4Click();
+
+    QVERIFY(answer.answered());
+    QCOMPARE(fixture.window->OutputFileName(), fixture.Path(expected));
+    QCOMPARE(fixture.window->Edit4()->text(), fixture.Path(expected));
+    QCOMPARE(fixture.app.Options.SavePath, QFileInfo(fixture.Path(expected)).absolutePath() + u'/');
+    QVERIFY(fixture.desktop.messages.isEmpty()); // FastSave is off: nothing converted
+}
+
+void TestMainWindowConvert::choosePathWithFastSave_data() {
+    QTest::addColumn<bool>("fastSave");
+    QTest::addColumn<bool>("ultraFastSave");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("dialogShown");
+    QTest::addColumn<bool>("converted");
+    QTest::newRow("nominal: FastSave converts after the dialog")
+        << true << false << true << true << true;
+    QTest::newRow("FastSave, dialog cancelled") << true << false << false << true << false;
+    QTest::newRow("UltraFastSave without FastSave: no dialog")
+        << false << true << true << false << true;
+    QTest::newRow("neither: the dialog only names the file")
+        << false << false << true << true << false;
+}
+
+void TestMainWindowConvert::choosePathWithFastSave() {
+    QFETCH(bool, fastSave);
+    QFETCH(bool, ultraFastSave);
+    QFETCH(bool, confirm);
+    QFETCH(bool, dialogShown);
+    QFETCH(bool, converted);
+    TWindowFixture fixture([&](TConversionOptions &o) {
+        QuietConversion(o);
+        o.FastSave = fastSave;
+        o.UltraFastSave = ultraFastSave;
+    });
+    fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
+    const QString present = fixture.Path(QStringLiteral("present.html"));
+    const QString chosen = fixture.Path(QStringLiteral("chosen.html"));
+    fixture.window->SetOutputFileName(present);
+    QString proposed;
+    TFileDialogAnswer answer(confirm ? chosen : QString(), &proposed);
+    fixture.window->ToolButton4Click();
+
+    QCOMPARE(answer.answered(), dialogShown);
+    if (dialogShown)
+        QCOMPARE(proposed, present);
+    const QString written = ultraFastSave ? present : chosen;
+    QCOMPARE(QFile::exists(written), converted);
+    QCOMPARE(fixture.desktop.messages,
+             converted ? QStringList{Messages::Complete()} : QStringList{});
+}
+
+void TestMainWindowConvert::headingDialogOkAndCancel_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("nominal: OK with the first heading unticked") << true;
+    QTest::newRow("Cancel abandons the run") << false;
+}
+
+void TestMainWindowConvert::headingDialogOkAndCancel() {
+    QFETCH(bool, ok);
+    TWindowFixture fixture([](TConversionOptions &o) {
+        QuietConversion(o);
+        o.ConfirmHeading = true;
+        o.ApplyTitle = false;
+    });
+    fixture.window->RichEdit1()->SetPreviewText(
+        QStringLiteral("intro text\nmore intro\n\nCHAPTER ONE\n\nsome words here\nand more\n\n"
+                       "CHAPTER TWO\n\nmore words\nend"));
+    const QString target = fixture.Path(QStringLiteral("page.html"));
+    fixture.window->SetOutputFileName(target);
+    QString groupCaption;
+    QStringList entries;
+    TDialogAnswer<TForm5> answer([&](TForm5 *dialog) {
+        groupCaption = dialog->findChild<QGroupBox *>(QStringLiteral("GroupBox3"))->title();
+        QListWidget *list = dialog->CheckListBox1();
+        for (int i = 0; i < list->count(); ++i)
+            entries.append(list->item(i)->text());
+        list->item(0)->setCheckState(Qt::Unchecked);
+        const char *button = ok ? "BitBtn1" : "BitBtn2";
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    });
+    fixture.window->ToolButton7Click();
+
+    QVERIFY(answer.answered());
+    QCOMPARE(entries, (QStringList{QStringLiteral("CHAPTER ONE"), QStringLiteral("CHAPTER TWO")}));
+    QCOMPARE(groupCaption, Messages::Headings() + QStringLiteral(" 2 ") + Messages::Found());
+    if (!ok) {
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(fixture.desktop.messages.isEmpty());
+        QCOMPARE(fixture.app.Statistics.FilesProcessed, 0);
+        return;
+    }
+    const QString page = Text(TWindowFixture::ReadFile(target));
+    QVERIFY2(page.contains(QStringLiteral("<H2>CHAPTER TWO</H2>")), qPrintable(page));
+    QVERIFY(!page.contains(QStringLiteral("<H2>CHAPTER ONE</H2>")));
+    QVERIFY(page.contains(QStringLiteral("CHAPTER ONE")));
+    QCOMPARE(fixture.app.Headings.value(0).confirmed, false);
+    QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+}
+
+void TestMainWindowConvert::escapeDuringLargeRun_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("cancels");
+    QTest::newRow("nominal: Escape in the title box stops the run") << "Edit3" << true;
+    QTest::newRow("Escape in the preview does not") << "RichEdit1" << false;
+}
+
+void TestMainWindowConvert::escapeDuringLargeRun() {
+    QFETCH(QString, focus);
+    QFETCH(bool, cancels);
+    TWindowFixture fixture([](TConversionOptions &o) {
+        QuietConversion(o);
+        o.CompressHTML = false;
+    });
+    constexpr int Lines = 60000;
+    QString text;
+    text.reserve(Lines * 48);
+    for (int i = 0; i < Lines; ++i)
+        text += QStringLiteral("line %1 of a long document with some words\n").arg(i);
+    fixture.window->RichEdit1()->SetPreviewText(text);
+    const QString target = fixture.Path(QStringLiteral("large.html"));
+    fixture.window->SetOutputFileName(target);
+    QWidget *focused = fixture.window->findChild<QWidget *>(focus);
+    QVERIFY(focused);
+    // The key waits in the queue until the run lets pending events through.
+    QCoreApplication::postEvent(focused,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    fixture.window->ToolButton7Click();
+
+    const QString page = Text(TWindowFixture::ReadFile(target));
+    QVERIFY(page.endsWith(QStringLiteral("</table></div></body></html>\r\n")));
+    const bool complete = page.contains(QStringLiteral("line %1 of").arg(Lines - 1));
+    QCOMPARE(complete, !cancels);
+    QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+    QVERIFY(!fixture.app.Run.CancelRequested);
+}
+
+void TestMainWindowConvert::convertCommandsDisabledDuringRun() {
+    TWindowFixture fixture([](TConversionOptions &o) {
+        QuietConversion(o);
+        o.ConfirmHeading = true;
+    });
+    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("TITLE\n\nCHAPTER\n\ntext"));
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
+    bool convertEnabled = true;
+    bool choosePathEnabled = true;
+    TDialogAnswer<TForm5> answer([&](TForm5 *dialog) {
+        convertEnabled = fixture.window->Command(TCommand::Convert)->isEnabled();
+        choosePathEnabled = fixture.window->Command(TCommand::ChoosePath)->isEnabled();
+        // A second Convert while the first run waits does nothing.
+        fixture.window->ToolButton7Click();
+        dialog->accept();
+    });
+    fixture.window->ToolButton7Click();
+
+    QVERIFY(answer.answered());
+    QVERIFY(!convertEnabled);
+    QVERIFY(!choosePathEnabled);
+    QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+    QVERIFY(fixture.window->Command(TCommand::Convert)->isEnabled());
+}
+
+void TestMainWindowConvert::windowedBatchConvertsEveryMatchAndEnds() {
+    TWindowFixture fixture([](TConversionOptions &o) {
+        QuietConversion(o);
+        o.ExitWhenDone = true; // the batch still says "Complete!" for every file
+    });
+    fixture.WriteFile(QStringLiteral("a.txt"), "First\ntext a");
+    fixture.WriteFile(QStringLiteral("b.b.txt"), "Second\ntext b");
+    fixture.WriteFile(QStringLiteral("notes"), "Third\ntext c");
+    fixture.window->ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.txt")));
+
+    QCOMPARE(fixture.desktop.messages, (QStringList{Messages::Complete(), Messages::Complete()}));
+    QCOMPARE(fixture.desktop.quitRequests, 1);
+    QVERIFY(Text(TWindowFixture::ReadFile(fixture.Path(QStringLiteral("a.html"))))
+                .contains(QStringLiteral("<title>First</title>")));
+    QVERIFY(Text(TWindowFixture::ReadFile(fixture.Path(QStringLiteral("b.b.html"))))
+                .contains(QStringLiteral("<title>Second</title>")));
+    QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("notes.html"))));
+    // The batch adds no empty line after the loaded text.
+    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QStringLiteral("Second\ntext b"));
+    QCOMPARE(fixture.window->Edit4()->text(), fixture.Path(QStringLiteral("b.b.html")));
+    QVERIFY(!fixture.app.BatchConversion);
+}
+
+void TestMainWindowConvert::windowedBatchWithoutMatchEndsSilently() {
+    TWindowFixture fixture(QuietConversion);
+    fixture.window->ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.none")));
+    QVERIFY(fixture.desktop.messages.isEmpty());
+    QCOMPARE(fixture.desktop.quitRequests, 1);
+}
+
+void TestMainWindowConvert::windowedBatchStopsAtUnreadableMatch() {
+    TWindowFixture fixture(QuietConversion);
+    QDir(fixture.folder.path()).mkdir(QStringLiteral("b.txt")); // a folder cannot be read
+    fixture.WriteFile(QStringLiteral("a.txt"), "First");
+    fixture.WriteFile(QStringLiteral("c.txt"), "Third");
+    fixture.window->ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.txt")));
+
+    QCOMPARE(fixture.desktop.messages.size(), 2);
+    QCOMPARE(fixture.desktop.messages.first(), Messages::Complete());
+    QVERIFY(fixture.desktop.messages.last().contains(QStringLiteral("b.txt")));
+    QCOMPARE(fixture.desktop.quitRequests, 0);
+    QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("c.html"))));
+    QVERIFY(!fixture.app.BatchConversion);
+}
+
+QTEST_MAIN(TestMainWindowConvert)
+#include "test_mainwindow_convert.moc"

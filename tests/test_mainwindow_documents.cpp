@@ -1,0 +1,290 @@
+// The commands that put a document into the main window's preview and name
+// its output file: Open file, Paste file, a dropped file, New file, Generate
+// file name (with the mask placeholders and the counter) and Save to file.
+
+#include "test_mainwindow_support.h"
+
+#include "engine/messages.h"
+#include "ui/previewedit.h"
+
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStringEncoder>
+
+using namespace quillmar;
+using namespace quillmar::testing;
+
+namespace {
+
+// "Привет, мир" and a few more Cyrillic lines in code page 866: eleven lines
+// that each hold several of the DOS marker letters.
+QByteArray DosCyrillicText() {
+    const QString line =
+        QStringLiteral("Вперёд к звёздам: правда, надежда, покой, Пётр, Нина, Кира");
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines.append(line);
+    QStringEncoder encoder("IBM866");
+    QByteArray bytes = encoder.encode(lines.join(QStringLiteral("\r\n")));
+    return bytes;
+}
+
+void DropFile(TForm1 &window, const QString &path) {
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    QWidget *target = window.RichEdit1()->viewport();
+    const QPoint point = target->rect().center();
+    // The preview passes file drags on to the window, which takes the drop.
+    QDragEnterEvent enter(point, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(point, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    delete data;
+}
+
+} // namespace
+
+class TestMainWindowDocuments : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openFileShowsTitleAndProposedName_data();
+    void openFileShowsTitleAndProposedName();
+    void openFileCancelledChangesNothing();
+    void openDosTextConvertsItWhileDropLoadsItUnconverted();
+    void pasteFileTakesClipboardText();
+    void pasteFileWithoutTextOnlyReports_data();
+    void pasteFileWithoutTextOnlyReports();
+    void droppedFileIsLoadedAndNamed();
+    void droppedUnreadableFileReportsAndKeepsName();
+    void newFileWithoutGenerationLeavesBareFolder();
+    void generatedNamesFollowTheMask_data();
+    void generatedNamesFollowTheMask();
+    void saveToFileKeepsOutputName();
+};
+
+void TestMainWindowDocuments::openFileShowsTitleAndProposedName_data() {
+    QTest::addColumn<int>("wayOfGen");
+    QTest::addColumn<bool>("savePaths");
+    QTest::addColumn<int>("ext");
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<bool>("inSavePath");
+    QTest::newRow("nominal: default naming changes the extension, in SavePath")
+        << 1 << true << 1 << "notes.html" << true;
+    QTest::newRow("SavePaths off: beside the source") << 1 << false << 1 << "notes.html" << false;
+    QTest::newRow("Ext 0: .html appended") << 1 << true << 0 << "notes.txt.html" << true;
+    QTest::newRow("WayOfGen 0 with the first line rule")
+        << 0 << true << 1 << "A Tale of Two Lines.html" << true;
+}
+
+void TestMainWindowDocuments::openFileShowsTitleAndProposedName() {
+    QFETCH(int, wayOfGen);
+    QFETCH(bool, savePaths);
+    QFETCH(int, ext);
+    QFETCH(QString, expectedName);
+    QFETCH(bool, inSavePath);
+    TWindowFixture fixture([&](TConversionOptions &o) {
+        o.WayOfGen = wayOfGen;
+        o.GenVariants = 0;
+        o.SavePaths = savePaths;
+        o.Ext = ext;
+    });
+    QDir(fixture.folder.path()).mkdir(QStringLiteral("texts"));
+    QDir(fixture.folder.path()).mkdir(QStringLiteral("out"));
+    fixture.app.Options.SavePath = fixture.Path(QStringLiteral("out")) + u'/';
+    const QString source = fixture.WriteFile(QStringLiteral("texts/notes.txt"),
+                                             "  A Tale of Two Lines  \r\nsecond line\r\n");
+    TFileDialogAnswer answer(source);
+    fixture.window->ToolButton2Click();
+
+    QVERIFY(answer.answered());
+    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("A Tale of Two Lines"));
+    const QString folder =
+        inSavePath ? fixture.app.Options.SavePath : fixture.Path(QStringLiteral("texts")) + u'/';
+    QCOMPARE(fixture.window->OutputFileName(), folder + expectedName);
+    QCOMPARE(fixture.window->Edit4()->text(), folder + expectedName);
+    QCOMPARE(fixture.window->Edit4()->toolTip(), folder + expectedName);
+    // One more empty line than the file had.
+    QCOMPARE(fixture.window->RichEdit1()->PreviewText(),
+             QStringLiteral("  A Tale of Two Lines  \nsecond line\n\n"));
+    QCOMPARE(fixture.app.Options.OpenPath, fixture.Path(QStringLiteral("texts")) + u'/');
+    QVERIFY(fixture.desktop.messages.isEmpty());
+}
+
+void TestMainWindowDocuments::openFileCancelledChangesNothing() {
+    TWindowFixture fixture;
+    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("kept text"));
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("kept.html")));
+    const QString openPath = fixture.app.Options.OpenPath;
+    TFileDialogAnswer answer{QString()};
+    fixture.window->ToolButton2Click();
+
+    QVERIFY(answer.answered());
+    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QStringLiteral("kept text"));
+    QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("kept.html")));
+    QCOMPARE(fixture.app.Options.OpenPath, openPath);
+}
+
+void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted() {
+    TWindowFixture fixture;
+    const QString source = fixture.WriteFile(QStringLiteral("dos.txt"), DosCyrillicText());
+    TFileDialogAnswer answer(source);
+    fixture.window->ToolButton2Click();
+    QVERIFY(answer.answered());
+    QVERIFY2(fixture.window->Edit3()->text().startsWith(QStringLiteral("Вперёд к звёздам")),
+             qPrintable(fixture.window->Edit3()->text()));
+
+    DropFile(*fixture.window, source);
+    QVERIFY(!fixture.window->Edit3()->text().contains(QStringLiteral("Вперёд")));
+    QVERIFY(!fixture.window->Edit3()->text().isEmpty());
+}
+
+void TestMainWindowDocuments::pasteFileTakesClipboardText() {
+    TWindowFixture fixture([](TConversionOptions &o) {
+        o.GenVariants = 0; // the name comes from the first line
+    });
+    QApplication::clipboard()->setText(QStringLiteral("Pasted Title\nbody line"));
+    fixture.window->ToolButton3Click();
+
+    QVERIFY(fixture.desktop.messages.isEmpty());
+    QCOMPARE(fixture.window->RichEdit1()->PreviewText(),
+             QStringLiteral("Pasted Title\nbody line\n\n"));
+    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Pasted Title"));
+    QCOMPARE(fixture.window->OutputFileName(), fixture.app.ProgramFolder + "Pasted Title.html");
+}
+
+void TestMainWindowDocuments::pasteFileWithoutTextOnlyReports_data() {
+    QTest::addColumn<bool>("image");
+    QTest::newRow("robustness: empty clipboard") << false;
+    QTest::newRow("robustness: a picture only") << true;
+}
+
+void TestMainWindowDocuments::pasteFileWithoutTextOnlyReports() {
+    QFETCH(bool, image);
+    TWindowFixture fixture;
+    if (image) {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QApplication::clipboard()->setImage(picture);
+    } else {
+        QApplication::clipboard()->clear();
+    }
+    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("kept"));
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("kept.html")));
+    fixture.window->ToolButton3Click();
+
+    QCOMPARE(fixture.desktop.messages, QStringList{Messages::NoTextInClipboard()});
+    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QStringLiteral("kept"));
+    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("kept"));
+    QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("kept.html")));
+}
+
+void TestMainWindowDocuments::droppedFileIsLoadedAndNamed() {
+    TWindowFixture fixture([](TConversionOptions &o) { o.SavePaths = false; });
+    const QString openPath = fixture.app.Options.OpenPath;
+    QDir(fixture.folder.path()).mkdir(QStringLiteral("drops"));
+    const QString source =
+        fixture.WriteFile(QStringLiteral("drops/report.txt"), "Quarterly report\nnumbers");
+    DropFile(*fixture.window, source);
+
+    QCOMPARE(fixture.window->RichEdit1()->PreviewText(),
+             QStringLiteral("Quarterly report\nnumbers\n\n"));
+    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Quarterly report"));
+    QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("drops/report.html")));
+    QCOMPARE(fixture.app.Options.OpenPath, openPath);
+}
+
+void TestMainWindowDocuments::droppedUnreadableFileReportsAndKeepsName() {
+    TWindowFixture fixture;
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("kept.html")));
+    DropFile(*fixture.window, fixture.Path(QStringLiteral("missing.txt")));
+
+    QCOMPARE(fixture.desktop.messages.size(), 1);
+    QVERIFY(fixture.desktop.messages.first().contains(QStringLiteral("missing.txt")));
+    QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("kept.html")));
+}
+
+void TestMainWindowDocuments::newFileWithoutGenerationLeavesBareFolder() {
+    TWindowFixture fixture([](TConversionOptions &o) { o.WayOfGen = 2; });
+    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("old text"));
+    fixture.window->CreateClick();
+
+    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QString());
+    QCOMPARE(fixture.window->Edit3()->text(), QString());
+    QCOMPARE(fixture.window->OutputFileName(), fixture.app.Options.SavePath);
+    QVERIFY(fixture.window->Edit3()->hasFocus() || !QApplication::focusWidget());
+}
+
+void TestMainWindowDocuments::generatedNamesFollowTheMask_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<int>("expectedCounter");
+    QTest::newRow("nominal: %s and the counter") << "%s-%n"
+                                                 << "Alpha\nBeta\nGamma\n"
+                                                 << 7 << "Alpha-7" << 8;
+    QTest::newRow("%l with more than two lines") << "%s %l"
+                                                 << "Alpha\nBeta\nGamma\n"
+                                                 << 0 << "Alpha Beta" << 0;
+    QTest::newRow("%l with exactly two lines is deleted") << "%s-%l"
+                                                          << "Alpha\nBeta\n"
+                                                          << 0 << "Alpha-" << 0;
+    QTest::newRow("upper-case %N keeps the counter") << "%N-%s"
+                                                     << "Alpha\n"
+                                                     << 3 << "%N-Alpha" << 3;
+    QTest::newRow("%d is the short date") << "%d"
+                                          << "Alpha\n"
+                                          << 0 << "<date>" << 0;
+    QTest::newRow("robustness: only removed characters") << "%s"
+                                                         << "<>?|\n"
+                                                         << 0 << "default" << 0;
+}
+
+void TestMainWindowDocuments::generatedNamesFollowTheMask() {
+    QFETCH(QString, mask);
+    QFETCH(QString, text);
+    QFETCH(int, counter);
+    QFETCH(QString, expectedName);
+    QFETCH(int, expectedCounter);
+    TWindowFixture fixture([&](TConversionOptions &o) {
+        o.GenVariants = 2;
+        o.Mask = mask;
+        o.LastNum = counter;
+    });
+    const QDateTime when(QDate(2024, 12, 14), QTime(13, 5, 9));
+    fixture.window->SetClock([when] { return when; });
+    if (expectedName == QLatin1String("<date>")) {
+        // The system's short date, with what file names cannot hold taken out.
+        expectedName = QLocale::system().toString(when.date(), QLocale::ShortFormat);
+        expectedName.remove(u'/').replace(u':', u'.');
+    }
+    fixture.window->RichEdit1()->SetPreviewText(text);
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("old name.html")));
+    fixture.window->ToolButton6Click();
+
+    QCOMPARE(fixture.window->OutputFileName(), fixture.Path(expectedName + ".html"));
+    QCOMPARE(fixture.window->Edit4()->text(), fixture.window->OutputFileName());
+    QCOMPARE(fixture.app.Options.LastNum, expectedCounter);
+}
+
+void TestMainWindowDocuments::saveToFileKeepsOutputName() {
+    TWindowFixture fixture;
+    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("first\nsecond"));
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
+    const QString target = fixture.Path(QStringLiteral("copy.txt"));
+    QString proposed;
+    TFileDialogAnswer answer(target, &proposed);
+    fixture.window->Savetofile1Click();
+
+    QVERIFY(answer.answered());
+    QCOMPARE(proposed, fixture.Path(QStringLiteral("page.html")));
+    QCOMPARE(TWindowFixture::ReadFile(target), QByteArray("first\r\nsecond\r\n"));
+    QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("page.html")));
+    QCOMPARE(fixture.window->Edit4()->text(), fixture.Path(QStringLiteral("page.html")));
+}
+
+QTEST_MAIN(TestMainWindowDocuments)
+#include "test_mainwindow_documents.moc"

@@ -1,0 +1,124 @@
+#pragma once
+
+// What the window tests share: a desktop that records instead of showing
+// message boxes or starting a browser, a main window over a temporary program
+// folder, and helpers that answer the modal dialogs a command opens.
+
+#include "ui/desktop.h"
+#include "ui/mainwindow.h"
+#include "ui/settingswiring.h"
+#include "workflow/workflowstate.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace quillmar::testing {
+
+class TRecordingDesktop : public TDesktop {
+public:
+    QStringList messages;
+    QList<QUrl> openedUrls;
+    QStringList startedPrograms;
+    int quitRequests = 0;
+
+    void ShowMessage(QWidget *, const QString &text) override { messages.append(text); }
+    void OpenUrl(const QUrl &url) override { openedUrls.append(url); }
+    void StartProgram(const QString &path) override { startedPrograms.append(path); }
+    void QuitApplication() override { ++quitRequests; }
+};
+
+// A shown main window whose program folder, open and save folders are a
+// fresh temporary folder. `setUp` adjusts the options before the window is made.
+class TWindowFixture {
+public:
+    explicit TWindowFixture(const std::function<void(TConversionOptions &)> &setUp = {}) {
+        app.ProgramFolder = folder.path() + u'/';
+        LoadSettingsAtStartUp(app);
+        app.Options.SavePath = app.ProgramFolder;
+        app.Options.OpenPath = app.ProgramFolder;
+        if (setUp)
+            setUp(app.Options);
+        window = std::make_unique<TForm1>(app, desktop);
+        window->show();
+        window->activateWindow();
+    }
+
+    QString Path(const QString &name) const { return folder.filePath(name); }
+
+    QString WriteFile(const QString &name, const QByteArray &bytes) const {
+        QFile file(Path(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the fixture file %s", qPrintable(Path(name)));
+        file.write(bytes);
+        return Path(name);
+    }
+
+    static QByteArray ReadFile(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    TApplicationState app;
+    TRecordingDesktop desktop;
+    std::unique_ptr<TForm1> window;
+};
+
+// Waits, from the event loop, for the next modal dialog of type Dialog and
+// hands it to `answer`. Stops looking after about five seconds, so a command
+// that never opens the dialog fails its test instead of hanging it.
+template <typename Dialog> class TDialogAnswer {
+public:
+    explicit TDialogAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+
+    bool answered() const { return m_answered; }
+
+private:
+    void Poll() {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++m_polls > 500)
+                m_timer.stop();
+            return;
+        }
+        m_timer.stop();
+        m_answered = true;
+        m_answer(dialog);
+    }
+
+    std::function<void(Dialog *)> m_answer;
+    QTimer m_timer;
+    int m_polls = 0;
+    bool m_answered = false;
+};
+
+// Answers the next file dialog with `path`, or cancels it when `path` is
+// empty; `proposed` receives the file the dialog offered when it opened.
+class TFileDialogAnswer : public TDialogAnswer<QFileDialog> {
+public:
+    explicit TFileDialogAnswer(const QString &path, QString *proposed = nullptr)
+        : TDialogAnswer<QFileDialog>([path, proposed](QFileDialog *dialog) {
+              if (proposed)
+                  *proposed = dialog->selectedFiles().value(0);
+              if (path.isEmpty()) {
+                  dialog->reject();
+                  return;
+              }
+              dialog->selectFile(path);
+              static_cast<QDialog *>(dialog)->accept(); // public there
+          }) {}
+};
+
+} // namespace quillmar::testing
