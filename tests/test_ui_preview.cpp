@@ -1,0 +1,305 @@
+// The preview and the controls around it: the Undo and Redo captions, the
+// caret display, the "Title" and "Paragraph" labels, the paragraph rule's
+// wrapping, web links, the hint panel, and the About and Statistics dialogs.
+
+#include "test_mainwindow_support.h"
+
+#include "ui/aboutbox.h"
+#include "ui/clicklabel.h"
+#include "ui/previewedit.h"
+#include "ui/statisticsdialog.h"
+#include "ui/statuspanels.h"
+#include "ui/weblinks.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTextBlock>
+
+using namespace quillmar;
+using namespace quillmar::testing;
+
+namespace {
+
+QString UndoCaption(const TForm1 &window) {
+    return window.Command(TCommand::Undo)->text();
+}
+QString RedoCaption(const TForm1 &window) {
+    return window.Command(TCommand::Redo)->text();
+}
+
+void MoveCaret(TPreviewEdit *preview, int position) {
+    QTextCursor cursor = preview->textCursor();
+    cursor.setPosition(position);
+    preview->setTextCursor(cursor);
+}
+
+} // namespace
+
+class TestUiPreview : public QObject {
+    Q_OBJECT
+
+private slots:
+    void undoRedoCaptionsNameTheEdit_data();
+    void undoRedoCaptionsNameTheEdit();
+    void freshPreviewCannotUndo();
+    void caretDisplay_data();
+    void caretDisplay();
+    void firstLineFeedsTitleBoxAndTitleLabelWritesItBack();
+    void paragraphLabelTogglesAutoPar();
+    void smartSearchWrapsThePreview();
+    void webAddressesFound_data();
+    void webAddressesFound();
+    void leftClickOnWebAddressOpensIt();
+    void hintPanelShowsStatusTips();
+    void statisticsDialogShowsCounters();
+    void aboutBoxLinkOpensSite();
+};
+
+void TestUiPreview::undoRedoCaptionsNameTheEdit_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("undoCaption");
+    QTest::newRow("nominal: typing") << "type"
+                                     << "&Undo typing";
+    QTest::newRow("pasting") << "paste"
+                             << "&Undo paste";
+    QTest::newRow("deleting with Backspace") << "backspace"
+                                             << "&Undo delete";
+    QTest::newRow("cutting") << "cut"
+                             << "&Undo cut";
+    QTest::newRow("the title label's replacement has no kind") << "label"
+                                                               << "&Undo ";
+}
+
+void TestUiPreview::undoRedoCaptionsNameTheEdit() {
+    QFETCH(QString, edit);
+    QFETCH(QString, undoCaption);
+    TWindowFixture fixture;
+    TForm1 &window = *fixture.window;
+    TPreviewEdit *preview = window.RichEdit1();
+    preview->SetPreviewText(QStringLiteral("some text"));
+    preview->setFocus();
+    MoveCaret(preview, 4);
+    if (edit == QLatin1String("type")) {
+        QTest::keyClicks(preview, QStringLiteral("xyz"));
+    } else if (edit == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(QStringLiteral("PASTED"));
+        window.Paste2Click();
+    } else if (edit == QLatin1String("backspace")) {
+        QTest::keyClick(preview, Qt::Key_Backspace);
+    } else if (edit == QLatin1String("cut")) {
+        window.Selectall1Click();
+        window.Cut1Click();
+    } else {
+        window.Edit3()->setText(QStringLiteral("New title"));
+        window.Label3Click();
+    }
+
+    QCOMPARE(UndoCaption(window), undoCaption);
+    QVERIFY(window.Command(TCommand::Undo)->isEnabled());
+    QVERIFY(window.Command(TCommand::PopupUndo)->isEnabled());
+    QCOMPARE(window.Command(TCommand::PopupUndo)->text(), QStringLiteral("&Undo"));
+    QVERIFY(!window.Command(TCommand::Redo)->isEnabled());
+
+    window.Undo2Click();
+    QCOMPARE(preview->PreviewText(), QStringLiteral("some text"));
+    QVERIFY(window.Command(TCommand::Redo)->isEnabled());
+    QVERIFY(window.Command(TCommand::PopupRedo)->isEnabled());
+    QCOMPARE(RedoCaption(window),
+             QString(undoCaption).replace(QLatin1String("&Undo"), QLatin1String("&Redo")));
+    QCOMPARE(window.Command(TCommand::PopupRedo)->text(), QStringLiteral("&Redo"));
+    QVERIFY(!window.Command(TCommand::Undo)->isEnabled());
+
+    window.Redo2Click();
+    QCOMPARE(UndoCaption(window), undoCaption);
+    QVERIFY(!window.Command(TCommand::Redo)->isEnabled());
+}
+
+void TestUiPreview::freshPreviewCannotUndo() {
+    TWindowFixture fixture;
+    QVERIFY(!fixture.window->Command(TCommand::Undo)->isEnabled());
+    QVERIFY(!fixture.window->Command(TCommand::Redo)->isEnabled());
+    // A typed word, then a paste: each step keeps its own name.
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    preview->setFocus();
+    QTest::keyClicks(preview, QStringLiteral("word"));
+    QApplication::clipboard()->setText(QStringLiteral(" more"));
+    QTest::keySequence(preview, QKeySequence::Paste);
+    QCOMPARE(UndoCaption(*fixture.window), QStringLiteral("&Undo paste"));
+    QTest::keySequence(preview, QKeySequence::Undo);
+    QCOMPARE(UndoCaption(*fixture.window), QStringLiteral("&Undo typing"));
+    QCOMPARE(RedoCaption(*fixture.window), QStringLiteral("&Redo paste"));
+    QCOMPARE(preview->PreviewText(), QStringLiteral("word"));
+}
+
+void TestUiPreview::caretDisplay_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nominal: the very start") << 0 << 0 << false << "Line:    1  Col:    1";
+    QTest::newRow("before the fifth character of the twelfth line")
+        << 11 << 4 << false << "Line:   12  Col:    5";
+    QTest::newRow("wrapped rows do not count as lines")
+        << 2 << 150 << true << "Line:    3  Col:  151";
+}
+
+void TestUiPreview::caretDisplay() {
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(bool, wrapped);
+    QFETCH(QString, expected);
+    TWindowFixture fixture;
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    preview->SetWrapping(wrapped);
+    QStringList lines;
+    for (int i = 0; i < 15; ++i)
+        lines.append(QString(200, QChar(u'a' + i)));
+    preview->SetPreviewText(lines.join(u'\n'));
+    MoveCaret(preview, preview->document()->findBlockByNumber(line).position() + column);
+    QCOMPARE(fixture.window->StatusPanels()->CaretText(), expected);
+}
+
+void TestUiPreview::firstLineFeedsTitleBoxAndTitleLabelWritesItBack() {
+    TWindowFixture fixture;
+    TForm1 &window = *fixture.window;
+    TPreviewEdit *preview = window.RichEdit1();
+    preview->SetPreviewText(QStringLiteral("  Old title \nbody"));
+    QCOMPARE(window.Edit3()->text(), QStringLiteral("Old title"));
+    preview->setFocus();
+    MoveCaret(preview, 5);
+    QTest::keyClicks(preview, QStringLiteral("X"));
+    QCOMPARE(window.Edit3()->text(), QStringLiteral("OldX title"));
+
+    window.Edit3()->setText(QStringLiteral("  Typed title  "));
+    QTest::mouseClick(window.Label3(), Qt::LeftButton);
+    QCOMPARE(preview->PreviewText(), QStringLiteral("  Typed title  \nbody"));
+    QCOMPARE(window.Edit3()->text(), QStringLiteral("Typed title"));
+}
+
+void TestUiPreview::paragraphLabelTogglesAutoPar() {
+    TWindowFixture fixture([](TConversionOptions &o) {
+        o.AutoPar = false;
+        o.ParType = ParSmartSearch;
+    });
+    TForm1 &window = *fixture.window;
+    QVERIFY(window.ComboBox2()->isEnabled());
+    QVERIFY(window.RichEdit1()->lineWrapMode() != QTextEdit::NoWrap);
+
+    QTest::mouseClick(window.Label7(), Qt::LeftButton);
+    QVERIFY(fixture.app.Options.AutoPar);
+    QVERIFY(!window.ComboBox2()->isEnabled());
+    QCOMPARE(window.ComboBox2()->currentIndex(), int(ParSpaceTab));
+    QCOMPARE(fixture.app.Options.ParType, int(ParSpaceTab));
+    QCOMPARE(window.RichEdit1()->lineWrapMode(), QTextEdit::NoWrap);
+
+    QTest::mouseClick(window.Label7(), Qt::LeftButton);
+    QVERIFY(!fixture.app.Options.AutoPar);
+    QVERIFY(window.ComboBox2()->isEnabled());
+    QCOMPARE(window.ComboBox2()->currentIndex(), int(ParSpaceTab));
+}
+
+void TestUiPreview::smartSearchWrapsThePreview() {
+    TWindowFixture fixture([](TConversionOptions &o) { o.ParType = ParEnter; });
+    TForm1 &window = *fixture.window;
+    QCOMPARE(window.ComboBox2()->count(), 5);
+    QCOMPARE(window.ComboBox2()->itemText(4), QStringLiteral("Smart Search"));
+    window.RichEdit1()->SetPreviewHtml(QStringLiteral("<b>bold</b> words"));
+    const QString caption = window.windowTitle();
+
+    window.ComboBox2()->setCurrentIndex(ParSmartSearch);
+    window.ComboBox2Change(ParSmartSearch);
+    QCOMPARE(window.RichEdit1()->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(fixture.app.Options.ParType, int(ParSmartSearch));
+    // Reloading as plain text drops the formatting.
+    QVERIFY(!window.RichEdit1()->document()->firstBlock().charFormat().font().bold());
+    QVERIFY(!window.RichEdit1()->document()->begin().begin().fragment().charFormat().font().bold());
+    QCOMPARE(window.RichEdit1()->PreviewText(), QStringLiteral("bold words"));
+    QCOMPARE(window.windowTitle(), caption);
+
+    window.ComboBox2()->setCurrentIndex(ParSpaceTab);
+    window.ComboBox2Change(ParSpaceTab);
+    QCOMPARE(window.RichEdit1()->lineWrapMode(), QTextEdit::NoWrap);
+}
+
+void TestUiPreview::webAddressesFound_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::newRow("nominal: http in a sentence")
+        << "see http://example.com/page, then go" << QStringList{"http://example.com/page"};
+    QTest::newRow("www and ftp") << "www.example.org and ftp://files.example.net."
+                                 << QStringList{"www.example.org", "ftp://files.example.net"};
+    QTest::newRow("in brackets") << "(https://example.com/a?b=c)"
+                                 << QStringList{"https://example.com/a?b=c"};
+    QTest::newRow("robustness: no address") << "time: 12:30, nothing here" << QStringList{};
+}
+
+void TestUiPreview::webAddressesFound() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, addresses);
+    QStringList found;
+    for (const TWebAddress &address : FindWebAddresses(line))
+        found.append(line.mid(address.start, address.length));
+    QCOMPARE(found, addresses);
+}
+
+void TestUiPreview::leftClickOnWebAddressOpensIt() {
+    TWindowFixture fixture;
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    preview->SetPreviewText(QStringLiteral("www.example.org is a site\nplain line"));
+    QTRY_VERIFY(preview->isVisible());
+    const QRect link = preview->cursorRect(QTextCursor(preview->document()->findBlock(3)));
+    QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, link.center() + QPoint(4, 0));
+    QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{QUrl("http://www.example.org")});
+
+    QTextCursor plain(preview->document()->findBlockByNumber(1));
+    plain.setPosition(plain.position() + 3);
+    QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, preview->cursorRect(plain).center());
+    QTest::mouseClick(preview->viewport(), Qt::RightButton, {}, link.center() + QPoint(4, 0));
+    QCOMPARE(fixture.desktop.openedUrls.size(), 1);
+}
+
+void TestUiPreview::hintPanelShowsStatusTips() {
+    TWindowFixture fixture;
+    QStatusTipEvent tip(QStringLiteral("Current title"));
+    QApplication::sendEvent(fixture.window->Edit3(), &tip);
+    QCOMPARE(fixture.window->StatusPanels()->HintText(), QStringLiteral("Current title"));
+    QCOMPARE(fixture.window->Edit3()->toolTip(), QStringLiteral("Current title"));
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("out.html")));
+    QCOMPARE(fixture.window->Edit4()->statusTip(), fixture.Path(QStringLiteral("out.html")));
+}
+
+void TestUiPreview::statisticsDialogShowsCounters() {
+    TWindowFixture fixture;
+    fixture.app.Statistics.FilesProcessed = 1024;
+    fixture.app.Statistics.LinesProcessed = 1048576;
+    TForm4 *dialog = fixture.window->StatisticsDialog();
+    dialog->Fill(fixture.app.Statistics);
+    QTableWidget *grid = dialog->StringGrid1();
+    QCOMPARE(grid->columnCount(), 2);
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Files processed"));
+    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("Lines processed"));
+    QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("Total"));
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("1,024"));
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("1,048,576"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Statistics"));
+}
+
+void TestUiPreview::aboutBoxLinkOpensSite() {
+    TWindowFixture fixture;
+    TAboutBox *about = fixture.window->AboutBox();
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about->ProductName()->text(), QStringLiteral("Quillmar v2.9.2"));
+    QCOMPARE(about->ProductName()->toolTip(), QStringLiteral("Visit Quillmar site."));
+    about->show();
+    QTest::mouseClick(about->ProductName(), Qt::LeftButton);
+    QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{QUrl(ProductWebSite)});
+    about->hide();
+}
+
+QTEST_MAIN(TestUiPreview)
+#include "test_ui_preview.moc"
