@@ -10,8 +10,9 @@
 # Builds Release into build-bench when needed, writes the text once into bench/out/
 # (git-ignored), converts it with the default options and with every rule switched on,
 # then gives the same text to each comparison converter that is installed. Each row shows
-# the median wall time, the throughput, and the highest peak resident memory of its runs
-# (from /usr/bin/time -v). MB is 1,000,000 bytes throughout.
+# the median wall and processor times, the throughput, and the highest peak resident
+# memory of its runs (from /usr/bin/time -v). The processor time is the steadier figure
+# on a busy machine. MB is 1,000,000 bytes throughout.
 #
 # The comparison converters are not installed by this script. On Debian 12:
 #   apt-get install cmark discount asciidoctor libmd4c-dev libmd4c-html0-dev pkg-config
@@ -32,7 +33,7 @@ OUT="$BENCH_DIR/out"
 TEXT="$OUT/book-${SIZE_MB}MB.txt"
 QUILLMAR="$BUILD/src/app/quillmar"
 MD4C_DRIVER="$BUILD/bench/quillmar_bench_md4c"
-TABLE_FORMAT='%-34s %9s %5s %10s %9s %10s %11s\n'
+TABLE_FORMAT='%-34s %9s %5s %8s %8s %8s %9s %11s\n'
 
 build_release() {
     quillmar_install_packages
@@ -83,15 +84,22 @@ FASTEST_OTHER_NAME=""
 print_header() {
     echo
     echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'),"\
-         "$(nproc) cores; $(git -C "$QUILLMAR_ROOT" rev-parse --short HEAD 2>/dev/null || echo '?')"
+         "$(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg);"\
+         "commit $(git -C "$QUILLMAR_ROOT" rev-parse --short HEAD 2>/dev/null || echo '?')"
+    echo "wall s and cpu s (user + system) are medians of the runs, MB/s is from the wall time,"
+    echo "peak MB is the highest maximum resident set size of the runs."
     echo
     # shellcheck disable=SC2059
-    printf "$TABLE_FORMAT" "converter" "input MB" "runs" "wall s" "MB/s" "peak MB" "peak/input"
+    printf "$TABLE_FORMAT" "converter" "input MB" "runs" "wall s" "cpu s" "MB/s" "peak MB" "peak/input"
 }
 
 not_installed_row() {
     # shellcheck disable=SC2059
-    printf "$TABLE_FORMAT" "$1" "-" "-" "-" "-" "-" "not installed"
+    printf "$TABLE_FORMAT" "$1" "-" "-" "-" "-" "-" "-" "not installed"
+}
+
+median() {
+    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
 # Runs the command (its standard output goes to OUTPUT_FILE) BENCH_RUNS times and prints
@@ -100,14 +108,14 @@ measure() {
     local label="$1"
     local output_file="$2"
     shift 2
-    local times=() peaks=() run=1 runs="$RUNS"
+    local times=() cpus=() peaks=() run=1 runs="$RUNS"
     local report="$OUT/time.txt"
     while [ "$run" -le "$runs" ]; do
         local start end
         start=$(date +%s%N)
         if ! /usr/bin/time -v -o "$report" "$@" >"$output_file" 2>"$OUT/stderr.txt"; then
             # shellcheck disable=SC2059
-            printf "$TABLE_FORMAT" "$label" "-" "-" "-" "-" "-" "failed"
+            printf "$TABLE_FORMAT" "$label" "-" "-" "-" "-" "-" "-" "failed"
             sed 's/^/    /' "$OUT/stderr.txt" | head -5 >&2
             LAST_MBPS=""
             return 0
@@ -115,20 +123,23 @@ measure() {
         end=$(date +%s%N)
         times+=("$(( (end - start) / 1000000 ))")
         peaks+=("$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$report")")
+        cpus+=("$(awk -F': ' '/(User|System) time/ { s += $2 } END { printf "%d", s * 1000 }' "$report")")
         if [ "$run" -eq 1 ] && [ "${times[0]}" -gt $((SLOW_SECONDS * 1000)) ]; then
             runs=1
         fi
         run=$((run + 1))
     done
-    local median_ms peak_kb
-    median_ms=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+    local median_ms median_cpu_ms peak_kb
+    median_ms=$(median "${times[@]}")
+    median_cpu_ms=$(median "${cpus[@]}")
     peak_kb=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)
     read -r LAST_MBPS LAST_RATIO < <(awk -v b="$INPUT_BYTES" -v ms="$median_ms" -v kb="$peak_kb" \
         'BEGIN { printf "%.1f %.2f\n", b / 1e6 / (ms / 1000), kb * 1024 / b }')
     # shellcheck disable=SC2059
     printf "$TABLE_FORMAT" "$label" \
         "$(awk -v b="$INPUT_BYTES" 'BEGIN { printf "%.1f", b / 1e6 }')" "$runs" \
-        "$(awk -v ms="$median_ms" 'BEGIN { printf "%.2f", ms / 1000 }')" "$LAST_MBPS" \
+        "$(awk -v ms="$median_ms" 'BEGIN { printf "%.2f", ms / 1000 }')" \
+        "$(awk -v ms="$median_cpu_ms" 'BEGIN { printf "%.2f", ms / 1000 }')" "$LAST_MBPS" \
         "$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb * 1024 / 1e6 }')" "$LAST_RATIO"
 }
 
