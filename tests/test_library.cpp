@@ -180,8 +180,8 @@ void TestLibrary::lineBreaksBecomeCrLf_data() {
     QTest::newRow("LF") << QStringLiteral("a\nb\n") << QStringLiteral("a\r\nb\r\n");
     QTest::newRow("lone CR") << QStringLiteral("a\rb") << QStringLiteral("a\r\nb");
     QTest::newRow("CR LF stays one break") << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb");
-    QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb")
-                                         << QStringLiteral("a\r\n\r\nb");
+    QTest::newRow("LF CR is two breaks")
+        << QStringLiteral("a\n\rb") << QStringLiteral("a\r\n\r\nb");
 }
 
 void TestLibrary::lineBreaksBecomeCrLf() {
@@ -212,18 +212,16 @@ void TestLibrary::shortTitleAndSampleGiveEmptyCells_data() {
     QTest::addColumn<QString>("sampleCell");
     const QString emptyTitle = QStringLiteral("<td>&nbsp;</td>");
     const QString emptySample = QStringLiteral("<td><div align=\"justify\">&nbsp;</td></tr>");
-    QTest::newRow("two characters") << QStringLiteral("Ab") << QStringLiteral("Ab\r\nx")
-                                    << emptyTitle << emptySample;
+    QTest::newRow("two characters")
+        << QStringLiteral("Ab") << QStringLiteral("Ab\r\nx") << emptyTitle << emptySample;
     QTest::newRow("three characters")
-        << QStringLiteral("Abc") << QStringLiteral("Abc\r\nxy")
-        << QStringLiteral("<td>Abc</td>")
+        << QStringLiteral("Abc") << QStringLiteral("Abc\r\nxy") << QStringLiteral("<td>Abc</td>")
         << QStringLiteral("<td><div align=\"justify\">\nxy</td></tr>");
-    QTest::newRow("nothing after the title") << QStringLiteral("Title")
-                                             << QStringLiteral("Title\r\n")
-                                             << QStringLiteral("<td>Title</td>") << emptySample;
-    QTest::newRow("two characters escape to more") << QStringLiteral("<>")
-                                                   << QStringLiteral("<>") << emptyTitle
-                                                   << emptySample;
+    QTest::newRow("nothing after the title")
+        << QStringLiteral("Title") << QStringLiteral("Title\r\n")
+        << QStringLiteral("<td>Title</td>") << emptySample;
+    QTest::newRow("two characters escape to more")
+        << QStringLiteral("<>") << QStringLiteral("<>") << emptyTitle << emptySample;
 }
 
 void TestLibrary::shortTitleAndSampleGiveEmptyCells() {
@@ -257,7 +255,8 @@ void TestLibrary::rowsGoBeforeMarkerInConversionOrder() {
             continue;
         const QString name = names.value(rowNames.size());
         rowNames.append(name);
-        QVERIFY2(after[i].endsWith(u'>' + name + QStringLiteral("</a></td>")), qPrintable(after[i]));
+        QVERIFY2(after[i].endsWith(u'>' + name + QStringLiteral("</a></td>")),
+                 qPrintable(after[i]));
         QCOMPARE(after[i + 1], QStringLiteral("<td>2 kb</td>"));
         QCOMPARE(after[i + 2], QStringLiteral("<td>Title ") + name + "</td>");
         QVERIFY(after[i + 3].startsWith(QStringLiteral("<td><div align=\"justify\">")));
@@ -273,16 +272,15 @@ void TestLibrary::pageWithoutExactMarkerStaysByteForByte_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::newRow("marker with a leading blank")
         << QByteArray("<table>\n <!--Here!-->\n</table>\n");
-    QTest::newRow("marker with text after it")
-        << QByteArray("<table>\r\n<!--Here!--></table>\r\n");
+    QTest::newRow("marker with text after it") << QByteArray("<table>\r\n<!--Here!--></table>\r\n");
     QTest::newRow("no marker at all") << QByteArray("\xEF\xBB\xBF<html></html>");
 }
 
 void TestLibrary::pageWithoutExactMarkerStaysByteForByte() {
     QFETCH(QByteArray, page);
     WriteAll(m_page, page);
-    QVERIFY(!AddLibraryRow(m_page, Document(QStringLiteral("a.html"), 100),
-                           QStringLiteral("Title"), QStringLiteral("Title\r\ntext"), English));
+    QVERIFY(!AddLibraryRow(m_page, Document(QStringLiteral("a.html"), 100), QStringLiteral("Title"),
+                           QStringLiteral("Title\r\ntext"), English));
     QCOMPARE(ReadAll(m_page), page);
 }
 
@@ -359,30 +357,30 @@ void TestLibrary::totalCellText_data() {
     QTest::addColumn<QString>("unitAfter");
     const QString kb = QStringLiteral("kb");
     const QString mb = QStringLiteral("Mb");
-    QTest::newRow("fresh counters") << 0.0 << QString() << English << QStringLiteral("0.00 kb")
-                                    << kb;
-    QTest::newRow("1234.5 kb grouped") << 1264128.0 << kb << English
-                                       << QStringLiteral("1,234.50 kb") << kb;
-    QTest::newRow("just below the switch") << 10485759.0 << kb << English
-                                           << QStringLiteral("10,240.00 kb") << kb;
-    QTest::newRow("German separators") << 10485759.0 << kb << German
-                                       << QStringLiteral("10.240,00 kb") << kb;
-    QTest::newRow("C locale still groups") << 10485759.0 << kb << QLocale::c()
-                                           << QStringLiteral("10,240.00 kb") << kb;
+    QTest::newRow("fresh counters")
+        << 0.0 << QString() << English << QStringLiteral("0.00 kb") << kb;
+    QTest::newRow("1234.5 kb grouped")
+        << 1264128.0 << kb << English << QStringLiteral("1,234.50 kb") << kb;
+    QTest::newRow("just below the switch")
+        << 10485759.0 << kb << English << QStringLiteral("10,240.00 kb") << kb;
+    QTest::newRow("German separators")
+        << 10485759.0 << kb << German << QStringLiteral("10.240,00 kb") << kb;
+    QTest::newRow("C locale still groups")
+        << 10485759.0 << kb << QLocale::c() << QStringLiteral("10,240.00 kb") << kb;
     QTest::newRow("switch to Mb") << 10485760.0 << kb << English << QStringLiteral("10.00 Mb")
                                   << mb;
     QTest::newRow("empty unit switches too")
         << 10485760.0 << QString() << English << QStringLiteral("10.00 Mb") << mb;
-    QTest::newRow("Mb never goes back") << 1048576.0 << mb << English
-                                        << QStringLiteral("1.00 Mb") << mb;
-    QTest::newRow("half rounds down to even") << 128.0 << kb << English
-                                              << QStringLiteral("0.12 kb") << kb;
-    QTest::newRow("half rounds up to even") << 384.0 << kb << English
-                                            << QStringLiteral("0.38 kb") << kb;
+    QTest::newRow("Mb never goes back")
+        << 1048576.0 << mb << English << QStringLiteral("1.00 Mb") << mb;
+    QTest::newRow("half rounds down to even")
+        << 128.0 << kb << English << QStringLiteral("0.12 kb") << kb;
+    QTest::newRow("half rounds up to even")
+        << 384.0 << kb << English << QStringLiteral("0.38 kb") << kb;
     QTest::newRow("unknown unit leaves the cell empty")
         << 5000.0 << QStringLiteral("bytes") << English << QString() << QStringLiteral("bytes");
-    QTest::newRow("unit case matters") << 5000.0 << QStringLiteral("KB") << English << QString()
-                                       << QStringLiteral("KB");
+    QTest::newRow("unit case matters")
+        << 5000.0 << QStringLiteral("KB") << English << QString() << QStringLiteral("KB");
 }
 
 void TestLibrary::totalCellText() {

@@ -84,8 +84,7 @@ void TestSettingsProfile::readValue_data() {
     QTest::newRow("different quotes stay")
         << Lines("[Main]\nKey=\"x'") << s << k << QVariant("\"x'");
     QTest::newRow("a lone quote stays") << Lines("[Main]\nKey=\"") << s << k << QVariant("\"");
-    QTest::newRow("split at the first =")
-        << Lines("[Main]\nKey=a=b") << s << k << QVariant("a=b");
+    QTest::newRow("split at the first =") << Lines("[Main]\nKey=a=b") << s << k << QVariant("a=b");
     QTest::newRow("empty value is found") << Lines("[Main]\nKey=") << s << k << QVariant("");
     QTest::newRow("first of two keys counts")
         << Lines("[Main]\nKey=1\nkey=2") << s << k << QVariant("1");
@@ -98,8 +97,8 @@ void TestSettingsProfile::readValue_data() {
     QTest::newRow("line without =") << Lines("[Main]\nKey") << s << k << QVariant();
     QTest::newRow("missing section") << Lines("[Font]\nName=x") << s << k << QVariant();
     QTest::newRow("long value cut at 2047 characters")
-        << QStringList{QStringLiteral("[Main]"), QStringLiteral("Key=") + QString(3000, u'x')}
-        << s << k << QVariant(QString(2047, u'x'));
+        << QStringList{QStringLiteral("[Main]"), QStringLiteral("Key=") + QString(3000, u'x')} << s
+        << k << QVariant(QString(2047, u'x'));
     QTest::newRow("cut comes before the quotes are looked at")
         << QStringList{QStringLiteral("[Main]"),
                        QStringLiteral("Key=\"") + QString(3000, u'x') + u'"'}
@@ -121,8 +120,8 @@ void TestSettingsProfile::writeString_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("writes"); // "Section/Key=Value"
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("into an empty file") << QStringList() << QStringList{"Main/A=1"}
-                                        << Lines("[Main]\nA=1");
+    QTest::newRow("into an empty file")
+        << QStringList() << QStringList{"Main/A=1"} << Lines("[Main]\nA=1");
     QTest::newRow("replaced in place, spelling kept")
         << Lines("[Main]\nAutopar=1\nOther=2") << QStringList{"Main/AutoPar=0"}
         << Lines("[Main]\nAutopar=0\nOther=2");
@@ -178,7 +177,8 @@ void TestSettingsProfile::saveWritesUtf8WithoutMarkAndCrLf() {
 
 void TestSettingsProfile::loadDecodesLikeOwnFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF[Main]\r\nName=Gr\xC3\xBC\xC3\x9F\x65");
+    QTest::newRow("UTF-8 with mark")
+        << QByteArray("\xEF\xBB\xBF[Main]\r\nName=Gr\xC3\xBC\xC3\x9F\x65");
     QTest::newRow("UTF-8, LF only") << QByteArray("[Main]\nName=Gr\xC3\xBC\xC3\x9F\x65\n");
     QTest::newRow("legacy code page, lone CR") << QByteArray("[Main]\rName=Gr\xFC\xDF\x65\r");
 }
@@ -189,9 +189,9 @@ void TestSettingsProfile::loadDecodesLikeOwnFiles() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("quillmar.ini"));
     WriteAll(path, bytes);
-    QCOMPARE(Found(TProfileFile::Load(path).ReadValue(QStringLiteral("Main"),
-                                                      QStringLiteral("Name"))),
-             QVariant(QStringLiteral("Grüße")));
+    QCOMPARE(
+        Found(TProfileFile::Load(path).ReadValue(QStringLiteral("Main"), QStringLiteral("Name"))),
+        QVariant(QStringLiteral("Grüße")));
 }
 
 void TestSettingsProfile::loadOfMissingFileIsEmptyAndOfFolderAnError() {
@@ -217,8 +217,7 @@ void TestSettingsProfile::integers_data() {
     QTest::newRow("0x hex") << QStringLiteral("0x1F") << QVariant(31);
     QTest::newRow("0X hex, lower digits") << QStringLiteral("0X1f") << QVariant(31);
     QTest::newRow("negative hex") << QStringLiteral("-$10") << QVariant(-16);
-    QTest::newRow("system colour in hex") << QStringLiteral("$80000008")
-                                          << QVariant(-2147483640);
+    QTest::newRow("system colour in hex") << QStringLiteral("$80000008") << QVariant(-2147483640);
     QTest::newRow("all bits") << QStringLiteral("$FFFFFFFF") << QVariant(-1);
     QTest::newRow("largest") << QStringLiteral("2147483647") << QVariant(2147483647);
     QTest::newRow("smallest") << QStringLiteral("-2147483648") << QVariant(-2147483647 - 1);
@@ -268,8 +267,7 @@ void TestSettingsProfile::floats_data() {
     QTest::newRow("point") << QStringLiteral("1234.5") << English << QVariant(1234.5);
     QTest::newRow("comma where the locale has it")
         << QStringLiteral("1234,5") << German << QVariant(1234.5);
-    QTest::newRow("whole number") << QStringLiteral("10485760") << English
-                                  << QVariant(10485760.0);
+    QTest::newRow("whole number") << QStringLiteral("10485760") << English << QVariant(10485760.0);
     QTest::newRow("exponent") << QStringLiteral("1e+20") << English << QVariant(1e20);
     QTest::newRow("grouping refused") << QStringLiteral("1,234.5") << English << QVariant();
     QTest::newRow("other locale's separator refused")

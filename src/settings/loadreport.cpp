@@ -3,9 +3,8 @@
 namespace quillmar {
 
 QString TValueCorrection::Text() const {
-    const QString what = Reason == OutOfRange
-                             ? Stored + QStringLiteral(" is out of range")
-                             : u'"' + Stored + QStringLiteral("\" cannot be read");
+    const QString what = Reason == OutOfRange ? Stored + QStringLiteral(" is out of range")
+                                              : u'"' + Stored + QStringLiteral("\" cannot be read");
     return Path + QStringLiteral(" [") + Section + QStringLiteral("] ") + Key +
            QStringLiteral(": ") + what + QStringLiteral(", ") + Used +
            QStringLiteral(" is used instead");

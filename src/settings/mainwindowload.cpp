@@ -12,9 +12,12 @@ const QLatin1String Main("Main");
 const QLatin1String Position("POS");
 
 // A minimised window reports a negative position; it reopens at the edge.
-int OnScreen(int edge) { return edge < 0 ? 1 : edge; }
+int OnScreen(int edge) {
+    return edge < 0 ? 1 : edge;
+}
 
-void ReadWindowBounds(const TSettingsReader &r, TConversionOptions &o, const TConversionOptions &d) {
+void ReadWindowBounds(const TSettingsReader &r, TConversionOptions &o,
+                      const TConversionOptions &d) {
     const int top = r.Integer(Position, QLatin1String("Top"), d.POS.Top);
     const int left = r.Integer(Position, QLatin1String("Left"), d.POS.Left);
     o.POS.Left = OnScreen(left);

@@ -10,7 +10,9 @@ namespace quillmar {
 
 namespace {
 
-bool SameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameName(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // The name of a "[Section]" line (up to its "]", or to the end without one).
 std::optional<QStringView> SectionName(QStringView line) {
@@ -100,8 +102,7 @@ qsizetype TProfileFile::InsertionPoint(qsizetype header) const {
     return point;
 }
 
-std::optional<QString> TProfileFile::ReadValue(const QString &section,
-                                               const QString &key) const {
+std::optional<QString> TProfileFile::ReadValue(const QString &section, const QString &key) const {
     const qsizetype header = FindSection(section);
     if (header < 0)
         return std::nullopt;

@@ -78,9 +78,13 @@ std::optional<double> ParseProfileFloat(QStringView text, const QLocale &locale)
     return value;
 }
 
-QString ProfileText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString ProfileText(bool value) {
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
 
-QString ProfileText(int value) { return QString::number(value); }
+QString ProfileText(int value) {
+    return QString::number(value);
+}
 
 QString ProfileFloatText(double value, const QLocale &locale) {
     return PlainNumbers(locale).toString(value, 'g', 15);

@@ -25,7 +25,9 @@ std::optional<double> ParseProfileFloat(QStringView text, const QLocale &locale 
 
 QString ProfileText(bool value);
 QString ProfileText(int value);
-inline const QString &ProfileText(const QString &value) { return value; }
+inline const QString &ProfileText(const QString &value) {
+    return value;
+}
 
 // The shortest general form with up to 15 significant digits, the locale's
 // decimal separator and no grouping: 0 gives "0", 1234.5 gives "1234.5".

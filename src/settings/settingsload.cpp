@@ -101,8 +101,8 @@ struct TKeyRead {
         o.*m = r.Text(QLatin1String(k.Section), QLatin1String(k.Key), d.*m);
     }
     void operator()(const TIntField &f) const {
-        o.*f.Member = r.Integer(QLatin1String(k.Section), QLatin1String(k.Key), d.*f.Member,
-                                f.Range);
+        o.*f.Member =
+            r.Integer(QLatin1String(k.Section), QLatin1String(k.Key), d.*f.Member, f.Range);
     }
 };
 
@@ -142,9 +142,9 @@ void SettingsLoad(const QString &programFolder, TConversionOptions &options, TLo
 void LoadAddTOC(const QString &programFolder, TConversionOptions &options, TLoadReport &report) {
     const QString path = SettingsFilePath(programFolder);
     if (const std::optional<TProfileFile> file = LoadProfileForReading(path, report))
-        options.AddTOC = TSettingsReader(*file, path, report)
-                             .Bool(QLatin1String("Title"), QLatin1String("AddTOC"),
-                                   TConversionOptions().AddTOC);
+        options.AddTOC =
+            TSettingsReader(*file, path, report)
+                .Bool(QLatin1String("Title"), QLatin1String("AddTOC"), TConversionOptions().AddTOC);
 }
 
 } // namespace quillmar

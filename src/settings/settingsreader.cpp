@@ -14,8 +14,7 @@ std::optional<TProfileFile> LoadProfileForReading(const QString &path, TLoadRepo
     }
 }
 
-TSettingsReader::TSettingsReader(const TProfileFile &file, const QString &path,
-                                 TLoadReport &report)
+TSettingsReader::TSettingsReader(const TProfileFile &file, const QString &path, TLoadReport &report)
     : m_file(file), m_path(path), m_report(report) {}
 
 std::optional<QString> TSettingsReader::Stored(QLatin1String section, QLatin1String key) const {
@@ -27,12 +26,10 @@ std::optional<QString> TSettingsReader::Stored(QLatin1String section, QLatin1Str
 
 void TSettingsReader::Note(QLatin1String section, QLatin1String key, const QString &stored,
                            const QString &used, TValueCorrection::TReason reason) const {
-    m_report.Corrections.append(
-        TValueCorrection{m_path, section, key, stored, used, reason});
+    m_report.Corrections.append(TValueCorrection{m_path, section, key, stored, used, reason});
 }
 
-QString TSettingsReader::Text(QLatin1String section, QLatin1String key,
-                              const QString &def) const {
+QString TSettingsReader::Text(QLatin1String section, QLatin1String key, const QString &def) const {
     return m_file.ReadValue(section, key).value_or(def);
 }
 

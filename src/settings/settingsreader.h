@@ -26,9 +26,13 @@ inline constexpr TIntRange CharsetRange{0, 255, std::nullopt};
 // The "Paragraph" selector: a value that names no rule selects Smart Search.
 inline constexpr TIntRange ParTypeRange{0, 4, 4};
 // A radio group holds its index within -1 (none chosen) .. items - 1.
-constexpr TIntRange RadioGroupRange(int items) { return TIntRange{-1, items - 1, std::nullopt}; }
+constexpr TIntRange RadioGroupRange(int items) {
+    return TIntRange{-1, items - 1, std::nullopt};
+}
 // A drop-down list shows no item (-1) for an index it does not have.
-constexpr TIntRange DropDownRange(int items) { return TIntRange{-1, items - 1, -1}; }
+constexpr TIntRange DropDownRange(int items) {
+    return TIntRange{-1, items - 1, -1};
+}
 
 // Typed reads from a profile file for one load. A missing key, or an empty
 // value, gives the default; a value that cannot be read gives the default and

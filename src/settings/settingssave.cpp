@@ -50,7 +50,9 @@ std::optional<QString> LinesProcessed(const TSaveSource &s) {
 std::optional<QString> CharactersProcessed(const TSaveSource &s) {
     return ProfileFloatText(s.Statistics.CharactersProcessed);
 }
-std::optional<QString> TotalUnit(const TSaveSource &s) { return s.Statistics.TotalUnit; }
+std::optional<QString> TotalUnit(const TSaveSource &s) {
+    return s.Statistics.TotalUnit;
+}
 
 // A remembered folder is written only while paths are saved and there is a
 // file name to take it from.

@@ -33,8 +33,7 @@ void CreateMissingSideFiles(const QString &programFolder, TLoadReport &report) {
     }
 }
 
-void ReadSideFiles(const QString &programFolder, TConversionOptions &options,
-                   TLoadReport &report) {
+void ReadSideFiles(const QString &programFolder, TConversionOptions &options, TLoadReport &report) {
     try {
         options.CSSText = ReadTextLines(CssFilePath(programFolder));
     } catch (const TFileError &error) {
