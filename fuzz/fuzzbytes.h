@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <algorithm>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +30,8 @@ public:
 
     std::uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
 
-    // A number in [low, high]; ranges wider than 65536 values are not needed.
+    // A number in [low, high], from two bytes when the range needs more than one;
+    // ranges wider than 65536 values are not needed.
     int IntIn(int low, int high) {
         const unsigned span = static_cast<unsigned>(high - low) + 1u;
         unsigned raw = Byte();
@@ -43,6 +47,15 @@ public:
         for (int i = 0; i < length && m_pos < m_size; ++i)
             text.append(QChar(Byte()));
         return text;
+    }
+
+    // Up to maxLength bytes, the length taken from two bytes.
+    QByteArray Chunk(int maxLength) {
+        const int wanted = IntIn(0, maxLength);
+        const int length = static_cast<int>(std::min<std::size_t>(wanted, m_size - m_pos));
+        QByteArray chunk(reinterpret_cast<const char *>(m_data + m_pos), length);
+        m_pos += static_cast<std::size_t>(length);
+        return chunk;
     }
 
     // The bytes not read yet.

@@ -9,6 +9,7 @@ import os
 import pathlib
 
 HERE = pathlib.Path(__file__).resolve().parent
+DATA = HERE.parent / "tests" / "data"
 
 
 class Writer:
@@ -97,9 +98,16 @@ def write(folder, name, data):
     (path / name).write_bytes(bytes(data))
 
 
+def document_texts():
+    texts = dict(TEXTS)
+    for path in sorted((DATA / "documents").glob("*.txt")):
+        texts[path.stem] = path.read_bytes().decode("utf-8", "replace")
+    return texts
+
+
 def conversion_seeds():
     for set_name, settings in OPTION_SETS.items():
-        for text_name, text in TEXTS.items():
+        for text_name, text in document_texts().items():
             line = Writer()
             options(line, **settings)
             answers(line)
@@ -125,6 +133,8 @@ def decoder_seeds():
     write("decodetext", "dos866", russian.encode("cp866"))
     write("decodetext", "windows1251", russian.encode("cp1251"))
     write("decodetext", "windows1252", "Café au lait, naïve façade\r\n".encode("cp1252"))
+    for path in [DATA / "loading" / "story-utf8.txt", *sorted((DATA / "documents").glob("*.txt"))]:
+        write("decodetext", path.name, path.read_bytes())
 
 
 RTF = {
@@ -142,6 +152,58 @@ RTF = {
 def rtf_seeds():
     for name, data in RTF.items():
         write("rtfreader", name, data)
+    for path in sorted((DATA / "loading").glob("*.rtf")):
+        write("rtfreader", path.name, path.read_bytes())
+
+
+def settings_files():
+    return sorted((DATA / "settings").glob("*.ini")) + sorted((DATA / "documents").glob("*.ini"))
+
+
+def profile_seeds():
+    for path in settings_files():
+        plain = Writer()
+        plain.byte(0)  # no edits
+        plain.bit(False)  # UTF-8 text
+        write("profilefile", path.name, plain.data + path.read_bytes())
+        edited = Writer()
+        edited.byte(2)
+        for name_index, value in [(0, b'  "quoted"  '), (7, b"Chapter ")]:
+            edited.int_in(0, name_index)
+            edited.byte(len(value))  # lengths up to 255 take one byte
+            edited.data += value
+        edited.bit(False)
+        write("profilefile", "edited-" + path.name, edited.data + path.read_bytes())
+
+
+def settings_seeds():
+    changes = b"<=&lt;\r\n>=&gt;\r\n"
+    for path in settings_files():
+        write("settingsfile", path.name, len(changes).to_bytes(2, "big") + changes +
+              path.read_bytes())
+
+
+def library_seeds():
+    page = (DATA / "settings" / "library-new.html").read_bytes()
+    for name, preview in [("story", TEXTS["story"]), ("mixed", TEXTS["mixed"])]:
+        w = Writer()
+        w.bit(False)  # the page as it is
+        w.data += len(page).to_bytes(2, "big") + page
+        w.data += (1234).to_bytes(2, "big")  # document size
+        title = b"A <title> & more"
+        w.byte(len(title))
+        w.data += title
+        w.bit(False)  # UTF-8 preview
+        write("libraryinsert", name, w.data + preview.encode())
+    edited = Writer()
+    edited.bit(True)  # a new page with a line put in
+    line = b"<!--Here!-->"
+    edited.data += len(line).to_bytes(2, "big") + line
+    edited.byte(3)
+    edited.data += (0).to_bytes(2, "big")  # document size
+    edited.byte(0)  # no title
+    edited.bit(False)
+    write("libraryinsert", "second-marker", edited.data + TEXTS["lists"].encode())
 
 
 if __name__ == "__main__":
@@ -149,3 +211,6 @@ if __name__ == "__main__":
     conversion_seeds()
     decoder_seeds()
     rtf_seeds()
+    profile_seeds()
+    settings_seeds()
+    library_seeds()

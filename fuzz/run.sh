@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-"fuzz_convertline fuzz_conversionrun fuzz_rtfreader fuzz_decodetext"}
+targets=${*:-"fuzz_convertline fuzz_conversionrun fuzz_rtfreader fuzz_decodetext fuzz_profilefile fuzz_settingsfile fuzz_libraryinsert"}
 build=${QUILLMAR_FUZZ_BUILD:-$root/build-fuzz}
 
 case $seconds in

@@ -59,6 +59,16 @@ QString SingleLine(const QString &value) {
     return line;
 }
 
+// A value that the read would change (blanks at either end, or enclosing
+// quotation marks of its own, as a hand-edited "  text  " reads) inside a pair
+// of quotation marks that the read removes again.
+QString ReadableText(const QString &value) {
+    const QString text = SingleLine(value);
+    if (text.size() > TProfileFile::MaxValueLength - 2 || ProfileValue(text) == text)
+        return text;
+    return u'"' + text + u'"';
+}
+
 } // namespace
 
 TProfileFile::TProfileFile(QStringList lines) : m_lines(std::move(lines)) {}
@@ -128,6 +138,10 @@ void TProfileFile::WriteString(const QString &section, const QString &key, const
         return;
     }
     m_lines.insert(InsertionPoint(header), key + u'=' + text);
+}
+
+void TProfileFile::WriteValue(const QString &section, const QString &key, const QString &value) {
+    WriteString(section, key, ReadableText(value));
 }
 
 void TProfileFile::Save(const QString &path) const {

@@ -37,6 +37,13 @@ public:
     // line.
     void WriteString(const QString &section, const QString &key, const QString &value);
 
+    // Like WriteString, but a value that ReadValue would not give back as it
+    // is (blanks at either end, enclosing quotation marks) is written inside
+    // double quotation marks, so that a load followed by a save keeps it. Line
+    // breaks still become blanks, and values longer than MaxValueLength - 2
+    // characters are written as they are.
+    void WriteValue(const QString &section, const QString &key, const QString &value);
+
     const QStringList &Lines() const { return m_lines; }
 
     // Replaces the file as a whole (UTF-8 without byte-order mark, CR LF);

@@ -157,7 +157,7 @@ void WriteSettingsFile(const QString &path, const TSaveSource &source) {
     TProfileFile file = TProfileFile::Load(path);
     for (const TSavedKey &key : SavedKeys) {
         if (const std::optional<QString> value = key.Value(source))
-            file.WriteString(QLatin1String(key.Section), QLatin1String(key.Key), *value);
+            file.WriteValue(QLatin1String(key.Section), QLatin1String(key.Key), *value);
     }
     file.Save(path);
 }

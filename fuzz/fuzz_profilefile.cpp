@@ -1,0 +1,111 @@
+// The profile file under any text and any values written into it: writing a
+// key never changes another key, a value once read survives being written back
+// by WriteValue (so a load followed by a save keeps it), and a saved file reads
+// back with the same values.
+#include "fuzzbytes.h"
+#include "fuzzfolder.h"
+#include "platform/linesplit.h"
+#include "settings/profilefile.h"
+
+#include <QList>
+
+#include <array>
+#include <cstdlib>
+
+using namespace quillmar;
+using namespace quillmar::fuzzing;
+
+namespace {
+
+void Require(bool condition, const char *what) {
+    if (condition)
+        return;
+    fprintf(stderr, "broken promise: %s\n", what);
+    std::abort();
+}
+
+struct TKeyName {
+    QString section;
+    QString key;
+};
+
+// Names of the settings file, some in other spellings (names match without
+// regard to case).
+QList<TKeyName> KeyNames() {
+    const std::array<const char *, 5> sections = {"Main", "Title", "Stat", "MAIN", "title"};
+    const std::array<const char *, 6> keys = {"Signature", "TitStr",    "FC",
+                                              "Mask",      "signature", "TITSTR"};
+    QList<TKeyName> names;
+    for (const char *section : sections)
+        for (const char *key : keys)
+            names.append({QString::fromLatin1(section), QString::fromLatin1(key)});
+    return names;
+}
+
+bool SameKey(const TKeyName &a, const TKeyName &b) {
+    return a.section.compare(b.section, Qt::CaseInsensitive) == 0 &&
+           a.key.compare(b.key, Qt::CaseInsensitive) == 0;
+}
+
+QList<std::optional<QString>> ReadAll(const TProfileFile &file, const QList<TKeyName> &names) {
+    QList<std::optional<QString>> values;
+    for (const TKeyName &name : names)
+        values.append(file.ReadValue(name.section, name.key));
+    return values;
+}
+
+// A text as UTF-8 can hold it: a lone surrogate becomes a replacement character.
+std::optional<QString> AsUtf8Keeps(const std::optional<QString> &value) {
+    if (!value)
+        return value;
+    return QString::fromUtf8(value->toUtf8());
+}
+
+void WriteAndCheck(TProfileFile &file, const QList<TKeyName> &names, const TKeyName &written,
+                   const QString &value) {
+    const QList<std::optional<QString>> before = ReadAll(file, names);
+    file.WriteString(written.section, written.key, value);
+    const std::optional<QString> read = file.ReadValue(written.section, written.key);
+    Require(read.has_value(), "a written key can be read");
+    const QList<std::optional<QString>> after = ReadAll(file, names);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        Require(SameKey(names[i], written) || after[i] == before[i],
+                "writing a key leaves the others alone");
+    file.WriteValue(written.section, written.key, *read);
+    Require(file.ReadValue(written.section, written.key) == read,
+            "a value read survives being written back");
+    Require(ReadAll(file, names) == after, "writing back a value read changes nothing");
+}
+
+void CheckSavedFileReadsTheSame(const TProfileFile &file, const QList<TKeyName> &names) {
+    static const QString path = ScratchFolder(QStringLiteral("profile")) + "quillmar.ini";
+    file.Save(path);
+    const TProfileFile reloaded = TProfileFile::Load(path);
+    const QList<std::optional<QString>> before = ReadAll(file, names);
+    const QList<std::optional<QString>> after = ReadAll(reloaded, names);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        Require(after[i] == AsUtf8Keeps(before[i]), "a saved file reads back the same");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    static const QList<TKeyName> names = KeyNames();
+    TFuzzBytes bytes(data, size);
+    struct TEdit {
+        TKeyName name;
+        QString value;
+    };
+    QList<TEdit> edits;
+    const int editCount = bytes.IntIn(0, 4);
+    for (int i = 0; i < editCount; ++i) {
+        const TKeyName &name = names[bytes.IntIn(0, static_cast<int>(names.size()) - 1)];
+        edits.append({name, QString::fromUtf8(bytes.Chunk(40))});
+    }
+    TProfileFile file(SplitLines(bytes.RestAsText(bytes.Bit())));
+
+    for (const TEdit &edit : edits)
+        WriteAndCheck(file, names, edit.name, edit.value);
+    CheckSavedFileReadsTheSame(file, names);
+    return 0;
+}

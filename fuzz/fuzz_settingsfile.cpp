@@ -1,0 +1,77 @@
+// The whole settings load and save over any quillmar.ini and change.ini: what
+// a load makes of them is saved, and a second load of that gives the same
+// values (its save writes the same files) without a single correction.
+#include "fuzzbytes.h"
+#include "fuzzfolder.h"
+#include "platform/textfile.h"
+#include "settings/mainwindowload.h"
+#include "settings/settingsfiles.h"
+#include "settings/settingsload.h"
+#include "settings/settingssave.h"
+
+#include <QFile>
+
+#include <cstdlib>
+
+using namespace quillmar;
+using namespace quillmar::fuzzing;
+
+namespace {
+
+void Require(bool condition, const char *what) {
+    if (condition)
+        return;
+    fprintf(stderr, "broken promise: %s\n", what);
+    std::abort();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray ReadFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct TSavedFiles {
+    QByteArray settings;
+    QByteArray changes;
+    TLoadReport report; // of the load before the save
+};
+
+// Loads as the program starts, then saves as it closes.
+TSavedFiles LoadAndSave(const QString &folder) {
+    TConversionOptions options;
+    TStatistics statistics;
+    TSavedFiles saved;
+    MainWindowLoad(folder, options, statistics, saved.report);
+    SettingsLoad(folder, options, saved.report);
+    SettingsSave(folder, options, statistics, QString(), QString());
+    saved.settings = ReadFile(SettingsFilePath(folder));
+    saved.changes = ReadFile(ChangeFilePath(folder));
+    return saved;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    static const QString folder = ScratchFolder(QStringLiteral("settings"));
+    TFuzzBytes bytes(data, size);
+    WriteFile(ChangeFilePath(folder), bytes.Chunk(300));
+    WriteFile(SettingsFilePath(folder), QByteArray(reinterpret_cast<const char *>(bytes.RestData()),
+                                                   static_cast<qsizetype>(bytes.RestSize())));
+
+    try {
+        const TSavedFiles first = LoadAndSave(folder);
+        const TSavedFiles second = LoadAndSave(folder);
+        Require(second.report.IsEmpty(), "what a save wrote loads without a correction");
+        Require(second.settings == first.settings, "the values read back are the values saved");
+        Require(second.changes == first.changes, "the pairs read back are the pairs saved");
+    } catch (const TFileError &) {
+        // The scratch folder became unwritable; nothing to learn from this input.
+    }
+    return 0;
+}

@@ -1,0 +1,288 @@
+// Hostile and huge inputs: one endless line, a million empty lines, texts made
+// of nothing but separators, list markers, rule characters or blanks, deeply
+// nested rich text, and binary files given to --convert. Each must finish, and
+// the engine and the RTF reader must take time linear in the input: doubling
+// the input may not come near quadrupling the time.
+#include "engine/conversionrun.h"
+#include "settings/sidefiles.h"
+#include "support/quillmarprocess.h"
+#include "support/recordinghost.h"
+#include "workflow/rtfreader.h"
+
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+
+using namespace quillmar;
+using namespace quillmar::testing;
+
+namespace {
+
+// Sanitizer and debug builds run many times slower; smaller inputs keep the
+// program within half a minute there and still show quadratic growth.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qsizetype SizeDivisor = 16;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qsizetype SizeDivisor = 16;
+#elif !defined(NDEBUG)
+constexpr qsizetype SizeDivisor = 4;
+#else
+constexpr qsizetype SizeDivisor = 1;
+#endif
+#elif !defined(NDEBUG)
+constexpr qsizetype SizeDivisor = 4;
+#else
+constexpr qsizetype SizeDivisor = 1;
+#endif
+
+constexpr qsizetype MB = 1024 * 1024;
+
+// Doubling the input may multiply the time by at most this (linear work gives
+// 2, quadratic work 4), plus a little for timer resolution and a busy machine.
+constexpr double LinearBound = 3.5;
+constexpr qint64 SlackMs = 30;
+
+// Every rule of the engine switched on, the document handed to the clipboard.
+TConversionOptions EveryRuleOn() {
+    TConversionOptions o;
+    o.CSSText = DefaultCssLines();
+    o.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
+    o.ProcessTags = true;
+    o.AutoPar = true;
+    o.AutoTit = true;
+    o.ByLength = true;
+    o.FirstNum = true;
+    o.ConfirmHeading = true;
+    o.ConvertToUpperCase = true;
+    o.AddTOC = true;
+    o.AutoEp = true;
+    o.ProcessLists = true;
+    o.ProcessTables = true;
+    o.SepType = 1;  // ";"
+    o.HeadType = 0; // "="
+    o.ProcessHR = true;
+    o.DeleteHyphens = true;
+    o.Linefeeds = true;
+    o.EmtyLineAsLineFeed = true;
+    o.ConvertLinks = true;
+    o.CompressHTML = true;
+    o.Stats = true;
+    o.Output = OutputClipboard;
+    o.RefreshDerivedValues();
+    return o;
+}
+
+// `unit` repeated until the text holds at least `size` characters.
+QString Repeated(const QString &unit, qsizetype size) {
+    return unit.repeated((size + unit.size() - 1) / unit.size());
+}
+
+// Processor time of this process in milliseconds. Unlike the wall clock it
+// does not grow when other programs keep the machine busy.
+class TProcessorTimer {
+public:
+    TProcessorTimer() : m_start(std::clock()) {}
+    qint64 ElapsedMs() const { return qint64(std::clock() - m_start) * 1000 / CLOCKS_PER_SEC; }
+
+private:
+    std::clock_t m_start;
+};
+
+struct TTimedRun {
+    qint64 ms = 0;
+    TRunOutcome outcome = TRunOutcome::AlreadyRunning;
+    bool documentClosed = false; // the clipboard ends with the closing line
+    bool reachedTheEnd = false;  // the progress display reached 100 %
+};
+
+TTimedRun TimeConversion(const QString &text) {
+    TConversionOptions options = EveryRuleOn();
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = text;
+    TRunContext ctx{options, run, headings, host};
+    const TProcessorTimer timer;
+    TTimedRun result;
+    result.outcome = ConversionRun(ctx);
+    result.ms = timer.ElapsedMs();
+    result.documentClosed = host.clipboard.endsWith(QStringLiteral("</html>\r\n"));
+    result.reachedTheEnd =
+        run.LineCount() < 2 || host.progress.contains(QStringLiteral("Step 100"));
+    return result;
+}
+
+bool WithinLinearBound(qint64 smallMs, qint64 largeMs) {
+    return double(largeMs) < LinearBound * double(smallMs) + double(SlackMs);
+}
+
+// Times `work` on inputs of size n and 2n. A measurement that breaks the bound
+// is taken once more and the faster of each pair kept, so that another process
+// stealing the processor does not pass for quadratic growth.
+void VerifyLinearTime(const std::function<qint64(qsizetype)> &work, qsizetype size) {
+    qint64 small = work(size);
+    qint64 large = work(2 * size);
+    if (!WithinLinearBound(small, large)) {
+        small = std::min(small, work(size));
+        large = std::min(large, work(2 * size));
+    }
+    QVERIFY2(WithinLinearBound(small, large),
+             qPrintable(QStringLiteral("%1 characters took %2 ms, twice as many took %3 ms")
+                            .arg(size)
+                            .arg(small)
+                            .arg(large)));
+}
+
+QByteArray RandomBytes(qsizetype size, quint32 seed) {
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    // Plenty of NULs, the byte C strings stop at.
+    for (qsizetype i = 0; i < size; i += 7)
+        bytes[i] = '\0';
+    return bytes;
+}
+
+bool IsValidUtf8(const QByteArray &bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    (void)decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+} // namespace
+
+class TestPathological : public QObject {
+    Q_OBJECT
+
+private slots:
+    void engineTakesLinearTime_data();
+    void engineTakesLinearTime();
+    void rtfReaderTakesLinearTime_data();
+    void rtfReaderTakesLinearTime();
+    void convertCommandSurvivesBinaryFiles_data();
+    void convertCommandSurvivesBinaryFiles();
+};
+
+void TestPathological::engineTakesLinearTime_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<qsizetype>("size");
+    const QString crlf = QStringLiteral("\r\n");
+    const auto line = [&](QChar c) { return QString(32, c) + crlf; };
+    // In an optimised build the larger run of the first row converts one line
+    // of ten million characters, that of "empty lines" a million empty lines.
+    QTest::newRow("one line of words") << QStringLiteral("word ") << 5 * MB;
+    QTest::newRow("one line of links") << QStringLiteral("http://quillmar.org/a ") << 2 * MB;
+    QTest::newRow("one line of separators") << QStringLiteral(";") << MB / 2;
+    QTest::newRow("one line of list markers") << QStringLiteral("*") << 2 * MB;
+    QTest::newRow("one line of rule characters") << QStringLiteral("=") << 2 * MB;
+    QTest::newRow("one line of blanks") << QStringLiteral(" \t") << 2 * MB;
+    QTest::newRow("empty lines") << QStringLiteral("\n") << qsizetype(500000);
+    QTest::newRow("lines of separators") << line(u';') << MB;
+    QTest::newRow("lines of list markers") << line(u'*') << 2 * MB;
+    QTest::newRow("lines of rule characters") << line(u'=') << 2 * MB;
+    QTest::newRow("lines of blanks") << line(u' ') << 2 * MB;
+    QTest::newRow("table rows") << QStringLiteral("a;b;c") + crlf << MB;
+    QTest::newRow("every line hyphenated") << QStringLiteral("con-") + crlf << MB;
+}
+
+void TestPathological::engineTakesLinearTime() {
+    QFETCH(QString, unit);
+    QFETCH(qsizetype, size);
+    bool allCompleted = true;
+    const auto convert = [&](qsizetype n) {
+        const TTimedRun run = TimeConversion(Repeated(unit, n));
+        allCompleted = allCompleted && run.outcome == TRunOutcome::Completed &&
+                       run.documentClosed && run.reachedTheEnd;
+        return run.ms;
+    };
+    VerifyLinearTime(convert, size / SizeDivisor);
+    QVERIFY2(allCompleted, "a run stopped before its last line or left its document open");
+}
+
+void TestPathological::rtfReaderTakesLinearTime_data() {
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<qsizetype>("size");
+    // Groups nested just within the reader's limit, over and over.
+    const QByteArray deep = QByteArray(480, '{') + "deep\\par" + QByteArray(480, '}');
+    QTest::newRow("deep nesting") << deep << 4 * MB;
+    QTest::newRow("many small groups") << QByteArray("{\\b bold}{\\i italic}\\par ") << 4 * MB;
+    QTest::newRow("escapes and unicode")
+        << QByteArray("\\uc1\\u8364?\\'e9\\uc2\\u1046\\'80\\'80\\tab ") << 4 * MB;
+    QTest::newRow("skipped destinations")
+        << QByteArray("{\\*\\generator x}{\\pict\\bin4 {{{{}text\\par ") << 4 * MB;
+    QTest::newRow("plain text") << QByteArray("just words, no markup ") << 4 * MB;
+}
+
+void TestPathological::rtfReaderTakesLinearTime() {
+    QFETCH(QByteArray, unit);
+    QFETCH(qsizetype, size);
+    bool allRead = true;
+    const auto read = [&](qsizetype n) {
+        const QByteArray rtf = "{\\rtf1\\ansi " + unit.repeated(n / unit.size() + 1) + "}";
+        const TProcessorTimer timer;
+        const QString text = RtfToPlainText(rtf);
+        const qint64 ms = timer.ElapsedMs();
+        allRead = allRead && !text.isEmpty();
+        return ms;
+    };
+    VerifyLinearTime(read, size / SizeDivisor);
+    QVERIFY2(allRead, "a document gave no text");
+}
+
+void TestPathological::convertCommandSurvivesBinaryFiles_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("failure"); // empty: the file converts
+    // The marker comes after most of the NULs, so it arrives only when nothing
+    // stops reading at the first one.
+    const QByteArray marker = "\r\nMARKER AFTER THE NULS\r\n";
+    const QByteArray binary = RandomBytes(MB / SizeDivisor, 8) + marker + RandomBytes(64, 9);
+    QTest::newRow("binary as .txt") << "random.txt" << binary << QString();
+    QTest::newRow("binary as .bin") << "random.bin" << binary << QString();
+    QByteArray unclosed = RandomBytes(MB / SizeDivisor, 10);
+    unclosed.replace('}', '{'); // the opening group can never close
+    QTest::newRow("binary after an RTF opening")
+        << "random.rtf" << QByteArray("{\\rtf1\\ansi " + unclosed) << "malformed RTF: ";
+    QTest::newRow("RTF nested far too deep")
+        << "deep.rtf" << QByteArray("{\\rtf1" + QByteArray(1000000 / SizeDivisor, '{') + "x")
+        << "malformed RTF: groups nested deeper than";
+}
+
+void TestPathological::convertCommandSurvivesBinaryFiles() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, failure);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString source = folder.filePath(fileName);
+    const QString page = folder.filePath(QFileInfo(fileName).completeBaseName() + ".html");
+    WriteBytes(source, bytes);
+    const QString settings = folder.filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(settings));
+
+    const TProcessResult r =
+        RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), settings,
+                     QStringLiteral("--quiet"), source});
+    QVERIFY2(r.exitCode != -1, "quillmar crashed or hung");
+    if (failure.isEmpty()) {
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QByteArray html = ReadBytes(page);
+        QVERIFY(IsValidUtf8(html));
+        QVERIFY(html.contains("MARKER AFTER THE NULS"));
+        QVERIFY(html.endsWith("</html>\r\n"));
+    } else {
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(source + QStringLiteral(": ") + failure), qPrintable(r.err));
+        QVERIFY(!QFile::exists(page));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPathological)
+#include "test_pathological.moc"
