@@ -41,7 +41,10 @@ void TestDocuments::convertsDocument_data() {
     // A title, an epigraph and numbered chapters with a table of contents: every
     // heading found is confirmed without a dialog and gets its anchor.
     QTest::newRow("book with epigraph and contents") << QStringLiteral("book");
-    // A bulleted list, a table split by "=" header lines, and rule lines.
+    // A bulleted list, a table split by "=" header lines, and rule lines. Its
+    // settings take "=" out of the rule characters, so that "=" lines reach the
+    // table rule as header lines, and switch the capitals criterion off, which
+    // a line without letters would pass; questions are found by "Q:" instead.
     QTest::newRow("FAQ with list, table and rules") << QStringLiteral("faq");
     // Web and ftp addresses with the default search-and-replace pairs on.
     QTest::newRow("notice with addresses and escaped text") << QStringLiteral("notice");

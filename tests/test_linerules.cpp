@@ -186,6 +186,7 @@ private slots:
     void searchShowsProgressInCaption_data();
     void searchShowsProgressInCaption();
     void searchListsFoundLinesInTextOrder();
+    void searchTicksEveryEntryOfTheList();
     void eachRunSearchesAfreshWithEveryEntryTicked();
     void escapeStopsTheSearch();
     void headingRule_data();
@@ -382,6 +383,18 @@ void TestLineRules::searchListsFoundLinesInTextOrder() {
     f.options.AutoTit = false;
     SearchHeadings(f.ctx);
     QVERIFY(f.headings.isEmpty());
+}
+
+void TestLineRules::searchTicksEveryEntryOfTheList() {
+    // Emptying the list is the caller's part; the search adds to it and ticks
+    // every entry, those already there included.
+    TSearchFixture f(
+        {QStringLiteral("some words"), QStringLiteral("AN ENTRY"), QStringLiteral("more words")});
+    f.headings.append(THeadingEntry{QStringLiteral("UNTICKED BEFORE"), false});
+    SearchHeadings(f.ctx);
+    QCOMPARE(EntryTexts(f.headings),
+             (QStringList{QStringLiteral("UNTICKED BEFORE"), QStringLiteral("AN ENTRY")}));
+    QVERIFY(AllConfirmed(f.headings));
 }
 
 void TestLineRules::eachRunSearchesAfreshWithEveryEntryTicked() {
