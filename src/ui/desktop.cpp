@@ -17,6 +17,10 @@ void TDesktop::OpenUrl(const QUrl &url) {
     QDesktopServices::openUrl(url);
 }
 
+void TDesktop::OpenPath(const QString &path) {
+    OpenUrl(QUrl::fromLocalFile(path));
+}
+
 void TDesktop::StartProgram(const QString &path) {
     QProcess::startDetached(path, {});
 }

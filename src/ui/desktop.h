@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/shell.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -11,16 +13,16 @@ namespace quillmar {
 // default action, starting a program and ending the application. The program
 // uses this class as it is; the tests put a recorder in its place so that no
 // message box blocks and no browser starts.
-class TDesktop {
+class TDesktop : public TShell {
 public:
-    virtual ~TDesktop() = default;
-
     // A modal information box with one OK button ("\r" starts a new line).
     virtual void ShowMessage(QWidget *parent, const QString &text);
     // The shell's default action on a file or web address; failures are not reported.
     virtual void OpenUrl(const QUrl &url);
+    // A kept or written file handed to its default application.
+    void OpenPath(const QString &path) override;
     // Starts an executable without a shell; failures are not reported.
-    virtual void StartProgram(const QString &path);
+    void StartProgram(const QString &path) override;
     // Stops the message loop without closing the main window.
     virtual void QuitApplication();
 };

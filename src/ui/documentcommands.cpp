@@ -58,6 +58,7 @@ void TForm1::ToolButton2Click() {
         LoadDocumentIntoPreview(LoadDocumentFile(source));
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), source));
         m_app.Options.OpenPath = WithTrailingBackslash(QFileInfo(source).absolutePath());
+        m_lastOpenedFile = source;
         ShowCaretPosition();
     } catch (const std::exception &error) {
         ShowError(error);

@@ -79,9 +79,8 @@ void TForm5::BuildLayout() {
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(right);
-    // A fixed dialog frame, as large as its contents need and at least 490 x 248.
-    setMinimumSize(490, 248);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // A fixed dialog frame of 490 x 248, larger only when its texts need more room.
+    setFixedSize(layout->sizeHint().expandedTo(QSize(490, 248)));
 }
 
 void TForm5::RetranslateUi() {

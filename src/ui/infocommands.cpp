@@ -5,12 +5,13 @@
 #include "ui/desktop.h"
 #include "ui/mainwindow.h"
 #include "ui/previewedit.h"
-#include "ui/settingswiring.h"
 #include "ui/statisticsdialog.h"
 
+#include "library/librarycommands.h"
 #include "workflow/programfolder.h"
 #include "workflow/workflowstate.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDialog>
 
@@ -48,11 +49,11 @@ void TForm1::N1Click() {
 }
 
 void TForm1::Library1Click() {
-    m_desktop.OpenUrl(QUrl::fromLocalFile(LibraryPagePath(m_app)));
+    ShowLibrary(m_desktop, m_app.ProgramFolder);
 }
 
 void TForm1::LibClick() {
-    m_desktop.StartProgram(LibraryManagerPath());
+    StartLibraryManager(m_desktop, QCoreApplication::applicationDirPath());
 }
 
 void TForm1::ToolButton8Click() {

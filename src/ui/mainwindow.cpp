@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "library/librarycommands.h"
 #include "platform/fileerror.h"
 #include "settings/colorhex.h"
 #include "ui/aboutbox.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -297,7 +299,7 @@ void TForm1::ConnectControls() {
 }
 
 void TForm1::AddLibraryManagerCommand() {
-    if (!QFileInfo(LibraryManagerPath()).isExecutable())
+    if (!LibraryManagerPresent(QCoreApplication::applicationDirPath()))
         return;
     QAction *divider = m_informationMenu->addSeparator();
     divider->setObjectName(QStringLiteral("Divider"));
@@ -381,7 +383,7 @@ void TForm1::closeEvent(QCloseEvent *event) {
     m_app.Run.CancelRequested = true;
     StoreWindowStateInOptions();
     try {
-        SaveSettings(m_app);
+        SaveSettings(m_app, m_lastOpenedFile);
     } catch (const std::exception &error) {
         ShowError(error); // a failed save never keeps the window open
     }

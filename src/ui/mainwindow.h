@@ -151,7 +151,8 @@ private:
     std::unique_ptr<TWindowHost> m_host;
     TCommands *m_commands;
     std::function<QDateTime()> m_clock;
-    QString m_authorName; // for the %a placeholder; held while the program runs
+    QString m_authorName;     // for the %a placeholder; held while the program runs
+    QString m_lastOpenedFile; // the open dialog's last file, whose folder is saved
 
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;

@@ -1,41 +1,37 @@
 #include "ui/settingswiring.h"
 
+#include "library/librarypage.h"
+#include "library/statisticstext.h"
+#include "settings/loadreport.h"
+#include "settings/settingssave.h"
 #include "workflow/startupsettings.h"
-
-#include <QCoreApplication>
 
 namespace quillmar {
 
-void LoadSettingsAtStartUp(TApplicationState &app) {
-    LoadStartupSettings(app);
+QStringList LoadSettingsAtStartUp(TApplicationState &app) {
+    TLoadReport report;
+    LoadStartupSettings(app, report);
+    return report.Texts();
 }
 
-bool SaveSettings(TApplicationState &app) {
-    (void)app; // the settings file is written once its writer is part of the program
-    return false;
+void SaveSettings(const TApplicationState &app, const QString &lastOpenedFile) {
+    // The context-menu verbs change only with the Options dialog, which
+    // passes them itself; closing the window leaves them as they are.
+    SettingsSave(app.ProgramFolder, app.Options, app.Statistics, app.Document.OutputFileName,
+                 lastOpenedFile);
 }
 
-QString LibraryPagePath(const TApplicationState &app) {
-    return app.ProgramFolder + QStringLiteral("library.html");
-}
-
-QString LibraryManagerPath() {
-#ifdef Q_OS_WIN
-    const QString name = QStringLiteral("library.exe");
-#else
-    const QString name = QStringLiteral("library");
-#endif
-    return QCoreApplication::applicationDirPath() + u'/' + name;
-}
-
-void AddLibraryRow(TApplicationState &app, const QString &outputPath, const QString &title,
+void AddLibraryRow(const TApplicationState &app, const QString &outputPath, const QString &title,
                    const QString &previewText) {
-    (void)app, (void)outputPath, (void)title, (void)previewText;
+    // The sample counts the preview's line breaks as CR LF.
+    QString textCrLf = previewText;
+    textCrLf.replace(u'\n', QLatin1String("\r\n"));
+    quillmar::AddLibraryRow(LibraryPagePath(app.ProgramFolder), outputPath, title, textCrLf,
+                            QLocale::system());
 }
 
 QString StatisticsTotalText(TStatistics &statistics) {
-    (void)statistics;
-    return QString();
+    return TotalCellText(statistics, QLocale::system());
 }
 
 } // namespace quillmar

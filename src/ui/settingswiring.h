@@ -3,6 +3,7 @@
 #include "workflow/workflowstate.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace quillmar {
 
@@ -11,19 +12,17 @@ namespace quillmar {
 // on how and where these are kept.
 
 // At start-up: the options and counters from the files in app.ProgramFolder;
-// missing side files and the library page are created. Throws TFileError.
-void LoadSettingsAtStartUp(TApplicationState &app);
+// missing side files and the library page are created. Returns what the load
+// could not use (one text each), for the window to show; never throws.
+QStringList LoadSettingsAtStartUp(TApplicationState &app);
 
-// Writes every setting and the counters. False when this build keeps no
-// settings file yet (nothing written); throws TFileError when writing fails.
-bool SaveSettings(TApplicationState &app);
-
-// The library page and the library manager beside the program.
-QString LibraryPagePath(const TApplicationState &app);
-QString LibraryManagerPath();
+// Writes every setting and the counters. `lastOpenedFile` names the last file
+// taken from the open dialog (its folder is the stored open folder), empty
+// when none was. Throws TFileError when writing fails.
+void SaveSettings(const TApplicationState &app, const QString &lastOpenedFile);
 
 // Adds the row of a written document to the library page. Throws TFileError.
-void AddLibraryRow(TApplicationState &app, const QString &outputPath, const QString &title,
+void AddLibraryRow(const TApplicationState &app, const QString &outputPath, const QString &title,
                    const QString &previewText);
 
 // The "Total" cell of the statistics dialog, e.g. "1,234.50 kb"; may move the

@@ -20,19 +20,14 @@ int RunWindowed(int &argc, char *argv[], const TCommandLine &commandLine) {
 
     TApplicationState app;
     app.ProgramFolder = ResolveProgramFolder(commandLine.settingsDir);
-    QString startUpProblem;
-    try {
-        LoadSettingsAtStartUp(app);
-    } catch (const std::exception &error) {
-        // Reported once the window is there; the program starts all the same.
-        startUpProblem = QString::fromUtf8(error.what());
-    }
+    // What the load could not use is reported once the window is there.
+    const QStringList startUpProblems = LoadSettingsAtStartUp(app);
 
     TDesktop desktop;
     TForm1 window(app, desktop);
     window.show();
-    if (!startUpProblem.isEmpty())
-        desktop.ShowMessage(&window, startUpProblem);
+    if (!startUpProblems.isEmpty())
+        desktop.ShowMessage(&window, startUpProblems.join(u'\n'));
     if (commandLine.mode == TStartMode::WindowedBatch) {
         const QString pattern = commandLine.patterns.value(0);
         QTimer::singleShot(0, &window,

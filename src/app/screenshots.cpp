@@ -1,0 +1,117 @@
+// Takes the screenshots of the documentation: the main window with a
+// document, the heading dialog during a conversion, Statistics and About.
+// Run it under a display (Xvfb in CI-less setups):
+//   xvfb-run -a -s "-screen 0 1280x800x24" quillmar-screenshots docs/screenshots
+
+#include "ui/aboutbox.h"
+#include "ui/desktop.h"
+#include "ui/headingdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/previewedit.h"
+#include "ui/settingswiring.h"
+#include "ui/statisticsdialog.h"
+#include "workflow/workflowstate.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+using namespace quillmar;
+
+namespace {
+
+// Nothing pops up while the pictures are taken.
+class TSilentDesktop : public TDesktop {
+public:
+    void ShowMessage(QWidget *, const QString &) override {}
+    void OpenUrl(const QUrl &) override {}
+    void StartProgram(const QString &) override {}
+    void QuitApplication() override {}
+};
+
+const char *const SampleDocument =
+    "The Keeper of the Northern Light\n"
+    "\n"
+    "A short story in three chapters\n"
+    "\n"
+    "CHAPTER ONE\n"
+    "\n"
+    "    The lighthouse stood on a spit of black rock where the sea never quite\n"
+    "made up its mind. Tobias had kept its lamp for eleven winters, and in all\n"
+    "that time he had written down every ship that passed.\n"
+    "    His log is kept today at www.example.org/northern-light, page by page.\n"
+    "\n"
+    "CHAPTER TWO\n"
+    "\n"
+    "    The storm came in the night, as storms in stories do.\n"
+    "\n"
+    "CHAPTER THREE\n"
+    "\n"
+    "    By morning the sea had made up its mind after all.\n";
+
+bool Save(QWidget *widget, const QString &folder, const char *name) {
+    const QString path = folder + u'/' + QLatin1String(name);
+    const bool saved = widget->grab().save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << Qt::endl;
+    return saved;
+}
+
+void Settle() {
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmar"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmar/quillmar.png")));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(folder);
+
+    QTemporaryDir programFolder;
+    TApplicationState app;
+    app.ProgramFolder = programFolder.path() + u'/';
+    LoadSettingsAtStartUp(app);
+    app.Options.ViewResults = false;
+    app.Options.Library = false;
+    app.Options.ConfirmHeading = true;
+    app.Options.AddTOC = true;
+    app.Statistics = {128, 48213, 3187722.0, QStringLiteral("kb")};
+
+    TSilentDesktop desktop;
+    TForm1 window(app, desktop);
+    window.resize(820, 560);
+    window.show();
+    window.RichEdit1()->SetPreviewText(QString::fromUtf8(SampleDocument));
+    window.SetOutputFileName(programFolder.path() +
+                             QStringLiteral("/The Keeper of the Northern Light.html"));
+    window.RichEdit1()->setFocus();
+    Settle();
+    bool ok = Save(&window, folder, "mainwindow.png");
+
+    QTimer::singleShot(200, [&] {
+        if (auto *dialog = qobject_cast<TForm5 *>(QApplication::activeModalWidget())) {
+            Settle();
+            ok = Save(dialog, folder, "headingdialog.png") && ok;
+            dialog->accept();
+        }
+    });
+    window.ToolButton7Click();
+
+    TForm4 *statistics = window.StatisticsDialog();
+    statistics->Fill(app.Statistics);
+    statistics->show();
+    Settle();
+    ok = Save(statistics, folder, "statistics.png") && ok;
+    statistics->hide();
+
+    window.AboutBox()->show();
+    Settle();
+    ok = Save(window.AboutBox(), folder, "about.png") && ok;
+    return ok ? 0 : 1;
+}

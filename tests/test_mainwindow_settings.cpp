@@ -1,0 +1,158 @@
+// The main window and the files it keeps: closing saves the settings and
+// Exit does not, a failed save never keeps the window open, the window shows
+// what the settings file holds, the library page gets a row per written
+// document and opens on "Library", and Statistics shows the stored total.
+
+#include "test_mainwindow_support.h"
+
+#include "engine/messages.h"
+#include "ui/previewedit.h"
+#include "ui/statisticsdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+
+using namespace quillmar;
+using namespace quillmar::testing;
+
+namespace {
+
+QString IniText(const TWindowFixture &fixture) {
+    return QString::fromUtf8(
+        TWindowFixture::ReadFile(fixture.Path(QStringLiteral("quillmar.ini"))));
+}
+
+} // namespace
+
+class TestMainWindowSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingSavesWindowStateAndCounters();
+    void exitSavesNothing();
+    void failedSaveStillCloses();
+    void windowShowsStoredSettings();
+    void convertedFileGetsLibraryRow();
+    void libraryCommandOpensThePage();
+    void statisticsShowTheStoredTotal_data();
+    void statisticsShowTheStoredTotal();
+};
+
+void TestMainWindowSettings::closingSavesWindowStateAndCounters() {
+    TWindowFixture fixture;
+    fixture.window->CheckBox1()->setChecked(false);
+    fixture.window->ComboBox2()->setCurrentIndex(ParEnter);
+    fixture.window->ComboBox2Change(ParEnter);
+    fixture.app.Statistics.FilesProcessed = 41;
+    QVERIFY(fixture.window->close());
+
+    const QString ini = IniText(fixture);
+    QVERIFY2(ini.contains(QStringLiteral("ApplyTitle=0")), qPrintable(ini));
+    QVERIFY(ini.contains(QStringLiteral("ParType=2")));
+    QVERIFY(ini.contains(QStringLiteral("FC=41")));
+    QVERIFY(ini.contains(QStringLiteral("[POS]")));
+    QVERIFY(fixture.desktop.messages.isEmpty());
+}
+
+void TestMainWindowSettings::exitSavesNothing() {
+    TWindowFixture fixture;
+    fixture.window->Exit1Click();
+    QCOMPARE(fixture.desktop.quitRequests, 1);
+    QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("quillmar.ini"))));
+    QVERIFY(fixture.window->isVisible());
+}
+
+void TestMainWindowSettings::failedSaveStillCloses() {
+    TWindowFixture fixture;
+    // A program folder below a plain file cannot hold a settings file.
+    fixture.WriteFile(QStringLiteral("plain"), "x");
+    fixture.app.ProgramFolder = fixture.Path(QStringLiteral("plain/sub/"));
+    QVERIFY(fixture.window->close());
+    QVERIFY(!fixture.window->isVisible());
+    QCOMPARE(fixture.desktop.messages.size(), 1);
+    QVERIFY(fixture.desktop.messages.first().contains(QStringLiteral("quillmar.ini")));
+}
+
+void TestMainWindowSettings::windowShowsStoredSettings() {
+    QTemporaryDir folder;
+    QFile ini(folder.filePath(QStringLiteral("quillmar.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Main]\r\nApplyTitle=0\r\nParType=9\r\nAutopar=1\r\nBackColor=00FF00\r\n");
+    ini.close();
+    TApplicationState app;
+    app.ProgramFolder = folder.path() + u'/';
+    LoadSettingsAtStartUp(app);
+    TRecordingDesktop desktop;
+    TForm1 window(app, desktop);
+
+    QVERIFY(!window.CheckBox1()->isChecked());
+    QCOMPARE(window.ComboBox2()->currentIndex(), int(ParSmartSearch)); // 9 names no rule
+    QVERIFY(!window.ComboBox2()->isEnabled());                         // AutoPar on
+    QCOMPARE(window.RichEdit1()->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(window.RichEdit1()->palette().color(QPalette::Base), QColor(0, 0xFF, 0));
+    // Missing side files and the library page are created at start-up.
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("default.css"))));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("change.ini"))));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("library.html"))));
+}
+
+void TestMainWindowSettings::convertedFileGetsLibraryRow() {
+    TWindowFixture fixture([](TConversionOptions &o) {
+        o.ConfirmHeading = false;
+        o.Library = true;
+        o.ViewResults = true;
+    });
+    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("Library Title\nsample words"));
+    const QString target = fixture.Path(QStringLiteral("entry.html"));
+    fixture.window->SetOutputFileName(target);
+    fixture.window->ToolButton7Click();
+
+    QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+    QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{QUrl::fromLocalFile(target)});
+    const QString page =
+        QString::fromUtf8(TWindowFixture::ReadFile(fixture.Path(QStringLiteral("library.html"))));
+    QVERIFY2(page.contains(QStringLiteral("<td>Library Title</td>")), qPrintable(page));
+    QVERIFY(page.contains(QStringLiteral("entry.html</a>")));
+    QVERIFY(page.contains(QStringLiteral("sample words")));
+}
+
+void TestMainWindowSettings::libraryCommandOpensThePage() {
+    TWindowFixture fixture;
+    fixture.window->Command(TCommand::Library)->trigger();
+    QCOMPARE(fixture.desktop.openedUrls,
+             QList<QUrl>{QUrl::fromLocalFile(fixture.Path(QStringLiteral("library.html")))});
+}
+
+void TestMainWindowSettings::statisticsShowTheStoredTotal_data() {
+    QTest::addColumn<double>("characters");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("expectedUnit");
+    QTest::newRow("nominal: a fresh counter in kb") << 0.0 << ""
+                                                    << "kb";
+    QTest::newRow("ten megabytes switch to Mb") << 10485760.0 << "kb"
+                                                << "Mb";
+    QTest::newRow("robustness: an unknown unit leaves the cell empty") << 5.0 << "GB"
+                                                                       << "GB";
+}
+
+void TestMainWindowSettings::statisticsShowTheStoredTotal() {
+    QFETCH(double, characters);
+    QFETCH(QString, unit);
+    QFETCH(QString, expectedUnit);
+    TWindowFixture fixture;
+    fixture.app.Statistics.CharactersProcessed = characters;
+    fixture.app.Statistics.TotalUnit = unit;
+    fixture.window->StatisticsDialog()->Fill(fixture.app.Statistics);
+    QCOMPARE(fixture.app.Statistics.TotalUnit, expectedUnit);
+    QTableWidgetItem *total = fixture.window->StatisticsDialog()->StringGrid1()->item(2, 1);
+    if (expectedUnit == QLatin1String("GB")) {
+        QVERIFY(!total || total->text().isEmpty());
+        return;
+    }
+    QVERIFY(total);
+    QVERIFY2(total->text().endsWith(u' ' + expectedUnit), qPrintable(total->text()));
+}
+
+QTEST_MAIN(TestMainWindowSettings)
+#include "test_mainwindow_settings.moc"
