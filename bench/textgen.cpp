@@ -401,7 +401,8 @@ private:
             if (random.Chance(10)) {
                 item += " -- see http://" + std::string(random.Pick(UrlHosts)) + "/";
             }
-            item += random.Chance(50) ? ";" : ".";
+            // No ";" at the end: with the table rule on, it would make the item a table row.
+            item += random.Chance(50) ? "," : ".";
             Line(item);
         }
         Blank();
