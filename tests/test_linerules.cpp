@@ -1020,6 +1020,17 @@ void TestLineRules::searchAndReplace_data() {
         << QStringList{QStringLiteral("x;y")}
         << ownPairs({{QStringLiteral("y"), QStringLiteral("a<td>")}}, true)
         << QStringList{TabStr + Row({"x", "a<td>"}) + "</table>"};
+    QTest::newRow("table row: an address ends at its cell")
+        << QStringList{QStringLiteral("site;http://a.org;ftp://b.org/x y")}
+        << TOptionsChange([](TConversionOptions &o) {
+               o.ConvertLinks = true;
+               o.ProcessTables = true;
+               o.SepType = 1;
+           })
+        << QStringList{TabStr +
+                       Row({"site", "<a href=\"http://a.org\">http://a.org</a>",
+                            "<a href=\"ftp://b.org/x\">ftp://b.org/x</a> y"}) +
+                       "</table>"};
     QTest::newRow("heading marks are not replaced")
         << QStringList{QStringLiteral("intro text"), QStringLiteral("A < B"),
                        QStringLiteral("more text")}

@@ -1,7 +1,6 @@
 #include "engine/convertline.h"
 
 #include "engine/linerules.h"
-#include "engine/links.h"
 #include "platform/textutil.h"
 
 namespace quillmar {
@@ -44,10 +43,7 @@ QString ConvertLine(TRunContext &ctx, QStringView line) {
         ApplyListRule(ctx, work);
     if (options.CompressHTML)
         work.Line = work.Trimmed;
-    if (options.ProcessTags)
-        ApplySearchAndReplace(ctx, work);
-    if (options.ConvertLinks)
-        work.Line = InsertLinks(work.Line);
+    ApplyTextRules(ctx, work);
     if (options.CompressHTML)
         ApplyBlankCompression(work);
 

@@ -16,7 +16,8 @@ void ApplyHeadingRule(TRunContext &ctx, LineWork &work);
 void ApplyHorizontalLineRule(const TRunContext &ctx, LineWork &work);
 void ApplyTableRule(const TRunContext &ctx, LineWork &work);
 void ApplyListRule(const TRunContext &ctx, LineWork &work);
-void ApplySearchAndReplace(const TRunContext &ctx, LineWork &work);
+// Search and replace, then links; on the cells of a table row.
+void ApplyTextRules(const TRunContext &ctx, LineWork &work);
 void ApplyBlankCompression(LineWork &work);
 
 // The paragraph mark for a line on which no rule set a mark.

@@ -1,5 +1,6 @@
 #include "engine/linerules.h"
 
+#include "engine/links.h"
 #include "engine/tablerow.h"
 
 namespace quillmar {
@@ -14,19 +15,30 @@ QString ReplaceAllPairs(const QList<TReplacePair> &pairs, QString text) {
     return text;
 }
 
+// Search and replace (every pair in table order, case-insensitive search,
+// replacement as typed), then the links, on one piece of text.
+QString ApplyTextRules(const TConversionOptions &o, QString text) {
+    if (o.ProcessTags)
+        text = ReplaceAllPairs(o.ReplacePairs, std::move(text));
+    if (o.ConvertLinks)
+        text = InsertLinks(text);
+    return text;
+}
+
 } // namespace
 
-// Every pair in table order, case-insensitive search, replacement as typed. A
-// table row is rebuilt from its replaced cells so the row tags stay intact.
-void ApplySearchAndReplace(const TRunContext &ctx, LineWork &work) {
-    const QList<TReplacePair> &pairs = ctx.Options.ReplacePairs;
+// A table row is rebuilt from its cells so that neither the pairs nor an
+// address running up to the next space can reach the row's own tags.
+void ApplyTextRules(const TRunContext &ctx, LineWork &work) {
+    const TConversionOptions &o = ctx.Options;
+    if (!o.ProcessTags && !o.ConvertLinks)
+        return;
     if (work.IsTableRow) {
-        work.Line =
-            BuildTableRow(work.TableRowSource, SeparatorText(ctx.Options.SepType),
-                          [&pairs](const QString &cell) { return ReplaceAllPairs(pairs, cell); });
+        work.Line = BuildTableRow(work.TableRowSource, SeparatorText(o.SepType),
+                                  [&o](const QString &cell) { return ApplyTextRules(o, cell); });
         return;
     }
-    work.Line = ReplaceAllPairs(pairs, std::move(work.Line));
+    work.Line = ApplyTextRules(o, std::move(work.Line));
 }
 
 } // namespace quillmar
