@@ -42,15 +42,14 @@ QByteArray PageFromBytes(TFuzzBytes &bytes) {
     if (!fromNewPage)
         return piece;
     QStringList lines = NewLibraryPageLines();
-    lines.insert(bytes.IntIn(0, static_cast<int>(lines.size())), QString::fromUtf8(piece));
+    lines.insert(bytes.IntIn(0, static_cast<int>(lines.size())), Utf8Text(piece));
     return EncodeUtf8(JoinLinesCrLf(lines), TByteOrderMark::With);
 }
 
-// The lines as a UTF-8 page can keep them (a lone surrogate cannot be kept).
-QStringList AsWrittenInUtf8(const QStringList &lines) {
+QStringList AsKeptInUtf8(const QStringList &lines) {
     QStringList kept;
     for (const QString &line : lines)
-        kept.append(QString::fromUtf8(line.toUtf8()));
+        kept.append(fuzzing::AsKeptInUtf8(line));
     return kept;
 }
 
@@ -74,10 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray pageBytes = PageFromBytes(bytes);
     WriteFile(page, pageBytes);
     WriteFile(document, QByteArray(bytes.IntIn(0, 5000), 'x'));
-    const QString title = QString::fromUtf8(bytes.Chunk(60));
+    const QString title = Utf8Text(bytes.Chunk(60));
     const QString preview = WithCrLfBreaks(bytes.RestAsText(bytes.Bit()));
 
-    const QStringList before = AsWrittenInUtf8(ReadTextLines(page));
+    const QStringList before = AsKeptInUtf8(ReadTextLines(page));
     if (AddLibraryRow(page, document, title, preview))
         CheckRowInserted(before, ReadTextLines(page));
     else

@@ -5,6 +5,7 @@
 #include "fuzzbytes.h"
 #include "fuzzfolder.h"
 #include "platform/linesplit.h"
+#include "platform/textcodec.h"
 #include "settings/profilefile.h"
 
 #include <QList>
@@ -54,11 +55,10 @@ QList<std::optional<QString>> ReadAll(const TProfileFile &file, const QList<TKey
     return values;
 }
 
-// A text as UTF-8 can hold it: a lone surrogate becomes a replacement character.
-std::optional<QString> AsUtf8Keeps(const std::optional<QString> &value) {
+std::optional<QString> AsKeptInUtf8(const std::optional<QString> &value) {
     if (!value)
         return value;
-    return QString::fromUtf8(value->toUtf8());
+    return fuzzing::AsKeptInUtf8(*value);
 }
 
 void WriteAndCheck(TProfileFile &file, const QList<TKeyName> &names, const TKeyName &written,
@@ -84,7 +84,7 @@ void CheckSavedFileReadsTheSame(const TProfileFile &file, const QList<TKeyName> 
     const QList<std::optional<QString>> before = ReadAll(file, names);
     const QList<std::optional<QString>> after = ReadAll(reloaded, names);
     for (qsizetype i = 0; i < names.size(); ++i)
-        Require(after[i] == AsUtf8Keeps(before[i]), "a saved file reads back the same");
+        Require(after[i] == AsKeptInUtf8(before[i]), "a saved file reads back the same");
 }
 
 } // namespace
@@ -100,9 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int editCount = bytes.IntIn(0, 4);
     for (int i = 0; i < editCount; ++i) {
         const TKeyName &name = names[bytes.IntIn(0, static_cast<int>(names.size()) - 1)];
-        edits.append({name, QString::fromUtf8(bytes.Chunk(40))});
+        edits.append({name, Utf8Text(bytes.Chunk(40))});
     }
-    TProfileFile file(SplitLines(bytes.RestAsText(bytes.Bit())));
+    // The lines as TProfileFile::Load makes them of a file's bytes.
+    const QByteArray fileBytes(reinterpret_cast<const char *>(bytes.RestData()),
+                               static_cast<qsizetype>(bytes.RestSize()));
+    TProfileFile file(SplitLines(DecodeText(fileBytes, TTextKind::OwnFile).text));
 
     for (const TEdit &edit : edits)
         WriteAndCheck(file, names, edit.name, edit.value);

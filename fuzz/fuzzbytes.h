@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -9,6 +10,19 @@
 #include <cstdint>
 
 namespace quillmar::fuzzing {
+
+// UTF-8 to text, broken sequences as replacement characters. Unlike
+// QString::fromUtf8 it keeps a U+FEFF at the start, so that the text holds
+// every character the bytes spell.
+inline QString Utf8Text(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// The text as UTF-8 can keep it: a lone surrogate becomes a replacement character.
+inline QString AsKeptInUtf8(const QString &text) {
+    return Utf8Text(text.toUtf8());
+}
 
 // Reads a fuzzer input from the front: single bits for switches, bytes for
 // small numbers and lengths, and whatever is left as the text. Reading past
@@ -67,8 +81,7 @@ public:
     // and any other code unit through.
     QString RestAsText(bool utf16) const {
         if (!utf16)
-            return QString::fromUtf8(reinterpret_cast<const char *>(RestData()),
-                                     static_cast<qsizetype>(RestSize()));
+            return Utf8Text(QByteArrayView(RestData(), static_cast<qsizetype>(RestSize())));
         QString text;
         text.reserve(static_cast<qsizetype>(RestSize() / 2));
         for (std::size_t i = 0; i + 1 < RestSize(); i += 2)

@@ -164,7 +164,6 @@ def profile_seeds():
     for path in settings_files():
         plain = Writer()
         plain.byte(0)  # no edits
-        plain.bit(False)  # UTF-8 text
         write("profilefile", path.name, plain.data + path.read_bytes())
         edited = Writer()
         edited.byte(2)
@@ -172,7 +171,6 @@ def profile_seeds():
             edited.int_in(0, name_index)
             edited.byte(len(value))  # lengths up to 255 take one byte
             edited.data += value
-        edited.bit(False)
         write("profilefile", "edited-" + path.name, edited.data + path.read_bytes())
 
 

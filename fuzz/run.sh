@@ -18,6 +18,12 @@ seconds=${1:-60}
 targets=${*:-"fuzz_convertline fuzz_conversionrun fuzz_rtfreader fuzz_decodetext fuzz_profilefile fuzz_settingsfile fuzz_libraryinsert"}
 build=${QUILLMAR_FUZZ_BUILD:-$root/build-fuzz}
 
+# The settings and library targets write files for every input; on a memory
+# file system their atomic replacements cost far less.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
+
 case $seconds in
 '' | *[!0-9]*)
     echo "usage: $0 [SECONDS] [TARGET...]" >&2

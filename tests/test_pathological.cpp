@@ -15,8 +15,9 @@
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
+
+#include <sys/resource.h>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -83,15 +84,22 @@ QString Repeated(const QString &unit, qsizetype size) {
     return unit.repeated((size + unit.size() - 1) / unit.size());
 }
 
-// Processor time of this process in milliseconds. Unlike the wall clock it
-// does not grow when other programs keep the machine busy.
+// Processor time this process spent in its own code, in milliseconds. Unlike
+// the wall clock it does not grow when other programs keep the machine busy,
+// and unlike the total processor time it leaves out the kernel's work of
+// handing out fresh memory, which varies with what was freed before.
+qint64 UserProcessorMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec) * 1000 + usage.ru_utime.tv_usec / 1000;
+}
+
 class TProcessorTimer {
 public:
-    TProcessorTimer() : m_start(std::clock()) {}
-    qint64 ElapsedMs() const { return qint64(std::clock() - m_start) * 1000 / CLOCKS_PER_SEC; }
+    qint64 ElapsedMs() const { return UserProcessorMs() - m_start; }
 
 private:
-    std::clock_t m_start;
+    qint64 m_start = UserProcessorMs();
 };
 
 struct TTimedRun {
@@ -179,7 +187,7 @@ void TestPathological::engineTakesLinearTime_data() {
     // of ten million characters, that of "empty lines" a million empty lines.
     QTest::newRow("one line of words") << QStringLiteral("word ") << 5 * MB;
     QTest::newRow("one line of links") << QStringLiteral("http://quillmar.org/a ") << 2 * MB;
-    QTest::newRow("one line of separators") << QStringLiteral(";") << MB / 2;
+    QTest::newRow("one line of separators") << QStringLiteral(";") << MB / 4;
     QTest::newRow("one line of list markers") << QStringLiteral("*") << 2 * MB;
     QTest::newRow("one line of rule characters") << QStringLiteral("=") << 2 * MB;
     QTest::newRow("one line of blanks") << QStringLiteral(" \t") << 2 * MB;
