@@ -42,7 +42,7 @@ TForm5::TForm5(TConversionOptions &options, QWidget *parent)
     m_list->setObjectName(QStringLiteral("CheckListBox1"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tocBox->setObjectName(QStringLiteral("CheckBox1"));
-    // The Options dialog that "Change settings" opens is not part of the program yet.
+    // Enabled once there is an Options dialog to open (SetChangeSettings).
     m_changeSettings->setEnabled(false);
     m_ok->setDefault(true);
     BuildLayout();
@@ -53,6 +53,7 @@ TForm5::TForm5(TConversionOptions &options, QWidget *parent)
     connect(m_checkSelected, &QPushButton::clicked, this, &TForm5::Button3Click);
     connect(m_uncheckSelected, &QPushButton::clicked, this, &TForm5::Button4Click);
     connect(m_tocBox, &QCheckBox::clicked, this, &TForm5::CheckBox1Click);
+    connect(m_changeSettings, &QPushButton::clicked, this, &TForm5::Button5Click);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -122,9 +123,31 @@ void TForm5::showEvent(QShowEvent *event) {
 
 bool TForm5::Confirm(THeadingList &headings) {
     FillList(headings);
+    m_headings = &headings;
     const bool confirmed = exec() == QDialog::Accepted;
+    m_headings = nullptr;
     ReadTicks(headings);
     return confirmed;
+}
+
+void TForm5::SetChangeSettings(std::function<bool()> showOptions,
+                               std::function<void(THeadingList &)> searchAgain) {
+    m_showOptions = std::move(showOptions);
+    m_searchAgain = std::move(searchAgain);
+    m_changeSettings->setEnabled(true);
+}
+
+void TForm5::Button5Click() {
+    // Any other close of the Options dialog leaves the list as it was.
+    if (!m_showOptions || !m_showOptions() || !m_headings)
+        return;
+    m_list->clear();
+    m_headings->clear();
+    activateWindow();
+    m_ok->setFocus();
+    m_searchAgain(*m_headings);
+    FillList(*m_headings);
+    RefreshCountCaption();
 }
 
 void TForm5::FillList(const THeadingList &headings) {

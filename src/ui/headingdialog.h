@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QListWidget;
@@ -25,7 +27,13 @@ public:
     // whichever way the dialog closes. True for OK.
     bool Confirm(THeadingList &headings);
 
+    // "Change settings": `showOptions` shows the Options dialog and is true for
+    // OK; `searchAgain` then fills the emptied list anew.
+    void SetChangeSettings(std::function<bool()> showOptions,
+                           std::function<void(THeadingList &)> searchAgain);
+
     QListWidget *CheckListBox1() const { return m_list; }
+    QPushButton *Button5() const { return m_changeSettings; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -37,6 +45,7 @@ private:
     void Button3Click();
     void Button4Click();
     void CheckBox1Click();
+    void Button5Click();
     void SetTicks(bool selectedOnly, bool ticked);
     void FillList(const THeadingList &headings);
     void ReadTicks(THeadingList &headings) const;
@@ -45,6 +54,9 @@ private:
     void BuildLayout();
 
     TConversionOptions &m_options;
+    std::function<bool()> m_showOptions;
+    std::function<void(THeadingList &)> m_searchAgain;
+    THeadingList *m_headings = nullptr; // the list being confirmed
     QGroupBox *m_headingsGroup;
     QListWidget *m_list;
     QCheckBox *m_tocBox;

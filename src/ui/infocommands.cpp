@@ -4,6 +4,7 @@
 #include "ui/aboutbox.h"
 #include "ui/desktop.h"
 #include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
 #include "ui/statisticsdialog.h"
 
@@ -72,7 +73,7 @@ void TForm1::ToolButton8Click() {
 }
 
 void TForm1::ToolButton9Click() {
-    ShowOptionsPage(0);
+    ShowOptionsPage(TForm2::CurrentPage);
 }
 
 void TForm1::Exit1Click() {

@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "engine/headingdetector.h"
 #include "library/librarycommands.h"
 #include "platform/fileerror.h"
 #include "settings/colorhex.h"
@@ -7,6 +8,7 @@
 #include "ui/clicklabel.h"
 #include "ui/desktop.h"
 #include "ui/headingdialog.h"
+#include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
 #include "ui/settingswiring.h"
 #include "ui/statisticsdialog.h"
@@ -84,10 +86,13 @@ TForm1::TForm1(TApplicationState &app, TDesktop &desktop, QWidget *parent)
     m_statisticsDialog = new TForm4(this);
     m_aboutBox = new TAboutBox(desktop, this);
     m_headingDialog = new TForm5(app.Options, this);
+    m_optionsDialog = new TForm2(
+        app, desktop, m_authorName, [this] { SaveAllSettings(); }, this);
 
     RetranslateUi();
     ConnectCommands();
     ConnectControls();
+    ConnectOptionsDialog();
     AddLibraryManagerCommand();
     ApplyOptionsToWindow();
     ShowCaretPosition();
@@ -275,8 +280,25 @@ void TForm1::ConnectCommands() {
     };
     for (const auto &[command, handler] : handlers)
         connect(Command(command), &QAction::triggered, this, handler);
-    // The Options dialog is not part of the program yet.
-    Command(TCommand::Options)->setEnabled(false);
+}
+
+void TForm1::ConnectOptionsDialog() {
+    connect(m_optionsDialog, &TForm2::AutoParChanged, m_paragraphRule,
+            [this](bool on) { m_paragraphRule->setEnabled(!on); });
+    connect(m_optionsDialog, &TForm2::BackgroundColorChosen, this, [this](const QColor &color) {
+        QPalette palette = m_preview->palette();
+        palette.setColor(QPalette::Base, color);
+        m_preview->setPalette(palette);
+    });
+    connect(m_optionsDialog, &TForm2::HelpRequested, this, &TForm1::Help1Click);
+    // "Change settings" of the heading dialog: the "Headings" page, then the
+    // run's text searched again with what was chosen.
+    m_headingDialog->SetChangeSettings(
+        [this] { return ShowOptionsPage(TForm2::HeadingsPage); },
+        [this](THeadingList &headings) {
+            TRunContext context{m_app.Options, m_app.Run, headings, *m_host};
+            SearchHeadings(context);
+        });
 }
 
 void TForm1::ConnectControls() {
@@ -374,8 +396,13 @@ void TForm1::ShowError(const std::exception &error) {
         ShowMessage(QString::fromUtf8(error.what()));
 }
 
-void TForm1::ShowOptionsPage(int page) {
-    (void)page; // the Options dialog comes with its own part of the program
+bool TForm1::ShowOptionsPage(int page) {
+    return m_optionsDialog->ShowOnPage(page);
+}
+
+void TForm1::SaveAllSettings() {
+    StoreWindowStateInOptions();
+    SaveSettings(m_app, m_lastOpenedFile);
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

@@ -20,6 +20,7 @@ namespace quillmar {
 class TAboutBox;
 class TClickLabel;
 class TDesktop;
+class TForm2;
 class TForm4;
 class TForm5;
 class TPreviewEdit;
@@ -51,6 +52,7 @@ public:
     QMenu *InformationMenu() const { return m_informationMenu; }
     TStatusPanels *StatusPanels() const { return m_statusPanels; }
     TForm5 *HeadingDialog() const { return m_headingDialog; }
+    TForm2 *OptionsDialog() const { return m_optionsDialog; }
     TForm4 *StatisticsDialog() const { return m_statisticsDialog; }
     TAboutBox *AboutBox() const { return m_aboutBox; }
     QAction *Command(TCommand command) const { return (*m_commands)[command]; }
@@ -100,8 +102,10 @@ public:
     void Library1Click();
     void LibClick();
 
-    // The Options dialog on one of its pages; not part of the program yet.
-    void ShowOptionsPage(int page);
+    // The Options dialog on one of its pages (TForm2::CurrentPage: the one
+    // left current); OK saves every setting, any other close reloads the
+    // dialog's options. True for OK.
+    bool ShowOptionsPage(int page);
 
     // The windowed batch of `quillmar PATTERN`: every match converted with the
     // window's dialogs, then the program ends.
@@ -134,6 +138,8 @@ private:
     void RetranslateUi();
     void RefreshUndoCaptions();
 
+    void ConnectOptionsDialog();
+    void SaveAllSettings();
     void ApplyOptionsToWindow();
     void StoreWindowStateInOptions();
     void ApplyPreviewFont();
@@ -172,6 +178,7 @@ private:
     TPreviewEdit *m_preview = nullptr;
     TStatusPanels *m_statusPanels = nullptr;
     TForm5 *m_headingDialog = nullptr;
+    TForm2 *m_optionsDialog = nullptr;
     TForm4 *m_statisticsDialog = nullptr;
     TAboutBox *m_aboutBox = nullptr;
 };

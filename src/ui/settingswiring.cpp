@@ -2,7 +2,9 @@
 
 #include "library/librarypage.h"
 #include "library/statisticstext.h"
+#include "settings/desktopcontextmenuverbs.h"
 #include "settings/loadreport.h"
+#include "settings/settingsload.h"
 #include "settings/settingssave.h"
 #include "workflow/startupsettings.h"
 
@@ -11,14 +13,30 @@ namespace quillmar {
 QStringList LoadSettingsAtStartUp(TApplicationState &app) {
     TLoadReport report;
     LoadStartupSettings(app, report);
+    // The verbs live in the user's applications folder, not in the files.
+    const TDesktopContextMenuVerbs verbs = TDesktopContextMenuVerbs::ForRunningProgram();
+    for (int i = 0; i < ContextMenuExtensionCount; ++i)
+        app.Options.ContextMenu[i] = verbs.VerbRegistered(ContextMenuExtensions[i]);
     return report.Texts();
 }
 
+QStringList ReloadOptionsDialogSettings(TApplicationState &app) {
+    TLoadReport report;
+    const TDesktopContextMenuVerbs verbs = TDesktopContextMenuVerbs::ForRunningProgram();
+    SettingsLoad(app.ProgramFolder, app.Options, report, &verbs);
+    return report.Texts();
+}
+
+bool ContextMenuAvailable(const QString &extension) {
+    return !TDesktopContextMenuVerbs::ForRunningProgram().FileTypeOf(extension).isEmpty();
+}
+
 void SaveSettings(const TApplicationState &app, const QString &lastOpenedFile) {
-    // The context-menu verbs change only with the Options dialog, which
-    // passes them itself; closing the window leaves them as they are.
+    // Every save sets the verbs, so a registered one follows the program
+    // when it has moved.
+    TDesktopContextMenuVerbs verbs = TDesktopContextMenuVerbs::ForRunningProgram();
     SettingsSave(app.ProgramFolder, app.Options, app.Statistics, app.Document.OutputFileName,
-                 lastOpenedFile);
+                 lastOpenedFile, &verbs);
 }
 
 void AddLibraryRow(const TApplicationState &app, const QString &outputPath, const QString &title,

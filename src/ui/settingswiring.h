@@ -16,7 +16,17 @@ namespace quillmar {
 // could not use (one text each), for the window to show; never throws.
 QStringList LoadSettingsAtStartUp(TApplicationState &app);
 
-// Writes every setting and the counters. `lastOpenedFile` names the last file
+// The Options dialog's options again from the files and the file manager's
+// verbs, dropping the edits made since (a Cancel). Returns what the load could
+// not use; never throws.
+QStringList ReloadOptionsDialogSettings(TApplicationState &app);
+
+// Whether the file manager knows a file type for the extension, so that it
+// can carry the "Convert to html" verb.
+bool ContextMenuAvailable(const QString &extension);
+
+// Writes every setting and the counters, and sets the file manager's verb of
+// each context-menu extension. `lastOpenedFile` names the last file
 // taken from the open dialog (its folder is the stored open folder), empty
 // when none was. Throws TFileError when writing fails.
 void SaveSettings(const TApplicationState &app, const QString &lastOpenedFile);

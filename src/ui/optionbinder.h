@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QSpinBox;
+class QWidget;
+
+namespace quillmar {
+
+struct TConversionOptions;
+
+// Makes the Options dialog's plain field editors: each control writes its
+// field the moment the user changes it, and ShowAll() puts every field back
+// into its control after the options were loaded again.
+class TOptionBinder {
+public:
+    explicit TOptionBinder(TConversionOptions &options) : m_options(options) {}
+
+    QCheckBox *Check(QWidget *parent, const char *name, const QString &text, const QString &hint,
+                     bool TConversionOptions::*field);
+    // A spin box over 0..100.
+    QSpinBox *Spin(QWidget *parent, const char *name, const QString &hint,
+                   int TConversionOptions::*field);
+    QLineEdit *Text(QWidget *parent, const char *name, const QString &hint,
+                    QString TConversionOptions::*field);
+    // A titled group of radio buttons, one per item; -1 checks none.
+    QGroupBox *Radio(QWidget *parent, const char *name, const QString &title, const QString &hint,
+                     const QStringList &items, int TConversionOptions::*field);
+    // A drop-down list; -1 shows no item.
+    QComboBox *List(QWidget *parent, const char *name, const QStringList &items,
+                    int TConversionOptions::*field);
+    // Any other control: `show` puts its field into it.
+    void Add(std::function<void()> show) { m_shows.push_back(std::move(show)); }
+
+    void ShowAll() const;
+
+private:
+    TConversionOptions &m_options;
+    std::vector<std::function<void()>> m_shows;
+};
+
+// The radio buttons of a group made by TOptionBinder::Radio, ids = item index.
+QButtonGroup *RadioButtons(QGroupBox *group);
+
+void SetControlHint(QWidget *widget, const QString &hint);
+
+} // namespace quillmar

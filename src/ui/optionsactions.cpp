@@ -1,0 +1,184 @@
+// What TForm2's buttons and the controls that act at once do.
+
+#include "ui/optionsdialog.h"
+
+#include "platform/fileerror.h"
+#include "platform/textfile.h"
+#include "settings/colorhex.h"
+#include "settings/settingsfiles.h"
+#include "ui/desktop.h"
+#include "workflow/workflowstate.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace quillmar {
+
+namespace {
+
+const QString CssFilter = QStringLiteral("css files (*.css);;All files (*)");
+const QString TemplateFilter =
+    QStringLiteral("html files (*.html) (*.html *.htm);;All files (*.*) (*)");
+const QString TemplateMarker = QStringLiteral("<!--Here!-->");
+
+// The colour value (0x00BBGGRR) of a colour and back.
+qint32 ColorValue(const QColor &color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+QColor ColorOfValue(qint32 value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+bool ContainsMarker(const QStringList &lines) {
+    for (const QString &line : lines) {
+        if (line.contains(TemplateMarker))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TForm2::ChooseColor(QString TConversionOptions::*field, bool background) {
+    QString &text = m_app.Options.*field;
+    qint32 value = 0;
+    if (!HtmlHexToColor(text, value)) {
+        m_desktop.ShowMessage(
+            this, tr("'%1' is not a valid integer value").arg(u'$' + HtmlHexToColorHex(text)));
+        return;
+    }
+    m_colorDialog->setCurrentColor(ColorOfValue(value));
+    if (m_colorDialog->exec() == QDialog::Accepted)
+        text = ColorToHtmlHex(ColorValue(m_colorDialog->selectedColor()));
+    // However the dialog closed, the preview shows the colour it ended on.
+    if (background)
+        emit BackgroundColorChosen(m_colorDialog->currentColor());
+}
+
+void TForm2::LoadCssFile(const QString &path) {
+    try {
+        const QStringList lines = ReadTextLines(path);
+        m_cssEditor->setPlainText(lines.join(u'\n'));
+    } catch (const TFileError &error) {
+        ShowError(error); // the editor keeps what it holds
+    }
+}
+
+void TForm2::Button1Click() {
+    LoadCssFile(CssFilePath(m_app.ProgramFolder));
+}
+
+void TForm2::Button2Click() {
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(CssFilter);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        LoadCssFile(dialog.selectedFiles().first());
+}
+
+void TForm2::Button3Click() {
+    // The dialog proposes the last name, with ".css" added while it lacks one.
+    if (!m_cssSaveName.contains(QLatin1String(".css"), Qt::CaseSensitive))
+        m_cssSaveName += QLatin1String(".css");
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(CssFilter);
+    dialog.selectFile(m_cssSaveName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    m_cssSaveName = dialog.selectedFiles().first();
+    try {
+        WriteTextLines(m_cssSaveName, m_app.Options.CSSText, TByteOrderMark::Without);
+    } catch (const TFileError &error) {
+        ShowError(error);
+    }
+}
+
+void TForm2::CheckBox3Click() {
+    emit AutoParChanged(m_autoPar->isChecked());
+}
+
+void TForm2::RadioGroup3Click(int item) {
+    // Without generated names there is no name to take unconfirmed.
+    if (item == 2)
+        m_ultraFastSave->setChecked(false);
+    m_ultraFastSave->setEnabled(item != 2);
+}
+
+void TForm2::BrowseTemplate() {
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("FilenameEdit1Dialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(TemplateFilter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString picked = dialog.selectedFiles().first();
+    QStringList lines;
+    try {
+        lines = ReadTextLines(picked);
+    } catch (const TFileError &error) {
+        ShowError(error); // the box keeps its file
+        return;
+    }
+    if (ContainsMarker(lines)) {
+        m_templateBox->setText(picked);
+        return;
+    }
+    m_templateBox->clear();
+    m_useTemplate->setChecked(false);
+    m_desktop.ShowMessage(this, tr("Label \"<!--Here!-->\" was not found in this file.\r"
+                                   "Please, select another one."));
+}
+
+void TForm2::ShowReplacePairs() {
+    const QSignalBlocker quiet(m_replaceGrid);
+    const QList<TReplacePair> &pairs = m_app.Options.ReplacePairs;
+    m_replaceGrid->setRowCount(static_cast<int>(pairs.size()));
+    for (int row = 0; row < pairs.size(); ++row) {
+        m_replaceGrid->setItem(row, 0, new QTableWidgetItem(pairs[row].search));
+        m_replaceGrid->setItem(row, 1, new QTableWidgetItem(pairs[row].replacement));
+    }
+}
+
+void TForm2::ReadReplacePairs() {
+    QList<TReplacePair> pairs;
+    for (int row = 0; row < m_replaceGrid->rowCount(); ++row) {
+        const QTableWidgetItem *search = m_replaceGrid->item(row, 0);
+        const QTableWidgetItem *replacement = m_replaceGrid->item(row, 1);
+        pairs.append(TReplacePair{search ? search->text() : QString(),
+                                  replacement ? replacement->text() : QString()});
+    }
+    m_app.Options.ReplacePairs = pairs;
+}
+
+void TForm2::AddReplaceRow() {
+    const int row = m_replaceGrid->rowCount();
+    {
+        const QSignalBlocker quiet(m_replaceGrid);
+        m_replaceGrid->insertRow(row);
+        m_replaceGrid->setItem(row, 0, new QTableWidgetItem);
+        m_replaceGrid->setItem(row, 1, new QTableWidgetItem);
+    }
+    ReadReplacePairs();
+    m_replaceGrid->setCurrentCell(row, 0);
+    m_replaceGrid->editItem(m_replaceGrid->item(row, 0));
+}
+
+void TForm2::DeleteReplaceRow() {
+    const int row = m_replaceGrid->currentRow();
+    if (row < 0)
+        return;
+    m_replaceGrid->removeRow(row);
+    ReadReplacePairs();
+}
+
+} // namespace quillmar

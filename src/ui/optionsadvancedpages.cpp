@@ -1,0 +1,179 @@
+// The pages "Additional" and "Advanced" of TForm2.
+
+#include "ui/optionsdialog.h"
+
+#include "settings/contextmenuverbs.h"
+#include "workflow/workflowstate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quillmar {
+
+namespace {
+
+QGroupBox *MakeGroup(QWidget *parent, const char *name, const QString &title) {
+    auto *group = new QGroupBox(title, parent);
+    group->setObjectName(QLatin1String(name));
+    return group;
+}
+
+} // namespace
+
+QWidget *TForm2::BuildAdditionalPage() {
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet5"));
+    using O = TConversionOptions;
+    QGroupBox *lines = MakeGroup(page, "GroupBox14", tr("Horizontal lines"));
+    auto *linesForm = new QFormLayout(lines);
+    linesForm->addRow(m_binder.Check(lines, "CheckBox20", tr("Horizontal line"),
+                                     tr("Change lines to horizontal line"), &O::ProcessHR),
+                      m_binder.Text(lines, "Edit14", QString(), &O::HR));
+    auto *firstHrLabel = new QLabel(tr("Horizontal line starts with:"), lines);
+    SetControlHint(firstHrLabel, tr("Change lines containing one of his characters to horizontal line"));
+    linesForm->addRow(firstHrLabel,
+                      m_binder.Text(lines, "Edit12", firstHrLabel->toolTip(), &O::FirstHR));
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(BuildListsAndTablesGroup(page, false), 0, 0);
+    grid->addWidget(BuildListsAndTablesGroup(page, true), 0, 1);
+    grid->addWidget(lines, 1, 0);
+    grid->addWidget(BuildReplaceGroup(page), 1, 1);
+    return page;
+}
+
+QGroupBox *TForm2::BuildListsAndTablesGroup(QWidget *page, bool tables) {
+    using O = TConversionOptions;
+    if (!tables) {
+        QGroupBox *group = MakeGroup(page, "GroupBox12", tr("Lists"));
+        auto *form = new QFormLayout(group);
+        form->addRow(
+            m_binder.Check(group, "CheckBox21", tr("Process lists"), QString(), &O::ProcessLists),
+            m_binder.Text(group, "Edit15", QString(), &O::UL));
+        form->addRow(tr("First symbol in the list:"),
+                     m_binder.Text(group, "Edit11", QString(), &O::FirstList));
+        return group;
+    }
+    QGroupBox *group = MakeGroup(page, "GroupBox13", tr("Tables"));
+    auto *form = new QFormLayout(group);
+    form->addRow(
+        m_binder.Check(group, "CheckBox24", tr("Process tables"), QString(), &O::ProcessTables),
+        m_binder.Text(group, "Edit13", QString(), &O::TabStr));
+    // The broken bar is the separator character of item 0.
+    form->addRow(tr("Separator"),
+                 m_binder.List(group, "ComboBox1",
+                               {QStringLiteral("\u00A6"), QStringLiteral(";"), QStringLiteral(",")},
+                               &O::SepType));
+    form->addRow(tr("Header and Footer"),
+                 m_binder.List(group, "ComboBox2",
+                               {QStringLiteral("="), QStringLiteral("-"), QStringLiteral("_")},
+                               &O::HeadType));
+    return group;
+}
+
+QGroupBox *TForm2::BuildReplaceGroup(QWidget *page) {
+    QGroupBox *group = MakeGroup(page, "GroupBox15", tr("Replace"));
+    auto *layout = new QGridLayout(group);
+    layout->addWidget(m_binder.Check(group, "CheckBox19", tr("Enable search and replace"),
+                                     QString(), &TConversionOptions::ProcessTags),
+                      0, 0, 1, 2);
+    m_replaceGrid = new QTableWidget(0, 2, group);
+    m_replaceGrid->setObjectName(QStringLiteral("ValueListEditor1"));
+    m_replaceGrid->setHorizontalHeaderLabels({tr("Search"), tr("Replace with")});
+    m_replaceGrid->setColumnWidth(0, 171);
+    m_replaceGrid->setColumnWidth(1, 211);
+    m_replaceGrid->verticalHeader()->hide();
+    m_replaceGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(m_replaceGrid, &QTableWidget::cellChanged, this, &TForm2::ReadReplacePairs);
+    layout->addWidget(m_replaceGrid, 1, 0, 1, 2);
+    auto *add = new QPushButton(tr("Add row"), group);
+    add->setObjectName(QStringLiteral("AddRowButton"));
+    add->setAutoDefault(false);
+    auto *remove = new QPushButton(tr("Delete row"), group);
+    remove->setObjectName(QStringLiteral("DeleteRowButton"));
+    remove->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, &TForm2::AddReplaceRow);
+    connect(remove, &QPushButton::clicked, this, &TForm2::DeleteReplaceRow);
+    layout->addWidget(add, 2, 0);
+    layout->addWidget(remove, 2, 1);
+    return group;
+}
+
+QWidget *TForm2::BuildAdvancedPage() {
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet6"));
+    using O = TConversionOptions;
+    QGroupBox *library = MakeGroup(page, "GroupBox16", tr("Library"));
+    (new QVBoxLayout(library))
+        ->addWidget(m_binder.Check(library, "CheckBox26", tr("Create library"),
+                                   tr("Check this to create library file"), &O::Library));
+    QGroupBox *statistics = MakeGroup(page, "GroupBox17", tr("Statistics"));
+    (new QVBoxLayout(statistics))
+        ->addWidget(m_binder.Check(statistics, "CheckBox27", tr("Enable statistics"),
+                                   tr("Quillmar will collect statistics for processed files"),
+                                   &O::Stats));
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(m_binder.Radio(page, "RadioGroup5", tr("Output"), QString(),
+                                   {tr("Clipboard"), tr("Preview Window"), tr("File")}, &O::Output),
+                    0, 0, 2, 1);
+    grid->addWidget(library, 0, 1);
+    grid->addWidget(statistics, 1, 1);
+    grid->addWidget(BuildTemplateGroup(page), 2, 0, 1, 2);
+    grid->addWidget(BuildContextMenuGroup(page), 3, 0, 1, 2);
+    return page;
+}
+
+QGroupBox *TForm2::BuildTemplateGroup(QWidget *page) {
+    using O = TConversionOptions;
+    QGroupBox *group = MakeGroup(page, "GroupBox18", tr("Html template"));
+    m_useTemplate = m_binder.Check(group, "CheckBox29", tr("Use html template"),
+                                   tr("This option enables Quillmar to update external \n"
+                                      "html file with the converted text.\n"
+                                      "Please read help before using this this option."),
+                                   &O::EnableExternal);
+    m_templateBox = m_binder.Text(group, "FilenameEdit1", QString(), &O::ExtName);
+    connect(m_templateBox, &QLineEdit::textChanged, this,
+            [this](const QString &name) { SetControlHint(m_templateBox, name); });
+    auto *browse = new QToolButton(group);
+    browse->setObjectName(QStringLiteral("FilenameEdit1Button"));
+    browse->setText(QStringLiteral("..."));
+    SetControlHint(browse, tr("Click to select external html file"));
+    connect(browse, &QToolButton::clicked, this, &TForm2::BrowseTemplate);
+    QGroupBox *method =
+        m_binder.Radio(group, "RadioGroup6", tr("Update method"),
+                       tr("Select whether Quillmar should add converted text to\n"
+                          "the end or to the beginning of the external file."),
+                       {tr("Add to the end"), tr("Add to the beginning")}, &O::UpdateMethod);
+    auto *layout = new QGridLayout(group);
+    layout->addWidget(m_useTemplate, 0, 0, 1, 2);
+    layout->addWidget(m_templateBox, 1, 0);
+    layout->addWidget(browse, 1, 1);
+    layout->addWidget(method, 0, 2, 2, 1);
+    return group;
+}
+
+QGroupBox *TForm2::BuildContextMenuGroup(QWidget *page) {
+    QGroupBox *group = MakeGroup(page, "GroupBox19", tr("Add Quillmar to the context menu of:"));
+    auto *layout = new QHBoxLayout(group);
+    for (int i = 0; i < ContextMenuExtensionCount; ++i) {
+        auto *box = new QCheckBox(ContextMenuExtensions[i], group);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(31 + i));
+        connect(box, &QCheckBox::toggled, this,
+                [this, i](bool on) { m_app.Options.ContextMenu[i] = on; });
+        m_binder.Add([this, box, i] { box->setChecked(m_app.Options.ContextMenu[i]); });
+        m_contextMenuBoxes[i] = box;
+        layout->addWidget(box);
+    }
+    return group;
+}
+
+} // namespace quillmar

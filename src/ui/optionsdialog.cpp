@@ -1,0 +1,109 @@
+#include "ui/optionsdialog.h"
+
+#include "platform/fileerror.h"
+#include "settings/contextmenuverbs.h"
+#include "ui/desktop.h"
+#include "ui/settingswiring.h"
+#include "workflow/workflowstate.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace quillmar {
+
+TForm2::TForm2(TApplicationState &app, TDesktop &desktop, QString &authorName,
+               std::function<void()> saveSettings, QWidget *parent)
+    : QDialog(parent), m_app(app), m_desktop(desktop), m_authorName(authorName),
+      m_saveSettings(std::move(saveSettings)), m_binder(app.Options), m_pages(new QTabWidget(this)),
+      m_colorDialog(new QColorDialog(this)) {
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(tr("Options"));
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_colorDialog->setObjectName(QStringLiteral("ColorDialog1"));
+    m_pages->addTab(BuildMainPage(), tr("Main"));
+    m_pages->addTab(BuildCssPage(), tr("CSS"));
+    m_pages->addTab(BuildHeadingsPage(), tr("Headings"));
+    m_pages->addTab(BuildPathsPage(), tr("Paths and names"));
+    m_pages->addTab(BuildAdditionalPage(), tr("Additional"));
+    m_pages->addTab(BuildAdvancedPage(), tr("Advanced"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    BuildButtons();
+    // A fixed dialog frame, as large as its pages need.
+    setFixedSize(sizeHint());
+    // The options were loaded with the main window; the dialog only shows them.
+    ShowOptions();
+}
+
+void TForm2::BuildButtons() {
+    auto *ok = new QPushButton(tr("&OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(tr("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    auto *help = new QPushButton(tr("&Help"), this);
+    help->setObjectName(QStringLiteral("BitBtn3"));
+    help->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &TForm2::HelpRequested);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton *button : {ok, cancel, help})
+        row->addWidget(button);
+    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+}
+
+bool TForm2::ShowOnPage(int page) {
+    if (page != CurrentPage)
+        m_pages->setCurrentIndex(page);
+    if (parentWidget())
+        move(parentWidget()->frameGeometry().center() - rect().center());
+    const bool accepted = exec() == QDialog::Accepted;
+    if (accepted)
+        Accept();
+    else
+        ReloadOptions();
+    return accepted;
+}
+
+void TForm2::Accept() {
+    try {
+        m_saveSettings();
+    } catch (const std::exception &error) {
+        ShowError(error);
+    }
+}
+
+void TForm2::ReloadOptions() {
+    const QStringList problems = ReloadOptionsDialogSettings(m_app);
+    if (!problems.isEmpty())
+        m_desktop.ShowMessage(this, problems.join(u'\r'));
+    ShowOptions();
+    m_pages->setCurrentIndex(MainPage);
+}
+
+void TForm2::ShowOptions() {
+    m_binder.ShowAll();
+    ShowReplacePairs();
+    // Only extensions the desktop knows a file type for can carry the verb.
+    for (int i = 0; i < ContextMenuExtensionCount; ++i)
+        m_contextMenuBoxes[i]->setEnabled(ContextMenuAvailable(ContextMenuExtensions[i]));
+    m_ultraFastSave->setEnabled(m_app.Options.WayOfGen != 2);
+    SetControlHint(m_templateBox, m_app.Options.ExtName);
+    emit AutoParChanged(m_app.Options.AutoPar);
+}
+
+void TForm2::ShowError(const std::exception &error) {
+    if (const auto *fileError = dynamic_cast<const TFileError *>(&error))
+        m_desktop.ShowMessage(this, fileError->message());
+    else
+        m_desktop.ShowMessage(this, QString::fromUtf8(error.what()));
+}
+
+} // namespace quillmar

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "settings/conversionoptions.h"
+#include "ui/optionbinder.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QColorDialog;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+
+namespace quillmar {
+
+class TDesktop;
+struct TApplicationState;
+
+// TForm2, "Options": the editor of every conversion option, on six pages.
+// Its controls write the options at once; OK saves them all, any other close
+// loads the dialog's options again from the files, so that of all edits only
+// the three colours (which the main window's load reads) survive.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    // Page indexes, in the order of the tabs.
+    enum TPage { MainPage, CssPage, HeadingsPage, PathsPage, AdditionalPage, AdvancedPage };
+    // Shows the page the user left current.
+    static constexpr int CurrentPage = -1;
+
+    // `authorName` is the %a text, held by the caller for the program's run;
+    // `saveSettings` writes every setting and throws TFileError when it fails.
+    TForm2(TApplicationState &app, TDesktop &desktop, QString &authorName,
+           std::function<void()> saveSettings, QWidget *parent);
+
+    // Modal on `page`; OK saves, anything else reloads. True for OK.
+    bool ShowOnPage(int page);
+    // Loads the dialog's options again (verbs included), shows them and makes
+    // "Main" current; what the load could not use is reported.
+    void ReloadOptions();
+    // Puts the options into the controls.
+    void ShowOptions();
+
+    QTabWidget *PageControl1() const { return m_pages; }
+
+signals:
+    // "Autodetect paragraphs" clicked or loaded: the paragraph list follows.
+    void AutoParChanged(bool on);
+    // The colour dialog of "Background color" closed, with its current colour.
+    void BackgroundColorChosen(const QColor &color);
+    void HelpRequested();
+
+private:
+    QWidget *BuildMainPage();
+    QGroupBox *BuildConvertingGroup(QWidget *page);
+    QGroupBox *BuildSizesGroup(QWidget *page);
+    QWidget *BuildCssPage();
+    QWidget *BuildHeadingsPage();
+    QGroupBox *BuildHeadingsGroup(QWidget *page);
+    QWidget *BuildPathsPage();
+    QGroupBox *BuildNamesGroup(QWidget *page);
+    QWidget *BuildAdditionalPage();
+    QGroupBox *BuildListsAndTablesGroup(QWidget *page, bool tables);
+    QGroupBox *BuildReplaceGroup(QWidget *page);
+    QWidget *BuildAdvancedPage();
+    QGroupBox *BuildTemplateGroup(QWidget *page);
+    QGroupBox *BuildContextMenuGroup(QWidget *page);
+    void BuildButtons();
+
+    void ChooseColor(QString TConversionOptions::*field, bool background);
+    void LoadCssFile(const QString &path);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void CheckBox3Click();
+    void RadioGroup3Click(int item);
+    void BrowseTemplate();
+    void ShowReplacePairs();
+    void ReadReplacePairs();
+    void AddReplaceRow();
+    void DeleteReplaceRow();
+    void Accept();
+    void ShowError(const std::exception &error);
+
+    TApplicationState &m_app;
+    TDesktop &m_desktop;
+    QString &m_authorName;
+    std::function<void()> m_saveSettings;
+    TOptionBinder m_binder;
+    QTabWidget *m_pages = nullptr;
+    QColorDialog *m_colorDialog = nullptr;
+    QPlainTextEdit *m_cssEditor = nullptr;
+    QString m_cssSaveName; // the name the CSS save dialog proposes next
+    QTableWidget *m_replaceGrid = nullptr;
+    QCheckBox *m_autoPar = nullptr;
+    QCheckBox *m_ultraFastSave = nullptr;
+    QCheckBox *m_useTemplate = nullptr;
+    QLineEdit *m_templateBox = nullptr;
+    std::array<QCheckBox *, 7> m_contextMenuBoxes{};
+};
+
+} // namespace quillmar
