@@ -46,7 +46,10 @@ constexpr qsizetype MB = 1024 * 1024;
 
 // Doubling the input may multiply the time by at most this (linear work gives
 // 2, quadratic work 4), plus a little for timer resolution and a busy machine.
-constexpr double LinearBound = 3.5;
+// Four times the input: linear work takes about four times as long (a little
+// more once the data outgrows the processor caches), quadratic work sixteen.
+constexpr int SizeFactor = 4;
+constexpr double LinearBound = 9.0;
 constexpr qint64 SlackMs = 30;
 
 // Every rule of the engine switched on, the document handed to the clipboard.
@@ -130,19 +133,21 @@ bool WithinLinearBound(qint64 smallMs, qint64 largeMs) {
     return double(largeMs) < LinearBound * double(smallMs) + double(SlackMs);
 }
 
-// Times `work` on inputs of size n and 2n. A measurement that breaks the bound
+// Times `work` on inputs of size n / 2 and 2n. A measurement that breaks the bound
 // is taken once more and the faster of each pair kept, so that another process
 // stealing the processor does not pass for quadratic growth.
 void VerifyLinearTime(const std::function<qint64(qsizetype)> &work, qsizetype size) {
-    qint64 small = work(size);
-    qint64 large = work(2 * size);
+    const qsizetype smallSize = size / 2;
+    const qsizetype largeSize = SizeFactor * smallSize;
+    qint64 small = work(smallSize);
+    qint64 large = work(largeSize);
     if (!WithinLinearBound(small, large)) {
-        small = std::min(small, work(size));
-        large = std::min(large, work(2 * size));
+        small = std::min(small, work(smallSize));
+        large = std::min(large, work(largeSize));
     }
     QVERIFY2(WithinLinearBound(small, large),
-             qPrintable(QStringLiteral("%1 characters took %2 ms, twice as many took %3 ms")
-                            .arg(size)
+             qPrintable(QStringLiteral("%1 characters took %2 ms, four times as many took %3 ms")
+                            .arg(smallSize)
                             .arg(small)
                             .arg(large)));
 }

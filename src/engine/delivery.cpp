@@ -10,8 +10,7 @@ namespace {
 void DeliverToFile(TRunContext &ctx) {
     const QString path = ctx.Host.OutputFileName();
     // Browsers show the page right from the mark although its head names no charset.
-    QByteArray bytes = EncodeUtf8(QString(), TByteOrderMark::With);
-    bytes += ctx.Run.OutputLines.TakeUtf8();
+    const QByteArray bytes = ctx.Run.OutputLines.TakeUtf8WithMark();
     ctx.Host.WriteDocument(path, bytes);
     if (ctx.Options.ViewResults)
         ctx.Host.OpenWithShell(path);

@@ -23,7 +23,15 @@ bool HasBlankLinesAround(const TConversionRun &run, int index) {
 }
 
 bool IsUpperCaseText(QStringView text) {
-    return text == text.toString().toUpper();
+    bool ascii = true;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            ascii = false;
+        else if (c >= u'a' && c <= u'z')
+            return false;
+    }
+    // Beyond ASCII, case mapping can change the length ("ß" to "SS").
+    return ascii || text == text.toString().toUpper();
 }
 
 bool MeetsACriterion(const TRunContext &ctx, QStringView line, QStringView trimmed, int index) {

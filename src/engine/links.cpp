@@ -37,6 +37,8 @@ qsizetype FindUrlEnd(QStringView line, qsizetype start) {
 }
 
 QString InsertLinks(const QString &line) {
+    if (!line.contains(QLatin1StringView("://")))
+        return line;
     std::array<TUrlSpan, 2> spans = {FindFirstUrl(line, QLatin1StringView("http://")),
                                      FindFirstUrl(line, QLatin1StringView("ftp://"))};
     if (spans[0].begin < 0 && spans[1].begin < 0)

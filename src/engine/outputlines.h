@@ -10,6 +10,7 @@ namespace quillmar {
 // kept as UTF-8, each followed by CR LF, so a large document costs little memory.
 class TOutputLines {
 public:
+    TOutputLines();
     void Append(const QString &line);
     bool IsEmpty() const { return m_count == 0; }
     qsizetype Count() const { return m_count; }
@@ -20,8 +21,9 @@ public:
     // The document: every line followed by CR LF.
     QByteArray ToUtf8() const;
     QString ToText() const;
-    // The document as ToUtf8(), leaving this empty; avoids a copy of a large text.
-    QByteArray TakeUtf8();
+    // The UTF-8 byte-order mark and the document, leaving this empty; avoids a
+    // copy of a large text.
+    QByteArray TakeUtf8WithMark();
     void Clear();
 
 private:

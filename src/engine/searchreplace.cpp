@@ -2,15 +2,26 @@
 
 #include "engine/links.h"
 #include "engine/tablerow.h"
+#include "platform/textutil.h"
 
 namespace quillmar {
 
 namespace {
 
+bool HasCase(const QString &text) {
+    for (QChar c : text) {
+        if (c.toUpper() != c || c.toLower() != c)
+            return true;
+    }
+    return false;
+}
+
 QString ReplaceAllPairs(const QList<TReplacePair> &pairs, QString text) {
     for (const TReplacePair &pair : pairs) {
+        // Case folding costs; a search text without letters does not need it.
         if (!pair.search.isEmpty())
-            text.replace(pair.search, pair.replacement, Qt::CaseInsensitive);
+            text = ReplaceAll(text, pair.search, pair.replacement,
+                              HasCase(pair.search) ? Qt::CaseInsensitive : Qt::CaseSensitive);
     }
     return text;
 }

@@ -40,7 +40,7 @@ QString BuildTableRow(QStringView text, const QString &separator,
                       const std::function<QString(const QString &)> &cell) {
     QString row = TrimLeadingBlanks(text);
     if (!separator.isEmpty())
-        row.replace(separator, CellBreak, Qt::CaseSensitive);
+        row = ReplaceAll(row, separator, CellBreak);
     const bool dropFirst = row.mid(1, 2) == u"/t";
     if (dropFirst)
         row.remove(0, 5);

@@ -49,6 +49,15 @@ QString WithCrLfBreaks(const QString &text) {
     return result;
 }
 
+QString LibrarySampleSource(const QString &text) {
+    qsizetype firstLineEnd = 0;
+    while (firstLineEnd < text.size() && text[firstLineEnd] != u'\r' && text[firstLineEnd] != u'\n')
+        ++firstLineEnd;
+    // Every character stays at least one character after the conversion, so
+    // the first line, its break and SampleLength more characters suffice.
+    return WithCrLfBreaks(text.left(firstLineEnd + 2 + SampleLength + 1));
+}
+
 QString LibrarySample(const QString &previewTextCrLf) {
     const qsizetype start = TrimControl(FirstLine(previewTextCrLf)).size() + 1;
     if (start >= previewTextCrLf.size())

@@ -23,6 +23,10 @@ QString WithCrLfBreaks(const QString &text);
 // ends before. A surrogate pair cut at either end is dropped, never halved.
 QString LibrarySample(const QString &previewTextCrLf);
 
+// WithCrLfBreaks of just as much of the text as LibrarySample can look at, so
+// that a large document is not copied for a 300-character sample.
+QString LibrarySampleSource(const QString &text);
+
 // The size in kilobytes rounded to hundredths (halves to even), in the
 // shortest form with the locale's decimal separator and no grouping:
 // 2048 bytes give "2", 12345 bytes give "12.06".

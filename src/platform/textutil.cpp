@@ -1,5 +1,7 @@
 #include "platform/textutil.h"
 
+#include <QStringMatcher>
+
 namespace quillmar {
 
 QStringView TrimControl(QStringView text) {
@@ -51,6 +53,27 @@ int IndentWidth(QStringView text) {
             break;
     }
     return width;
+}
+
+QString ReplaceAll(const QString &text, const QString &before, const QString &after,
+                   Qt::CaseSensitivity cs) {
+    if (before.isEmpty())
+        return text;
+    const QStringMatcher matcher(before, cs);
+    qsizetype found = matcher.indexIn(text, 0);
+    if (found < 0)
+        return text; // shared, not copied
+    QString result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    while (found >= 0) {
+        result += QStringView(text).sliced(copied, found - copied);
+        result += after;
+        copied = found + before.size();
+        found = matcher.indexIn(text, copied);
+    }
+    result += QStringView(text).sliced(copied);
+    return result;
 }
 
 QChar FirstNonBlank(QStringView text) {

@@ -30,6 +30,12 @@ QString TrimLeadingBlanks(QStringView text);
 // character is never looked at, so one character has width 0.
 int IndentWidth(QStringView text);
 
+// Every occurrence of `before` replaced by `after`, left to right without
+// overlapping, in time linear in the text (QString::replace moves the tail of a
+// long text again for every batch of matches).
+QString ReplaceAll(const QString &text, const QString &before, const QString &after,
+                   Qt::CaseSensitivity cs = Qt::CaseSensitive);
+
 // The first character of StripBlanks(text), or a null QChar when there is none.
 QChar FirstNonBlank(QStringView text);
 

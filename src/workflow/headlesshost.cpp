@@ -37,7 +37,8 @@ void THeadlessHost::AddLibraryRow(const QString &outputPath) {
     if (outputPath == QLatin1String("-")) // standard output is no file to list
         return;
     quillmar::AddLibraryRow(LibraryPagePath(m_app.ProgramFolder), outputPath,
-                            m_app.Document.TitleText, WithCrLfBreaks(m_app.Document.PreviewText));
+                            m_app.Document.TitleText,
+                            LibrarySampleSource(m_app.Document.PreviewText));
 }
 
 void THeadlessHost::CountDocument(int lines) {
