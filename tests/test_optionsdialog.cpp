@@ -1,0 +1,683 @@
+// The Options dialog: every control of every page edits its field and OK
+// writes it to the settings file; Cancel brings the stored values back but
+// keeps a chosen colour; the controls that act at once; the template marker
+// check; the CSS editor's save proposal; the context-menu verbs in a
+// temporary data folder; "Change settings" of the heading dialog.
+
+#include "test_mainwindow_support.h"
+
+#include "engine/messages.h"
+#include "ui/headingdialog.h"
+#include "ui/optionsdialog.h"
+#include "ui/previewedit.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace quillmar;
+using namespace quillmar::testing;
+
+namespace {
+
+void QuietConversion(TConversionOptions &o) {
+    o.ViewResults = false;
+    o.Library = false;
+}
+
+QStringList SettingsLines(const TWindowFixture &fixture) {
+    const QByteArray bytes = TWindowFixture::ReadFile(fixture.Path(QStringLiteral("quillmar.ini")));
+    return QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+}
+
+QStringList FileLines(const QString &path) {
+    QString text = QString::fromUtf8(TWindowFixture::ReadFile(path));
+    if (text.endsWith(QStringLiteral("\r\n")))
+        text.chop(2);
+    return text.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));
+}
+
+// Answers the next modal dialog of type Dialog like TDialogAnswer, but looks
+// for up to half a minute: a file dialog opened from inside another modal
+// dialog can take seconds to come up on a busy machine.
+template <typename Dialog> class TNestedAnswer {
+public:
+    explicit TNestedAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    void Poll() {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (++m_polls > 3000)
+                m_timer.stop();
+            return;
+        }
+        m_timer.stop();
+        m_answered = true;
+        m_answer(dialog);
+    }
+
+    std::function<void(Dialog *)> m_answer;
+    QTimer m_timer;
+    int m_polls = 0;
+    bool m_answered = false;
+};
+
+// A file dialog answered with `path` (cancelled when empty); `proposed`
+// receives the file it offered.
+class TNestedFileAnswer : public TNestedAnswer<QFileDialog> {
+public:
+    explicit TNestedFileAnswer(const QString &path, QString *proposed = nullptr)
+        : TNestedAnswer<QFileDialog>([path, proposed](QFileDialog *dialog) {
+              if (proposed)
+                  *proposed = dialog->selectedFiles().value(0);
+              if (path.isEmpty()) {
+                  dialog->reject();
+                  return;
+              }
+              dialog->selectFile(path);
+              static_cast<QDialog *>(dialog)->accept();
+          }) {}
+};
+
+// Does what the user does to a control: "click", "value:N" (spin box),
+// "text:T" (edit box), "index:N" (list).
+void Edit(QWidget *control, const QString &action) {
+    const QString argument = action.section(u':', 1);
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->click();
+    else if (auto *spin = qobject_cast<QSpinBox *>(control))
+        spin->setValue(argument.toInt());
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setText(argument);
+    else if (auto *list = qobject_cast<QComboBox *>(control))
+        list->setCurrentIndex(argument.toInt());
+    else
+        QFAIL("no way to edit this control");
+}
+
+// Opens the dialog from the main window on `page`, lets `work` act on it and
+// closes it with OK or Cancel.
+bool RunDialog(TWindowFixture &fixture, int page, bool ok,
+               const std::function<void(TForm2 *)> &work) {
+    TDialogAnswer<TForm2> answer([&](TForm2 *dialog) {
+        work(dialog);
+        const char *button = ok ? "BitBtn1" : "BitBtn2";
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    });
+    fixture.window->ShowOptionsPage(page);
+    return answer.answered();
+}
+
+template <typename T> T *Control(QWidget *dialog, const QString &name) {
+    T *control = dialog->findChild<T *>(name);
+    if (!control)
+        qWarning("no control %s", qPrintable(name));
+    return control;
+}
+
+} // namespace
+
+class TestOptionsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void controlEditsItsField_data();
+    void controlEditsItsField();
+    void cancelBringsBackStoredValue_data();
+    void cancelBringsBackStoredValue();
+    void cancelKeepsChosenColour_data();
+    void cancelKeepsChosenColour();
+    void colourThatIsNotHexadecimal();
+    void dontGenerateDisablesUltraFastSave();
+    void autodetectParagraphsActsAtOnce();
+    void templateMarkerCheck_data();
+    void templateMarkerCheck();
+    void cssSaveProposal();
+    void cssDefaultAndLoad();
+    void replaceGridRows();
+    void authorNameKeptNotSaved();
+    void optionsCommandShowsPageLeftAtOk();
+    void contextMenuVerbs();
+    void changeSettingsFromHeadingDialog_data();
+    void changeSettingsFromHeadingDialog();
+
+private:
+    QTemporaryDir m_dataHome;
+};
+
+void TestOptionsDialog::initTestCase() {
+    // The verbs go to a data folder of the test's own, never the user's.
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
+}
+
+void TestOptionsDialog::controlEditsItsField_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("line"); // what quillmar.ini holds after OK
+
+    using P = TForm2;
+    const struct {
+        const char *row;
+        int page;
+        const char *control, *action, *line;
+    } rows[] = {
+        {"Main: Process links", P::MainPage, "CheckBox1", "click", "ConvertLinks=0"},
+        {"Main: Delete hyphens", P::MainPage, "CheckBox2", "click", "Delete-=1"},
+        {"Main: Autodetect paragraphs", P::MainPage, "CheckBox3", "click", "AutoPar=1"},
+        {"Main: Use <br>", P::MainPage, "CheckBox6", "click", "UseBR=1"},
+        {"Main: linefeeds", P::MainPage, "CheckBox25", "click", "Linefeeds=1"},
+        {"Main: empty line", P::MainPage, "CheckBox30", "click", "EmtyLineAsLineFeed=1"},
+        {"Main: compress", P::MainPage, "CheckBox18", "click", "CompressHTML=0"},
+        {"Main: browser", P::MainPage, "CheckBox12", "click", "ViewResults=0"},
+        {"Main: exit", P::MainPage, "CheckBox13", "click", "ExitWhenDone=1"},
+        {"Main: align left", P::MainPage, "RadioGroup1Item0", "click", "TextAlign=0"},
+        {"Main: align right", P::MainPage, "RadioGroup1Item2", "click", "TextAlign=2"},
+        {"Main: font size", P::MainPage, "Edit1", "value:5", "FontSize=5"},
+        {"Main: text width", P::MainPage, "Edit2", "value:100", "TableWidth=100"},
+        {"Main: signature on", P::MainPage, "CheckBox7", "click", "SignText=0"},
+        {"Main: signature", P::MainPage, "Edit3", "text:by <b>me</b>", "Signature=by <b>me</b>"},
+        {"CSS: external only", P::CssPage, "CheckBox8", "click", "LoadCSS=1"},
+        {"CSS: external path", P::CssPage, "Edit4", "text:site.css", "CSSName=site.css"},
+        {"Headings: autodetect", P::HeadingsPage, "CheckBox5", "click", "AutoTit=0"},
+        {"Headings: max length", P::HeadingsPage, "Edit6", "value:40", "Maxlength=40"},
+        {"Headings: by spaces", P::HeadingsPage, "CheckBox14", "click", "ByLength=1"},
+        {"Headings: min spaces", P::HeadingsPage, "Edit5", "value:0", "MinSpace=0"},
+        {"Headings: upper case", P::HeadingsPage, "CheckBox9", "click", "Propis=0"},
+        {"Headings: empty lines", P::HeadingsPage, "CheckBox10", "click", "EmpStr=0"},
+        {"Headings: starts with", P::HeadingsPage, "CheckBox22", "click", "ByString=0"},
+        {"Headings: word", P::HeadingsPage, "Edit10", "text:Part", "TitStr=Part"},
+        {"Headings: number", P::HeadingsPage, "CheckBox11", "click", "FirstNum=1"},
+        {"Headings: confirm", P::HeadingsPage, "CheckBox23", "click", "ConfirmHeading=0"},
+        {"Headings: to upper", P::HeadingsPage, "CheckBox28", "click", "ConvertToUpperCase=1"},
+        {"Headings: epigraphs", P::HeadingsPage, "CheckBox4", "click", "AutoEp=1"},
+        {"Headings: epigraph spaces", P::HeadingsPage, "Edit7", "value:12", "MinEpSpace=12"},
+        {"Paths: save paths", P::PathsPage, "CheckBox15", "click", "SavePaths=0"},
+        {"Paths: add .html", P::PathsPage, "RadioGroup2Item0", "click", "Ext=0"},
+        {"Paths: all files", P::PathsPage, "RadioGroup3Item0", "click", "WayOfGen=0"},
+        {"Paths: mask rule", P::PathsPage, "RadioGroup4Item2", "click", "GenVariants=2"},
+        {"Paths: mask", P::PathsPage, "Edit8", "text:%a-%n", "Mask=%a-%n"},
+        {"Paths: counter", P::PathsPage, "Edit9", "value:7", "LastNum=7"},
+        {"Paths: fast save", P::PathsPage, "CheckBox16", "click", "FastSave=1"},
+        {"Paths: ultra fast", P::PathsPage, "CheckBox17", "click", "UltraFastSave=1"},
+        {"Additional: lists", P::AdditionalPage, "CheckBox21", "click", "ProcessLists=1"},
+        {"Additional: list tag", P::AdditionalPage, "Edit15", "text:<ol>", "UL=<ol>"},
+        {"Additional: list marks", P::AdditionalPage, "Edit11", "text:+#", "FirstList=+#"},
+        {"Additional: tables", P::AdditionalPage, "CheckBox24", "click", "ProcessTables=1"},
+        {"Additional: table tag", P::AdditionalPage, "Edit13", "text:<table>", "TabStr=<table>"},
+        {"Additional: separator", P::AdditionalPage, "ComboBox1", "index:1", "SepType=1"},
+        {"Additional: border", P::AdditionalPage, "ComboBox2", "index:2", "HeadType=2"},
+        {"Additional: rules", P::AdditionalPage, "CheckBox20", "click", "ProcessHR=0"},
+        {"Additional: rule tag", P::AdditionalPage, "Edit14", "text:<hr>", "HR=<hr>"},
+        {"Additional: rule marks", P::AdditionalPage, "Edit12", "text:~", "FirstHR=~"},
+        {"Additional: replace", P::AdditionalPage, "CheckBox19", "click", "ProcessTags=1"},
+        {"Advanced: clipboard", P::AdvancedPage, "RadioGroup5Item0", "click", "Output=0"},
+        {"Advanced: library", P::AdvancedPage, "CheckBox26", "click", "Library=0"},
+        {"Advanced: statistics", P::AdvancedPage, "CheckBox27", "click", "Stats=0"},
+        {"Advanced: template", P::AdvancedPage, "FilenameEdit1", "text:/t/page.html",
+         "ExtName=/t/page.html"},
+        {"Advanced: add to the end", P::AdvancedPage, "RadioGroup6Item0", "click",
+         "UpdateMethod=0"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.row) << row.page << QString::fromUtf8(row.control)
+                               << QString::fromUtf8(row.action) << QString::fromUtf8(row.line);
+}
+
+void TestOptionsDialog::controlEditsItsField() {
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+    QFETCH(QString, line);
+    TWindowFixture fixture;
+    QVERIFY(!SettingsLines(fixture).contains(line));
+    bool onItsPage = false;
+    QVERIFY(RunDialog(fixture, page, true, [&](TForm2 *dialog) {
+        QWidget *widget = Control<QWidget>(dialog, control);
+        if (!widget)
+            return;
+        onItsPage = dialog->PageControl1()->widget(page)->isAncestorOf(widget);
+        Edit(widget, action);
+    }));
+    QVERIFY2(onItsPage, "the control is not on its page");
+    QVERIFY2(SettingsLines(fixture).contains(line), qPrintable(SettingsLines(fixture).join(u'|')));
+}
+
+void TestOptionsDialog::cancelBringsBackStoredValue_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("spin box") << "Edit1"
+                              << "value:6" << QByteArray("[Main]\r\nFontSize=4\r\n");
+    QTest::newRow("edit box") << "Edit8"
+                              << "text:%s" << QByteArray("[Names]\r\nMask=%n-x\r\n");
+    QTest::newRow("check box") << "CheckBox13"
+                               << "click" << QByteArray("[Main]\r\nExitWhenDone=1\r\n");
+    QTest::newRow("radio group") << "RadioGroup5Item1"
+                                 << "click" << QByteArray("[Main]\r\nOutput=0\r\n");
+    QTest::newRow("counter the names advanced")
+        << "Edit9"
+        << "value:50" << QByteArray("[Names]\r\nLastNum=3\r\n");
+}
+
+void TestOptionsDialog::cancelBringsBackStoredValue() {
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+    QFETCH(QByteArray, stored);
+    TWindowFixture fixture;
+    // Written by hand while the program runs: the Cancel reads it.
+    fixture.WriteFile(QStringLiteral("quillmar.ini"), stored);
+    QVERIFY(RunDialog(fixture, TForm2::MainPage, false,
+                      [&](TForm2 *dialog) { Edit(Control<QWidget>(dialog, control), action); }));
+    TForm2 *dialog = fixture.window->OptionsDialog();
+    const QString key = QString::fromLatin1(stored).section(u'\n', 1).section(u'=', 0, 0);
+    const QString value = QString::fromLatin1(stored).section(u'=', 1).trimmed();
+    QWidget *widget = Control<QWidget>(dialog, control);
+    if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        QCOMPARE(spin->value(), value.toInt());
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        QCOMPARE(edit->text(), value);
+    else if (auto *radio = qobject_cast<QRadioButton *>(widget))
+        QCOMPARE(radio->isChecked(), control.endsWith(QLatin1String("Item") + value));
+    else if (auto *box = qobject_cast<QCheckBox *>(widget))
+        QCOMPARE(box->isChecked(), value == u'1');
+    QCOMPARE(dialog->PageControl1()->currentIndex(), int(TForm2::MainPage));
+    // Saving now writes the stored value again, not the edit.
+    fixture.window->close();
+    QVERIFY2(SettingsLines(fixture).contains(key + u'=' + value),
+             qPrintable(SettingsLines(fixture).join(u'|')));
+}
+
+void TestOptionsDialog::cancelKeepsChosenColour_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QColor>("offered"); // the stored colour the dialog opens with
+    QTest::newRow("Background color") << "Button4"
+                                      << "BackColor" << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("Link color") << "Button5"
+                                << "VColor" << QColor(0x00, 0x00, 0xFF);
+    QTest::newRow("Visited link color") << "Button6"
+                                        << "VLColor" << QColor(0x8B, 0x8B, 0x8B);
+}
+
+void TestOptionsDialog::cancelKeepsChosenColour() {
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+    QFETCH(QColor, offered);
+    TWindowFixture fixture;
+    const QColor chosen(0x12, 0x34, 0x56);
+    QColor opened;
+    QVERIFY(RunDialog(fixture, TForm2::MainPage, false, [&](TForm2 *dialog) {
+        TNestedAnswer<QColorDialog> colour([&](QColorDialog *colorDialog) {
+            opened = colorDialog->currentColor();
+            colorDialog->setCurrentColor(chosen);
+            colorDialog->accept();
+        });
+        Control<QPushButton>(dialog, button)->click();
+        QVERIFY(colour.answered());
+    }));
+    QCOMPARE(opened, offered);
+    // Only the background shows in the preview, at once.
+    const bool background = key == QLatin1String("BackColor");
+    QCOMPARE(fixture.window->RichEdit1()->palette().color(QPalette::Base) == chosen, background);
+    fixture.window->close();
+    QVERIFY2(SettingsLines(fixture).contains(key + QStringLiteral("=123456")),
+             qPrintable(SettingsLines(fixture).join(u'|')));
+}
+
+void TestOptionsDialog::colourThatIsNotHexadecimal() {
+    TWindowFixture fixture([](TConversionOptions &o) { o.VColor = QStringLiteral("GG0000"); });
+    bool colourDialogOpened = false;
+    QVERIFY(RunDialog(fixture, TForm2::MainPage, false, [&](TForm2 *dialog) {
+        TNestedAnswer<QColorDialog> colour([&](QColorDialog *colorDialog) {
+            colourDialogOpened = true;
+            colorDialog->reject();
+        });
+        Control<QPushButton>(dialog, QStringLiteral("Button5"))->click();
+    }));
+    QVERIFY(!colourDialogOpened);
+    QCOMPARE(fixture.desktop.messages,
+             QStringList{QStringLiteral("'$0000GG' is not a valid integer value")});
+}
+
+void TestOptionsDialog::dontGenerateDisablesUltraFastSave() {
+    TWindowFixture fixture([](TConversionOptions &o) {
+        o.WayOfGen = 1;
+        o.UltraFastSave = true;
+    });
+    bool checkedAfterDont = true, enabledAfterDont = true, checkedAfterNew = true,
+         enabledAfterNew = false;
+    QVERIFY(RunDialog(fixture, TForm2::PathsPage, true, [&](TForm2 *dialog) {
+        auto *ultra = Control<QCheckBox>(dialog, QStringLiteral("CheckBox17"));
+        QVERIFY(ultra->isChecked() && ultra->isEnabled());
+        Control<QRadioButton>(dialog, QStringLiteral("RadioGroup3Item2"))->click();
+        checkedAfterDont = ultra->isChecked();
+        enabledAfterDont = ultra->isEnabled();
+        Control<QRadioButton>(dialog, QStringLiteral("RadioGroup3Item1"))->click();
+        checkedAfterNew = ultra->isChecked();
+        enabledAfterNew = ultra->isEnabled();
+    }));
+    QVERIFY(!checkedAfterDont);
+    QVERIFY(!enabledAfterDont);
+    QVERIFY(!checkedAfterNew);
+    QVERIFY(enabledAfterNew);
+    QVERIFY(SettingsLines(fixture).contains(QStringLiteral("UltraFastSave=0")));
+}
+
+void TestOptionsDialog::autodetectParagraphsActsAtOnce() {
+    TWindowFixture fixture;
+    QComboBox *paragraphList = fixture.window->ComboBox2();
+    QVERIFY(paragraphList->isEnabled());
+    bool enabledWhileOpen = true;
+    QVERIFY(RunDialog(fixture, TForm2::MainPage, false, [&](TForm2 *dialog) {
+        Control<QCheckBox>(dialog, QStringLiteral("CheckBox3"))->click();
+        enabledWhileOpen = paragraphList->isEnabled();
+    }));
+    QVERIFY(!enabledWhileOpen);
+    // The Cancel loads AutoPar off again, and the list follows.
+    QVERIFY(!fixture.app.Options.AutoPar);
+    QVERIFY(paragraphList->isEnabled());
+}
+
+void TestOptionsDialog::templateMarkerCheck_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("marker line") << QByteArray("<html>\r\n<!--Here!-->\r\n</html>\r\n") << true;
+    QTest::newRow("marker inside a longer line")
+        << QByteArray("<body>  <p><!--Here!--></p>\r\n") << true;
+    QTest::newRow("no marker") << QByteArray("<html>\r\n<!--Here-->\r\n</html>\r\n") << false;
+}
+
+void TestOptionsDialog::templateMarkerCheck() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, accepted);
+    TWindowFixture fixture;
+    const QString previous = fixture.WriteFile(QStringLiteral("old.html"), "<!--Here!-->\r\n");
+    fixture.app.Options.EnableExternal = true;
+    fixture.app.Options.ExtName = previous;
+    fixture.window->OptionsDialog()->ShowOptions();
+    const QString picked = fixture.WriteFile(QStringLiteral("template.html"), content);
+    QString boxText, boxHint;
+    bool useTemplate = false;
+    QVERIFY(RunDialog(fixture, TForm2::AdvancedPage, true, [&](TForm2 *dialog) {
+        TNestedFileAnswer file(picked);
+        Control<QToolButton>(dialog, QStringLiteral("FilenameEdit1Button"))->click();
+        QVERIFY(file.answered());
+        auto *box = Control<QLineEdit>(dialog, QStringLiteral("FilenameEdit1"));
+        boxText = box->text();
+        boxHint = box->toolTip();
+        useTemplate = Control<QCheckBox>(dialog, QStringLiteral("CheckBox29"))->isChecked();
+    }));
+    const QStringList lines = SettingsLines(fixture);
+    if (accepted) {
+        QCOMPARE(boxText, picked);
+        QCOMPARE(boxHint, picked);
+        QVERIFY(useTemplate);
+        QVERIFY(fixture.desktop.messages.isEmpty());
+        QVERIFY(lines.contains(QStringLiteral("ExtName=") + picked));
+        return;
+    }
+    QCOMPARE(boxText, QString());
+    QCOMPARE(boxHint, QString());
+    QVERIFY(!useTemplate);
+    QCOMPARE(
+        fixture.desktop.messages,
+        QStringList{QStringLiteral(
+            "Label \"<!--Here!-->\" was not found in this file.\rPlease, select another one.")});
+    QVERIFY(lines.contains(QStringLiteral("ExtName=")));
+    QVERIFY(lines.contains(QStringLiteral("EnableExternal=0")));
+}
+
+void TestOptionsDialog::cssSaveProposal() {
+    TWindowFixture fixture;
+    const QString plain = fixture.Path(QStringLiteral("style"));
+    const QString named = fixture.Path(QStringLiteral("site.css"));
+    QStringList proposals;
+    QVERIFY(RunDialog(fixture, TForm2::CssPage, false, [&](TForm2 *dialog) {
+        auto *editor = Control<QPlainTextEdit>(dialog, QStringLiteral("RichEdit1"));
+        editor->setPlainText(QStringLiteral("body { color: red }\np { margin: 0 }"));
+        auto *save = Control<QPushButton>(dialog, QStringLiteral("Button3"));
+        for (const QString &answer : {plain, plain + QStringLiteral(".css"), named, QString()}) {
+            QString proposed;
+            TNestedFileAnswer file(answer, &proposed);
+            save->click();
+            QVERIFY(file.answered());
+            proposals.append(proposed);
+        }
+    }));
+    // First ".css" alone; a name without ".css" gets it; one with it stays.
+    QVERIFY2(proposals.value(0).endsWith(QLatin1String("/.css")), qPrintable(proposals.value(0)));
+    QCOMPARE(proposals.value(1), plain + QStringLiteral(".css"));
+    QCOMPARE(proposals.value(2), plain + QStringLiteral(".css"));
+    QCOMPARE(proposals.value(3), named);
+    const QStringList written{QStringLiteral("body { color: red }"),
+                              QStringLiteral("p { margin: 0 }")};
+    QCOMPARE(FileLines(plain), written);
+    QCOMPARE(FileLines(named), written);
+}
+
+void TestOptionsDialog::cssDefaultAndLoad() {
+    TWindowFixture fixture;
+    const QString other = fixture.WriteFile(QStringLiteral("other.css"), "h1 { }\r\nh2 { }\r\n");
+    const QStringList stored = FileLines(fixture.Path(QStringLiteral("default.css")));
+    QStringList afterLoad, afterDefault;
+    QVERIFY(RunDialog(fixture, TForm2::CssPage, true, [&](TForm2 *dialog) {
+        {
+            TNestedFileAnswer file(other);
+            Control<QPushButton>(dialog, QStringLiteral("Button2"))->click();
+        }
+        afterLoad = fixture.app.Options.CSSText;
+        Control<QPushButton>(dialog, QStringLiteral("Button1"))->click();
+        afterDefault = fixture.app.Options.CSSText;
+    }));
+    QCOMPARE(afterLoad, (QStringList{QStringLiteral("h1 { }"), QStringLiteral("h2 { }")}));
+    QCOMPARE(afterDefault, stored);
+}
+
+void TestOptionsDialog::replaceGridRows() {
+    TWindowFixture fixture;
+    const QList<TReplacePair> before = fixture.app.Options.ReplacePairs;
+    QVERIFY(before.size() >= 2);
+    QVERIFY(RunDialog(fixture, TForm2::AdditionalPage, true, [&](TForm2 *dialog) {
+        auto *grid = Control<QTableWidget>(dialog, QStringLiteral("ValueListEditor1"));
+        QCOMPARE(grid->rowCount(), int(before.size()));
+        grid->item(0, 1)->setText(QStringLiteral("edited"));
+        grid->setCurrentCell(1, 0);
+        Control<QPushButton>(dialog, QStringLiteral("DeleteRowButton"))->click();
+        Control<QPushButton>(dialog, QStringLiteral("AddRowButton"))->click();
+        const int last = grid->rowCount() - 1;
+        grid->item(last, 0)->setText(QStringLiteral("(c)"));
+        grid->item(last, 1)->setText(QStringLiteral("&copy;"));
+        // Duplicate search texts are allowed.
+        Control<QPushButton>(dialog, QStringLiteral("AddRowButton"))->click();
+        grid->item(last + 1, 0)->setText(QStringLiteral("(c)"));
+    }));
+    QStringList expected;
+    for (int i = 0; i < before.size(); ++i) {
+        if (i != 1)
+            expected.append(before[i].search + u'=' +
+                            (i == 0 ? QStringLiteral("edited") : before[i].replacement));
+    }
+    expected << QStringLiteral("(c)=&copy;") << QStringLiteral("(c)=");
+    // What change.ini now holds, read back as a Cancel reads it.
+    fixture.app.Options.ReplacePairs.clear();
+    fixture.window->OptionsDialog()->ReloadOptions();
+    QStringList reloaded;
+    for (const TReplacePair &pair : fixture.app.Options.ReplacePairs)
+        reloaded.append(pair.search + u'=' + pair.replacement);
+    QCOMPARE(reloaded, expected);
+    QCOMPARE(
+        Control<QTableWidget>(fixture.window->OptionsDialog(), QStringLiteral("ValueListEditor1"))
+            ->rowCount(),
+        int(expected.size()));
+}
+
+void TestOptionsDialog::authorNameKeptNotSaved() {
+    TWindowFixture fixture([](TConversionOptions &o) {
+        o.GenVariants = 2;
+        o.Mask = QStringLiteral("%a");
+    });
+    QVERIFY(RunDialog(fixture, TForm2::PathsPage, true, [&](TForm2 *dialog) {
+        Control<QLineEdit>(dialog, QStringLiteral("AuthorName"))->setText(QStringLiteral("Ann"));
+    }));
+    fixture.window->ToolButton6Click(); // generate a name with the mask
+    QVERIFY2(fixture.window->OutputFileName().contains(QLatin1String("Ann")),
+             qPrintable(fixture.window->OutputFileName()));
+    const QString saved =
+        QString::fromUtf8(TWindowFixture::ReadFile(fixture.Path(QStringLiteral("quillmar.ini"))));
+    QVERIFY(!saved.contains(QLatin1String("Ann")));
+    // A Cancel leaves it too: it is not one of the stored options.
+    QVERIFY(RunDialog(fixture, TForm2::PathsPage, false, [](TForm2 *) {}));
+    QCOMPARE(
+        Control<QLineEdit>(fixture.window->OptionsDialog(), QStringLiteral("AuthorName"))->text(),
+        QStringLiteral("Ann"));
+}
+
+void TestOptionsDialog::optionsCommandShowsPageLeftAtOk() {
+    TWindowFixture fixture;
+    QAction *options = fixture.window->Command(TCommand::Options);
+    QVERIFY(options->isEnabled());
+    QList<int> shownPages;
+    auto openWith = [&](bool ok, int choose) {
+        TDialogAnswer<TForm2> answer([&](TForm2 *dialog) {
+            shownPages.append(dialog->PageControl1()->currentIndex());
+            dialog->PageControl1()->setCurrentIndex(choose);
+            ok ? dialog->accept() : dialog->reject();
+        });
+        options->trigger();
+        return answer.answered();
+    };
+    QVERIFY(openWith(true, TForm2::AdditionalPage));
+    QVERIFY(openWith(false, TForm2::CssPage));
+    QVERIFY(openWith(false, TForm2::CssPage));
+    // After a start "Main"; after an OK the page left; after a Cancel "Main".
+    QCOMPARE(shownPages, (QList<int>{TForm2::MainPage, TForm2::AdditionalPage, TForm2::MainPage}));
+}
+
+void TestOptionsDialog::contextMenuVerbs() {
+    const QString entry =
+        m_dataHome.path() + QStringLiteral("/applications/quillmar-convert-text-plain.desktop");
+    QFile::remove(entry);
+    TWindowFixture fixture;
+    bool txtEnabled = false;
+    QVERIFY(RunDialog(fixture, TForm2::AdvancedPage, true, [&](TForm2 *dialog) {
+        auto *txt = Control<QCheckBox>(dialog, QStringLiteral("CheckBox31"));
+        txtEnabled = txt->isEnabled();
+        QVERIFY(!txt->isChecked());
+        txt->click();
+        // ".asc" of the same type would decide after ".txt"; keep it alike.
+        auto *asc = Control<QCheckBox>(dialog, QStringLiteral("CheckBox34"));
+        if (asc->isEnabled() && !asc->isChecked())
+            asc->click();
+    }));
+    QVERIFY(txtEnabled);
+    const QString text = QString::fromUtf8(TWindowFixture::ReadFile(entry));
+    QVERIFY2(text.contains(QStringLiteral("Exec=\"") + QCoreApplication::applicationFilePath() +
+                           QStringLiteral("\" %f")),
+             qPrintable(text));
+
+    // Another program removes it: the next reload shows it gone; made by
+    // hand without Exec, it loads as registered.
+    for (const QByteArray &hand : {QByteArray(), QByteArray("[Desktop Entry]\nName=x\n")}) {
+        if (hand.isEmpty())
+            QFile::remove(entry);
+        else {
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(hand);
+        }
+        fixture.window->OptionsDialog()->ReloadOptions();
+        QCOMPARE(Control<QCheckBox>(fixture.window->OptionsDialog(), QStringLiteral("CheckBox31"))
+                     ->isChecked(),
+                 !hand.isEmpty());
+    }
+    // Unticking removes it.
+    QVERIFY(RunDialog(fixture, TForm2::AdvancedPage, true, [&](TForm2 *dialog) {
+        for (const char *name : {"CheckBox31", "CheckBox34"}) {
+            auto *box = Control<QCheckBox>(dialog, QLatin1String(name));
+            if (box->isChecked())
+                box->click();
+        }
+    }));
+    QVERIFY(!QFile::exists(entry));
+}
+
+void TestOptionsDialog::changeSettingsFromHeadingDialog_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK searches again with the new settings") << true;
+    QTest::newRow("Cancel keeps the list and drops the edit") << false;
+}
+
+void TestOptionsDialog::changeSettingsFromHeadingDialog() {
+    QFETCH(bool, ok);
+    TWindowFixture fixture([](TConversionOptions &o) {
+        QuietConversion(o);
+        o.ConfirmHeading = true;
+        o.ApplyTitle = false;
+        o.Output = OutputPreview;
+    });
+    fixture.window->RichEdit1()->SetPreviewText(
+        QStringLiteral("intro text\nmore intro\n\nCHAPTER ONE\n\nsome words here\nand more\n\n"
+                       "Chapter two\n\nmore words\nend"));
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
+    int pageShown = -1;
+    QStringList before, after;
+    QString caption;
+    TDialogAnswer<TForm5> headings([&](TForm5 *dialog) {
+        QListWidget *list = dialog->CheckListBox1();
+        for (int i = 0; i < list->count(); ++i)
+            before.append(list->item(i)->text());
+        list->item(0)->setCheckState(Qt::Unchecked);
+        {
+            TNestedAnswer<TForm2> options([&](TForm2 *optionsDialog) {
+                pageShown = optionsDialog->PageControl1()->currentIndex();
+                Control<QCheckBox>(optionsDialog, QStringLiteral("CheckBox5"))->click();
+                ok ? optionsDialog->accept() : optionsDialog->reject();
+            });
+            dialog->Button5()->click();
+            QVERIFY(options.answered());
+        }
+        for (int i = 0; i < list->count(); ++i)
+            after.append(list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked
+                                                      ? QString()
+                                                      : QStringLiteral(" (off)")));
+        caption = dialog->findChild<QGroupBox *>(QStringLiteral("GroupBox3"))->title();
+        dialog->reject();
+    });
+    fixture.window->ToolButton7Click();
+    QVERIFY(headings.answered());
+    QCOMPARE(pageShown, int(TForm2::HeadingsPage));
+    QCOMPARE(before, (QStringList{QStringLiteral("CHAPTER ONE"), QStringLiteral("Chapter two")}));
+    if (ok) {
+        // Headings are no longer detected: the list is searched again, empty.
+        QCOMPARE(after, QStringList());
+        QCOMPARE(caption, Messages::Headings() + QStringLiteral(" 0 ") + Messages::Found());
+        QVERIFY(SettingsLines(fixture).contains(QStringLiteral("AutoTit=0")));
+    } else {
+        QCOMPARE(after,
+                 (QStringList{QStringLiteral("CHAPTER ONE (off)"), QStringLiteral("Chapter two")}));
+        QVERIFY(fixture.app.Options.AutoTit);
+        QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("quillmar.ini"))));
+    }
+}
+
+QTEST_MAIN(TestOptionsDialog)
+#include "test_optionsdialog.moc"
