@@ -18,11 +18,16 @@ seconds=${1:-60}
 targets=${*:-"fuzz_convertline fuzz_conversionrun fuzz_rtfreader fuzz_decodetext fuzz_profilefile fuzz_settingsfile fuzz_libraryinsert"}
 build=${QUILLMAR_FUZZ_BUILD:-$root/build-fuzz}
 
-# The settings and library targets write files for every input; on a memory
-# file system their atomic replacements cost far less.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
-    export TMPDIR=/dev/shm
+# The settings, library and run targets write scratch files for every input:
+# in a folder of this run, removed at the end, on a memory file system when
+# there is one (their atomic replacements cost far less there).
+base=${TMPDIR:-/tmp}
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    base=/dev/shm
 fi
+scratch=$(mktemp -d "$base/quillmar-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 
 case $seconds in
 '' | *[!0-9]*)

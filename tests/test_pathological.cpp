@@ -1,8 +1,8 @@
 // Hostile and huge inputs: one endless line, a million empty lines, texts made
 // of nothing but separators, list markers, rule characters or blanks, deeply
 // nested rich text, and binary files given to --convert. Each must finish, and
-// the engine and the RTF reader must take time linear in the input: doubling
-// the input may not come near quadrupling the time.
+// the engine and the RTF reader must take time linear in the input: four times
+// the input may not come near sixteen times the time.
 #include "engine/conversionrun.h"
 #include "settings/sidefiles.h"
 #include "support/quillmarprocess.h"
@@ -44,9 +44,8 @@ constexpr qsizetype SizeDivisor = 1;
 
 constexpr qsizetype MB = 1024 * 1024;
 
-// Doubling the input may multiply the time by at most this (linear work gives
-// 2, quadratic work 4), plus a little for timer resolution and a busy machine.
-// Four times the input: linear work takes about four times as long (a little
+// Four times the input may multiply the time by at most this, plus a little for
+// the timer's resolution: linear work takes about four times as long (a little
 // more once the data outgrows the processor caches), quadratic work sixteen.
 constexpr int SizeFactor = 4;
 constexpr double LinearBound = 9.0;
