@@ -11,11 +11,14 @@
 #include "ui/statuspanels.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -136,8 +139,17 @@ void TestMainWindowConvert::convertRefusesMissingTemplate() {
     });
     fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
+    // The refusal opens the Options dialog on its template page; close it.
+    bool optionsShown = false;
+    QTimer::singleShot(0, [&optionsShown] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            optionsShown = true;
+            dialog->reject();
+        }
+    });
     fixture.window->ToolButton7Click();
 
+    QVERIFY(optionsShown);
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::TemplateMissing()});
     QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("page.html"))));
     QCOMPARE(fixture.app.Statistics.FilesProcessed, 0);
