@@ -1,9 +1,12 @@
-// The text decoder and the line splitter on any bytes. Valid UTF-8 must come
-// back byte for byte, a single-byte code page must give one character per
-// byte, and the lines must tile the text exactly, separated by one break each.
+// The text decoder and the line splitter on any bytes. Valid UTF-8 (after a
+// mark or without one) must come back byte for byte, UTF-16 and single-byte
+// code pages must lose no character, and the lines must tile the text exactly,
+// separated by one break each.
 #include "fuzzbytes.h"
 #include "platform/linesplit.h"
 #include "platform/textcodec.h"
+
+#include <QStringDecoder>
 
 #include <cstdlib>
 
@@ -44,10 +47,25 @@ void CheckLines(QStringView text) {
     Require(SplitLines(text).size() == lines.size(), "owned lines match the views");
 }
 
+bool IsValidUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    (void)decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
 void CheckDecoded(const QByteArray &input, const TDecodedText &decoded) {
     switch (decoded.encoding) {
     case TTextEncoding::Utf8:
         Require(decoded.text.toUtf8() == input, "valid UTF-8 comes back unchanged");
+        break;
+    case TTextEncoding::Utf8Bom:
+        Require(!IsValidUtf8(input.sliced(3)) || decoded.text.toUtf8() == input.sliced(3),
+                "valid UTF-8 after the mark comes back unchanged");
+        break;
+    case TTextEncoding::Utf16LE:
+    case TTextEncoding::Utf16BE:
+        Require(decoded.text.size() >= (input.size() - 2) / 2,
+                "UTF-16 gives a character for every two bytes after the mark");
         break;
     case TTextEncoding::Dos866:
     case TTextEncoding::Legacy:

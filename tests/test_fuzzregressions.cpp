@@ -1,6 +1,9 @@
 // Faults the fuzz targets of fuzz/ found, kept as readable cases so that they
 // stay fixed in every build, not only in the clang fuzzing build.
+#include "library/librarypage.h"
 #include "library/statistics.h"
+#include "platform/textcodec.h"
+#include "platform/textfile.h"
 #include "settings/mainwindowload.h"
 #include "settings/profilefile.h"
 #include "settings/settingsfiles.h"
@@ -20,6 +23,9 @@ private slots:
     void profileValueSurvivesBeingWrittenBack_data();
     void profileValueSurvivesBeingWrittenBack();
     void quotedSettingSurvivesSaveAndLoad();
+    void characterAfterTheMarkIsKept_data();
+    void characterAfterTheMarkIsKept();
+    void libraryRowsLeaveTheFirstLineAlone();
 };
 
 void TestFuzzRegressions::profileValueSurvivesBeingWrittenBack_data() {
@@ -67,6 +73,39 @@ void TestFuzzRegressions::quotedSettingSurvivesSaveAndLoad() {
         QVERIFY2(report.IsEmpty(), qPrintable(report.Texts().join(u'\n')));
         QCOMPARE(options.TitStr, QStringLiteral("Part "));
         SettingsSave(folder, options, statistics, QString(), QString());
+    }
+}
+
+void TestFuzzRegressions::characterAfterTheMarkIsKept_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx");
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE\xFF\xFEx\0", 6);
+    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\xFE\xFF\0x", 6);
+}
+
+// The byte-order mark opens the file; a U+FEFF after it belongs to the text.
+void TestFuzzRegressions::characterAfterTheMarkIsKept() {
+    QFETCH(QByteArray, bytes);
+    for (TTextKind kind : {TTextKind::Document, TTextKind::OwnFile})
+        QCOMPARE(DecodeText(bytes, kind).text, QStringLiteral("\uFEFFx"));
+}
+
+// Every row added rewrites the page; a page whose text starts with U+FEFF
+// lost one of them on each rewrite.
+void TestFuzzRegressions::libraryRowsLeaveTheFirstLineAlone() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("library.html"));
+    const QString document = dir.filePath(QStringLiteral("document.html"));
+    QStringList lines = NewLibraryPageLines();
+    lines.first().prepend(QStringLiteral("\uFEFF\uFEFF"));
+    WriteTextLines(page, lines, TByteOrderMark::With);
+    WriteTextLines(document, {QStringLiteral("<html></html>")}, TByteOrderMark::With);
+
+    for (int row = 1; row <= 2; ++row) {
+        QVERIFY(AddLibraryRow(page, document, QStringLiteral("Title"),
+                              QStringLiteral("Title\r\nSome text of the document.")));
+        QCOMPARE(ReadTextLines(page).constFirst(), lines.constFirst());
     }
 }
 

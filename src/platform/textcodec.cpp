@@ -70,16 +70,22 @@ QString DecodeWithCodePage(QByteArrayView bytes, const char *codePage) {
 
 TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind) {
     TDecodedText result;
+    // Only the one mark is taken off: a U+FEFF after it is a character of the
+    // text (left to itself, the decoder would drop it as a second mark, and
+    // every load and save of the file would lose one more).
+    constexpr auto AfterTheMark =
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         result.encoding = TTextEncoding::Utf8Bom;
-        result.text = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+        QStringDecoder decoder(QStringDecoder::Utf8, AfterTheMark);
+        result.text = decoder.decode(QByteArrayView(bytes).sliced(3));
         return result;
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool little = bytes.startsWith("\xFF\xFE");
         result.encoding = little ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
         QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless);
+                               AfterTheMark);
         result.text = decoder.decode(QByteArrayView(bytes).sliced(2));
         return result;
     }
