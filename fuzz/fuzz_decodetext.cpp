@@ -49,7 +49,8 @@ void CheckLines(QStringView text) {
 
 bool IsValidUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    (void)decoder.decode(bytes);
+    // decode() converts only when its result is taken as a string.
+    const QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
 

@@ -164,7 +164,8 @@ QByteArray RandomBytes(qsizetype size, quint32 seed) {
 
 bool IsValidUtf8(const QByteArray &bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    (void)decoder.decode(bytes);
+    // decode() converts only when its result is taken as a string.
+    const QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
 
