@@ -48,7 +48,9 @@ void CheckLines(QStringView text) {
 }
 
 bool IsValidUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless: a sequence cut off at the end is an error, not a wait for more.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     // decode() converts only when its result is taken as a string.
     const QString text = decoder.decode(bytes);
     return !decoder.hasError();

@@ -163,7 +163,8 @@ QByteArray RandomBytes(qsizetype size, quint32 seed) {
 }
 
 bool IsValidUtf8(const QByteArray &bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error, not a wait for more.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // decode() converts only when its result is taken as a string.
     const QString text = decoder.decode(bytes);
     return !decoder.hasError();
