@@ -6,15 +6,17 @@
 
 namespace quillmar {
 
-// Lets the host handle pending input at most every 50 ms, so that a large text
-// converts at full speed while Escape and repaints still come through promptly.
+// Lets the host handle pending input at the first line and then at most every
+// 50 ms, so that a large text converts at full speed while Escape and repaints
+// still come through promptly, and a key pressed just before a short run counts.
 class TEventThrottle {
 public:
     explicit TEventThrottle(TConversionHost &host) : m_host(host) { m_timer.start(); }
 
     void Tick() {
-        if (m_timer.elapsed() < IntervalMs)
+        if (m_started && m_timer.elapsed() < IntervalMs)
             return;
+        m_started = true;
         m_host.ProcessPendingEvents();
         m_timer.restart();
     }
@@ -24,6 +26,7 @@ public:
 private:
     TConversionHost &m_host;
     QElapsedTimer m_timer;
+    bool m_started = false;
 };
 
 } // namespace quillmar
