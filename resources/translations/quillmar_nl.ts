@@ -5,844 +5,847 @@
     <name>Messages</name>
     <message>
         <source>Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid!</translation>
     </message>
     <message>
         <source>Headings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen:</translation>
     </message>
     <message>
         <source>found</source>
-        <translation type="unfinished"></translation>
+        <translation>gevonden</translation>
     </message>
     <message>
         <source>Files processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerkte bestanden</translation>
     </message>
     <message>
         <source>Lines processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerkte regels</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>There is no text in the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat geen tekst op het klembord</translation>
     </message>
     <message>
         <source>Please, select another html file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een andere naam voor het html-bestand.</translation>
     </message>
     <message>
         <source>External html file does not exists.<byte value="xd"/>Please select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het externe html-bestand bestaat niet.<byte value="xd"/>Kies een ander bestand.</translation>
     </message>
     <message>
         <source>Label &quot;&lt;!--Here!--&gt;&quot; was not found in the external file.<byte value="xd"/>Please, select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>De markering &quot;&lt;!--Here!--&gt;&quot; is niet gevonden in het externe bestand.<byte value="xd"/>Kies een ander bestand.</translation>
     </message>
     <message>
         <source>: Analysing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>: Tekst analyseren...</translation>
     </message>
     <message>
         <source>: Searching for Headings: </source>
-        <translation type="unfinished"></translation>
+        <translation>: Koppen zoeken: </translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Supported files (*.txt *.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunde bestanden (*.txt *.rtf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw bestand</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Paste file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand plakken</translation>
     </message>
     <message>
         <source>Paste file from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand plakken vanaf het klembord</translation>
     </message>
     <message>
         <source>Choose path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad kiezen</translation>
     </message>
     <message>
         <source>Choose path to save html</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies waar het html-bestand wordt opgeslagen</translation>
     </message>
     <message>
         <source>Generate file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam genereren</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>Convert and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren en opslaan</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype</translation>
     </message>
     <message>
         <source>Choose font face and font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettertype en tekstkleur kiezen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in bestand</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opn&amp;ieuw</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Quillmar</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheek</translation>
     </message>
     <message>
         <source>Library manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheekbeheer</translation>
     </message>
     <message>
         <source>Click to launch Library manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om Bibliotheekbeheer te starten</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Space (Tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie (Tab)</translation>
     </message>
     <message>
         <source>Empty string</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege regel</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Leave as is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongewijzigd laten</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Slim zoeken</translation>
     </message>
 </context>
 <context>
     <name>TUndoNames</name>
     <message>
         <source>typing</source>
-        <translation type="unfinished"></translation>
+        <translation>typen</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>verwijderen</translation>
     </message>
     <message>
         <source>drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>slepen en neerzetten</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>knippen</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>plakken</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Quillmar</translation>
     </message>
     <message>
         <source>Visit Quillmar site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezoek de website van Quillmar.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm1</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opn&amp;ieuw</translation>
     </message>
     <message>
         <source>Line: %1  Col: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel: %1  Kol: %2</translation>
     </message>
     <message>
         <source>: Please wait. Updating Preview area...</source>
-        <translation type="unfinished"></translation>
+        <translation>: Even geduld. Het voorbeeld wordt bijgewerkt...</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Fast options</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle opties</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>Suggested path and name of the resulting html file. Click to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorgesteld pad en naam van het html-bestand dat wordt gemaakt. Klik om te wijzigen.</translation>
     </message>
     <message>
         <source>Path and name of the resulting html</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad en naam van het html-bestand dat wordt gemaakt</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Title for the converted html document</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel van het geconverteerde html-document</translation>
     </message>
     <message>
         <source>Current title</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige titel</translation>
     </message>
     <message>
         <source>Apply title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel toepassen</translation>
     </message>
     <message>
         <source>Title will be applied to the resulting html file</source>
-        <translation type="unfinished"></translation>
+        <translation>De titel wordt toegepast op het html-bestand dat wordt gemaakt</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea</translation>
     </message>
     <message>
         <source>Select rule that best describes new paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de regel die het begin van een nieuwe alinea het best beschrijft</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm2</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>Label &quot;&lt;!--Here!--&gt;&quot; was not found in this file.<byte value="xd"/>Please, select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>De markering &quot;&lt;!--Here!--&gt;&quot; is niet gevonden in dit bestand.<byte value="xd"/>Kies een ander bestand.</translation>
     </message>
     <message>
         <source>Horizontal lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale lijnen</translation>
     </message>
     <message>
         <source>Horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale lijn</translation>
     </message>
     <message>
         <source>Change lines to horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels omzetten in een horizontale lijn</translation>
     </message>
     <message>
         <source>Horizontal line starts with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale lijn begint met:</translation>
     </message>
     <message>
         <source>Change lines containing one of his characters to horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels die een van deze tekens bevatten omzetten in een horizontale lijn</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijsten</translation>
     </message>
     <message>
         <source>Process lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijsten verwerken</translation>
     </message>
     <message>
         <source>First symbol in the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste teken van een lijstitem:</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen</translation>
     </message>
     <message>
         <source>Process tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen verwerken</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheidingsteken</translation>
     </message>
     <message>
         <source>Header and Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop- en voetregel</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Enable search and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken en vervangen inschakelen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen door</translation>
     </message>
     <message>
         <source>Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij toevoegen</translation>
     </message>
     <message>
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij verwijderen</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheek</translation>
     </message>
     <message>
         <source>Create library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheek aanmaken</translation>
     </message>
     <message>
         <source>Check this to create library file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink dit aan om een bibliotheekbestand aan te maken</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Enable statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken inschakelen</translation>
     </message>
     <message>
         <source>Quillmar will collect statistics for processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar houdt statistieken bij over de verwerkte bestanden</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord</translation>
     </message>
     <message>
         <source>Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldvenster</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Html template</source>
-        <translation type="unfinished"></translation>
+        <translation>Html-sjabloon</translation>
     </message>
     <message>
         <source>Use html template</source>
-        <translation type="unfinished"></translation>
+        <translation>Html-sjabloon gebruiken</translation>
     </message>
     <message>
         <source>This option enables Quillmar to update external 
 html file with the converted text.
 Please read help before using this this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze optie werkt Quillmar een extern 
+html-bestand bij met de geconverteerde tekst.
+Lees eerst de help voordat u deze optie gebruikt.</translation>
     </message>
     <message>
         <source>Click to select external html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om een extern html-bestand te kiezen</translation>
     </message>
     <message>
         <source>Update method</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerkmethode</translation>
     </message>
     <message>
         <source>Select whether Quillmar should add converted text to
 the end or to the beginning of the external file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies of Quillmar de geconverteerde tekst aan het eind
+of aan het begin van het externe bestand toevoegt.</translation>
     </message>
     <message>
         <source>Add to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan het eind toevoegen</translation>
     </message>
     <message>
         <source>Add to the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan het begin toevoegen</translation>
     </message>
     <message>
         <source>Add Quillmar to the context menu of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar toevoegen aan het contextmenu van:</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS</translation>
     </message>
     <message>
         <source>Headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen</translation>
     </message>
     <message>
         <source>Paths and names</source>
-        <translation type="unfinished"></translation>
+        <translation>Paden en namen</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanvullend</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Text align</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstuitlijning</translation>
     </message>
     <message>
         <source>Select the way text will be aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies hoe de tekst wordt uitgelijnd</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecentreerd</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Handtekening</translation>
     </message>
     <message>
         <source>Insert signature in the end of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Handtekening aan het eind van de tekst invoegen</translation>
     </message>
     <message>
         <source>Converting options</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversieopties</translation>
     </message>
     <message>
         <source>Process links</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelingen verwerken</translation>
     </message>
     <message>
         <source>Delete hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbreekstreepjes verwijderen</translation>
     </message>
     <message>
         <source>Delete &apos;-&apos; in the end of the string</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;-&apos; aan het eind van de regel verwijderen</translation>
     </message>
     <message>
         <source>Autodetect paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinea&apos;s automatisch herkennen</translation>
     </message>
     <message>
         <source>Use &lt;br&gt; against &lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt; gebruiken in plaats van &lt;p&gt;</translation>
     </message>
     <message>
         <source>Retain original linefeeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke regeleinden behouden</translation>
     </message>
     <message>
         <source>This option enables Quillmar to add &lt;br&gt; to the end of each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze optie voegt Quillmar &lt;br&gt; toe aan het eind van elke regel</translation>
     </message>
     <message>
         <source>Treat empty line as linefeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege regel als regeleinde behandelen</translation>
     </message>
     <message>
         <source>Quillmar will replace empty lines with &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar vervangt lege regels door &lt;br&gt;</translation>
     </message>
     <message>
         <source>Compress html</source>
-        <translation type="unfinished"></translation>
+        <translation>Html comprimeren</translation>
     </message>
     <message>
         <source>Enables special html compression function</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelt een speciale compressie van de html in</translation>
     </message>
     <message>
         <source>Run browser to view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat in de browser bekijken</translation>
     </message>
     <message>
         <source>Exit when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten na voltooiing</translation>
     </message>
     <message>
         <source>Sizes and colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootten en kleuren</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekengrootte</translation>
     </message>
     <message>
         <source>Select font size. This option applies only resulting html</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de tekengrootte. Deze optie geldt alleen voor de html die wordt gemaakt</translation>
     </message>
     <message>
         <source>Select font size (1..7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de tekengrootte (1..7)</translation>
     </message>
     <message>
         <source>Text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbreedte</translation>
     </message>
     <message>
         <source>Select text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de tekstbreedte</translation>
     </message>
     <message>
         <source>Choose text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel de tekstbreedte in</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur</translation>
     </message>
     <message>
         <source>Link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van koppelingen</translation>
     </message>
     <message>
         <source>Click to change link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om de kleur van koppelingen te wijzigen</translation>
     </message>
     <message>
         <source>Visited link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van bezochte koppelingen</translation>
     </message>
     <message>
         <source>Click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om te wijzigen</translation>
     </message>
     <message>
         <source>CSS Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS-editor</translation>
     </message>
     <message>
         <source>default.css</source>
-        <translation type="unfinished"></translation>
+        <translation>default.css</translation>
     </message>
     <message>
         <source>Load default.css</source>
-        <translation type="unfinished"></translation>
+        <translation>default.css laden</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Load css file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS-bestand laden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save css file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS-bestand opslaan</translation>
     </message>
     <message>
         <source>External css</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe CSS</translation>
     </message>
     <message>
         <source>Use only external css</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen externe CSS gebruiken</translation>
     </message>
     <message>
         <source>Check this if you want to use external css</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink dit aan als u een extern CSS-bestand wilt gebruiken</translation>
     </message>
     <message>
         <source>External css path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad van het externe CSS-bestand</translation>
     </message>
     <message>
         <source>Epigraphs detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkenning van motto&apos;s</translation>
     </message>
     <message>
         <source>Autodetect epigraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Motto&apos;s automatisch herkennen</translation>
     </message>
     <message>
         <source>Minimum spaces in the beginning of epigraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumaantal spaties aan het begin van een motto</translation>
     </message>
     <message>
         <source>Headings detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkenning van koppen</translation>
     </message>
     <message>
         <source>Autodetect headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen automatisch herkennen</translation>
     </message>
     <message>
         <source>Maximum heading length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale lengte van een kop</translation>
     </message>
     <message>
         <source>Autodetect by spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkennen aan spaties</translation>
     </message>
     <message>
         <source>Detect headings using spaces in the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen herkennen aan de spaties aan het begin</translation>
     </message>
     <message>
         <source>Minimum spaces in the beginning of heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumaantal spaties aan het begin van een kop</translation>
     </message>
     <message>
         <source>Heading contains only UPPERCASE characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop bevat alleen HOOFDLETTERS</translation>
     </message>
     <message>
         <source>Empty lines before and after heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege regels voor en na de kop</translation>
     </message>
     <message>
         <source>Heading starts with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop begint met:</translation>
     </message>
     <message>
         <source>First character in heading is number</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste teken van de kop is een cijfer</translation>
     </message>
     <message>
         <source>Confirm headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen bevestigen</translation>
     </message>
     <message>
         <source>If checked the program will show you Headings confirmation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien aangevinkt, toont het programma een venster om de gevonden koppen te bevestigen</translation>
     </message>
     <message>
         <source>Convert headings to upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen omzetten naar hoofdletters</translation>
     </message>
     <message>
         <source>Enable this to make all found headings to upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel dit in om alle gevonden koppen in hoofdletters te zetten</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Paden</translation>
     </message>
     <message>
         <source>Save paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Paden onthouden</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensies</translation>
     </message>
     <message>
         <source>Add .html</source>
-        <translation type="unfinished"></translation>
+        <translation>.html toevoegen</translation>
     </message>
     <message>
         <source>Change to .html</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen in .html</translation>
     </message>
     <message>
         <source>Generate names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen genereren</translation>
     </message>
     <message>
         <source>For all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor alle bestanden</translation>
     </message>
     <message>
         <source>Only for new</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen voor nieuwe</translation>
     </message>
     <message>
         <source>Don&apos;t generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet genereren</translation>
     </message>
     <message>
         <source>Name generation rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels voor namen</translation>
     </message>
     <message>
         <source>Use first line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste regel van de tekst gebruiken</translation>
     </message>
     <message>
         <source>Use Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/tijd gebruiken</translation>
     </message>
     <message>
         <source>Use mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker gebruiken</translation>
     </message>
     <message>
         <source>Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker:</translation>
     </message>
     <message>
         <source>%n - increasing number
@@ -851,113 +854,118 @@ the end or to the beginning of the external file.</source>
 %a - author&apos;s name
 %s - first line of the text
 %l - second line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>%n - oplopend nummer
+%d - huidige datum
+%t - huidige tijd
+%a - naam van de auteur
+%s - eerste regel van de tekst
+%l - tweede regel van de tekst</translation>
     </message>
     <message>
         <source>Current %n value</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige waarde van %n</translation>
     </message>
     <message>
         <source>%n:</source>
-        <translation type="unfinished"></translation>
+        <translation>%n:</translation>
     </message>
     <message>
         <source>Replaces %a in the mask while the program runs; it is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangt %a in het masker zolang het programma draait; wordt niet opgeslagen</translation>
     </message>
     <message>
         <source>Author&apos;s name (%a):</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de auteur (%a):</translation>
     </message>
     <message>
         <source>Enable &quot;Fast Save&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Snel opslaan&quot; inschakelen</translation>
     </message>
     <message>
         <source>If file name is available then start converting after &apos;Choose path&apos; button is pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Als er al een bestandsnaam is, begint het converteren zodra op de knop &apos;Pad kiezen&apos; is geklikt</translation>
     </message>
     <message>
         <source>Do not confirm file name if &quot;Fast Save&quot; enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam niet bevestigen bij &quot;Snel opslaan&quot;</translation>
     </message>
     <message>
         <source>You don&apos;t have to confirm file name if this option is activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze optie hoeft u de bestandsnaam niet te bevestigen</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm5</name>
     <message>
         <source>Confirm found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden koppen bevestigen</translation>
     </message>
     <message>
         <source>Headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppen</translation>
     </message>
     <message>
         <source>Insert table of contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoudsopgave invoegen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aanvinken</translation>
     </message>
     <message>
         <source>Press this button to confirm all found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op deze knop om alle gevonden koppen te bevestigen</translation>
     </message>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitvinken</translation>
     </message>
     <message>
         <source>Press this button to disable all found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op deze knop om alle gevonden koppen uit te schakelen</translation>
     </message>
     <message>
         <source>Check selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie aanvinken</translation>
     </message>
     <message>
         <source>Press this button to confirm all selected headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op deze knop om alle geselecteerde koppen te bevestigen</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie uitvinken</translation>
     </message>
     <message>
         <source>Press this button to disable all selected headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op deze knop om alle geselecteerde koppen uit te schakelen</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen wijzigen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 </TS>
