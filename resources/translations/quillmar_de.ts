@@ -5,844 +5,847 @@
     <name>Messages</name>
     <message>
         <source>Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig!</translation>
     </message>
     <message>
         <source>Headings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften:</translation>
     </message>
     <message>
         <source>found</source>
-        <translation type="unfinished"></translation>
+        <translation>gefunden</translation>
     </message>
     <message>
         <source>Files processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitete Dateien</translation>
     </message>
     <message>
         <source>Lines processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitete Zeilen</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>There is no text in the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keinen Text</translation>
     </message>
     <message>
         <source>Please, select another html file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen anderen HTML-Dateinamen.</translation>
     </message>
     <message>
         <source>External html file does not exists.<byte value="xd"/>Please select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die externe HTML-Datei existiert nicht.<byte value="xd"/>Bitte wählen Sie eine andere aus.</translation>
     </message>
     <message>
         <source>Label &quot;&lt;!--Here!--&gt;&quot; was not found in the external file.<byte value="xd"/>Please, select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Marke &quot;&lt;!--Here!--&gt;&quot; wurde in der externen Datei nicht gefunden.<byte value="xd"/>Bitte wählen Sie eine andere aus.</translation>
     </message>
     <message>
         <source>: Analysing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>: Text wird analysiert...</translation>
     </message>
     <message>
         <source>: Searching for Headings: </source>
-        <translation type="unfinished"></translation>
+        <translation>: Suche nach Überschriften: </translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Supported files (*.txt *.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Dateien (*.txt *.rtf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Paste file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei einfügen</translation>
     </message>
     <message>
         <source>Paste file from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>Choose path</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort wählen</translation>
     </message>
     <message>
         <source>Choose path to save html</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort für die HTML-Datei wählen</translation>
     </message>
     <message>
         <source>Generate file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen erzeugen</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertieren</translation>
     </message>
     <message>
         <source>Convert and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertieren und speichern</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Choose font face and font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart und Schriftfarbe wählen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quillmar</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Library manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksverwaltung</translation>
     </message>
     <message>
         <source>Click to launch Library manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Bibliotheksverwaltung zu starten</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederländisch</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Space (Tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen (Tab)</translation>
     </message>
     <message>
         <source>Empty string</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeile</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbruch (Enter)</translation>
     </message>
     <message>
         <source>Leave as is</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert lassen</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligente Suche</translation>
     </message>
 </context>
 <context>
     <name>TUndoNames</name>
     <message>
         <source>typing</source>
-        <translation type="unfinished"></translation>
+        <translation>(Eingabe)</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>(Löschen)</translation>
     </message>
     <message>
         <source>drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ziehen und Ablegen)</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ausschneiden)</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>(Einfügen)</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quillmar</translation>
     </message>
     <message>
         <source>Visit Quillmar site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar-Website besuchen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm1</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Line: %1  Col: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile: %1  Spalte: %2</translation>
     </message>
     <message>
         <source>: Please wait. Updating Preview area...</source>
-        <translation type="unfinished"></translation>
+        <translation>: Bitte warten. Vorschau wird aktualisiert...</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Fast options</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelloptionen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Suggested path and name of the resulting html file. Click to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagener Pfad und Name der erzeugten HTML-Datei. Zum Ändern klicken.</translation>
     </message>
     <message>
         <source>Path and name of the resulting html</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad und Name der erzeugten HTML-Datei</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Title for the converted html document</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des konvertierten HTML-Dokuments</translation>
     </message>
     <message>
         <source>Current title</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Titel</translation>
     </message>
     <message>
         <source>Apply title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel übernehmen</translation>
     </message>
     <message>
         <source>Title will be applied to the resulting html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel wird in die erzeugte HTML-Datei übernommen</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Absatz</translation>
     </message>
     <message>
         <source>Select rule that best describes new paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Regel, die den Beginn eines neuen Absatzes am besten beschreibt</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm2</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein gültiger ganzzahliger Wert</translation>
     </message>
     <message>
         <source>Label &quot;&lt;!--Here!--&gt;&quot; was not found in this file.<byte value="xd"/>Please, select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Marke &quot;&lt;!--Here!--&gt;&quot; wurde in dieser Datei nicht gefunden.<byte value="xd"/>Bitte wählen Sie eine andere aus.</translation>
     </message>
     <message>
         <source>Horizontal lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Linien</translation>
     </message>
     <message>
         <source>Horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Linie</translation>
     </message>
     <message>
         <source>Change lines to horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen in horizontale Linien umwandeln</translation>
     </message>
     <message>
         <source>Horizontal line starts with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Linie beginnt mit:</translation>
     </message>
     <message>
         <source>Change lines containing one of his characters to horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen, die eines dieser Zeichen enthalten, in horizontale Linien umwandeln</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>Process lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen verarbeiten</translation>
     </message>
     <message>
         <source>First symbol in the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Zeichen eines Listeneintrags:</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen</translation>
     </message>
     <message>
         <source>Process tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellen verarbeiten</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen</translation>
     </message>
     <message>
         <source>Header and Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf- und Fußlinie</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Enable search and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen und Ersetzen aktivieren</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen durch</translation>
     </message>
     <message>
         <source>Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile hinzufügen</translation>
     </message>
     <message>
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile löschen</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Create library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek erstellen</translation>
     </message>
     <message>
         <source>Check this to create library file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um eine Bibliotheksdatei zu erstellen</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Enable statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik aktivieren</translation>
     </message>
     <message>
         <source>Quillmar will collect statistics for processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar erfasst Statistiken zu den verarbeiteten Dateien</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaufenster</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Html template</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Vorlage</translation>
     </message>
     <message>
         <source>Use html template</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Vorlage verwenden</translation>
     </message>
     <message>
         <source>This option enables Quillmar to update external 
 html file with the converted text.
 Please read help before using this this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Option fügt Quillmar den konvertierten Text in eine 
+externe HTML-Datei ein.
+Bitte lesen Sie vor der Verwendung dieser Option die Hilfe.</translation>
     </message>
     <message>
         <source>Click to select external html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die externe HTML-Datei auszuwählen</translation>
     </message>
     <message>
         <source>Update method</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügeposition</translation>
     </message>
     <message>
         <source>Select whether Quillmar should add converted text to
 the end or to the beginning of the external file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, ob Quillmar den konvertierten Text am Ende
+oder am Anfang der externen Datei einfügen soll.</translation>
     </message>
     <message>
         <source>Add to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ende einfügen</translation>
     </message>
     <message>
         <source>Add to the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Anfang einfügen</translation>
     </message>
     <message>
         <source>Add Quillmar to the context menu of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar zum Kontextmenü hinzufügen für:</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS</translation>
     </message>
     <message>
         <source>Headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften</translation>
     </message>
     <message>
         <source>Paths and names</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfade und Namen</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Text align</source>
-        <translation type="unfinished"></translation>
+        <translation>Textausrichtung</translation>
     </message>
     <message>
         <source>Select the way text will be aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wie der Text ausgerichtet wird</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Signatur</translation>
     </message>
     <message>
         <source>Insert signature in the end of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Signatur am Ende des Textes einfügen</translation>
     </message>
     <message>
         <source>Converting options</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierungsoptionen</translation>
     </message>
     <message>
         <source>Process links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links verarbeiten</translation>
     </message>
     <message>
         <source>Delete hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennstriche entfernen</translation>
     </message>
     <message>
         <source>Delete &apos;-&apos; in the end of the string</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;-&apos; am Zeilenende entfernen</translation>
     </message>
     <message>
         <source>Autodetect paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Absätze automatisch erkennen</translation>
     </message>
     <message>
         <source>Use &lt;br&gt; against &lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt; statt &lt;p&gt; verwenden</translation>
     </message>
     <message>
         <source>Retain original linefeeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprüngliche Zeilenumbrüche beibehalten</translation>
     </message>
     <message>
         <source>This option enables Quillmar to add &lt;br&gt; to the end of each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Option fügt Quillmar am Ende jeder Zeile &lt;br&gt; ein</translation>
     </message>
     <message>
         <source>Treat empty line as linefeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeile als Zeilenumbruch behandeln</translation>
     </message>
     <message>
         <source>Quillmar will replace empty lines with &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar ersetzt Leerzeilen durch &lt;br&gt;</translation>
     </message>
     <message>
         <source>Compress html</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML komprimieren</translation>
     </message>
     <message>
         <source>Enables special html compression function</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert eine spezielle HTML-Komprimierung</translation>
     </message>
     <message>
         <source>Run browser to view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis im Browser anzeigen</translation>
     </message>
     <message>
         <source>Exit when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Abschluss beenden</translation>
     </message>
     <message>
         <source>Sizes and colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Größen und Farben</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Select font size. This option applies only resulting html</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße wählen. Diese Option gilt nur für die erzeugte HTML-Datei</translation>
     </message>
     <message>
         <source>Select font size (1..7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße wählen (1..7)</translation>
     </message>
     <message>
         <source>Text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbreite</translation>
     </message>
     <message>
         <source>Select text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbreite wählen</translation>
     </message>
     <message>
         <source>Choose text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbreite festlegen</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkfarbe</translation>
     </message>
     <message>
         <source>Click to change link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Linkfarbe zu ändern</translation>
     </message>
     <message>
         <source>Visited link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe besuchter Links</translation>
     </message>
     <message>
         <source>Click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ändern klicken</translation>
     </message>
     <message>
         <source>CSS Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS-Editor</translation>
     </message>
     <message>
         <source>default.css</source>
-        <translation type="unfinished"></translation>
+        <translation>default.css</translation>
     </message>
     <message>
         <source>Load default.css</source>
-        <translation type="unfinished"></translation>
+        <translation>default.css laden</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Load css file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS-Datei laden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save css file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS-Datei speichern</translation>
     </message>
     <message>
         <source>External css</source>
-        <translation type="unfinished"></translation>
+        <translation>Externes CSS</translation>
     </message>
     <message>
         <source>Use only external css</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur externes CSS verwenden</translation>
     </message>
     <message>
         <source>Check this if you want to use external css</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um ein externes CSS zu verwenden</translation>
     </message>
     <message>
         <source>External css path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des externen CSS</translation>
     </message>
     <message>
         <source>Epigraphs detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Epigraph-Erkennung</translation>
     </message>
     <message>
         <source>Autodetect epigraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Epigraphe automatisch erkennen</translation>
     </message>
     <message>
         <source>Minimum spaces in the beginning of epigraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestanzahl Leerzeichen am Anfang eines Epigraphs</translation>
     </message>
     <message>
         <source>Headings detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften-Erkennung</translation>
     </message>
     <message>
         <source>Autodetect headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften automatisch erkennen</translation>
     </message>
     <message>
         <source>Maximum heading length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Länge einer Überschrift</translation>
     </message>
     <message>
         <source>Autodetect by spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennung anhand von Leerzeichen</translation>
     </message>
     <message>
         <source>Detect headings using spaces in the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften anhand führender Leerzeichen erkennen</translation>
     </message>
     <message>
         <source>Minimum spaces in the beginning of heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestanzahl Leerzeichen am Anfang einer Überschrift</translation>
     </message>
     <message>
         <source>Heading contains only UPPERCASE characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift enthält nur GROSSBUCHSTABEN</translation>
     </message>
     <message>
         <source>Empty lines before and after heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeilen vor und nach der Überschrift</translation>
     </message>
     <message>
         <source>Heading starts with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift beginnt mit:</translation>
     </message>
     <message>
         <source>First character in heading is number</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Zeichen der Überschrift ist eine Ziffer</translation>
     </message>
     <message>
         <source>Confirm headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften bestätigen</translation>
     </message>
     <message>
         <source>If checked the program will show you Headings confirmation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, zeigt das Programm einen Dialog zum Bestätigen der Überschriften an</translation>
     </message>
     <message>
         <source>Convert headings to upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften in Großbuchstaben umwandeln</translation>
     </message>
     <message>
         <source>Enable this to make all found headings to upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um alle gefundenen Überschriften in Großbuchstaben zu schreiben</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfade</translation>
     </message>
     <message>
         <source>Save paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfade speichern</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiendung</translation>
     </message>
     <message>
         <source>Add .html</source>
-        <translation type="unfinished"></translation>
+        <translation>.html anhängen</translation>
     </message>
     <message>
         <source>Change to .html</source>
-        <translation type="unfinished"></translation>
+        <translation>In .html ändern</translation>
     </message>
     <message>
         <source>Generate names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen erzeugen</translation>
     </message>
     <message>
         <source>For all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle Dateien</translation>
     </message>
     <message>
         <source>Only for new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für neue</translation>
     </message>
     <message>
         <source>Don&apos;t generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erzeugen</translation>
     </message>
     <message>
         <source>Name generation rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln für die Namenserzeugung</translation>
     </message>
     <message>
         <source>Use first line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile des Textes verwenden</translation>
     </message>
     <message>
         <source>Use Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit verwenden</translation>
     </message>
     <message>
         <source>Use mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske verwenden</translation>
     </message>
     <message>
         <source>Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske:</translation>
     </message>
     <message>
         <source>%n - increasing number
@@ -851,113 +854,118 @@ the end or to the beginning of the external file.</source>
 %a - author&apos;s name
 %s - first line of the text
 %l - second line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>%n - fortlaufende Nummer
+%d - aktuelles Datum
+%t - aktuelle Uhrzeit
+%a - Name des Autors
+%s - erste Zeile des Textes
+%l - zweite Zeile des Textes</translation>
     </message>
     <message>
         <source>Current %n value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Wert von %n</translation>
     </message>
     <message>
         <source>%n:</source>
-        <translation type="unfinished"></translation>
+        <translation>%n:</translation>
     </message>
     <message>
         <source>Replaces %a in the mask while the program runs; it is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt %a in der Maske, solange das Programm läuft; wird nicht gespeichert</translation>
     </message>
     <message>
         <source>Author&apos;s name (%a):</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Autors (%a):</translation>
     </message>
     <message>
         <source>Enable &quot;Fast Save&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Schnellspeichern“ aktivieren</translation>
     </message>
     <message>
         <source>If file name is available then start converting after &apos;Choose path&apos; button is pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein Dateiname vorhanden ist, nach Klick auf „Speicherort wählen“ sofort konvertieren</translation>
     </message>
     <message>
         <source>Do not confirm file name if &quot;Fast Save&quot; enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen nicht bestätigen, wenn „Schnellspeichern“ aktiviert ist</translation>
     </message>
     <message>
         <source>You don&apos;t have to confirm file name if this option is activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn diese Option aktiviert ist, muss der Dateiname nicht bestätigt werden</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm5</name>
     <message>
         <source>Confirm found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Überschriften bestätigen</translation>
     </message>
     <message>
         <source>Headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften</translation>
     </message>
     <message>
         <source>Insert table of contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsverzeichnis einfügen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktivieren</translation>
     </message>
     <message>
         <source>Press this button to confirm all found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um alle gefundenen Überschriften zu bestätigen</translation>
     </message>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deaktivieren</translation>
     </message>
     <message>
         <source>Press this button to disable all found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um alle gefundenen Überschriften abzuwählen</translation>
     </message>
     <message>
         <source>Check selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte aktivieren</translation>
     </message>
     <message>
         <source>Press this button to confirm all selected headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um alle markierten Überschriften zu bestätigen</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte deaktivieren</translation>
     </message>
     <message>
         <source>Press this button to disable all selected headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um alle markierten Überschriften abzuwählen</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen ändern</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>
