@@ -5,844 +5,847 @@
     <name>Messages</name>
     <message>
         <source>Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово!</translation>
     </message>
     <message>
         <source>Headings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовков:</translation>
     </message>
     <message>
         <source>found</source>
-        <translation type="unfinished"></translation>
+        <translation>найдено</translation>
     </message>
     <message>
         <source>Files processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработано файлов</translation>
     </message>
     <message>
         <source>Lines processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработано строк</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>There is no text in the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>В буфере обмена нет текста</translation>
     </message>
     <message>
         <source>Please, select another html file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другое имя HTML-файла.</translation>
     </message>
     <message>
         <source>External html file does not exists.<byte value="xd"/>Please select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний HTML-файл не существует.<byte value="xd"/>Выберите другой файл.</translation>
     </message>
     <message>
         <source>Label &quot;&lt;!--Here!--&gt;&quot; was not found in the external file.<byte value="xd"/>Please, select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка &quot;&lt;!--Here!--&gt;&quot; не найдена во внешнем файле.<byte value="xd"/>Выберите другой файл.</translation>
     </message>
     <message>
         <source>: Analysing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>: Анализ текста...</translation>
     </message>
     <message>
         <source>: Searching for Headings: </source>
-        <translation type="unfinished"></translation>
+        <translation>: Поиск заголовков: </translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Supported files (*.txt *.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые файлы (*.txt *.rtf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый файл</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Paste file</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить файл</translation>
     </message>
     <message>
         <source>Paste file from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить файл из буфера обмена</translation>
     </message>
     <message>
         <source>Choose path</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать путь</translation>
     </message>
     <message>
         <source>Choose path to save html</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать путь для сохранения HTML</translation>
     </message>
     <message>
         <source>Generate file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Сгенерировать имя файла</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать</translation>
     </message>
     <message>
         <source>Convert and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать и сохранить</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Choose font face and font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать шрифт и его цвет</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить всё</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в файл</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека</translation>
     </message>
     <message>
         <source>Library manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Диспетчер библиотеки</translation>
     </message>
     <message>
         <source>Click to launch Library manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы запустить диспетчер библиотеки</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Нидерландский</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Space (Tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел (табуляция)</translation>
     </message>
     <message>
         <source>Empty string</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустая строка</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Leave as is</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить как есть</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальный поиск</translation>
     </message>
 </context>
 <context>
     <name>TUndoNames</name>
     <message>
         <source>typing</source>
-        <translation type="unfinished"></translation>
+        <translation>ввод</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>удаление</translation>
     </message>
     <message>
         <source>drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>перетаскивание</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>вырезание</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>вставку</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Visit Quillmar site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетить сайт Quillmar.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm1</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Line: %1  Col: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка: %1  Столбец: %2</translation>
     </message>
     <message>
         <source>: Please wait. Updating Preview area...</source>
-        <translation type="unfinished"></translation>
+        <translation>: Подождите. Обновляется область просмотра...</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Fast options</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрые настройки</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Suggested path and name of the resulting html file. Click to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагаемый путь и имя итогового HTML-файла. Нажмите, чтобы изменить.</translation>
     </message>
     <message>
         <source>Path and name of the resulting html</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь и имя итогового HTML-файла</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Title for the converted html document</source>
-        <translation type="unfinished"></translation>
+        <translation>Название преобразованного HTML-документа</translation>
     </message>
     <message>
         <source>Current title</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее название</translation>
     </message>
     <message>
         <source>Apply title</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить название</translation>
     </message>
     <message>
         <source>Title will be applied to the resulting html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Название будет применено к итоговому HTML-файлу</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Абзац</translation>
     </message>
     <message>
         <source>Select rule that best describes new paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите правило, которое лучше всего описывает начало нового абзаца</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm2</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является допустимым целым числом</translation>
     </message>
     <message>
         <source>Label &quot;&lt;!--Here!--&gt;&quot; was not found in this file.<byte value="xd"/>Please, select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка &quot;&lt;!--Here!--&gt;&quot; не найдена в этом файле.<byte value="xd"/>Выберите другой файл.</translation>
     </message>
     <message>
         <source>Horizontal lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальные линии</translation>
     </message>
     <message>
         <source>Horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальная линия</translation>
     </message>
     <message>
         <source>Change lines to horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменять такие строки горизонтальной линией</translation>
     </message>
     <message>
         <source>Horizontal line starts with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальная линия начинается с:</translation>
     </message>
     <message>
         <source>Change lines containing one of his characters to horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменять горизонтальной линией строки, начинающиеся с одного из этих символов</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки</translation>
     </message>
     <message>
         <source>Process lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрабатывать списки</translation>
     </message>
     <message>
         <source>First symbol in the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый символ пункта списка:</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблицы</translation>
     </message>
     <message>
         <source>Process tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрабатывать таблицы</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель</translation>
     </message>
     <message>
         <source>Header and Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя и нижняя границы</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Замена</translation>
     </message>
     <message>
         <source>Enable search and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить поиск и замену</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить на</translation>
     </message>
     <message>
         <source>Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить строку</translation>
     </message>
     <message>
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить строку</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека</translation>
     </message>
     <message>
         <source>Create library</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавать библиотеку</translation>
     </message>
     <message>
         <source>Check this to create library file</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте, чтобы создавать файл библиотеки</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Enable statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Вести статистику</translation>
     </message>
     <message>
         <source>Quillmar will collect statistics for processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar будет собирать статистику по обработанным файлам</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обмена</translation>
     </message>
     <message>
         <source>Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно просмотра</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Html template</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-шаблон</translation>
     </message>
     <message>
         <source>Use html template</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать HTML-шаблон</translation>
     </message>
     <message>
         <source>This option enables Quillmar to update external 
 html file with the converted text.
 Please read help before using this this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот параметр позволяет Quillmar обновлять внешний 
+HTML-файл преобразованным текстом.
+Прежде чем включать его, прочитайте справку.</translation>
     </message>
     <message>
         <source>Click to select external html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы выбрать внешний HTML-файл</translation>
     </message>
     <message>
         <source>Update method</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ обновления</translation>
     </message>
     <message>
         <source>Select whether Quillmar should add converted text to
 the end or to the beginning of the external file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, куда Quillmar будет добавлять преобразованный текст:
+в конец или в начало внешнего файла.</translation>
     </message>
     <message>
         <source>Add to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять в конец</translation>
     </message>
     <message>
         <source>Add to the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять в начало</translation>
     </message>
     <message>
         <source>Add Quillmar to the context menu of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить Quillmar в контекстное меню файлов:</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные</translation>
     </message>
     <message>
         <source>CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS</translation>
     </message>
     <message>
         <source>Headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовки</translation>
     </message>
     <message>
         <source>Paths and names</source>
-        <translation type="unfinished"></translation>
+        <translation>Пути и имена</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Text align</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание текста</translation>
     </message>
     <message>
         <source>Select the way text will be aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите способ выравнивания текста</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>По правому краю</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись</translation>
     </message>
     <message>
         <source>Insert signature in the end of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставлять подпись в конце текста</translation>
     </message>
     <message>
         <source>Converting options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры преобразования</translation>
     </message>
     <message>
         <source>Process links</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрабатывать ссылки</translation>
     </message>
     <message>
         <source>Delete hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалять переносы</translation>
     </message>
     <message>
         <source>Delete &apos;-&apos; in the end of the string</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалять «-» в конце строки</translation>
     </message>
     <message>
         <source>Autodetect paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоопределение абзацев</translation>
     </message>
     <message>
         <source>Use &lt;br&gt; against &lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать &lt;br&gt; вместо &lt;p&gt;</translation>
     </message>
     <message>
         <source>Retain original linefeeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять исходные переводы строк</translation>
     </message>
     <message>
         <source>This option enables Quillmar to add &lt;br&gt; to the end of each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот параметр позволяет Quillmar добавлять &lt;br&gt; в конец каждой строки</translation>
     </message>
     <message>
         <source>Treat empty line as linefeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Считать пустую строку переводом строки</translation>
     </message>
     <message>
         <source>Quillmar will replace empty lines with &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar будет заменять пустые строки на &lt;br&gt;</translation>
     </message>
     <message>
         <source>Compress html</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжимать HTML</translation>
     </message>
     <message>
         <source>Enables special html compression function</source>
-        <translation type="unfinished"></translation>
+        <translation>Включает особое сжатие HTML-кода</translation>
     </message>
     <message>
         <source>Run browser to view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывать результат в браузере</translation>
     </message>
     <message>
         <source>Exit when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходить по завершении</translation>
     </message>
     <message>
         <source>Sizes and colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры и цвета</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта</translation>
     </message>
     <message>
         <source>Select font size. This option applies only resulting html</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите размер шрифта. Параметр влияет только на итоговый HTML</translation>
     </message>
     <message>
         <source>Select font size (1..7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите размер шрифта (1..7)</translation>
     </message>
     <message>
         <source>Text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина текста</translation>
     </message>
     <message>
         <source>Select text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ширину текста</translation>
     </message>
     <message>
         <source>Choose text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите ширину текста</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет ссылок</translation>
     </message>
     <message>
         <source>Click to change link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы изменить цвет ссылок</translation>
     </message>
     <message>
         <source>Visited link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет посещённых ссылок</translation>
     </message>
     <message>
         <source>Click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы изменить</translation>
     </message>
     <message>
         <source>CSS Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор CSS</translation>
     </message>
     <message>
         <source>default.css</source>
-        <translation type="unfinished"></translation>
+        <translation>default.css</translation>
     </message>
     <message>
         <source>Load default.css</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить default.css</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Load css file</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить CSS-файл</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save css file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить CSS-файл</translation>
     </message>
     <message>
         <source>External css</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний CSS</translation>
     </message>
     <message>
         <source>Use only external css</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать только внешний CSS</translation>
     </message>
     <message>
         <source>Check this if you want to use external css</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте, если хотите использовать внешний CSS</translation>
     </message>
     <message>
         <source>External css path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к внешнему CSS</translation>
     </message>
     <message>
         <source>Epigraphs detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание эпиграфов</translation>
     </message>
     <message>
         <source>Autodetect epigraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоопределение эпиграфов</translation>
     </message>
     <message>
         <source>Minimum spaces in the beginning of epigraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум пробелов в начале эпиграфа</translation>
     </message>
     <message>
         <source>Headings detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание заголовков</translation>
     </message>
     <message>
         <source>Autodetect headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоопределение заголовков</translation>
     </message>
     <message>
         <source>Maximum heading length</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальная длина заголовка</translation>
     </message>
     <message>
         <source>Autodetect by spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение по пробелам</translation>
     </message>
     <message>
         <source>Detect headings using spaces in the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Определять заголовки по пробелам в начале строки</translation>
     </message>
     <message>
         <source>Minimum spaces in the beginning of heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум пробелов в начале заголовка</translation>
     </message>
     <message>
         <source>Heading contains only UPPERCASE characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок состоит только из ПРОПИСНЫХ букв</translation>
     </message>
     <message>
         <source>Empty lines before and after heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустые строки до и после заголовка</translation>
     </message>
     <message>
         <source>Heading starts with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок начинается с:</translation>
     </message>
     <message>
         <source>First character in heading is number</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок начинается с цифры</translation>
     </message>
     <message>
         <source>Confirm headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждать заголовки</translation>
     </message>
     <message>
         <source>If checked the program will show you Headings confirmation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Если отмечено, программа покажет окно подтверждения заголовков</translation>
     </message>
     <message>
         <source>Convert headings to upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Переводить заголовки в верхний регистр</translation>
     </message>
     <message>
         <source>Enable this to make all found headings to upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите, чтобы переводить все найденные заголовки в верхний регистр</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Пути</translation>
     </message>
     <message>
         <source>Save paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Запоминать пути</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширения</translation>
     </message>
     <message>
         <source>Add .html</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять .html</translation>
     </message>
     <message>
         <source>Change to .html</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменять на .html</translation>
     </message>
     <message>
         <source>Generate names</source>
-        <translation type="unfinished"></translation>
+        <translation>Генерация имён</translation>
     </message>
     <message>
         <source>For all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Для всех файлов</translation>
     </message>
     <message>
         <source>Only for new</source>
-        <translation type="unfinished"></translation>
+        <translation>Только для новых</translation>
     </message>
     <message>
         <source>Don&apos;t generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Не генерировать</translation>
     </message>
     <message>
         <source>Name generation rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила генерации имён</translation>
     </message>
     <message>
         <source>Use first line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать первую строку текста</translation>
     </message>
     <message>
         <source>Use Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать дату и время</translation>
     </message>
     <message>
         <source>Use mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать маску</translation>
     </message>
     <message>
         <source>Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска:</translation>
     </message>
     <message>
         <source>%n - increasing number
@@ -851,113 +854,118 @@ the end or to the beginning of the external file.</source>
 %a - author&apos;s name
 %s - first line of the text
 %l - second line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>%n - возрастающий номер
+%d - текущая дата
+%t - текущее время
+%a - имя автора
+%s - первая строка текста
+%l - вторая строка текста</translation>
     </message>
     <message>
         <source>Current %n value</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее значение %n</translation>
     </message>
     <message>
         <source>%n:</source>
-        <translation type="unfinished"></translation>
+        <translation>%n:</translation>
     </message>
     <message>
         <source>Replaces %a in the mask while the program runs; it is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Подставляется вместо %a в маске, пока программа работает; не сохраняется</translation>
     </message>
     <message>
         <source>Author&apos;s name (%a):</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя автора (%a):</translation>
     </message>
     <message>
         <source>Enable &quot;Fast Save&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить «Быстрое сохранение»</translation>
     </message>
     <message>
         <source>If file name is available then start converting after &apos;Choose path&apos; button is pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Если имя файла уже есть, преобразование начнётся сразу после нажатия кнопки «Выбрать путь»</translation>
     </message>
     <message>
         <source>Do not confirm file name if &quot;Fast Save&quot; enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Не подтверждать имя файла при включённом «Быстром сохранении»</translation>
     </message>
     <message>
         <source>You don&apos;t have to confirm file name if this option is activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Если параметр включён, подтверждать имя файла не нужно</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm5</name>
     <message>
         <source>Confirm found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение найденных заголовков</translation>
     </message>
     <message>
         <source>Headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовки</translation>
     </message>
     <message>
         <source>Insert table of contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить оглавление</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить все</translation>
     </message>
     <message>
         <source>Press this button to confirm all found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы подтвердить все найденные заголовки</translation>
     </message>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все</translation>
     </message>
     <message>
         <source>Press this button to disable all found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы отключить все найденные заголовки</translation>
     </message>
     <message>
         <source>Check selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить выделенные</translation>
     </message>
     <message>
         <source>Press this button to confirm all selected headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы подтвердить все выделенные заголовки</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделенные</translation>
     </message>
     <message>
         <source>Press this button to disable all selected headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы отключить все выделенные заголовки</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить настройки</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>
