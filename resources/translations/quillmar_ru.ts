@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Space (Tab)</source>
-        <translation>Пробел (табуляция)</translation>
+        <translation>Пробел (Tab)</translation>
     </message>
     <message>
         <source>Empty string</source>
