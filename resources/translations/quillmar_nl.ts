@@ -51,6 +51,10 @@
         <source>: Searching for Headings: </source>
         <translation>: Koppen zoeken: </translation>
     </message>
+    <message>
+        <source>: Загружаем файл в кодировке DOS. Ждите...</source>
+        <translation>: Загружаем файл в кодировке DOS. Ждите...</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
