@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStringEncoder>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -54,6 +56,7 @@ private slots:
     void openFileShowsTitleAndProposedName();
     void openFileCancelledChangesNothing();
     void openDosTextConvertsItWhileDropLoadsItUnconverted();
+    void openRtfShowsItsFormatting();
     void pasteFileTakesClipboardText();
     void pasteFileWithoutTextOnlyReports_data();
     void pasteFileWithoutTextOnlyReports();
@@ -130,15 +133,52 @@ void TestMainWindowDocuments::openFileCancelledChangesNothing() {
 void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted() {
     TWindowFixture fixture;
     const QString source = fixture.WriteFile(QStringLiteral("dos.txt"), DosCyrillicText());
+    const QString caption = fixture.window->windowTitle();
+    QStringList captions;
+    QObject::connect(fixture.window.get(), &QWidget::windowTitleChanged,
+                     [&](const QString &title) { captions.append(title); });
     TFileDialogAnswer answer(source);
     fixture.window->ToolButton2Click();
     QVERIFY(answer.answered());
     QVERIFY2(fixture.window->Edit3()->text().startsWith(QStringLiteral("Вперёд к звёздам")),
              qPrintable(fixture.window->Edit3()->text()));
+    // The caption says so while the DOS text is converted, and then comes back.
+    QCOMPARE(captions, (QStringList{caption + Messages::LoadingDosText(), caption}));
 
+    captions.clear();
     DropFile(*fixture.window, source);
     QVERIFY(!fixture.window->Edit3()->text().contains(QStringLiteral("Вперёд")));
     QVERIFY(!fixture.window->Edit3()->text().isEmpty());
+    QVERIFY(captions.isEmpty());
+}
+
+void TestMainWindowDocuments::openRtfShowsItsFormatting() {
+    TWindowFixture fixture;
+    const QString source = fixture.WriteFile(
+        QStringLiteral("styled.rtf"),
+        "{\\rtf1\\ansi Styled\\par\r\nplain {\\b bold} {\\i slanted} {\\ul lined} "
+        "{\\fs40 large}\\par\r\n}");
+    TFileDialogAnswer answer(source);
+    fixture.window->ToolButton2Click();
+    QVERIFY(answer.answered());
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    QCOMPARE(preview->PreviewText(), QStringLiteral("Styled\nplain bold slanted lined large\n\n"));
+    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Styled"));
+
+    // The format of a word's second character (a cursor reports the one before it).
+    const auto formatOf = [&](const QString &word) {
+        QTextCursor cursor(preview->document());
+        cursor.setPosition(static_cast<int>(preview->PreviewText().indexOf(word)) + 2);
+        return cursor.charFormat();
+    };
+    QCOMPARE(formatOf(QStringLiteral("bold")).fontWeight(), int(QFont::Bold));
+    QVERIFY(formatOf(QStringLiteral("slanted")).fontItalic());
+    QVERIFY(formatOf(QStringLiteral("lined")).fontUnderline());
+    QCOMPARE(formatOf(QStringLiteral("large")).fontPointSize(), 20.0);
+    const QTextCharFormat plain = formatOf(QStringLiteral("plain"));
+    QVERIFY(plain.fontWeight() != QFont::Bold && !plain.fontItalic() && !plain.fontUnderline());
+    // Loading is not an edit: there is nothing to undo.
+    QVERIFY(!preview->document()->isUndoAvailable());
 }
 
 void TestMainWindowDocuments::pasteFileTakesClipboardText() {

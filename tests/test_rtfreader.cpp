@@ -26,6 +26,25 @@ const QByteArray WordPadDocument = QByteArrayLiteral(
     "\\cf1\\'c2\\'f2\\'ee\\'f0\\'e0\\'ff\\tab\\'f1\\'f2\\'f0\\'ee\\'ea\\'e0\\cf0\\par\r\n"
     "}\r\n\0");
 
+// The formatted stretches as "start+length:flags" items; flags b, i, u and
+// the font size in half points.
+QString DescribeRuns(const QList<TRtfFormatRun> &runs) {
+    QStringList items;
+    for (const TRtfFormatRun &run : runs) {
+        QString flags;
+        if (run.format.bold)
+            flags += u'b';
+        if (run.format.italic)
+            flags += u'i';
+        if (run.format.underline)
+            flags += u'u';
+        if (run.format.halfPoints > 0)
+            flags += QStringLiteral("fs%1").arg(run.format.halfPoints);
+        items.append(QStringLiteral("%1+%2:%3").arg(run.start).arg(run.length).arg(flags));
+    }
+    return items.join(u' ');
+}
+
 } // namespace
 
 class TestRtfReader : public QObject {
@@ -37,6 +56,8 @@ private slots:
     void plainText_data();
     void plainText();
     void wordPadDocument();
+    void formatting_data();
+    void formatting();
     void malformedInputIsRefused_data();
     void malformedInputIsRefused();
     void deepButBoundedNestingIsRead();
@@ -208,6 +229,48 @@ void TestRtfReader::wordPadDocument() {
              QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442, \u043C\u0438\u0440!\r\n"
                             "\u0412\u0442\u043E\u0440\u0430\u044F\t"
                             "\u0441\u0442\u0440\u043E\u043A\u0430\r\n"));
+}
+
+void TestRtfReader::formatting_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("runs");
+    QTest::newRow("nominal: a bold group")
+        << QByteArray("{\\rtf1 plain {\\b bold} after}") << QStringLiteral("plain bold after")
+        << QStringLiteral("6+4:b");
+    QTest::newRow("a parameter of 0 switches off")
+        << QByteArray("{\\rtf1 \\b one\\b0  two}") << QStringLiteral("one two")
+        << QStringLiteral("0+3:b");
+    QTest::newRow("nested groups add and restore")
+        << QByteArray("{\\rtf1 {\\i a{\\ul b}c}d}") << QStringLiteral("abcd")
+        << QStringLiteral("0+1:i 1+1:iu 2+1:i");
+    QTest::newRow("ulnone and plain reset")
+        << QByteArray("{\\rtf1 \\ul\\b x\\ulnone y\\plain z}") << QStringLiteral("xyz")
+        << QStringLiteral("0+1:bu 1+1:b");
+    QTest::newRow("font sizes in half points")
+        << QByteArray("{\\rtf1 \\fs24 a {\\fs40 b}}") << QStringLiteral("a b")
+        << QStringLiteral("0+2:fs24 2+1:fs40");
+    QTest::newRow("neighbouring stretches of one format merge")
+        << QByteArray("{\\rtf1 {\\b a}{\\b b}}") << QStringLiteral("ab") << QStringLiteral("0+2:b");
+    QTest::newRow("a skipped destination formats nothing")
+        << QByteArray("{\\rtf1 {\\fonttbl{\\f0\\b Arial;}}text}") << QStringLiteral("text")
+        << QString();
+    QTest::newRow("code-page bytes keep the format they came with")
+        << QByteArray("{\\rtf1\\ansicpg1251 \\'cf{\\b \\'f0}\\'e8}")
+        << QStringLiteral("\u041F\u0440\u0438") << QStringLiteral("1+1:b");
+    QTest::newRow("Unicode characters and paragraph breaks")
+        << QByteArray("{\\rtf1 {\\b \\u1055?\\par}x}") << QStringLiteral("\u041F\r\nx")
+        << QStringLiteral("0+3:b");
+}
+
+void TestRtfReader::formatting() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QFETCH(QString, runs);
+    const TRtfDocument document = ReadRtfDocument(rtf);
+    QCOMPARE(document.text, text);
+    QCOMPARE(DescribeRuns(document.runs), runs);
+    QCOMPARE(RtfToPlainText(rtf), text);
 }
 
 void TestRtfReader::malformedInputIsRefused_data() {

@@ -26,6 +26,7 @@ public:
     }
     static QString AnalysingText() { return tr(": Analysing text..."); }
     static QString SearchingForHeadings() { return tr(": Searching for Headings: "); }
+    static QString LoadingDosText() { return tr(": Загружаем файл в кодировке DOS. Ждите..."); }
 };
 
 } // namespace quillmar

@@ -68,7 +68,8 @@ QString DecodeWithCodePage(QByteArrayView bytes, const char *codePage) {
     return decoder.decode(bytes);
 }
 
-TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind) {
+TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
+                        const std::function<void()> &beforeDosConversion) {
     TDecodedText result;
     // Only the one mark is taken off: a U+FEFF after it is a character of the
     // text (left to itself, the decoder would drop it as a second mark, and
@@ -95,6 +96,8 @@ TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind) {
     }
     if (kind == TTextKind::Document && LooksLikeDosBytes(bytes)) {
         result.encoding = TTextEncoding::Dos866;
+        if (beforeDosConversion)
+            beforeDosConversion();
         result.text = DecodeWithCodePage(bytes, "IBM866");
         return result;
     }

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 namespace quillmar {
 
 // How the bytes of a text file were understood.
@@ -27,8 +29,10 @@ QByteArray LegacyCodePageName();
 bool LooksLikeDosBytes(QByteArrayView bytes);
 
 // Byte-order mark, then valid UTF-8, then (documents only) the DOS test for
-// code page 866, then the legacy code page.
-TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind);
+// code page 866, then the legacy code page. beforeDosConversion, when given,
+// is called just before DOS text is converted, so that a window can say so.
+TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
+                        const std::function<void()> &beforeDosConversion = {});
 
 // Converts with a code page known to ICU; the code page name must be valid.
 QString DecodeWithCodePage(QByteArrayView bytes, const char *codePage);

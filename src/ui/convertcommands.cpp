@@ -127,7 +127,8 @@ void TForm1::ConvertCommandLineFiles(const QString &pattern) {
 void TForm1::ConvertBatchMatches(const QStringList &matches) {
     for (const QString &path : matches) {
         // The batch adds no empty line after the loaded text.
-        RichEdit1()->SetPreviewText(LoadDocumentFile(path));
+        const TLoadedDocument document = LoadDocumentShowingDosCaption(path);
+        RichEdit1()->SetPreviewDocument(document.text, document.formats);
         SetOutputFileName(BatchOutputName(path));
         TRunContext context{m_app.Options, m_app.Run, m_app.Headings, *m_host};
         TConvertCommandsLock lock{Command(TCommand::Convert), Command(TCommand::ChoosePath)};

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 
 namespace quillmar {
 
@@ -36,8 +37,17 @@ bool ClipboardHoldsText() {
 
 } // namespace
 
-void TForm1::LoadDocumentIntoPreview(const QString &text) {
-    RichEdit1()->SetPreviewText(WithEmptyLineAppended(text));
+void TForm1::LoadDocumentIntoPreview(const TLoadedDocument &document) {
+    RichEdit1()->SetPreviewDocument(WithEmptyLineAppended(document.text), document.formats);
+}
+
+TLoadedDocument TForm1::LoadDocumentShowingDosCaption(const QString &path) {
+    const QString caption = windowTitle();
+    // The caption is the status line of long operations; it comes back
+    // whether or not the load succeeds.
+    const auto restoreCaption = qScopeGuard([&] { setWindowTitle(caption); });
+    return LoadDocument(path, TDosTest::On,
+                        [&] { setWindowTitle(caption + Messages::LoadingDosText()); });
 }
 
 void TForm1::CreateClick() {
@@ -55,7 +65,7 @@ void TForm1::ToolButton2Click() {
     const QString source = chosen.first(); // further files of the selection are ignored
     try {
         RichEdit1()->SetPreviewText(QString());
-        LoadDocumentIntoPreview(LoadDocumentFile(source));
+        LoadDocumentIntoPreview(LoadDocumentShowingDosCaption(source));
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), source));
         m_app.Options.OpenPath = WithTrailingBackslash(QFileInfo(source).absolutePath());
         m_lastOpenedFile = source;
@@ -82,7 +92,7 @@ void TForm1::OpenDroppedFile(const QString &path) {
     try {
         RichEdit1()->SetPreviewText(QString());
         Edit3()->setFocus();
-        LoadDocumentIntoPreview(LoadFileWithoutDosTest(path));
+        LoadDocumentIntoPreview(LoadDocument(path, TDosTest::Off));
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), path));
     } catch (const std::exception &error) {
         ShowError(error);

@@ -8,6 +8,7 @@
 #include "ui/clicklabel.h"
 #include "ui/desktop.h"
 #include "ui/headingdialog.h"
+#include "ui/hintdisplay.h"
 #include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
 #include "ui/settingswiring.h"
@@ -70,6 +71,8 @@ TForm1::TForm1(TApplicationState &app, TDesktop &desktop, QWidget *parent)
     setWindowTitle(ProductCaption());
     // Files dropped anywhere on the window are opened; the preview hands them on.
     setAcceptDrops(true);
+    // Hints stay longer than Qt's default, set once for the program's life.
+    QCoreApplication::instance()->installEventFilter(new THintDisplay(this));
 
     m_preview = new TPreviewEdit;
     BuildToolBar();

@@ -27,6 +27,7 @@ class TPreviewEdit;
 class TStatusPanels;
 class TWindowHost;
 struct TApplicationState;
+struct TLoadedDocument;
 struct TNameSources;
 
 // TForm1, the main window: toolbar, "Fast options" (output file name, title,
@@ -149,7 +150,8 @@ private:
     void ShowMessage(const QString &text);
     void ShowError(const std::exception &error);
     TNameSources NameSources() const;
-    void LoadDocumentIntoPreview(const QString &text);
+    void LoadDocumentIntoPreview(const TLoadedDocument &document);
+    TLoadedDocument LoadDocumentShowingDosCaption(const QString &path);
     void ConvertBatchMatches(const QStringList &matches);
 
     TApplicationState &m_app;

@@ -1,6 +1,7 @@
 #include "ui/previewedit.h"
 
 #include "ui/linkhighlighter.h"
+#include "ui/richtextformats.h"
 #include "ui/weblinks.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -83,6 +84,17 @@ QString TPreviewEdit::FirstLine() const {
 
 void TPreviewEdit::SetPreviewText(const QString &text) {
     setPlainText(WithUnixLineBreaks(text));
+    HistoryCleared();
+}
+
+void TPreviewEdit::SetPreviewDocument(const QString &text, const QList<TRtfFormatRun> &formats) {
+    setPlainText(WithUnixLineBreaks(text));
+    if (!formats.isEmpty()) {
+        // Formatting a freshly loaded text is not an edit the user could undo.
+        document()->setUndoRedoEnabled(false);
+        ApplyRtfFormats(*document(), text, formats);
+        document()->setUndoRedoEnabled(true);
+    }
     HistoryCleared();
 }
 

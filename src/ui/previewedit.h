@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/undokinds.h"
+#include "workflow/rtfreader.h"
 
 #include <QTextEdit>
 #include <QUrl>
@@ -36,6 +37,9 @@ public:
     void SetPreviewText(const QString &text);
     // Replaces the whole content with a formatted document (an opened .rtf).
     void SetPreviewHtml(const QString &html);
+    // Replaces the whole content with a loaded text and shows its formatted
+    // stretches; the undo history starts anew.
+    void SetPreviewDocument(const QString &text, const QList<TRtfFormatRun> &formats);
     // Adds one empty line at the end, as the loading commands do.
     void AppendEmptyLine();
     // Replaces the first logical line, as one undoable edit.

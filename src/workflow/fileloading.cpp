@@ -4,7 +4,6 @@
 #include "platform/paths.h"
 #include "platform/textcodec.h"
 #include "platform/textfile.h"
-#include "workflow/rtfreader.h"
 
 namespace quillmar {
 
@@ -16,21 +15,28 @@ QString LoadDosFile(const QString &path) {
     return DecodeWithCodePage(ReadFileBytes(path), "IBM866");
 }
 
-QString LoadDocumentFile(const QString &path) {
+TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
+                             const std::function<void()> &beforeDosConversion) {
     const QByteArray bytes = ReadFileBytes(path);
-    const bool plainFirst =
+    const bool plainOnly =
         FileExtension(path).compare(QLatin1String(".txt"), Qt::CaseInsensitive) == 0;
     // Rich text is tried only on what opens like an RTF document; the plain
     // reading of anything else always succeeds.
-    if (!plainFirst && LooksLikeRtf(bytes)) {
+    if (!plainOnly && LooksLikeRtf(bytes)) {
         try {
-            return RtfToPlainText(bytes);
+            TRtfDocument document = ReadRtfDocument(bytes);
+            return {std::move(document.text), std::move(document.runs)};
         } catch (const TRtfFormatError &error) {
             throw TFileError(path,
                              QStringLiteral("malformed RTF: ") + QString::fromUtf8(error.what()));
         }
     }
-    return DecodeText(bytes, TTextKind::Document).text;
+    const TTextKind kind = dosTest == TDosTest::On ? TTextKind::Document : TTextKind::OwnFile;
+    return {DecodeText(bytes, kind, beforeDosConversion).text, {}};
+}
+
+QString LoadDocumentFile(const QString &path) {
+    return LoadDocument(path, TDosTest::On).text;
 }
 
 } // namespace quillmar

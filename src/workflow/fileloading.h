@@ -1,6 +1,11 @@
 #pragma once
 
+#include "workflow/rtfreader.h"
+
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 namespace quillmar {
 
@@ -10,10 +15,24 @@ bool LooksLikeDosText(const QString &path);
 // The whole file converted from code page 866.
 QString LoadDosFile(const QString &path);
 
-// The text of a document file as the preview shows it: DOS text is converted;
-// ".rtf" is read as rich text first, ".txt" as plain text first, any other
-// extension as rich text first; a file that is not rich text is read as plain
-// text. Throws TFileError naming the file and the reason.
+// A loaded document: its text and, for rich text, the formatted stretches.
+struct TLoadedDocument {
+    QString text;
+    QList<TRtfFormatRun> formats;
+};
+
+// Whether plain text may be DOS text (opened documents) or never is (a drop,
+// the program's own files).
+enum class TDosTest { On, Off };
+
+// Reads a document file: ".txt" always as plain text, any other extension as
+// rich text when it opens like an RTF document (malformed rich text is an
+// error), otherwise as plain text. beforeDosConversion is called just before
+// DOS text is converted. Throws TFileError naming the file and the reason.
+TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
+                             const std::function<void()> &beforeDosConversion = {});
+
+// The text of a document file as the preview shows it, with the DOS test.
 QString LoadDocumentFile(const QString &path);
 
 } // namespace quillmar

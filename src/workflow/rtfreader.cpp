@@ -175,15 +175,23 @@ public:
 
     void AddText(QStringView text) {
         FlushPending();
-        m_text += text;
+        AppendText(text);
+    }
+
+    // Bytes waiting for decoding still belong to the format they came with.
+    void SetFormat(const TRtfCharFormat &format) {
+        if (format == m_format)
+            return;
+        FlushBytes();
+        m_format = format;
     }
 
     // One UTF-16 unit of \uN; a surrogate pair arrives as two of them.
     void AddUtf16Unit(char16_t unit) {
         if (QChar::isLowSurrogate(unit) && m_highSurrogate != 0) {
             FlushBytes();
-            m_text += QChar(m_highSurrogate);
-            m_text += QChar(unit);
+            const char16_t pair[] = {m_highSurrogate, unit};
+            AppendText(QStringView(pair, 2));
             m_highSurrogate = 0;
             return;
         }
@@ -191,9 +199,9 @@ public:
         if (QChar::isHighSurrogate(unit))
             m_highSurrogate = unit;
         else if (QChar::isLowSurrogate(unit))
-            m_text += QChar(QChar::ReplacementCharacter);
+            AppendText(u"\uFFFD");
         else if (unit != 0)
-            m_text += QChar(unit);
+            AppendText(QStringView(&unit, 1));
     }
 
     // The name must be one that ICU knows (see CodePageName).
@@ -202,9 +210,9 @@ public:
         m_decoder = QStringDecoder(name.constData(), QStringDecoder::Flag::Stateless);
     }
 
-    QString Finish() {
+    TRtfDocument Finish() {
         FlushPending();
-        return m_text;
+        return {m_text, m_runs};
     }
 
 private:
@@ -212,22 +220,38 @@ private:
         if (m_bytes.isEmpty())
             return;
         if (m_decoder.isValid())
-            m_text += QString(m_decoder.decode(m_bytes));
+            AppendText(QString(m_decoder.decode(m_bytes)));
         else // Qt built without ICU: Latin-1 at least keeps every byte
-            m_text += QString::fromLatin1(m_bytes);
+            AppendText(QString::fromLatin1(m_bytes));
         m_bytes.clear();
     }
 
     // A high surrogate that no low one followed cannot stand alone in the text.
     void FlushPending() {
         if (m_highSurrogate != 0) {
-            m_text += QChar(QChar::ReplacementCharacter);
+            AppendText(u"\uFFFD");
             m_highSurrogate = 0;
         }
         FlushBytes();
     }
 
+    void AppendText(QStringView text) {
+        if (text.isEmpty())
+            return;
+        const qsizetype start = m_text.size();
+        m_text += text;
+        if (m_format.IsPlain())
+            return;
+        if (!m_runs.isEmpty() && m_runs.back().format == m_format &&
+            m_runs.back().start + m_runs.back().length == start)
+            m_runs.back().length += text.size();
+        else
+            m_runs.append({start, text.size(), m_format});
+    }
+
     QString m_text;
+    QList<TRtfFormatRun> m_runs;
+    TRtfCharFormat m_format;
     QByteArray m_bytes;
     // One decoder for the whole document: opening one for every run of text costs
     // more than the decoding itself.
@@ -308,13 +332,44 @@ const char16_t *SpecialCharacterText(QByteArrayView word) {
 struct TGroupState {
     int unicodeSkip = DefaultUnicodeSkip;
     bool skipped = false;
+    TRtfCharFormat format;
 };
+
+// The largest font size an RTF writer may give, in half points.
+constexpr qint64 MaxHalfPoints = 3276;
+
+// Applies a character-formatting control word; false when the word is not one.
+// A parameter of 0 switches a property off (\b0, \i0, \ul0).
+bool ApplyFormatWord(const TToken &token, TRtfCharFormat &format) {
+    const QByteArrayView word = token.word;
+    const bool on = !token.hasParameter || token.parameter != 0;
+    if (word == QByteArrayView("b"))
+        format.bold = on;
+    else if (word == QByteArrayView("i"))
+        format.italic = on;
+    else if (word == QByteArrayView("ul") || word == QByteArrayView("uld") ||
+             word == QByteArrayView("uldb") || word == QByteArrayView("ulw") ||
+             word == QByteArrayView("uldash") || word == QByteArrayView("ulwave") ||
+             word == QByteArrayView("ulth"))
+        format.underline = on;
+    else if (word == QByteArrayView("ulnone"))
+        format.underline = false;
+    else if (word == QByteArrayView("fs"))
+        format.halfPoints = token.hasParameter && token.parameter > 0
+                                ? static_cast<int>(std::min(token.parameter, MaxHalfPoints))
+                                : 0;
+    else if (word == QByteArrayView("plain"))
+        format = TRtfCharFormat{};
+    else
+        return false;
+    return true;
+}
 
 class TRtfReader {
 public:
     explicit TRtfReader(QByteArrayView input) : m_scanner(input) {}
 
-    QString Read() {
+    TRtfDocument Read() {
         for (TToken token = m_scanner.Next(); token.kind != TTokenKind::End;
              token = m_scanner.Next()) {
             if (m_documentEnded)
@@ -375,6 +430,8 @@ private:
         m_fallbackLeft = 0;
         m_groups.pop_back();
         m_documentEnded = m_groups.empty();
+        if (!m_documentEnded)
+            m_text.SetFormat(Group().format);
     }
 
     void AddText(QStringView text) {
@@ -392,6 +449,8 @@ private:
             Group().unicodeSkip = static_cast<int>(std::clamp<qint64>(token.parameter, 0, 255));
         else if (const char16_t *text = SpecialCharacterText(word))
             AddText(QStringView(text));
+        else if (ApplyFormatWord(token, Group().format))
+            m_text.SetFormat(Group().format);
         else
             HandleCodePageWord(token);
     }
@@ -461,10 +520,14 @@ bool LooksLikeRtf(QByteArrayView bytes) {
     return bytes.startsWith("{\\rtf");
 }
 
-QString RtfToPlainText(QByteArrayView bytes) {
+TRtfDocument ReadRtfDocument(QByteArrayView bytes) {
     if (!LooksLikeRtf(bytes))
         Fail(QStringLiteral("the text does not begin with {\\rtf"));
     return TRtfReader(bytes).Read();
+}
+
+QString RtfToPlainText(QByteArrayView bytes) {
+    return ReadRtfDocument(bytes).text;
 }
 
 } // namespace quillmar

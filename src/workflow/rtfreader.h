@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <stdexcept>
@@ -15,6 +16,34 @@ public:
 
 // True when the bytes open an RTF document ("{\rtf").
 bool LooksLikeRtf(QByteArrayView bytes);
+
+// The character formatting an RTF document gives a stretch of its text.
+struct TRtfCharFormat {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int halfPoints = 0; // font size from \fsN; 0 when the document gives none
+
+    bool IsPlain() const { return *this == TRtfCharFormat{}; }
+    friend bool operator==(const TRtfCharFormat &, const TRtfCharFormat &) = default;
+};
+
+// A stretch of the text with formatting other than plain.
+struct TRtfFormatRun {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    TRtfCharFormat format;
+};
+
+// The text of an RTF document, as RtfToPlainText gives it, with its formatted
+// stretches in text order (neighbouring stretches of one format are merged).
+struct TRtfDocument {
+    QString text;
+    QList<TRtfFormatRun> runs;
+};
+
+// Reads text and formatting; throws TRtfFormatError on malformed input.
+TRtfDocument ReadRtfDocument(QByteArrayView bytes);
 
 // The plain text of an RTF document: paragraphs and line breaks as "\r\n",
 // tabs, \'hh escapes in the document's code page, \uN characters; destinations
