@@ -66,6 +66,10 @@
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>Открыть *.txt файл</source>
+        <translation>Открыть *.txt файл</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -216,6 +220,64 @@
     <message>
         <source>Smart Search</source>
         <translation>Slim zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadReport</name>
+    <message>
+        <source>%1 [%2] %3: %4 is out of range, %5 is used instead</source>
+        <translation>%1 [%2] %3: %4 valt buiten het toegestane bereik, %5 wordt gebruikt</translation>
+    </message>
+    <message>
+        <source>%1 [%2] %3: &quot;%4&quot; cannot be read, %5 is used instead</source>
+        <translation>%1 [%2] %3: &quot;%4&quot; kan niet worden gelezen, %5 wordt gebruikt</translation>
+    </message>
+</context>
+<context>
+    <name>TRtfErrors</name>
+    <message>
+        <source>malformed RTF: %1</source>
+        <translation>ongeldige RTF: %1</translation>
+    </message>
+    <message>
+        <source>the input ends with a lone backslash</source>
+        <translation>de invoer eindigt met een losse backslash</translation>
+    </message>
+    <message>
+        <source>\&apos; is not followed by two hexadecimal digits</source>
+        <translation>na \&apos; volgen geen twee hexadecimale cijfers</translation>
+    </message>
+    <message>
+        <source>control word longer than %1 letters</source>
+        <translation>besturingswoord langer dan %1 letters</translation>
+    </message>
+    <message>
+        <source>the number after \%1 is too long</source>
+        <translation>het getal na \%1 is te lang</translation>
+    </message>
+    <message>
+        <source>\bin%1 has a negative length</source>
+        <translation>\bin%1 heeft een negatieve lengte</translation>
+    </message>
+    <message>
+        <source>\bin%1 runs past the end of the input</source>
+        <translation>\bin%1 loopt voorbij het einde van de invoer</translation>
+    </message>
+    <message>
+        <source>unexpected end of input inside a group</source>
+        <translation>onverwacht einde van de invoer binnen een groep</translation>
+    </message>
+    <message>
+        <source>unbalanced braces: content after the closing &apos;}&apos; of the document</source>
+        <translation>accolades niet in evenwicht: inhoud na de afsluitende &apos;}&apos; van het document</translation>
+    </message>
+    <message>
+        <source>groups nested deeper than %1 levels</source>
+        <translation>groepen dieper genest dan %1 niveaus</translation>
+    </message>
+    <message>
+        <source>the text does not begin with {\rtf</source>
+        <translation>de tekst begint niet met {\rtf</translation>
     </message>
 </context>
 <context>
