@@ -1,8 +1,9 @@
 #pragma once
 
 // What the window tests share: a desktop that records instead of showing
-// message boxes or starting a browser, a main window over a temporary program
-// folder, and helpers that answer the modal dialogs a command opens.
+// message boxes or starting a browser and answers file and colour questions
+// from a list, a main window over a temporary program folder, and helpers that
+// answer the modal dialogs a command opens.
 
 #include "ui/desktop.h"
 #include "ui/mainwindow.h"
@@ -10,6 +11,7 @@
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace quillmar::testing {
 
@@ -29,7 +32,34 @@ public:
     QStringList startedPrograms;
     int quitRequests = 0;
 
+    // The answers to file and colour questions, taken in order; none left
+    // means "cancelled". A colour answer is the colour the dialog ends on and
+    // whether the user confirmed it.
+    QStringList fileAnswers;
+    QList<std::pair<QColor, bool>> colorAnswers;
+    // What each question offered: the filter, the proposed name (open
+    // dialogs propose none) and the starting colour.
+    QStringList askedFilters;
+    QStringList proposedFiles;
+    QList<QColor> offeredColors;
+
     void ShowMessage(QWidget *, const QString &text) override { messages.append(text); }
+    QString ChooseFileToOpen(QWidget *, const QString &filter) override {
+        return ChooseFileToSave(nullptr, filter, QString());
+    }
+    QString ChooseFileToSave(QWidget *, const QString &filter, const QString &proposed) override {
+        askedFilters.append(filter);
+        proposedFiles.append(proposed);
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    bool ChooseColor(QWidget *, QColor &color) override {
+        offeredColors.append(color);
+        if (colorAnswers.isEmpty())
+            return false;
+        const auto [ended, confirmed] = colorAnswers.takeFirst();
+        color = ended;
+        return confirmed;
+    }
     void OpenUrl(const QUrl &url) override { openedUrls.append(url); }
     void StartProgram(const QString &path) override { startedPrograms.append(path); }
     void QuitApplication() override { ++quitRequests; }

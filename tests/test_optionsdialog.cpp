@@ -12,9 +12,9 @@
 #include "ui/previewedit.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,16 +41,9 @@ QStringList SettingsLines(const TWindowFixture &fixture) {
     return QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
 }
 
-QStringList FileLines(const QString &path) {
-    QString text = QString::fromUtf8(TWindowFixture::ReadFile(path));
-    if (text.endsWith(QStringLiteral("\r\n")))
-        text.chop(2);
-    return text.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));
-}
-
 // Answers the next modal dialog of type Dialog like TDialogAnswer, but looks
-// for up to half a minute: a file dialog opened from inside another modal
-// dialog can take seconds to come up on a busy machine.
+// for up to half a minute: a dialog opened from inside another modal dialog
+// can take seconds to come up on a busy machine, more so under the sanitizers.
 template <typename Dialog> class TNestedAnswer {
 public:
     explicit TNestedAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) {
@@ -77,23 +70,6 @@ private:
     QTimer m_timer;
     int m_polls = 0;
     bool m_answered = false;
-};
-
-// A file dialog answered with `path` (cancelled when empty); `proposed`
-// receives the file it offered.
-class TNestedFileAnswer : public TNestedAnswer<QFileDialog> {
-public:
-    explicit TNestedFileAnswer(const QString &path, QString *proposed = nullptr)
-        : TNestedAnswer<QFileDialog>([path, proposed](QFileDialog *dialog) {
-              if (proposed)
-                  *proposed = dialog->selectedFiles().value(0);
-              if (path.isEmpty()) {
-                  dialog->reject();
-                  return;
-              }
-              dialog->selectFile(path);
-              static_cast<QDialog *>(dialog)->accept();
-          }) {}
 };
 
 // Does what the user does to a control: "click", "value:N" (spin box),
@@ -149,8 +125,11 @@ private slots:
     void autodetectParagraphsActsAtOnce();
     void templateMarkerCheck_data();
     void templateMarkerCheck();
+    void cssSaveProposal_data();
     void cssSaveProposal();
     void cssDefaultAndLoad();
+    void cssFileThatCannotBeUsed_data();
+    void cssFileThatCannotBeUsed();
     void replaceGridRows();
     void authorNameKeptNotSaved();
     void optionsCommandShowsPageLeftAtOk();
@@ -310,50 +289,53 @@ void TestOptionsDialog::cancelKeepsChosenColour_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QColor>("offered"); // the stored colour the dialog opens with
-    QTest::newRow("Background color") << "Button4"
-                                      << "BackColor" << QColor(0xFF, 0xFF, 0xFF);
+    QTest::addColumn<bool>("confirmed"); // OK in the colour dialog
+    QTest::addColumn<QString>("saved");  // what the next save writes
+    QTest::addColumn<bool>("preview");   // the preview shows the colour chosen
+    QTest::newRow("Background color")
+        << "Button4"
+        << "BackColor" << QColor(0xFF, 0xFF, 0xFF) << true << "123456" << true;
+    QTest::newRow("Background color, colour dialog cancelled")
+        << "Button4"
+        << "BackColor" << QColor(0xFF, 0xFF, 0xFF) << false << "FFFFFF" << true;
     QTest::newRow("Link color") << "Button5"
-                                << "VColor" << QColor(0x00, 0x00, 0xFF);
-    QTest::newRow("Visited link color") << "Button6"
-                                        << "VLColor" << QColor(0x8B, 0x8B, 0x8B);
+                                << "VColor" << QColor(0x00, 0x00, 0xFF) << true << "123456"
+                                << false;
+    QTest::newRow("Link color, colour dialog cancelled")
+        << "Button5"
+        << "VColor" << QColor(0x00, 0x00, 0xFF) << false << "0000FF" << false;
+    QTest::newRow("Visited link color")
+        << "Button6"
+        << "VLColor" << QColor(0x8B, 0x8B, 0x8B) << true << "123456" << false;
 }
 
 void TestOptionsDialog::cancelKeepsChosenColour() {
     QFETCH(QString, button);
     QFETCH(QString, key);
     QFETCH(QColor, offered);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, saved);
+    QFETCH(bool, preview);
     TWindowFixture fixture;
     const QColor chosen(0x12, 0x34, 0x56);
-    QColor opened;
-    QVERIFY(RunDialog(fixture, TForm2::MainPage, false, [&](TForm2 *dialog) {
-        TNestedAnswer<QColorDialog> colour([&](QColorDialog *colorDialog) {
-            opened = colorDialog->currentColor();
-            colorDialog->setCurrentColor(chosen);
-            colorDialog->accept();
-        });
-        Control<QPushButton>(dialog, button)->click();
-        QVERIFY(colour.answered());
-    }));
-    QCOMPARE(opened, offered);
-    // Only the background shows in the preview, at once.
-    const bool background = key == QLatin1String("BackColor");
-    QCOMPARE(fixture.window->RichEdit1()->palette().color(QPalette::Base) == chosen, background);
+    fixture.desktop.colorAnswers.append({chosen, confirmed});
+    QVERIFY(RunDialog(fixture, TForm2::MainPage, false,
+                      [&](TForm2 *dialog) { Control<QPushButton>(dialog, button)->click(); }));
+    QCOMPARE(fixture.desktop.offeredColors, QList<QColor>{offered});
+    // Only the background shows in the preview, at once, however its
+    // colour dialog closed.
+    QCOMPARE(fixture.window->RichEdit1()->palette().color(QPalette::Base) == chosen, preview);
     fixture.window->close();
-    QVERIFY2(SettingsLines(fixture).contains(key + QStringLiteral("=123456")),
+    QVERIFY2(SettingsLines(fixture).contains(key + u'=' + saved),
              qPrintable(SettingsLines(fixture).join(u'|')));
 }
 
 void TestOptionsDialog::colourThatIsNotHexadecimal() {
     TWindowFixture fixture([](TConversionOptions &o) { o.VColor = QStringLiteral("GG0000"); });
-    bool colourDialogOpened = false;
     QVERIFY(RunDialog(fixture, TForm2::MainPage, false, [&](TForm2 *dialog) {
-        TNestedAnswer<QColorDialog> colour([&](QColorDialog *colorDialog) {
-            colourDialogOpened = true;
-            colorDialog->reject();
-        });
         Control<QPushButton>(dialog, QStringLiteral("Button5"))->click();
     }));
-    QVERIFY(!colourDialogOpened);
+    QVERIFY2(fixture.desktop.offeredColors.isEmpty(), "the colour dialog opened");
     QCOMPARE(fixture.desktop.messages,
              QStringList{QStringLiteral("'$0000GG' is not a valid integer value")});
 }
@@ -398,98 +380,163 @@ void TestOptionsDialog::autodetectParagraphsActsAtOnce() {
 }
 
 void TestOptionsDialog::templateMarkerCheck_data() {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("marker line") << QByteArray("<html>\r\n<!--Here!-->\r\n</html>\r\n") << true;
+    QTest::addColumn<QByteArray>("content"); // of template.html
+    QTest::addColumn<QString>("picked");     // the file chosen in the browse dialog
+    QTest::addColumn<QString>("box");        // the file the box holds afterwards
+    QTest::addColumn<QString>("message");    // none, "marker" or "file error"
+    const QString chosen = QStringLiteral("template.html");
+    const QString previous = QStringLiteral("old.html");
+    QTest::newRow("marker line") << QByteArray("<html>\r\n<!--Here!-->\r\n</html>\r\n") << chosen
+                                 << chosen << QString();
     QTest::newRow("marker inside a longer line")
-        << QByteArray("<body>  <p><!--Here!--></p>\r\n") << true;
-    QTest::newRow("no marker") << QByteArray("<html>\r\n<!--Here-->\r\n</html>\r\n") << false;
+        << QByteArray("<body>  <p><!--Here!--></p>\r\n") << chosen << chosen << QString();
+    QTest::newRow("no marker") << QByteArray("<html>\r\n<!--Here-->\r\n</html>\r\n") << chosen
+                               << QString() << QStringLiteral("marker");
+    QTest::newRow("marker in another case")
+        << QByteArray("<!--HERE!-->\r\n") << chosen << QString() << QStringLiteral("marker");
+    QTest::newRow("file that cannot be read") << QByteArray() << QStringLiteral("missing.html")
+                                              << previous << QStringLiteral("file error");
+    QTest::newRow("browse dialog cancelled") << QByteArray() << QString() << previous << QString();
 }
 
 void TestOptionsDialog::templateMarkerCheck() {
     QFETCH(QByteArray, content);
-    QFETCH(bool, accepted);
+    QFETCH(QString, picked);
+    QFETCH(QString, box);
+    QFETCH(QString, message);
     TWindowFixture fixture;
     const QString previous = fixture.WriteFile(QStringLiteral("old.html"), "<!--Here!-->\r\n");
     fixture.app.Options.EnableExternal = true;
     fixture.app.Options.ExtName = previous;
     fixture.window->OptionsDialog()->ShowOptions();
-    const QString picked = fixture.WriteFile(QStringLiteral("template.html"), content);
+    if (!content.isEmpty())
+        fixture.WriteFile(QStringLiteral("template.html"), content);
+    const QString pickedPath = picked.isEmpty() ? QString() : fixture.Path(picked);
+    const QString boxPath = box.isEmpty() ? QString() : fixture.Path(box);
+    fixture.desktop.fileAnswers.append(pickedPath);
     QString boxText, boxHint;
     bool useTemplate = false;
     QVERIFY(RunDialog(fixture, TForm2::AdvancedPage, true, [&](TForm2 *dialog) {
-        TNestedFileAnswer file(picked);
         Control<QToolButton>(dialog, QStringLiteral("FilenameEdit1Button"))->click();
-        QVERIFY(file.answered());
-        auto *box = Control<QLineEdit>(dialog, QStringLiteral("FilenameEdit1"));
-        boxText = box->text();
-        boxHint = box->toolTip();
+        auto *edit = Control<QLineEdit>(dialog, QStringLiteral("FilenameEdit1"));
+        boxText = edit->text();
+        boxHint = edit->toolTip();
         useTemplate = Control<QCheckBox>(dialog, QStringLiteral("CheckBox29"))->isChecked();
     }));
-    const QStringList lines = SettingsLines(fixture);
-    if (accepted) {
-        QCOMPARE(boxText, picked);
-        QCOMPARE(boxHint, picked);
-        QVERIFY(useTemplate);
-        QVERIFY(fixture.desktop.messages.isEmpty());
-        QVERIFY(lines.contains(QStringLiteral("ExtName=") + picked));
-        return;
+    QCOMPARE(fixture.desktop.askedFilters.size(), 1);
+    QVERIFY2(fixture.desktop.askedFilters.first().contains(QLatin1String("*.htm")),
+             qPrintable(fixture.desktop.askedFilters.first()));
+    QCOMPARE(boxText, boxPath);
+    QCOMPARE(boxHint, boxPath);
+    // Only a refused template switches its use off.
+    QCOMPARE(useTemplate, message != QLatin1String("marker"));
+    if (message.isEmpty()) {
+        QCOMPARE(fixture.desktop.messages, QStringList());
+    } else if (message == QLatin1String("marker")) {
+        QCOMPARE(fixture.desktop.messages,
+                 QStringList{QStringLiteral("Label \"<!--Here!-->\" was not found in this "
+                                            "file.\rPlease, select another one.")});
+    } else {
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        QVERIFY2(fixture.desktop.messages.first().startsWith(pickedPath + u':'),
+                 qPrintable(fixture.desktop.messages.first()));
     }
-    QCOMPARE(boxText, QString());
-    QCOMPARE(boxHint, QString());
-    QVERIFY(!useTemplate);
-    QCOMPARE(
-        fixture.desktop.messages,
-        QStringList{QStringLiteral(
-            "Label \"<!--Here!-->\" was not found in this file.\rPlease, select another one.")});
-    QVERIFY(lines.contains(QStringLiteral("ExtName=")));
-    QVERIFY(lines.contains(QStringLiteral("EnableExternal=0")));
+    // The next save stores what the dialog shows.
+    const QStringList lines = SettingsLines(fixture);
+    QVERIFY2(lines.contains(QStringLiteral("ExtName=") + boxPath), qPrintable(lines.join(u'|')));
+    QVERIFY2(lines.contains(QStringLiteral("EnableExternal=") + (useTemplate ? u'1' : u'0')),
+             qPrintable(lines.join(u'|')));
+}
+
+void TestOptionsDialog::cssSaveProposal_data() {
+    QTest::addColumn<QStringList>("answers");   // names chosen in turn; empty: cancelled
+    QTest::addColumn<QStringList>("proposals"); // names the save dialog offered in turn
+    QTest::newRow("first use proposes .css, a name without it gets it")
+        << QStringList{"style", "style.css"} << QStringList{".css", "style.css"};
+    QTest::newRow("a name with .css is proposed unchanged")
+        << QStringList{"site.css", QString()} << QStringList{".css", "site.css"};
+    QTest::newRow(".css inside the name counts")
+        << QStringList{"site.css.bak", QString()} << QStringList{".css", "site.css.bak"};
+    QTest::newRow("the extension is compared with case")
+        << QStringList{"SITE.CSS", QString()} << QStringList{".css", "SITE.CSS.css"};
+    QTest::newRow("a cancelled save keeps the proposal")
+        << QStringList{QString(), "style", QString()} << QStringList{".css", ".css", "style.css"};
 }
 
 void TestOptionsDialog::cssSaveProposal() {
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, proposals);
     TWindowFixture fixture;
-    const QString plain = fixture.Path(QStringLiteral("style"));
-    const QString named = fixture.Path(QStringLiteral("site.css"));
-    QStringList proposals;
+    for (const QString &answer : answers)
+        fixture.desktop.fileAnswers.append(answer.isEmpty() ? QString() : fixture.Path(answer));
     QVERIFY(RunDialog(fixture, TForm2::CssPage, false, [&](TForm2 *dialog) {
         auto *editor = Control<QPlainTextEdit>(dialog, QStringLiteral("RichEdit1"));
         editor->setPlainText(QStringLiteral("body { color: red }\np { margin: 0 }"));
-        auto *save = Control<QPushButton>(dialog, QStringLiteral("Button3"));
-        for (const QString &answer : {plain, plain + QStringLiteral(".css"), named, QString()}) {
-            QString proposed;
-            TNestedFileAnswer file(answer, &proposed);
-            save->click();
-            QVERIFY(file.answered());
-            proposals.append(proposed);
-        }
+        for (int i = 0; i < answers.size(); ++i)
+            Control<QPushButton>(dialog, QStringLiteral("Button3"))->click();
     }));
-    // First ".css" alone; a name without ".css" gets it; one with it stays.
-    QVERIFY2(proposals.value(0).endsWith(QLatin1String("/.css")), qPrintable(proposals.value(0)));
-    QCOMPARE(proposals.value(1), plain + QStringLiteral(".css"));
-    QCOMPARE(proposals.value(2), plain + QStringLiteral(".css"));
-    QCOMPARE(proposals.value(3), named);
-    const QStringList written{QStringLiteral("body { color: red }"),
-                              QStringLiteral("p { margin: 0 }")};
-    QCOMPARE(FileLines(plain), written);
-    QCOMPARE(FileLines(named), written);
+    QStringList offered;
+    for (const QString &proposal : fixture.desktop.proposedFiles)
+        offered.append(QFileInfo(proposal).fileName());
+    QCOMPARE(offered, proposals);
+    QVERIFY(fixture.desktop.askedFilters.first().contains(QLatin1String("*.css")));
+    // Each confirmed name is written as chosen, each line ended by CR LF.
+    const QByteArray written("body { color: red }\r\np { margin: 0 }\r\n");
+    for (const QString &answer : answers) {
+        if (!answer.isEmpty())
+            QCOMPARE(TWindowFixture::ReadFile(fixture.Path(answer)), written);
+    }
 }
 
 void TestOptionsDialog::cssDefaultAndLoad() {
     TWindowFixture fixture;
     const QString other = fixture.WriteFile(QStringLiteral("other.css"), "h1 { }\r\nh2 { }\r\n");
-    const QStringList stored = FileLines(fixture.Path(QStringLiteral("default.css")));
+    fixture.WriteFile(QStringLiteral("default.css"), "body { margin: 0 }\r\n");
+    fixture.desktop.fileAnswers.append(other);
     QStringList afterLoad, afterDefault;
-    QVERIFY(RunDialog(fixture, TForm2::CssPage, true, [&](TForm2 *dialog) {
-        {
-            TNestedFileAnswer file(other);
-            Control<QPushButton>(dialog, QStringLiteral("Button2"))->click();
-        }
+    QVERIFY(RunDialog(fixture, TForm2::CssPage, false, [&](TForm2 *dialog) {
+        Control<QPushButton>(dialog, QStringLiteral("Button2"))->click();
         afterLoad = fixture.app.Options.CSSText;
         Control<QPushButton>(dialog, QStringLiteral("Button1"))->click();
         afterDefault = fixture.app.Options.CSSText;
     }));
     QCOMPARE(afterLoad, (QStringList{QStringLiteral("h1 { }"), QStringLiteral("h2 { }")}));
-    QCOMPARE(afterDefault, stored);
+    QCOMPARE(afterDefault, QStringList{QStringLiteral("body { margin: 0 }")});
+    QVERIFY(fixture.desktop.messages.isEmpty());
+}
+
+void TestOptionsDialog::cssFileThatCannotBeUsed_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file"); // the file the button fails on
+    QTest::newRow("Load: a missing file") << "Button2"
+                                          << "missing.css";
+    QTest::newRow("default.css: missing in the program folder") << "Button1"
+                                                                << "default.css";
+    QTest::newRow("Save: a folder that does not exist") << "Button3"
+                                                        << "no/such/folder/site.css";
+}
+
+void TestOptionsDialog::cssFileThatCannotBeUsed() {
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    TWindowFixture fixture;
+    const QString path = fixture.Path(file);
+    QFile::remove(path);
+    fixture.desktop.fileAnswers.append(path);
+    const QString text = QStringLiteral("p { color: blue }");
+    QString afterwards;
+    QStringList messages; // the Cancel's reload may report a missing file again
+    QVERIFY(RunDialog(fixture, TForm2::CssPage, false, [&](TForm2 *dialog) {
+        auto *editor = Control<QPlainTextEdit>(dialog, QStringLiteral("RichEdit1"));
+        editor->setPlainText(text);
+        Control<QPushButton>(dialog, button)->click();
+        afterwards = editor->toPlainText();
+        messages = fixture.desktop.messages;
+    }));
+    QCOMPARE(afterwards, text);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith(path + u':'), qPrintable(messages.first()));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestOptionsDialog::replaceGridRows() {

@@ -1,5 +1,7 @@
 #include "ui/desktop.h"
 
+#include "ui/filedialogs.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -11,6 +13,19 @@ void TDesktop::ShowMessage(QWidget *parent, const QString &text) {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     QMessageBox::information(parent, QCoreApplication::applicationName(), shown);
+}
+
+QString TDesktop::ChooseFileToOpen(QWidget *parent, const QString &filter) {
+    return AskOpenFileName(parent, filter);
+}
+
+QString TDesktop::ChooseFileToSave(QWidget *parent, const QString &filter,
+                                   const QString &proposed) {
+    return AskSaveFileName(parent, filter, proposed);
+}
+
+bool TDesktop::ChooseColor(QWidget *parent, QColor &color) {
+    return AskColorChoice(parent, color);
 }
 
 void TDesktop::OpenUrl(const QUrl &url) {

@@ -5,18 +5,25 @@
 #include <QString>
 #include <QUrl>
 
+class QColor;
 class QWidget;
 
 namespace quillmar {
 
-// What the windows ask of the desktop: information messages, the shell's
-// default action, starting a program and ending the application. The program
-// uses this class as it is; the tests put a recorder in its place so that no
-// message box blocks and no browser starts.
+// What the windows ask of the desktop: information messages, file and colour
+// choices, the shell's default action, starting a program and ending the
+// application. The program uses this class as it is; the tests put a recorder
+// in its place so that no message box or dialog blocks and no browser starts.
 class TDesktop : public TShell {
 public:
     // A modal information box with one OK button ("\r" starts a new line).
     virtual void ShowMessage(QWidget *parent, const QString &text);
+    // The file and colour dialogs of the Options dialog (see filedialogs.h):
+    // an empty name or false when the user cancelled.
+    virtual QString ChooseFileToOpen(QWidget *parent, const QString &filter);
+    virtual QString ChooseFileToSave(QWidget *parent, const QString &filter,
+                                     const QString &proposed);
+    virtual bool ChooseColor(QWidget *parent, QColor &color);
     // The shell's default action on a file or web address; failures are not reported.
     virtual void OpenUrl(const QUrl &url);
     // A kept or written file handed to its default application.

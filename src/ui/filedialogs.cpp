@@ -2,12 +2,13 @@
 
 #include "platform/paths.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 
 namespace quillmar {
 
 QStringList AskDocumentsToOpen(QWidget *parent, const QString &folder) {
-    QFileDialog dialog(parent, QStringLiteral("Открыть *.txt файл"));
+    QFileDialog dialog(parent, QFileDialog::tr("Открыть *.txt файл"));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -42,6 +43,34 @@ QString AskHtmlFileName(QWidget *parent, const QString &folder, const QString &f
         return QString();
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+QString AskOpenFileName(QWidget *parent, const QString &filter) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+QString AskSaveFileName(QWidget *parent, const QString &filter, const QString &proposed) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+bool AskColorChoice(QWidget *parent, QColor &color) {
+    QColorDialog dialog(color, parent);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    color = dialog.currentColor();
+    return confirmed;
 }
 
 } // namespace quillmar

@@ -10,8 +10,7 @@
 #include "workflow/workflowstate.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QFileDialog>
+#include <QColor>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -51,12 +50,12 @@ void TForm2::ChooseColor(QString TConversionOptions::*field, bool background) {
             this, tr("'%1' is not a valid integer value").arg(u'$' + HtmlHexToColorHex(text)));
         return;
     }
-    m_colorDialog->setCurrentColor(ColorOfValue(value));
-    if (m_colorDialog->exec() == QDialog::Accepted)
-        text = ColorToHtmlHex(ColorValue(m_colorDialog->selectedColor()));
+    QColor color = ColorOfValue(value);
+    if (m_desktop.ChooseColor(this, color))
+        text = ColorToHtmlHex(ColorValue(color));
     // However the dialog closed, the preview shows the colour it ended on.
     if (background)
-        emit BackgroundColorChosen(m_colorDialog->currentColor());
+        emit BackgroundColorChosen(color);
 }
 
 void TForm2::LoadCssFile(const QString &path) {
@@ -73,28 +72,19 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(CssFilter);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        LoadCssFile(dialog.selectedFiles().first());
+    const QString path = m_desktop.ChooseFileToOpen(this, CssFilter);
+    if (!path.isEmpty())
+        LoadCssFile(path);
 }
 
 void TForm2::Button3Click() {
     // The dialog proposes the last name, with ".css" added while it lacks one.
     if (!m_cssSaveName.contains(QLatin1String(".css"), Qt::CaseSensitive))
         m_cssSaveName += QLatin1String(".css");
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(CssFilter);
-    dialog.selectFile(m_cssSaveName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = m_desktop.ChooseFileToSave(this, CssFilter, m_cssSaveName);
+    if (path.isEmpty())
         return;
-    m_cssSaveName = dialog.selectedFiles().first();
+    m_cssSaveName = path;
     try {
         WriteTextLines(m_cssSaveName, m_app.Options.CSSText, TByteOrderMark::Without);
     } catch (const TFileError &error) {
@@ -114,14 +104,9 @@ void TForm2::RadioGroup3Click(int item) {
 }
 
 void TForm2::BrowseTemplate() {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("FilenameEdit1Dialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(TemplateFilter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString picked = m_desktop.ChooseFileToOpen(this, TemplateFilter);
+    if (picked.isEmpty())
         return;
-    const QString picked = dialog.selectedFiles().first();
     QStringList lines;
     try {
         lines = ReadTextLines(picked);
