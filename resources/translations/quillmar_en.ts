@@ -5,844 +5,1127 @@
     <name>Messages</name>
     <message>
         <source>Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete!</translation>
     </message>
     <message>
         <source>Headings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Headings:</translation>
     </message>
     <message>
         <source>found</source>
-        <translation type="unfinished"></translation>
+        <translation>found</translation>
     </message>
     <message>
         <source>Files processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Files processed</translation>
     </message>
     <message>
         <source>Lines processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines processed</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>There is no text in the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no text in the clipboard</translation>
     </message>
     <message>
         <source>Please, select another html file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please, select another html file name.</translation>
     </message>
     <message>
         <source>External html file does not exists.<byte value="xd"/>Please select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>External html file does not exists.<byte value="xd"/>Please select another one.</translation>
     </message>
     <message>
         <source>Label &quot;&lt;!--Here!--&gt;&quot; was not found in the external file.<byte value="xd"/>Please, select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Label &quot;&lt;!--Here!--&gt;&quot; was not found in the external file.<byte value="xd"/>Please, select another one.</translation>
     </message>
     <message>
         <source>: Analysing text...</source>
-        <translation type="unfinished"></translation>
+        <translation>: Analysing text...</translation>
     </message>
     <message>
         <source>: Searching for Headings: </source>
-        <translation type="unfinished"></translation>
+        <translation>: Searching for Headings: </translation>
+    </message>
+    <message>
+        <source>: Загружаем файл в кодировке DOS. Ждите...</source>
+        <translation>: Загружаем файл в кодировке DOS. Ждите...</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Supported files (*.txt *.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supported files (*.txt *.rtf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть *.txt файл</source>
+        <translation>Complete!</source>
+        <translation>Complete!</translation>
+    </message>
+    <message>
+        <source>Headings:</source>
+        <translation>Headings:</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>found</translation>
+    </message>
+    <message>
+        <source>Files processed</source>
+        <translation>Files processed</translation>
+    </message>
+    <message>
+        <source>Lines processed</source>
+        <translation>Lines processed</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>There is no text in the clipboard</source>
+        <translation>There is no text in the clipboard</translation>
+    </message>
+    <message>
+        <source>Please, select another html file name.</source>
+        <translation>Please, select another html file name.</translation>
+    </message>
+    <message>
+        <source>External html file does not exists.<byte value="xd"/>Please select another one.</source>
+        <translation>External html file does not exists.<byte value="xd"/>Please select another one.</translation>
+    </message>
+    <message>
+        <source>Label &quot;&lt;!--Here!--&gt;&quot; was not found in the external file.<byte value="xd"/>Please, select another one.</source>
+        <translation>Label &quot;&lt;!--Here!--&gt;&quot; was not found in the external file.<byte value="xd"/>Please, select another one.</translation>
+    </message>
+    <message>
+        <source>: Analysing text...</source>
+        <translation>: Analysing text...</translation>
+    </message>
+    <message>
+        <source>: Searching for Headings: </source>
+        <translation>: Searching for Headings: </translation>
+    </message>
+    <message>
+        <source>: Загружаем файл в кодировке DOS. Ждите...</source>
+        <translation>: Загружаем файл в кодировке DOS. Ждите...</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Supported files (*.txt *.rtf)</source>
+        <translation>Supported files (*.txt *.rtf)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть *.txt файл</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>New file</source>
-        <translation type="unfinished"></translation>
+        <translation>New file</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Paste file</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste file</translation>
     </message>
     <message>
         <source>Paste file from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste file from clipboard</translation>
     </message>
     <message>
         <source>Choose path</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose path</translation>
     </message>
     <message>
         <source>Choose path to save html</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose path to save html</translation>
     </message>
     <message>
         <source>Generate file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate file name</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert</translation>
     </message>
     <message>
         <source>Convert and save</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert and save</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Choose font face and font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose font face and font color</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Library</translation>
     </message>
     <message>
         <source>Library manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Library manager</translation>
     </message>
     <message>
         <source>Click to launch Library manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to launch Library manager</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russian</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dutch</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Space (Tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Space (Tab)</translation>
     </message>
     <message>
         <source>Empty string</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty string</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Leave as is</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave as is</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart Search</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadReport</name>
+    <message>
+        <source>%1 [%2] %3: %4 is out of range, %5 is used instead</source>
+        <translation>New file</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Paste file</source>
+        <translation>Paste file</translation>
+    </message>
+    <message>
+        <source>Paste file from clipboard</source>
+        <translation>Paste file from clipboard</translation>
+    </message>
+    <message>
+        <source>Choose path</source>
+        <translation>Choose path</translation>
+    </message>
+    <message>
+        <source>Choose path to save html</source>
+        <translation>Choose path to save html</translation>
+    </message>
+    <message>
+        <source>Generate file name</source>
+        <translation>Generate file name</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Convert and save</source>
+        <translation>Convert and save</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Choose font face and font color</source>
+        <translation>Choose font face and font color</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Library manager</source>
+        <translation>Library manager</translation>
+    </message>
+    <message>
+        <source>Click to launch Library manager</source>
+        <translation>Click to launch Library manager</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Space (Tab)</source>
+        <translation>Space (Tab)</translation>
+    </message>
+    <message>
+        <source>Empty string</source>
+        <translation>Empty string</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Leave as is</source>
+        <translation>Leave as is</translation>
+    </message>
+    <message>
+        <source>Smart Search</source>
+        <translation>Smart Search</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadReport</name>
+    <message>
+        <source>%1 [%2] %3: %4 is out of range, %5 is used instead</translation>
+    </message>
+    <message>
+        <source>%1 [%2] %3: &quot;%4&quot; cannot be read, %5 is used instead</source>
+        <translation>%1 [%2] %3: &quot;%4&quot; cannot be read, %5 is used instead</translation>
+    </message>
+</context>
+<context>
+    <name>TRtfErrors</name>
+    <message>
+        <source>malformed RTF: %1</source>
+        <translation>malformed RTF: %1</translation>
+    </message>
+    <message>
+        <source>the input ends with a lone backslash</source>
+        <translation>the input ends with a lone backslash</translation>
+    </message>
+    <message>
+        <source>\&apos; is not followed by two hexadecimal digits</source>
+        <translation>\&apos; is not followed by two hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>control word longer than %1 letters</source>
+        <translation>control word longer than %1 letters</translation>
+    </message>
+    <message>
+        <source>the number after \%1 is too long</source>
+        <translation>the number after \%1 is too long</translation>
+    </message>
+    <message>
+        <source>\bin%1 has a negative length</source>
+        <translation>\bin%1 has a negative length</translation>
+    </message>
+    <message>
+        <source>\bin%1 runs past the end of the input</source>
+        <translation>\bin%1 runs past the end of the input</translation>
+    </message>
+    <message>
+        <source>unexpected end of input inside a group</source>
+        <translation>unexpected end of input inside a group</translation>
+    </message>
+    <message>
+        <source>unbalanced braces: content after the closing &apos;}&apos; of the document</source>
+        <translation>unbalanced braces: content after the closing &apos;}&apos; of the document</translation>
+    </message>
+    <message>
+        <source>groups nested deeper than %1 levels</source>
+        <translation>groups nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>the text does not begin with {\rtf</source>
+        <translation>the text does not begin with {\rtf</translation>
     </message>
 </context>
 <context>
     <name>TUndoNames</name>
     <message>
         <source>typing</source>
-        <translation type="unfinished"></translation>
+        <translation>typing</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>delete</translation>
     </message>
     <message>
         <source>drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>drag and drop</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>cut</translation>
     </message>
     <message>
         <source>paste</source>
-        <translation type="unfinished"></translation>
+        <translation>paste</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Visit Quillmar site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visit Quillmar site.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm1</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Line: %1  Col: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Line: %1  Col: %2</translation>
     </message>
     <message>
         <source>: Please wait. Updating Preview area...</source>
-        <translation type="unfinished"></translation>
+        <translation>: Please wait. Updating Preview area...</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Fast options</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast options</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>Suggested path and name of the resulting html file. Click to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggested path and name of the resulting html file. Click to change.</translation>
     </message>
     <message>
         <source>Path and name of the resulting html</source>
-        <translation type="unfinished"></translation>
+        <translation>Path and name of the resulting html</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Title for the converted html document</source>
-        <translation type="unfinished"></translation>
+        <translation>Title for the converted html document</translation>
     </message>
     <message>
         <source>Current title</source>
-        <translation type="unfinished"></translation>
+        <translation>Current title</translation>
     </message>
     <message>
         <source>Apply title</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply title</translation>
     </message>
     <message>
         <source>Title will be applied to the resulting html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Title will be applied to the resulting html file</translation>
     </message>
     <message>
         <source>Paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraph</translation>
     </message>
     <message>
         <source>Select rule that best describes new paragraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Select rule that best describes new paragraph</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm2</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
         <source>Label &quot;&lt;!--Here!--&gt;&quot; was not found in this file.<byte value="xd"/>Please, select another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Label &quot;&lt;!--Here!--&gt;&quot; was not found in this file.<byte value="xd"/>Please, select another one.</translation>
     </message>
     <message>
         <source>Horizontal lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal lines</translation>
     </message>
     <message>
         <source>Horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal line</translation>
     </message>
     <message>
         <source>Change lines to horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Change lines to horizontal line</translation>
     </message>
     <message>
         <source>Horizontal line starts with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal line starts with:</translation>
     </message>
     <message>
         <source>Change lines containing one of his characters to horizontal line</source>
-        <translation type="unfinished"></translation>
+        <translation>Change lines containing one of his characters to horizontal line</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Lists</translation>
     </message>
     <message>
         <source>Process lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Process lists</translation>
     </message>
     <message>
         <source>First symbol in the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>First symbol in the list:</translation>
     </message>
     <message>
         <source>Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Process tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Process tables</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separator</translation>
     </message>
     <message>
         <source>Header and Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Header and Footer</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>Enable search and replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable search and replace</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace with</translation>
     </message>
     <message>
         <source>Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>Add row</translation>
     </message>
     <message>
         <source>Delete row</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete row</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Library</translation>
     </message>
     <message>
         <source>Create library</source>
-        <translation type="unfinished"></translation>
+        <translation>Create library</translation>
     </message>
     <message>
         <source>Check this to create library file</source>
-        <translation type="unfinished"></translation>
+        <translation>Check this to create library file</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Enable statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable statistics</translation>
     </message>
     <message>
         <source>Quillmar will collect statistics for processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar will collect statistics for processed files</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipboard</translation>
     </message>
     <message>
         <source>Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview Window</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Html template</source>
-        <translation type="unfinished"></translation>
+        <translation>Html template</translation>
     </message>
     <message>
         <source>Use html template</source>
-        <translation type="unfinished"></translation>
+        <translation>Use html template</translation>
     </message>
     <message>
         <source>This option enables Quillmar to update external 
 html file with the converted text.
 Please read help before using this this option.</source>
-        <translation type="unfinished"></translation>
+        <translation>This option enables Quillmar to update external 
+html file with the converted text.
+Please read help before using this this option.</translation>
     </message>
     <message>
         <source>Click to select external html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to select external html file</translation>
     </message>
     <message>
         <source>Update method</source>
-        <translation type="unfinished"></translation>
+        <translation>Update method</translation>
     </message>
     <message>
         <source>Select whether Quillmar should add converted text to
 the end or to the beginning of the external file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select whether Quillmar should add converted text to
+the end or to the beginning of the external file.</translation>
     </message>
     <message>
         <source>Add to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to the end</translation>
     </message>
     <message>
         <source>Add to the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to the beginning</translation>
     </message>
     <message>
         <source>Add Quillmar to the context menu of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Quillmar to the context menu of:</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Main</translation>
     </message>
     <message>
         <source>CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS</translation>
     </message>
     <message>
         <source>Headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Headings</translation>
     </message>
     <message>
         <source>Paths and names</source>
-        <translation type="unfinished"></translation>
+        <translation>Paths and names</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Text align</source>
-        <translation type="unfinished"></translation>
+        <translation>Text align</translation>
     </message>
     <message>
         <source>Select the way text will be aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the way text will be aligned</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature</translation>
     </message>
     <message>
         <source>Insert signature in the end of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert signature in the end of the text</translation>
     </message>
     <message>
         <source>Converting options</source>
-        <translation type="unfinished"></translation>
+        <translation>Converting options</translation>
     </message>
     <message>
         <source>Process links</source>
-        <translation type="unfinished"></translation>
+        <translation>Process links</translation>
     </message>
     <message>
         <source>Delete hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete hyphens</translation>
     </message>
     <message>
         <source>Delete &apos;-&apos; in the end of the string</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete &apos;-&apos; in the end of the string</translation>
     </message>
     <message>
         <source>Autodetect paragraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Autodetect paragraphs</translation>
     </message>
     <message>
         <source>Use &lt;br&gt; against &lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Use &lt;br&gt; against &lt;p&gt;</translation>
     </message>
     <message>
         <source>Retain original linefeeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Retain original linefeeds</translation>
     </message>
     <message>
         <source>This option enables Quillmar to add &lt;br&gt; to the end of each line</source>
-        <translation type="unfinished"></translation>
+        <translation>This option enables Quillmar to add &lt;br&gt; to the end of each line</translation>
     </message>
     <message>
         <source>Treat empty line as linefeed</source>
-        <translation type="unfinished"></translation>
+        <translation>Treat empty line as linefeed</translation>
     </message>
     <message>
         <source>Quillmar will replace empty lines with &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar will replace empty lines with &lt;br&gt;</translation>
     </message>
     <message>
         <source>Compress html</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress html</translation>
     </message>
     <message>
         <source>Enables special html compression function</source>
-        <translation type="unfinished"></translation>
+        <translation>Enables special html compression function</translation>
     </message>
     <message>
         <source>Run browser to view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Run browser to view results</translation>
     </message>
     <message>
         <source>Exit when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit when done</translation>
     </message>
     <message>
         <source>Sizes and colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sizes and colors</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Font size</translation>
     </message>
     <message>
         <source>Select font size. This option applies only resulting html</source>
-        <translation type="unfinished"></translation>
+        <translation>Select font size. This option applies only resulting html</translation>
     </message>
     <message>
         <source>Select font size (1..7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Select font size (1..7)</translation>
     </message>
     <message>
         <source>Text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Text width</translation>
     </message>
     <message>
         <source>Select text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Select text width</translation>
     </message>
     <message>
         <source>Choose text width</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose text width</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>Link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Link color</translation>
     </message>
     <message>
         <source>Click to change link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to change link color</translation>
     </message>
     <message>
         <source>Visited link color</source>
-        <translation type="unfinished"></translation>
+        <translation>Visited link color</translation>
     </message>
     <message>
         <source>Click to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to change</translation>
     </message>
     <message>
         <source>CSS Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS Editor</translation>
     </message>
     <message>
         <source>default.css</source>
-        <translation type="unfinished"></translation>
+        <translation>default.css</translation>
     </message>
     <message>
         <source>Load default.css</source>
-        <translation type="unfinished"></translation>
+        <translation>Load default.css</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Load css file</source>
-        <translation type="unfinished"></translation>
+        <translation>Load css file</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Save css file</source>
-        <translation type="unfinished"></translation>
+        <translation>Save css file</translation>
     </message>
     <message>
         <source>External css</source>
-        <translation type="unfinished"></translation>
+        <translation>External css</translation>
     </message>
     <message>
         <source>Use only external css</source>
-        <translation type="unfinished"></translation>
+        <translation>Use only external css</translation>
     </message>
     <message>
         <source>Check this if you want to use external css</source>
-        <translation type="unfinished"></translation>
+        <translation>Check this if you want to use external css</translation>
     </message>
     <message>
         <source>External css path</source>
-        <translation type="unfinished"></translation>
+        <translation>External css path</translation>
     </message>
     <message>
         <source>Epigraphs detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Epigraphs detection</translation>
     </message>
     <message>
         <source>Autodetect epigraphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Autodetect epigraphs</translation>
     </message>
     <message>
         <source>Minimum spaces in the beginning of epigraph</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum spaces in the beginning of epigraph</translation>
     </message>
     <message>
         <source>Headings detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Headings detection</translation>
     </message>
     <message>
         <source>Autodetect headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Autodetect headings</translation>
     </message>
     <message>
         <source>Maximum heading length</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum heading length</translation>
     </message>
     <message>
         <source>Autodetect by spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Autodetect by spaces</translation>
     </message>
     <message>
         <source>Detect headings using spaces in the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Detect headings using spaces in the beginning</translation>
     </message>
     <message>
         <source>Minimum spaces in the beginning of heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum spaces in the beginning of heading</translation>
     </message>
     <message>
         <source>Heading contains only UPPERCASE characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Heading contains only UPPERCASE characters</translation>
     </message>
     <message>
         <source>Empty lines before and after heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty lines before and after heading</translation>
     </message>
     <message>
         <source>Heading starts with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heading starts with:</translation>
     </message>
     <message>
         <source>First character in heading is number</source>
-        <translation type="unfinished"></translation>
+        <translation>First character in heading is number</translation>
     </message>
     <message>
         <source>Confirm headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm headings</translation>
     </message>
     <message>
         <source>If checked the program will show you Headings confirmation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>If checked the program will show you Headings confirmation dialog</translation>
     </message>
     <message>
         <source>Convert headings to upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert headings to upper case</translation>
     </message>
     <message>
         <source>Enable this to make all found headings to upper case</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable this to make all found headings to upper case</translation>
     </message>
     <message>
         <source>Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Paths</translation>
     </message>
     <message>
         <source>Save paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Save paths</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Names</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions</translation>
     </message>
     <message>
         <source>Add .html</source>
-        <translation type="unfinished"></translation>
+        <translation>Add .html</translation>
     </message>
     <message>
         <source>Change to .html</source>
-        <translation type="unfinished"></translation>
+        <translation>Change to .html</translation>
     </message>
     <message>
         <source>Generate names</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate names</translation>
     </message>
     <message>
         <source>For all files</source>
-        <translation type="unfinished"></translation>
+        <translation>For all files</translation>
     </message>
     <message>
         <source>Only for new</source>
-        <translation type="unfinished"></translation>
+        <translation>Only for new</translation>
     </message>
     <message>
         <source>Don&apos;t generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t generate</translation>
     </message>
     <message>
         <source>Name generation rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Name generation rules</translation>
     </message>
     <message>
         <source>Use first line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Use first line of the text</translation>
     </message>
     <message>
         <source>Use Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Use Date/Time</translation>
     </message>
     <message>
         <source>Use mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Use mask</translation>
     </message>
     <message>
         <source>Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask:</translation>
     </message>
     <message>
         <source>%n - increasing number
@@ -851,113 +1134,118 @@ the end or to the beginning of the external file.</source>
 %a - author&apos;s name
 %s - first line of the text
 %l - second line of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>%n - increasing number
+%d - current date
+%t - current time
+%a - author&apos;s name
+%s - first line of the text
+%l - second line of the text</translation>
     </message>
     <message>
         <source>Current %n value</source>
-        <translation type="unfinished"></translation>
+        <translation>Current %n value</translation>
     </message>
     <message>
         <source>%n:</source>
-        <translation type="unfinished"></translation>
+        <translation>%n:</translation>
     </message>
     <message>
         <source>Replaces %a in the mask while the program runs; it is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Replaces %a in the mask while the program runs; it is not saved</translation>
     </message>
     <message>
         <source>Author&apos;s name (%a):</source>
-        <translation type="unfinished"></translation>
+        <translation>Author&apos;s name (%a):</translation>
     </message>
     <message>
         <source>Enable &quot;Fast Save&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable &quot;Fast Save&quot;</translation>
     </message>
     <message>
         <source>If file name is available then start converting after &apos;Choose path&apos; button is pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>If file name is available then start converting after &apos;Choose path&apos; button is pressed</translation>
     </message>
     <message>
         <source>Do not confirm file name if &quot;Fast Save&quot; enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not confirm file name if &quot;Fast Save&quot; enabled</translation>
     </message>
     <message>
         <source>You don&apos;t have to confirm file name if this option is activated</source>
-        <translation type="unfinished"></translation>
+        <translation>You don&apos;t have to confirm file name if this option is activated</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>quillmar::TForm5</name>
     <message>
         <source>Confirm found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm found headings</translation>
     </message>
     <message>
         <source>Headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Headings</translation>
     </message>
     <message>
         <source>Insert table of contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert table of contents</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Check all</source>
-        <translation type="unfinished"></translation>
+        <translation>Check all</translation>
     </message>
     <message>
         <source>Press this button to confirm all found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Press this button to confirm all found headings</translation>
     </message>
     <message>
         <source>Uncheck all</source>
-        <translation type="unfinished"></translation>
+        <translation>Uncheck all</translation>
     </message>
     <message>
         <source>Press this button to disable all found headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Press this button to disable all found headings</translation>
     </message>
     <message>
         <source>Check selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Check selected</translation>
     </message>
     <message>
         <source>Press this button to confirm all selected headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Press this button to confirm all selected headings</translation>
     </message>
     <message>
         <source>Uncheck selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Uncheck selected</translation>
     </message>
     <message>
         <source>Press this button to disable all selected headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Press this button to disable all selected headings</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Change settings</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

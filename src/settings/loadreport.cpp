@@ -1,13 +1,18 @@
 #include "settings/loadreport.h"
 
+#include <QCoreApplication>
+
 namespace quillmar {
 
 QString TValueCorrection::Text() const {
-    const QString what = Reason == OutOfRange ? Stored + QStringLiteral(" is out of range")
-                                              : u'"' + Stored + QStringLiteral("\" cannot be read");
-    return Path + QStringLiteral(" [") + Section + QStringLiteral("] ") + Key +
-           QStringLiteral(": ") + what + QStringLiteral(", ") + Used +
-           QStringLiteral(" is used instead");
+    // E.g. "/home/u/.config/quillmar/quillmar.ini [Main] ParType: 7 is out of
+    // range, 4 is used instead".
+    const char *text =
+        Reason == OutOfRange
+            ? QT_TRANSLATE_NOOP("TLoadReport", "%1 [%2] %3: %4 is out of range, %5 is used instead")
+            : QT_TRANSLATE_NOOP("TLoadReport",
+                                "%1 [%2] %3: \"%4\" cannot be read, %5 is used instead");
+    return QCoreApplication::translate("TLoadReport", text).arg(Path, Section, Key, Stored, Used);
 }
 
 QStringList TLoadReport::Texts() const {

@@ -100,6 +100,9 @@ TForm1::TForm1(TApplicationState &app, TDesktop &desktop, QWidget *parent)
     ApplyOptionsToWindow();
     ShowCaretPosition();
     RichEdit1Change();
+    AssignLanguageCommands();
+    SelectStartUpLanguage();
+    m_startingUp = false;
 }
 
 TForm1::~TForm1() = default;
@@ -153,12 +156,9 @@ void TForm1::BuildMenus() {
                                    Command(TCommand::Statistics), Command(TCommand::Library)});
 
     m_languageMenu = menuBar()->addMenu(QString());
-    for (TCommand language : {TCommand::LanguageEnglish, TCommand::LanguageGerman,
-                              TCommand::LanguageRussian, TCommand::LanguageDutch}) {
-        // The language modules come with the translations.
-        Command(language)->setEnabled(false);
-        m_languageMenu->addAction(Command(language));
-    }
+    m_languageMenu->addActions(
+        {Command(TCommand::LanguageEnglish), Command(TCommand::LanguageGerman),
+         Command(TCommand::LanguageRussian), Command(TCommand::LanguageDutch)});
 }
 
 void TForm1::BuildPopupMenu() {
@@ -243,7 +243,8 @@ void TForm1::RetranslateUi() {
     SetHint(m_paragraphLabel, tr("Select rule that best describes new paragraph"));
     SetHint(m_paragraphRule, m_paragraphLabel->toolTip());
     for (int rule = 0; rule < ParagraphRuleCount; ++rule)
-        m_paragraphRule->setItemText(rule, tr(ParagraphRules[rule]));
+        m_paragraphRule->setItemText(rule,
+                                     QCoreApplication::translate("TForm1", ParagraphRules[rule]));
     RefreshUndoCaptions();
 }
 

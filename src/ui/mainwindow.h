@@ -116,6 +116,12 @@ public:
     // errors are shown to the user.
     void RunConversion();
 
+    // A command of the Language menu: every window takes the texts of that
+    // language's module in place, keeping the window's position, the preview
+    // and the paragraph rule; the choice is saved first. Without a module
+    // nothing changes but the saved choice.
+    void SwitchLanguage(QAction *item);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -138,6 +144,11 @@ private:
     void AddLibraryManagerCommand();
     void RetranslateUi();
     void RefreshUndoCaptions();
+
+    void AssignLanguageCommands();
+    void SelectStartUpLanguage();
+    void ShowLanguageCheck();
+    void ReloadSettingsIntoWindows();
 
     void ConnectOptionsDialog();
     void SaveAllSettings();
@@ -183,6 +194,10 @@ private:
     TForm2 *m_optionsDialog = nullptr;
     TForm4 *m_statisticsDialog = nullptr;
     TAboutBox *m_aboutBox = nullptr;
+
+    QAction *m_languageItem = nullptr; // the language of the loaded module, if any
+    bool m_startingUp = true;          // until the window and its dialogs exist
+    bool m_languageSwitching = false;  // from the settings save to their reload
 };
 
 } // namespace quillmar

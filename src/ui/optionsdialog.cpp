@@ -7,7 +7,7 @@
 #include "workflow/workflowstate.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,12 +19,14 @@ namespace quillmar {
 TForm2::TForm2(TApplicationState &app, TDesktop &desktop, QString &authorName,
                std::function<void()> saveSettings, QWidget *parent)
     : QDialog(parent), m_app(app), m_desktop(desktop), m_authorName(authorName),
-      m_saveSettings(std::move(saveSettings)), m_binder(app.Options), m_pages(new QTabWidget(this)),
-      m_colorDialog(new QColorDialog(this)) {
+      m_saveSettings(std::move(saveSettings)), m_binder(app.Options),
+      m_pages(new QTabWidget(this)) {
     setObjectName(QStringLiteral("TForm2"));
+    // Built in English and remembered, so that a language switch can
+    // translate every control in place.
+    m_texts.BeginBuild(this);
     setWindowTitle(tr("Options"));
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_colorDialog->setObjectName(QStringLiteral("ColorDialog1"));
     m_pages->addTab(BuildMainPage(), tr("Main"));
     m_pages->addTab(BuildCssPage(), tr("CSS"));
     m_pages->addTab(BuildHeadingsPage(), tr("Headings"));
@@ -34,10 +36,21 @@ TForm2::TForm2(TApplicationState &app, TDesktop &desktop, QString &authorName,
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     BuildButtons();
+    m_texts.EndBuild(this);
     // A fixed dialog frame, as large as its pages need.
     setFixedSize(sizeHint());
     // The options were loaded with the main window; the dialog only shows them.
     ShowOptions();
+}
+
+void TForm2::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.Retranslate();
+        // The template box's hint names the chosen file, in every language.
+        SetControlHint(m_templateBox, m_app.Options.ExtName);
+        setFixedSize(sizeHint());
+    }
+    QDialog::changeEvent(event);
 }
 
 void TForm2::BuildButtons() {

@@ -2,6 +2,7 @@
 
 #include "settings/conversionoptions.h"
 #include "ui/optionbinder.h"
+#include "ui/windowtexts.h"
 
 #include <QDialog>
 
@@ -9,7 +10,6 @@
 #include <functional>
 
 class QCheckBox;
-class QColorDialog;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -55,6 +55,9 @@ signals:
     void BackgroundColorChosen(const QColor &color);
     void HelpRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QWidget *BuildMainPage();
     QGroupBox *BuildConvertingGroup(QWidget *page);
@@ -92,8 +95,8 @@ private:
     QString &m_authorName;
     std::function<void()> m_saveSettings;
     TOptionBinder m_binder;
+    TWindowTexts m_texts;
     QTabWidget *m_pages = nullptr;
-    QColorDialog *m_colorDialog = nullptr;
     QPlainTextEdit *m_cssEditor = nullptr;
     QString m_cssSaveName; // the name the CSS save dialog proposes next
     QTableWidget *m_replaceGrid = nullptr;

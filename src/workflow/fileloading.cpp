@@ -5,6 +5,8 @@
 #include "platform/textcodec.h"
 #include "platform/textfile.h"
 
+#include <QCoreApplication>
+
 namespace quillmar {
 
 bool LooksLikeDosText(const QString &path) {
@@ -27,8 +29,8 @@ TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
             TRtfDocument document = ReadRtfDocument(bytes);
             return {std::move(document.text), std::move(document.runs)};
         } catch (const TRtfFormatError &error) {
-            throw TFileError(path,
-                             QStringLiteral("malformed RTF: ") + QString::fromUtf8(error.what()));
+            throw TFileError(path, QCoreApplication::translate("TRtfErrors", "malformed RTF: %1")
+                                       .arg(QString::fromUtf8(error.what())));
         }
     }
     const TTextKind kind = dosTest == TDosTest::On ? TTextKind::Document : TTextKind::OwnFile;

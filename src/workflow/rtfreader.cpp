@@ -1,5 +1,6 @@
 #include "workflow/rtfreader.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -17,6 +18,11 @@ constexpr qsizetype MaxWordLetters = 32;
 constexpr qsizetype MaxParameterDigits = 10;
 constexpr int DefaultUnicodeSkip = 1;
 constexpr const char *DefaultCodePage = "windows-1252";
+
+// What is wrong with a document; the user reads it when a file fails to open.
+struct TRtfErrors {
+    Q_DECLARE_TR_FUNCTIONS(TRtfErrors)
+};
 
 [[noreturn]] void Fail(const QString &reason) {
     throw TRtfFormatError(reason.toStdString());
@@ -89,7 +95,7 @@ private:
 
     TToken ScanControl() {
         if (m_pos >= m_input.size())
-            Fail(QStringLiteral("the input ends with a lone backslash"));
+            Fail(TRtfErrors::tr("the input ends with a lone backslash"));
         const char c = m_input[m_pos];
         if (IsLetter(c))
             return ScanWord();
@@ -110,7 +116,7 @@ private:
         const int high = m_pos < m_input.size() ? HexValue(m_input[m_pos]) : -1;
         const int low = m_pos + 1 < m_input.size() ? HexValue(m_input[m_pos + 1]) : -1;
         if (high < 0 || low < 0)
-            Fail(QStringLiteral("\\' is not followed by two hexadecimal digits"));
+            Fail(TRtfErrors::tr("\\' is not followed by two hexadecimal digits"));
         m_pos += 2;
         return ByteToken(static_cast<char>(high * 16 + low));
     }
@@ -122,7 +128,7 @@ private:
             ++m_pos;
         token.word = m_input.sliced(start, m_pos - start);
         if (token.word.size() > MaxWordLetters)
-            Fail(QStringLiteral("control word longer than %1 letters").arg(MaxWordLetters));
+            Fail(TRtfErrors::tr("control word longer than %1 letters").arg(MaxWordLetters));
         ScanParameter(token);
         if (m_pos < m_input.size() && m_input[m_pos] == ' ') // the delimiter belongs to the word
             ++m_pos;
@@ -140,7 +146,7 @@ private:
         qint64 value = 0;
         while (m_pos < m_input.size() && IsDigit(m_input[m_pos])) {
             if (m_pos - start == MaxParameterDigits)
-                Fail(QStringLiteral("the number after \\%1 is too long")
+                Fail(TRtfErrors::tr("the number after \\%1 is too long")
                          .arg(QString::fromLatin1(token.word)));
             value = value * 10 + (m_input[m_pos] - '0');
             ++m_pos;
@@ -151,9 +157,9 @@ private:
 
     TToken SkipBinary(qint64 length) {
         if (length < 0)
-            Fail(QStringLiteral("\\bin%1 has a negative length").arg(length));
+            Fail(TRtfErrors::tr("\\bin%1 has a negative length").arg(length));
         if (length > m_input.size() - m_pos)
-            Fail(QStringLiteral("\\bin%1 runs past the end of the input").arg(length));
+            Fail(TRtfErrors::tr("\\bin%1 runs past the end of the input").arg(length));
         m_pos += length;
         return MakeToken(TTokenKind::Binary);
     }
@@ -378,7 +384,7 @@ public:
                 Handle(token);
         }
         if (!m_documentEnded)
-            Fail(QStringLiteral("unexpected end of input inside a group"));
+            Fail(TRtfErrors::tr("unexpected end of input inside a group"));
         return m_text.Finish();
     }
 
@@ -388,7 +394,7 @@ private:
         const bool blank = token.kind == TTokenKind::Byte &&
                            (token.byte == ' ' || token.byte == '\t' || token.byte == '\0');
         if (!blank)
-            Fail(QStringLiteral("unbalanced braces: content after the closing '}' of the "
+            Fail(TRtfErrors::tr("unbalanced braces: content after the closing '}' of the "
                                 "document"));
     }
 
@@ -422,7 +428,7 @@ private:
     void OpenGroup() {
         m_fallbackLeft = 0;
         if (m_groups.size() >= MaxGroupDepth)
-            Fail(QStringLiteral("groups nested deeper than %1 levels").arg(MaxGroupDepth));
+            Fail(TRtfErrors::tr("groups nested deeper than %1 levels").arg(MaxGroupDepth));
         m_groups.push_back(m_groups.empty() ? TGroupState{} : Group());
     }
 
@@ -522,7 +528,7 @@ bool LooksLikeRtf(QByteArrayView bytes) {
 
 TRtfDocument ReadRtfDocument(QByteArrayView bytes) {
     if (!LooksLikeRtf(bytes))
-        Fail(QStringLiteral("the text does not begin with {\\rtf"));
+        Fail(TRtfErrors::tr("the text does not begin with {\\rtf"));
     return TRtfReader(bytes).Read();
 }
 

@@ -1,0 +1,36 @@
+#include "localization/languages.h"
+
+namespace quillmar {
+
+QString LanguageAbbreviation(int localeId) {
+    for (const TLanguage &language : Languages) {
+        if (language.LocaleId == localeId)
+            return QLatin1String(language.Abbreviation);
+    }
+    return QString();
+}
+
+int DefaultLocaleId(const QLocale &locale) {
+    switch (locale.language()) {
+    case QLocale::German:
+        return 1031;
+    case QLocale::Russian:
+        return 1049;
+    case QLocale::Dutch:
+        return 1043;
+    default:
+        return EnglishLocaleId;
+    }
+}
+
+QString StartUpLanguageItem(const QString &clang, const QLocale &systemLocale) {
+    const int localeId = DefaultLocaleId(systemLocale);
+    for (const TLanguage &language : Languages) {
+        const QLatin1String item(language.ItemName);
+        if (clang.isEmpty() ? language.LocaleId == localeId : clang == item)
+            return item;
+    }
+    return QString();
+}
+
+} // namespace quillmar

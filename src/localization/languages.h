@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace quillmar {
+
+// One interface language: the name of its menu command (also what the setting
+// Clang stores), the locale identifier the command selects, and the names its
+// language module may carry as extension.
+struct TLanguage {
+    const char *ItemName;
+    int LocaleId;
+    const char *Abbreviation; // three letters, e.g. "DEU"
+};
+
+inline constexpr TLanguage Languages[] = {
+    {"LanguageEnglish", 1033, "ENU"},
+    {"LanguageGerman", 1031, "DEU"},
+    {"LanguageRussian", 1049, "RUS"},
+    {"LanguageDutch", 1043, "NLD"},
+};
+
+inline constexpr int EnglishLocaleId = 1033;
+
+// The abbreviated language name of a locale identifier; empty for a locale
+// that has no interface language.
+QString LanguageAbbreviation(int localeId);
+
+// The default locale identifier of a locale: German 1031, Russian 1049, Dutch
+// 1043, every other language (any English included) 1033.
+int DefaultLocaleId(const QLocale &locale);
+
+// The language command chosen at start-up: the one whose name equals `clang`
+// exactly; with an empty `clang` the one of the locale's identifier. Null when
+// `clang` names no command.
+QString StartUpLanguageItem(const QString &clang, const QLocale &systemLocale);
+
+} // namespace quillmar

@@ -1,0 +1,109 @@
+// The Language menu: switching the interface language in place, and the
+// language chosen at start-up.
+
+#include "ui/formreload.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
+#include "ui/previewedit.h"
+#include "ui/settingswiring.h"
+
+#include "localization/languagemodule.h"
+#include "localization/languages.h"
+#include "settings/loadreport.h"
+#include "settings/mainwindowload.h"
+#include "settings/settingsload.h"
+#include "workflow/workflowstate.h"
+
+#include <QAction>
+#include <QComboBox>
+
+namespace quillmar {
+
+namespace {
+
+constexpr TCommand LanguageCommands[] = {TCommand::LanguageEnglish, TCommand::LanguageGerman,
+                                         TCommand::LanguageRussian, TCommand::LanguageDutch};
+
+} // namespace
+
+void TForm1::AssignLanguageCommands() {
+    for (const TCommand command : LanguageCommands) {
+        QAction *item = Command(command);
+        for (const TLanguage &language : Languages) {
+            if (item->objectName() == QLatin1String(language.ItemName))
+                item->setData(language.LocaleId);
+        }
+        // The mark shows the language of the loaded module, set by
+        // SwitchLanguage alone.
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, item] { SwitchLanguage(item); });
+    }
+}
+
+void TForm1::SelectStartUpLanguage() {
+    const QString name = StartUpLanguageItem(m_app.Options.Clang, QLocale::system());
+    for (const TCommand command : LanguageCommands) {
+        if (Command(command)->objectName() == name)
+            SwitchLanguage(Command(command));
+    }
+}
+
+void TForm1::SwitchLanguage(QAction *item) {
+    const QRect bounds = geometry();
+    if (!m_startingUp) {
+        m_app.Options.Clang = item->objectName();
+        // The choice and every other setting are written before anything
+        // changes; a failed write stops the switch.
+        try {
+            SaveAllSettings();
+        } catch (const std::exception &error) {
+            ShowError(error);
+            ShowLanguageCheck();
+            return;
+        }
+        m_languageSwitching = true;
+    }
+    const int rule = ComboBox2()->currentIndex();
+    if (LoadLanguageModule(item->data().toInt(), ProgramModuleLookup())) {
+        ReloadAllForms();
+        m_languageItem = item;
+        setGeometry(bounds);
+        m_app.Options.Clang = item->objectName();
+    }
+    // Clicking a checkable item toggled its mark; the mark stays with the
+    // module's language.
+    ShowLanguageCheck();
+    if (!m_startingUp) {
+        ReloadSettingsIntoWindows();
+        m_languageSwitching = false;
+    }
+    ComboBox2()->setCurrentIndex(rule);
+    m_app.Options.ParType = rule;
+}
+
+void TForm1::ShowLanguageCheck() {
+    for (const TCommand command : LanguageCommands)
+        Command(command)->setChecked(Command(command) == m_languageItem);
+}
+
+void TForm1::ReloadSettingsIntoWindows() {
+    // What the windows' creation put into them, except what only start-up
+    // does: the language choice and the longer hint time.
+    TLoadReport report;
+    MainWindowLoad(m_app.ProgramFolder, m_app.Options, m_app.Statistics, report,
+                   TMainWindowLoadTime::LanguageSwitch);
+    m_app.Run.RunCharacters = 0;
+    ApplyOptionsToWindow();
+    ShowCaretPosition();
+    RichEdit1Change();
+    QStringList problems = report.Texts();
+    problems += ReloadOptionsDialogSettings(m_app);
+    OptionsDialog()->ShowOptions();
+    TLoadReport tocReport;
+    LoadAddTOC(m_app.ProgramFolder, m_app.Options, tocReport);
+    problems += tocReport.Texts();
+    if (!problems.isEmpty())
+        ShowMessage(problems.join(u'\r'));
+}
+
+} // namespace quillmar

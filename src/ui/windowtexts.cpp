@@ -1,0 +1,115 @@
+#include "ui/windowtexts.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTranslator>
+
+namespace quillmar {
+
+namespace {
+
+// Answers every text of one context with the text itself, ahead of any
+// language module.
+class TBuiltInTexts : public QTranslator {
+public:
+    explicit TBuiltInTexts(QByteArray context) : m_context(std::move(context)) {}
+
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        return m_context == context ? QString::fromUtf8(sourceText) : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QByteArray m_context;
+};
+
+// Calls `show` on the control while it exists.
+template <typename TControl>
+std::function<void(const QString &)>
+Showing(TControl *control, std::function<void(TControl *, const QString &)> show) {
+    return [guard = QPointer<TControl>(control), show](const QString &text) {
+        if (guard)
+            show(guard.data(), text);
+    };
+}
+
+} // namespace
+
+TWindowTexts::TWindowTexts() = default;
+
+TWindowTexts::~TWindowTexts() = default;
+
+void TWindowTexts::BeginBuild(const QWidget *window) {
+    m_context = window->metaObject()->className();
+    m_builtIn = std::make_unique<TBuiltInTexts>(m_context);
+    QCoreApplication::installTranslator(m_builtIn.get());
+}
+
+void TWindowTexts::EndBuild(QWidget *window) {
+    m_texts.clear();
+    Remember(window->windowTitle(), Showing<QWidget>(window, &QWidget::setWindowTitle));
+    RememberControl(window);
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        // Dialogs of their own (a colour dialog) keep their own texts.
+        if (control->window() == window)
+            RememberControl(control);
+    }
+    QCoreApplication::removeTranslator(m_builtIn.get());
+    m_builtIn.reset();
+    Retranslate();
+}
+
+void TWindowTexts::Remember(const QString &source, std::function<void(const QString &)> show) {
+    if (!source.isEmpty())
+        m_texts.push_back({source.toUtf8(), std::move(show)});
+}
+
+void TWindowTexts::RememberControl(QWidget *control) {
+    Remember(control->toolTip(), Showing<QWidget>(control, &QWidget::setToolTip));
+    Remember(control->statusTip(), Showing<QWidget>(control, &QWidget::setStatusTip));
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        Remember(button->text(), Showing<QAbstractButton>(button, &QAbstractButton::setText));
+    if (auto *label = qobject_cast<QLabel *>(control))
+        Remember(label->text(), Showing<QLabel>(label, &QLabel::setText));
+    if (auto *group = qobject_cast<QGroupBox *>(control))
+        Remember(group->title(), Showing<QGroupBox>(group, &QGroupBox::setTitle));
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        Remember(edit->placeholderText(), Showing<QLineEdit>(edit, &QLineEdit::setPlaceholderText));
+    if (auto *pages = qobject_cast<QTabWidget *>(control)) {
+        for (int i = 0; i < pages->count(); ++i)
+            Remember(pages->tabText(i),
+                     Showing<QTabWidget>(
+                         pages, [i](QTabWidget *p, const QString &t) { p->setTabText(i, t); }));
+    }
+    if (auto *list = qobject_cast<QComboBox *>(control)) {
+        for (int i = 0; i < list->count(); ++i)
+            Remember(list->itemText(i),
+                     Showing<QComboBox>(
+                         list, [i](QComboBox *l, const QString &t) { l->setItemText(i, t); }));
+    }
+    if (auto *grid = qobject_cast<QTableWidget *>(control)) {
+        for (int i = 0; i < grid->columnCount(); ++i) {
+            if (QTableWidgetItem *header = grid->horizontalHeaderItem(i))
+                Remember(header->text(),
+                         Showing<QTableWidget>(grid, [i](QTableWidget *g, const QString &t) {
+                             if (QTableWidgetItem *item = g->horizontalHeaderItem(i))
+                                 item->setText(t);
+                         }));
+        }
+    }
+}
+
+void TWindowTexts::Retranslate() const {
+    for (const TText &text : m_texts)
+        text.show(QCoreApplication::translate(m_context.constData(), text.source.constData()));
+}
+
+} // namespace quillmar
