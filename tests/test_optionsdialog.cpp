@@ -7,6 +7,8 @@
 #include "test_mainwindow_support.h"
 
 #include "engine/messages.h"
+#include "settings/contextmenuverbs.h"
+#include "settings/desktopcontextmenuverbs.h"
 #include "ui/headingdialog.h"
 #include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
@@ -118,6 +120,8 @@ private slots:
     void controlEditsItsField();
     void cancelBringsBackStoredValue_data();
     void cancelBringsBackStoredValue();
+    void waysOfClosing_data();
+    void waysOfClosing();
     void cancelKeepsChosenColour_data();
     void cancelKeepsChosenColour();
     void colourThatIsNotHexadecimal();
@@ -215,6 +219,9 @@ void TestOptionsDialog::controlEditsItsField_data() {
          "ExtName=/t/page.html"},
         {"Advanced: add to the end", P::AdvancedPage, "RadioGroup6Item0", "click",
          "UpdateMethod=0"},
+        {"Advanced: use template", P::AdvancedPage, "CheckBox29", "click", "EnableExternal=1"},
+        {"Main: font size above the range", P::MainPage, "Edit1", "value:250", "FontSize=100"},
+        {"Headings: length below the range", P::HeadingsPage, "Edit6", "value:-5", "Maxlength=0"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.row) << row.page << QString::fromUtf8(row.control)
@@ -226,7 +233,9 @@ void TestOptionsDialog::controlEditsItsField() {
     QFETCH(QString, control);
     QFETCH(QString, action);
     QFETCH(QString, line);
-    TWindowFixture fixture;
+    // A template to use, so that "Use html template" is saved as ticked.
+    TWindowFixture fixture(
+        [](TConversionOptions &o) { o.ExtName = QStringLiteral("/t/template.html"); });
     QVERIFY(!SettingsLines(fixture).contains(line));
     bool onItsPage = false;
     QVERIFY(RunDialog(fixture, page, true, [&](TForm2 *dialog) {
@@ -283,6 +292,39 @@ void TestOptionsDialog::cancelBringsBackStoredValue() {
     fixture.window->close();
     QVERIFY2(SettingsLines(fixture).contains(key + u'=' + value),
              qPrintable(SettingsLines(fixture).join(u'|')));
+}
+
+void TestOptionsDialog::waysOfClosing_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("OK button") << "OK" << true;
+    QTest::newRow("Enter") << "Enter" << true;
+    QTest::newRow("Cancel button") << "Cancel" << false;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("close box") << "close" << false;
+}
+
+void TestOptionsDialog::waysOfClosing() {
+    QFETCH(QString, way);
+    QFETCH(bool, saves);
+    TWindowFixture fixture;
+    TDialogAnswer<TForm2> answer([&](TForm2 *dialog) {
+        Control<QCheckBox>(dialog, QStringLiteral("CheckBox13"))->click();
+        if (way == QLatin1String("OK"))
+            Control<QPushButton>(dialog, QStringLiteral("BitBtn1"))->click();
+        else if (way == QLatin1String("Cancel"))
+            Control<QPushButton>(dialog, QStringLiteral("BitBtn2"))->click();
+        else if (way == QLatin1String("close"))
+            dialog->close();
+        else
+            QTest::keyClick(dialog,
+                            way == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    fixture.window->ShowOptionsPage(TForm2::MainPage);
+    QVERIFY(answer.answered());
+    QVERIFY(fixture.window->OptionsDialog()->isHidden());
+    QCOMPARE(fixture.app.Options.ExitWhenDone, saves);
+    QCOMPARE(SettingsLines(fixture).contains(QStringLiteral("ExitWhenDone=1")), saves);
 }
 
 void TestOptionsDialog::cancelKeepsChosenColour_data() {
@@ -626,6 +668,16 @@ void TestOptionsDialog::contextMenuVerbs() {
     TWindowFixture fixture;
     bool txtEnabled = false;
     QVERIFY(RunDialog(fixture, TForm2::AdvancedPage, true, [&](TForm2 *dialog) {
+        // The seven boxes, in their order; only extensions the desktop knows
+        // a file type for can be ticked.
+        const TDesktopContextMenuVerbs verbs = TDesktopContextMenuVerbs::ForRunningProgram();
+        for (int i = 0; i < ContextMenuExtensionCount; ++i) {
+            const QString name = QStringLiteral("CheckBox%1").arg(31 + i);
+            auto *box = Control<QCheckBox>(dialog, name);
+            QCOMPARE(box->text(), ContextMenuExtensions[i]);
+            QVERIFY2(box->isEnabled() == !verbs.FileTypeOf(ContextMenuExtensions[i]).isEmpty(),
+                     qPrintable(name));
+        }
         auto *txt = Control<QCheckBox>(dialog, QStringLiteral("CheckBox31"));
         txtEnabled = txt->isEnabled();
         QVERIFY(!txt->isChecked());
