@@ -15,6 +15,9 @@ namespace quillmar {
 
 namespace {
 
+// The dialog's frame: 490 x 248, larger only when its texts need more room.
+constexpr QSize SmallestSize(490, 248);
+
 QPushButton *MakeButton(QWidget *parent, const char *name) {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -80,8 +83,7 @@ void TForm5::BuildLayout() {
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(right);
-    // A fixed dialog frame of 490 x 248, larger only when its texts need more room.
-    setFixedSize(layout->sizeHint().expandedTo(QSize(490, 248)));
+    setFixedSize(layout->sizeHint().expandedTo(SmallestSize));
 }
 
 void TForm5::RetranslateUi() {
@@ -105,8 +107,11 @@ void TForm5::RetranslateUi() {
 }
 
 void TForm5::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        // Room for the new language's button texts.
+        setFixedSize(layout()->sizeHint().expandedTo(SmallestSize));
+    }
     QDialog::changeEvent(event);
 }
 

@@ -197,6 +197,8 @@ QWidget *TForm1::BuildFastOptions() {
     m_paragraphLabel->setCursor(Qt::PointingHandCursor);
     m_paragraphRule = new QComboBox(m_fastOptions);
     m_paragraphRule->setObjectName(QStringLiteral("ComboBox2"));
+    // As wide as the longest rule name of the current language.
+    m_paragraphRule->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int rule = 0; rule < ParagraphRuleCount; ++rule)
         m_paragraphRule->addItem(QString());
 

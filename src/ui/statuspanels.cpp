@@ -34,6 +34,11 @@ TStatusPanels::TStatusPanels(QStatusBar *bar)
 
 void TStatusPanels::SetCaretText(const QString &text) {
     m_caretPanel->setText(text);
+    // Wider when a language's words for line and column need more room.
+    const int margins =
+        2 * m_caretPanel->frameWidth() + m_caretPanel->fontMetrics().averageCharWidth() * 2;
+    m_caretPanel->setFixedWidth(
+        qMax(CaretPanelWidth, m_caretPanel->fontMetrics().horizontalAdvance(text) + margins));
 }
 void TStatusPanels::SetHintText(const QString &text) {
     m_hintPanel->setText(text);

@@ -1,0 +1,131 @@
+// Takes the screenshots of the main window and the Options dialog in each
+// interface language, switched from the Language menu as a user does:
+//   xvfb-run -a -s "-screen 0 1280x800x24" quillmar-language-screenshots docs/screenshots
+// It uses the language modules built beside it. With a third argument it also
+// writes every page of the Options dialog and the heading dialog, for
+// checking the layouts.
+
+#include "localization/languagemodule.h"
+#include "ui/commands.h"
+#include "ui/desktop.h"
+#include "ui/headingdialog.h"
+#include "ui/mainwindow.h"
+#include "ui/optionsdialog.h"
+#include "ui/previewedit.h"
+#include "ui/settingswiring.h"
+#include "workflow/workflowstate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace quillmar;
+
+namespace {
+
+// Nothing pops up while the pictures are taken.
+class TSilentDesktop : public TDesktop {
+public:
+    void ShowMessage(QWidget *, const QString &) override {}
+    void OpenUrl(const QUrl &) override {}
+    void StartProgram(const QString &) override {}
+    void QuitApplication() override {}
+};
+
+const char *const SampleDocument = "The Keeper of the Northern Light\n"
+                                   "\n"
+                                   "CHAPTER ONE\n"
+                                   "\n"
+                                   "    The lighthouse stood on a spit of black rock where the\n"
+                                   "sea never quite made up its mind.\n";
+
+struct TShot {
+    TCommand language;
+    const char *suffix;
+};
+
+const TShot Shots[] = {
+    {TCommand::LanguageEnglish, "en"},
+    {TCommand::LanguageGerman, "de"},
+    {TCommand::LanguageRussian, "ru"},
+    {TCommand::LanguageDutch, "nl"},
+};
+
+void Settle() {
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+}
+
+bool Save(QWidget *widget, const QString &path) {
+    Settle();
+    const bool saved = widget->grab().save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << Qt::endl;
+    return saved;
+}
+
+bool SaveOptionsPages(TForm2 *options, const QString &folder, const QString &suffix,
+                      bool everyPage) {
+    QTabWidget *pages = options->PageControl1();
+    pages->setCurrentIndex(TForm2::MainPage);
+    bool ok = Save(options, folder + QStringLiteral("/options-") + suffix + QStringLiteral(".png"));
+    for (int page = 1; everyPage && page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        ok = Save(options, folder + QStringLiteral("/options-") + suffix + u'-' +
+                               QString::number(page) + QStringLiteral(".png")) &&
+             ok;
+    }
+    pages->setCurrentIndex(TForm2::MainPage);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmar"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmar/quillmar.png")));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const bool everyPage = argc > 2;
+    QDir().mkpath(folder);
+    const QString beside = QCoreApplication::applicationDirPath() + u'/';
+    ProgramModuleLookup() = {beside + QStringLiteral("quillmar"), {beside}};
+
+    QTemporaryDir programFolder;
+    TApplicationState app;
+    app.ProgramFolder = programFolder.path() + u'/';
+    LoadSettingsAtStartUp(app);
+    app.Options.Clang = QStringLiteral("LanguageEnglish");
+
+    TSilentDesktop desktop;
+    TForm1 window(app, desktop);
+    window.resize(820, 560);
+    window.show();
+    window.RichEdit1()->SetPreviewText(QString::fromUtf8(SampleDocument));
+    window.SetOutputFileName(programFolder.path() +
+                             QStringLiteral("/The Keeper of the Northern Light.html"));
+    bool ok = true;
+    for (const TShot &shot : Shots) {
+        window.Command(shot.language)->trigger();
+        const QString suffix = QLatin1String(shot.suffix);
+        ok = Save(&window,
+                  folder + QStringLiteral("/mainwindow-") + suffix + QStringLiteral(".png")) &&
+             ok;
+        TForm2 *options = window.OptionsDialog();
+        options->show();
+        ok = SaveOptionsPages(options, folder, suffix, everyPage) && ok;
+        options->hide();
+        if (everyPage) {
+            TForm5 *headings = window.HeadingDialog();
+            headings->show();
+            ok = Save(headings, folder + QStringLiteral("/headingdialog-") + suffix +
+                                    QStringLiteral(".png")) &&
+                 ok;
+            headings->hide();
+        }
+    }
+    return ok ? 0 : 1;
+}
