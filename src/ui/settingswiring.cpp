@@ -12,12 +12,16 @@ namespace quillmar {
 
 QStringList LoadSettingsAtStartUp(TApplicationState &app) {
     TLoadReport report;
+    LoadSettingsAtStartUp(app, report);
+    return report.Texts();
+}
+
+void LoadSettingsAtStartUp(TApplicationState &app, TLoadReport &report) {
     LoadStartupSettings(app, report);
     // The verbs live in the user's applications folder, not in the files.
     const TDesktopContextMenuVerbs verbs = TDesktopContextMenuVerbs::ForRunningProgram();
     for (int i = 0; i < ContextMenuExtensionCount; ++i)
         app.Options.ContextMenu[i] = verbs.VerbRegistered(ContextMenuExtensions[i]);
-    return report.Texts();
 }
 
 QStringList ReloadOptionsDialogSettings(TApplicationState &app) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/loadreport.h"
 #include "workflow/workflowstate.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ namespace quillmar {
 // missing side files and the library page are created. Returns what the load
 // could not use (one text each), for the window to show; never throws.
 QStringList LoadSettingsAtStartUp(TApplicationState &app);
+// The same, keeping what the load could not use in `report`: its texts come
+// out in the interface language current when they are read.
+void LoadSettingsAtStartUp(TApplicationState &app, TLoadReport &report);
 
 // The Options dialog's options again from the files and the file manager's
 // verbs, dropping the edits made since (a Cancel). Returns what the load could

@@ -20,12 +20,15 @@ int RunWindowed(int &argc, char *argv[], const TCommandLine &commandLine) {
 
     TApplicationState app;
     app.ProgramFolder = ResolveProgramFolder(commandLine.settingsDir);
-    // What the load could not use is reported once the window is there.
-    const QStringList startUpProblems = LoadSettingsAtStartUp(app);
+    // What the load could not use is reported once the window is there, in
+    // the language the window chose.
+    TLoadReport report;
+    LoadSettingsAtStartUp(app, report);
 
     TDesktop desktop;
     TForm1 window(app, desktop);
     window.show();
+    const QStringList startUpProblems = report.Texts();
     if (!startUpProblems.isEmpty())
         desktop.ShowMessage(&window, startUpProblems.join(u'\n'));
     if (commandLine.mode == TStartMode::WindowedBatch) {
