@@ -18,6 +18,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -140,6 +143,8 @@ private slots:
     void contextMenuVerbs();
     void changeSettingsFromHeadingDialog_data();
     void changeSettingsFromHeadingDialog();
+    void everyPageShowsItsControlsWhole_data();
+    void everyPageShowsItsControlsWhole();
 
 private:
     QTemporaryDir m_dataHome;
@@ -776,6 +781,54 @@ void TestOptionsDialog::changeSettingsFromHeadingDialog() {
         QVERIFY(fixture.app.Options.AutoTit);
         QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("quillmar.ini"))));
     }
+}
+
+void TestOptionsDialog::everyPageShowsItsControlsWhole_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("picture"); // written when QUILLMAR_SCREENSHOTS names a folder
+    QTest::newRow("Main") << int(TForm2::MainPage) << "options-main.png";
+    QTest::newRow("CSS") << int(TForm2::CssPage) << "options-css.png";
+    QTest::newRow("Headings") << int(TForm2::HeadingsPage) << "options-headings.png";
+    QTest::newRow("Paths and names") << int(TForm2::PathsPage) << "options-paths.png";
+    QTest::newRow("Additional") << int(TForm2::AdditionalPage) << "options-additional.png";
+    QTest::newRow("Advanced") << int(TForm2::AdvancedPage) << "options-advanced.png";
+}
+
+// No caption is cut short and no control sticks out of its page. With
+// QUILLMAR_SCREENSHOTS set (under a real display) the page is also saved as
+// a picture for the documentation.
+void TestOptionsDialog::everyPageShowsItsControlsWhole() {
+    QFETCH(int, page);
+    QFETCH(QString, picture);
+    TWindowFixture fixture;
+    QStringList faults;
+    QImage image;
+    QVERIFY(RunDialog(fixture, page, false, [&](TForm2 *dialog) {
+        QWidget *sheet = dialog->PageControl1()->widget(page);
+        for (QWidget *control : sheet->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(sheet))
+                continue;
+            const QString name = control->objectName();
+            const QRect onSheet(control->mapTo(sheet, QPoint(0, 0)), control->size());
+            if (!sheet->rect().contains(onSheet))
+                faults.append(name + QStringLiteral(" sticks out"));
+            const bool captioned = qobject_cast<QAbstractButton *>(control) ||
+                                   qobject_cast<QLabel *>(control) ||
+                                   qobject_cast<QGroupBox *>(control);
+            if (captioned && control->width() < control->minimumSizeHint().width())
+                faults.append(name + QStringLiteral(" is cut short"));
+            if (auto *table = qobject_cast<QTableWidget *>(control)) {
+                if (table->horizontalHeader()->length() > table->viewport()->width())
+                    faults.append(name + QStringLiteral(" hides part of its columns"));
+            }
+        }
+        image = dialog->grab().toImage();
+    }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'|')));
+    QVERIFY(!image.isNull());
+    const QString folder = qEnvironmentVariable("QUILLMAR_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(image.save(QDir(folder).filePath(picture)));
 }
 
 QTEST_MAIN(TestOptionsDialog)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,14 +41,17 @@ QWidget *TForm2::BuildAdditionalPage() {
                                      tr("Change lines to horizontal line"), &O::ProcessHR),
                       m_binder.Text(lines, "Edit14", QString(), &O::HR));
     auto *firstHrLabel = new QLabel(tr("Horizontal line starts with:"), lines);
-    SetControlHint(firstHrLabel, tr("Change lines containing one of his characters to horizontal line"));
+    SetControlHint(firstHrLabel,
+                   tr("Change lines containing one of his characters to horizontal line"));
     linesForm->addRow(firstHrLabel,
                       m_binder.Text(lines, "Edit12", firstHrLabel->toolTip(), &O::FirstHR));
+    // The replace grid needs the full width for its two columns.
     auto *grid = new QGridLayout(page);
     grid->addWidget(BuildListsAndTablesGroup(page, false), 0, 0);
     grid->addWidget(BuildListsAndTablesGroup(page, true), 0, 1);
-    grid->addWidget(lines, 1, 0);
-    grid->addWidget(BuildReplaceGroup(page), 1, 1);
+    grid->addWidget(lines, 1, 0, 1, 2);
+    grid->addWidget(BuildReplaceGroup(page), 2, 0, 1, 2);
+    grid->setRowStretch(2, 1);
     return page;
 }
 
@@ -56,9 +60,10 @@ QGroupBox *TForm2::BuildListsAndTablesGroup(QWidget *page, bool tables) {
     if (!tables) {
         QGroupBox *group = MakeGroup(page, "GroupBox12", tr("Lists"));
         auto *form = new QFormLayout(group);
+        // The tag boxes hold long HTML tags: a row of their own below the check box.
         form->addRow(
-            m_binder.Check(group, "CheckBox21", tr("Process lists"), QString(), &O::ProcessLists),
-            m_binder.Text(group, "Edit15", QString(), &O::UL));
+            m_binder.Check(group, "CheckBox21", tr("Process lists"), QString(), &O::ProcessLists));
+        form->addRow(m_binder.Text(group, "Edit15", QString(), &O::UL));
         form->addRow(tr("First symbol in the list:"),
                      m_binder.Text(group, "Edit11", QString(), &O::FirstList));
         return group;
@@ -66,8 +71,8 @@ QGroupBox *TForm2::BuildListsAndTablesGroup(QWidget *page, bool tables) {
     QGroupBox *group = MakeGroup(page, "GroupBox13", tr("Tables"));
     auto *form = new QFormLayout(group);
     form->addRow(
-        m_binder.Check(group, "CheckBox24", tr("Process tables"), QString(), &O::ProcessTables),
-        m_binder.Text(group, "Edit13", QString(), &O::TabStr));
+        m_binder.Check(group, "CheckBox24", tr("Process tables"), QString(), &O::ProcessTables));
+    form->addRow(m_binder.Text(group, "Edit13", QString(), &O::TabStr));
     // The broken bar is the separator character of item 0.
     form->addRow(tr("Separator"),
                  m_binder.List(group, "ComboBox1",
@@ -91,10 +96,18 @@ QGroupBox *TForm2::BuildReplaceGroup(QWidget *page) {
     m_replaceGrid->setHorizontalHeaderLabels({tr("Search"), tr("Replace with")});
     m_replaceGrid->setColumnWidth(0, 171);
     m_replaceGrid->setColumnWidth(1, 211);
+    m_replaceGrid->horizontalHeader()->setStretchLastSection(true);
     m_replaceGrid->verticalHeader()->hide();
+    // Both columns in full beside the scroll bar; in height it takes what the
+    // other groups leave, a few rows at least, so that it does not make the
+    // whole dialog taller.
+    m_replaceGrid->setMinimumSize(171 + 211 + 2 * m_replaceGrid->frameWidth() +
+                                      m_replaceGrid->verticalScrollBar()->sizeHint().width(),
+                                  5 * m_replaceGrid->verticalHeader()->defaultSectionSize());
+    m_replaceGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_replaceGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(m_replaceGrid, &QTableWidget::cellChanged, this, &TForm2::ReadReplacePairs);
-    layout->addWidget(m_replaceGrid, 1, 0, 1, 2);
+    layout->addWidget(m_replaceGrid, 1, 0, 3, 1);
     auto *add = new QPushButton(tr("Add row"), group);
     add->setObjectName(QStringLiteral("AddRowButton"));
     add->setAutoDefault(false);
@@ -103,8 +116,9 @@ QGroupBox *TForm2::BuildReplaceGroup(QWidget *page) {
     remove->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, &TForm2::AddReplaceRow);
     connect(remove, &QPushButton::clicked, this, &TForm2::DeleteReplaceRow);
-    layout->addWidget(add, 2, 0);
+    layout->addWidget(add, 1, 1);
     layout->addWidget(remove, 2, 1);
+    layout->setRowStretch(3, 1);
     return group;
 }
 

@@ -274,6 +274,7 @@ QGroupBox *TForm2::BuildNamesGroup(QWidget *page) {
                           "activated"),
                        &O::UltraFastSave);
     grid->addWidget(m_ultraFastSave, 3, 0, 1, 3);
+    grid->setRowStretch(4, 1); // spare height below the controls, not between them
     return group;
 }
 
