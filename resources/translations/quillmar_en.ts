@@ -959,6 +959,14 @@ the end or to the beginning of the external file.</translation>
         <source>You don&apos;t have to confirm file name if this option is activated</source>
         <translation>You don&apos;t have to confirm file name if this option is activated</translation>
     </message>
+    <message>
+        <source>css files (*.css);;All files (*)</source>
+        <translation>css files (*.css);;All files (*)</translation>
+    </message>
+    <message>
+        <source>html files (*.html) (*.html *.htm);;All files (*.*) (*)</source>
+        <translation>html files (*.html) (*.html *.htm);;All files (*.*) (*)</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>

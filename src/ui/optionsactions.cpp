@@ -19,9 +19,13 @@ namespace quillmar {
 
 namespace {
 
-const QString CssFilter = QStringLiteral("css files (*.css);;All files (*)");
-const QString TemplateFilter =
-    QStringLiteral("html files (*.html) (*.html *.htm);;All files (*.*) (*)");
+// The file dialogs' filters, in the interface language.
+QString CssFilter() {
+    return TForm2::tr("css files (*.css);;All files (*)");
+}
+QString TemplateFilter() {
+    return TForm2::tr("html files (*.html) (*.html *.htm);;All files (*.*) (*)");
+}
 const QString TemplateMarker = QStringLiteral("<!--Here!-->");
 
 // The colour value (0x00BBGGRR) of a colour and back.
@@ -72,7 +76,7 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    const QString path = m_desktop.ChooseFileToOpen(this, CssFilter);
+    const QString path = m_desktop.ChooseFileToOpen(this, CssFilter());
     if (!path.isEmpty())
         LoadCssFile(path);
 }
@@ -81,7 +85,7 @@ void TForm2::Button3Click() {
     // The dialog proposes the last name, with ".css" added while it lacks one.
     if (!m_cssSaveName.contains(QLatin1String(".css"), Qt::CaseSensitive))
         m_cssSaveName += QLatin1String(".css");
-    const QString path = m_desktop.ChooseFileToSave(this, CssFilter, m_cssSaveName);
+    const QString path = m_desktop.ChooseFileToSave(this, CssFilter(), m_cssSaveName);
     if (path.isEmpty())
         return;
     m_cssSaveName = path;
@@ -104,7 +108,7 @@ void TForm2::RadioGroup3Click(int item) {
 }
 
 void TForm2::BrowseTemplate() {
-    const QString picked = m_desktop.ChooseFileToOpen(this, TemplateFilter);
+    const QString picked = m_desktop.ChooseFileToOpen(this, TemplateFilter());
     if (picked.isEmpty())
         return;
     QStringList lines;
