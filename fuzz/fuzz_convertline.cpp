@@ -23,10 +23,7 @@ void Require(bool condition, const char *what) {
 
 void SetUpRun(TRunContext &ctx, const QString &text) {
     TConversionRun &run = ctx.Run;
-    run.SourceText = text;
-    run.SourceLines = SplitLineViews(run.SourceText);
-    if (run.SourceLines.isEmpty())
-        run.SourceLines.append(QStringView());
+    run.SetSourceText(text);
     run.MinEpigraphIndent = ctx.Options.MinEpSpace;
     run.HeadingCursor = 0;
     if (ctx.Options.ConfirmHeading && ctx.Options.AutoTit) {

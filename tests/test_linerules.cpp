@@ -133,12 +133,7 @@ struct TSearchFixture {
     TRecordingHost host;
     TRunContext ctx{options, run, headings, host};
 
-    explicit TSearchFixture(const QStringList &lines) {
-        run.SourceText = lines.join(u'\n');
-        run.SourceLines = SplitLineViews(run.SourceText);
-        if (run.SourceLines.isEmpty())
-            run.SourceLines.append(QStringView());
-    }
+    explicit TSearchFixture(const QStringList &lines) { run.SetSourceText(lines.join(u'\n')); }
 };
 
 QStringList EntryTexts(const THeadingList &headings) {
@@ -421,8 +416,7 @@ void TestLineRules::escapeStopsTheSearch() {
     TConversionRun run;
     THeadingList headings;
     const QString text = QStringLiteral("ONE\nTWO\nTHREE\nFOUR");
-    run.SourceText = text;
-    run.SourceLines = SplitLineViews(run.SourceText);
+    run.SetSourceText(text);
     TRunContext ctx{options, run, headings, host};
     int eventCalls = 0;
     host.onEvents = [&] {

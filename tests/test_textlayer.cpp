@@ -6,13 +6,17 @@
 // process: this test program started again with one of the --child-* switches
 // below, under another locale or as the unprivileged user nobody.
 #include "platform/fileerror.h"
+#include "platform/lineindex.h"
 #include "platform/linesplit.h"
 #include "platform/textcodec.h"
 #include "platform/textfile.h"
+#include "platform/utf8.h"
 #include "support/quillmarprocess.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +157,12 @@ private slots:
     void splitLines();
     void decodeText_data();
     void decodeText();
+    void utf8AgreesWithQt_data();
+    void utf8AgreesWithQt();
+    void utf8AgreesWithQtOnRandomBytes();
+    void utf8InPiecesAgreesWithWhole();
+    void largeFileReadsAsWhole_data();
+    void largeFileReadsAsWhole();
     void legacyCodePageFollowsSystemLocale_data();
     void legacyCodePageFollowsSystemLocale();
     void looksLikeDosBytes_data();
@@ -190,6 +200,8 @@ void TestTextLayer::splitLines_data() {
     QTest::newRow("only breaks") << "\r\n\r\n\n" << QStringList{"", "", ""};
     QTest::newRow("one break") << "\n" << QStringList{""};
     QTest::newRow("blanks stay") << " a \t\r\n  " << QStringList{" a \t", "  "};
+    QTest::newRow("CR before CR LF, CR at the end") << "a\r\r\nb\r" << QStringList{"a", "", "b"};
+    QTest::newRow("empty lines of every kind") << "\r\r\n\n\r" << QStringList{"", "", "", ""};
 }
 
 void TestTextLayer::splitLines() {
@@ -200,6 +212,12 @@ void TestTextLayer::splitLines() {
     for (QStringView view : SplitLineViews(text))
         fromViews.append(view.toString());
     QCOMPARE(fromViews, lines);
+    // The compact index that the conversion uses gives the same lines.
+    const TLineIndex index(text);
+    QStringList fromIndex;
+    for (qsizetype i = 0; i < index.size(); ++i)
+        fromIndex.append(index[i].toString());
+    QCOMPARE(fromIndex, lines);
 }
 
 void TestTextLayer::decodeText_data() {
@@ -228,6 +246,143 @@ void TestTextLayer::decodeText_data() {
     QTest::newRow("empty") << QByteArray() << document << false << QString() << TTextEncoding::Utf8;
     QTest::newRow("code page 866 document")
         << Encode("IBM866", Russian) << document << true << Russian << TTextEncoding::Dos866;
+}
+
+void TestTextLayer::utf8AgreesWithQt_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray ascii40(40, 'a');
+    QTest::newRow("nominal: mixed scripts")
+        << QStringLiteral("Hello, \u041C\u0438\u0440 \u20AC \U0001F600!").toUtf8();
+    QTest::newRow("long ASCII run, then a letter") << ascii40 + "\xC3\xA9" + ascii40;
+    QTest::newRow("non-ASCII at a 16-byte boundary") << QByteArray(16, 'x') + "\xD0\x96";
+    QTest::newRow("NUL bytes") << QByteArray("a\0b", 3);
+    QTest::newRow("stray continuation byte") << ascii40 + "\x80" + ascii40;
+    QTest::newRow("lead byte without continuation") << QByteArray("a\xC3 b");
+    QTest::newRow("cut off at the end") << ascii40 + "\xE2\x82";
+    QTest::newRow("overlong two bytes") << QByteArray("\xC0\xAF");
+    QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF");
+    QTest::newRow("overlong four bytes") << QByteArray("\xF0\x80\x80\xAF");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80");
+    QTest::newRow("largest three-byte value") << QByteArray("\xEF\xBF\xBF");
+    QTest::newRow("largest code point") << QByteArray("\xF4\x8F\xBF\xBF");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+    QTest::newRow("invalid lead bytes") << QByteArray("\xF8\x88\x80\x80\x80");
+}
+
+// The program's own codec must judge and decode exactly as Qt's strict decoder,
+// and encode exactly as Qt does.
+void TestTextLayer::utf8AgreesWithQt() {
+    QFETCH(QByteArray, bytes);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString expected = decoder.decode(bytes);
+    QString decoded;
+    const bool valid = DecodeUtf8Strict(bytes, decoded);
+    QCOMPARE(valid, !decoder.hasError());
+    if (valid) {
+        QCOMPARE(decoded, expected);
+        QByteArray encoded("head:");
+        AppendUtf8(encoded, decoded);
+        QCOMPARE(encoded, "head:" + bytes);
+    }
+}
+
+void TestTextLayer::utf8AgreesWithQtOnRandomBytes() {
+    QRandomGenerator random(20261215);
+    // Whole sequences mixed with single bytes that start, continue or break them.
+    const QList<QByteArray> pieces = {
+        "a",    "bc d", "\n",   "\xD0\x96", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+        "\x80", "\xBF", "\xC2", "\xE0",     "\xED\xA0",     "\xF4\x90",
+        "\xF5", "\xFF"};
+    int validTexts = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int length = random.bounded(1, 40);
+        for (int i = 0; i < length; ++i) {
+            // Whole sequences far more often than broken ones, so that both outcomes occur.
+            const int index =
+                random.bounded(10) < 9 ? random.bounded(6) : random.bounded(int(pieces.size()));
+            bytes.append(pieces[index]);
+        }
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString expected = decoder.decode(bytes);
+        QString decoded;
+        const bool valid = DecodeUtf8Strict(bytes, decoded);
+        QVERIFY2(valid == !decoder.hasError(), bytes.toHex(' ').constData());
+        if (valid) {
+            ++validTexts;
+            QCOMPARE(decoded, expected);
+        }
+    }
+    QVERIFY(validTexts > 100); // the alphabet reaches both outcomes
+
+    // Encoding, unpaired surrogates included, gives what Qt gives.
+    const char16_t units[] = {u'a',   0x7F,   0x80,   0x7FF,  0x800,
+                              0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xFFFF};
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = random.bounded(0, 30);
+        for (int i = 0; i < length; ++i)
+            text.append(QChar(units[random.bounded(int(std::size(units)))]));
+        QByteArray encoded;
+        AppendUtf8(encoded, text);
+        QCOMPARE(encoded, text.toUtf8());
+    }
+}
+
+// However a text is cut into pieces, decoding them in turn gives the text decoded
+// whole, and a broken or cut-off sequence is found across the cut.
+void TestTextLayer::utf8InPiecesAgreesWithWhole() {
+    const QList<QByteArray> texts = {
+        QStringLiteral("a\u00E9\u0416\u20AC\U0001F600z").toUtf8(),
+        QByteArray("ab\xE2\x82"),     // cut off at the end
+        QByteArray("a\xE2\x82x\xAC"), // broken in the middle
+        QByteArray("\xF0\x9F\x98"),   // a four-byte sequence cut off
+    };
+    for (const QByteArray &bytes : texts) {
+        QString whole;
+        const bool validWhole = DecodeUtf8Strict(bytes, whole);
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            TUtf8StreamDecoder decoder;
+            QString pieces;
+            const bool valid = decoder.Append(QByteArrayView(bytes).first(cut), pieces) &&
+                               decoder.Append(QByteArrayView(bytes).sliced(cut), pieces) &&
+                               decoder.Finish();
+            QVERIFY2(valid == validWhole,
+                     qPrintable(bytes.toHex(' ') + " cut at " + QByteArray::number(cut)));
+            if (valid)
+                QCOMPARE(pieces, whole);
+        }
+        TUtf8StreamDecoder byteByByte;
+        QString single;
+        bool valid = true;
+        for (char byte : bytes)
+            valid = valid && byteByByte.Append(QByteArrayView(&byte, 1), single);
+        QCOMPARE(valid && byteByByte.Finish(), validWhole);
+    }
+}
+
+void TestTextLayer::largeFileReadsAsWhole_data() {
+    QTest::addColumn<QByteArray>("tail");
+    // The file is read a mebibyte at a time; these tails sit across that boundary.
+    QTest::newRow("nominal: a letter split between pieces") << QByteArray("\xD0\x96 end");
+    QTest::newRow("a four-byte letter split between pieces") << QByteArray("\xF0\x9F\x98\x80");
+    QTest::newRow("a legacy byte after the first piece") << QByteArray("caf\xE9 \xE0 la");
+    QTest::newRow("cut off inside a letter at the end") << QByteArray("\xE2\x82");
+}
+
+void TestTextLayer::largeFileReadsAsWhole() {
+    QFETCH(QByteArray, tail);
+    QByteArray bytes(1024 * 1024 - 1, 'x');
+    bytes += tail;
+    const QString path = Path(QStringLiteral("large.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const TDecodedText read = ReadTextFile(path, TTextKind::Document);
+    const TDecodedText whole = DecodeText(bytes, TTextKind::Document);
+    QCOMPARE(read.encoding, whole.encoding);
+    QCOMPARE(read.text.size(), whole.text.size());
+    QVERIFY(read.text == whole.text);
 }
 
 void TestTextLayer::decodeText() {

@@ -1,11 +1,9 @@
 #include "engine/conversionhost.h"
 
-#include "platform/textfile.h"
-
 namespace quillmar {
 
-void TConversionHost::WriteDocument(const QString &path, const QByteArray &bytes) {
-    WriteFileAtomically(path, bytes);
+std::unique_ptr<TDocumentWriter> TConversionHost::OpenDocument(const QString &path) {
+    return std::make_unique<TFileDocumentWriter>(path);
 }
 
 } // namespace quillmar

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/documentwriter.h"
 #include "engine/headinglist.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
 
 namespace quillmar {
 
@@ -42,8 +45,9 @@ public:
     virtual void SetClipboardText(const QString &text) = 0;
     virtual void ReplacePreviewText(const QString &text) = 0;
     virtual QString OutputFileName() const = 0;
-    // Writes the finished document; the default replaces the file atomically.
-    virtual void WriteDocument(const QString &path, const QByteArray &bytes);
+    // Where a document for the file goes; the default replaces the file
+    // atomically when the run commits it. Throws TFileError when it cannot.
+    virtual std::unique_ptr<TDocumentWriter> OpenDocument(const QString &path);
     // Hands a written file to the desktop's default application.
     virtual void OpenWithShell(const QString &path) = 0;
     // After a document was written to a file while the library is on.

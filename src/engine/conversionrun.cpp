@@ -8,17 +8,22 @@
 #include "engine/headingdetector.h"
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
-#include "platform/linesplit.h"
 
 namespace quillmar {
 
 namespace {
 
 // Marks the run as under way for its whole length, errors included.
+// A page file still open when the run ends early (an error, a template
+// without marker) is dropped, and its old content stays.
 class TRunningGuard {
 public:
     explicit TRunningGuard(TConversionRun &run) : m_run(run) { m_run.Running = true; }
-    ~TRunningGuard() { m_run.Running = false; }
+    ~TRunningGuard() {
+        m_run.Running = false;
+        m_run.OutputLines.StreamTo(nullptr);
+        m_run.DocumentWriter.reset();
+    }
     TRunningGuard(const TRunningGuard &) = delete;
     TRunningGuard &operator=(const TRunningGuard &) = delete;
 
@@ -26,18 +31,11 @@ private:
     TConversionRun &m_run;
 };
 
-void SetUpSourceLines(TConversionRun &run, const QString &text) {
-    run.SourceText = text;
-    run.SourceLines = SplitLineViews(run.SourceText);
-    if (run.SourceLines.isEmpty()) // an empty text converts as one empty line
-        run.SourceLines.append(QStringView());
-}
-
 // Characters of the preview text, every line break counted as CR LF.
 qint64 PreviewCharacterCount(const TConversionRun &run) {
     qint64 characters = 0;
-    for (QStringView line : run.SourceLines)
-        characters += line.size();
+    for (int i = 0; i < run.LineCount(); ++i)
+        characters += run.Line(i).size();
     const QString &text = run.SourceText;
     const bool endsWithBreak = text.endsWith(u'\n') || text.endsWith(u'\r');
     const qint64 breaks = run.LineCount() - 1 + (endsWithBreak ? 1 : 0);
@@ -60,6 +58,19 @@ void ConvertRemainingLines(TRunContext &ctx) {
             ctx.Host.ShowRunProgress(TProgressMode::Step, percent);
         }
     }
+}
+
+// A page for a file goes there while it is assembled; a page for the
+// clipboard or the preview is held whole, with room reserved for it (markup
+// adds about a fifth to a text; reserved pages never used cost nothing).
+void StartDocumentFile(TRunContext &ctx) {
+    TConversionRun &run = ctx.Run;
+    if (ctx.Options.Output != OutputFile) {
+        run.OutputLines.Reserve(run.SourceText.size() + run.SourceText.size() / 4 + 65536);
+        return;
+    }
+    run.DocumentWriter = ctx.Host.OpenDocument(ctx.Host.OutputFileName());
+    run.OutputLines.StreamTo(run.DocumentWriter.get());
 }
 
 void CountStatistics(TRunContext &ctx) {
@@ -86,7 +97,7 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
     TRunningGuard guard(run);
 
     run.LineIndex = 0;
-    SetUpSourceLines(run, ctx.Host.PreviewText());
+    run.SetSourceText(ctx.Host.PreviewText());
     run.RunCharacters = 0;
     run.MinEpigraphIndent = o.MinEpSpace;
     run.HeadingCursor = 0;
@@ -109,6 +120,7 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
     } else {
         AppendDocumentHead(ctx);
     }
+    StartDocumentFile(ctx);
     ctx.Host.ShowRunProgress(TProgressMode::Start, 0);
     if (o.ParType == ParLeaveAsIs)
         run.OutputLines.Append(QStringLiteral("<PRE>"));

@@ -3,6 +3,7 @@
 #include "engine/conversionhost.h"
 #include "engine/headinglist.h"
 #include "engine/outputlines.h"
+#include "platform/lineindex.h"
 #include "settings/conversionoptions.h"
 
 #include <QList>
@@ -10,13 +11,15 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
+
 namespace quillmar {
 
 // The working state of a conversion. One instance for the application; the
 // fields keep their values after a run until the next run sets them again.
 struct TConversionRun {
-    QString SourceText;             // the preview text the lines point into
-    QList<QStringView> SourceLines; // SourceText split into lines
+    QString SourceText;     // the preview text the lines point into
+    TLineIndex SourceLines; // SourceText split into lines
     int LineIndex = 0;
     int HeadingCursor = 0;
     QString ParagraphTag = QStringLiteral("<p>");
@@ -25,6 +28,8 @@ struct TConversionRun {
     QString RuleMarkers;
     int MinEpigraphIndent = 35;
     TOutputLines OutputLines;
+    // The page's file while a run delivering to a file is under way.
+    std::unique_ptr<TDocumentWriter> DocumentWriter;
     QStringList TemplateLines;
     int TemplateCursor = 0;
     qint64 RunCharacters = 0;
@@ -32,6 +37,12 @@ struct TConversionRun {
 
     int LineCount() const { return static_cast<int>(SourceLines.size()); }
     QStringView Line(int index) const { return SourceLines[index]; }
+    // Takes the text to convert; an empty one converts as one empty line.
+    void SetSourceText(const QString &text) {
+        SourceText = text;
+        SourceLines = TLineIndex(SourceText);
+        SourceLines.AddEmptyLineIfNone();
+    }
 };
 
 // What a run works with. The references outlive the run.

@@ -9,9 +9,14 @@ namespace {
 
 void DeliverToFile(TRunContext &ctx) {
     const QString path = ctx.Host.OutputFileName();
-    // Browsers show the page right from the mark although its head names no charset.
-    const QByteArray bytes = ctx.Run.OutputLines.TakeUtf8WithMark();
-    ctx.Host.WriteDocument(path, bytes);
+    // The run opened the writer when it began; most of the page is written already.
+    std::unique_ptr<TDocumentWriter> writer = std::move(ctx.Run.DocumentWriter);
+    if (!writer) {
+        writer = ctx.Host.OpenDocument(path);
+        ctx.Run.OutputLines.StreamTo(writer.get());
+    }
+    ctx.Run.OutputLines.WriteRest();
+    writer->Commit();
     if (ctx.Options.ViewResults)
         ctx.Host.OpenWithShell(path);
     if (ctx.Options.Library)

@@ -1,5 +1,7 @@
 #include "engine/outputlines.h"
 
+#include "platform/utf8.h"
+
 namespace quillmar {
 
 namespace {
@@ -8,17 +10,49 @@ namespace {
 // file can be taken as it is, without copying it behind a mark.
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
+// Streamed documents are written in pieces of about this size.
+constexpr qsizetype StreamPieceBytes = 1 << 20;
+
 } // namespace
 
 TOutputLines::TOutputLines() : m_done(Utf8Mark) {}
 
+void TOutputLines::Reserve(qsizetype bytes) {
+    m_done.reserve(bytes);
+}
+
 void TOutputLines::Append(const QString &line) {
-    if (m_count > 0) {
-        m_done += m_last.toUtf8();
-        m_done += "\r\n";
-    }
+    if (m_count > 0)
+        FinishLast();
     m_last = line;
     ++m_count;
+}
+
+void TOutputLines::FinishLast() {
+    AppendUtf8(m_done, m_last);
+    AppendUtf8(m_done, u"\r\n");
+    if (m_writer && m_done.size() >= StreamPieceBytes)
+        WriteDone();
+}
+
+void TOutputLines::StreamTo(TDocumentWriter *writer) {
+    m_writer = writer;
+    if (m_writer && m_done.capacity() < 2 * StreamPieceBytes)
+        m_done.reserve(2 * StreamPieceBytes);
+}
+
+void TOutputLines::WriteDone() {
+    m_writer->Write(m_done);
+    m_done.resize(0); // keeps the capacity for the next piece
+}
+
+void TOutputLines::WriteRest() {
+    if (m_count > 0) {
+        AppendUtf8(m_done, m_last);
+        AppendUtf8(m_done, u"\r\n");
+    }
+    WriteDone();
+    Clear();
 }
 
 QByteArray TOutputLines::ToUtf8() const {
@@ -32,16 +66,6 @@ QByteArray TOutputLines::ToUtf8() const {
     return bytes;
 }
 
-QByteArray TOutputLines::TakeUtf8WithMark() {
-    if (m_count > 0) {
-        m_done += m_last.toUtf8();
-        m_done += "\r\n";
-    }
-    QByteArray bytes = std::move(m_done);
-    Clear();
-    return bytes;
-}
-
 QString TOutputLines::ToText() const {
     return QString::fromUtf8(ToUtf8());
 }
@@ -50,6 +74,7 @@ void TOutputLines::Clear() {
     m_done = Utf8Mark;
     m_last.clear();
     m_count = 0;
+    m_writer = nullptr;
 }
 
 } // namespace quillmar

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "engine/documentwriter.h"
+
 namespace quillmar {
 
 // The document under assembly. Only the last line stays editable (the
@@ -11,7 +13,16 @@ namespace quillmar {
 class TOutputLines {
 public:
     TOutputLines();
+    // Room for a document of about this many bytes, so that a large one is
+    // not copied as it grows.
+    void Reserve(qsizetype bytes);
     void Append(const QString &line);
+    // From now on, finished lines go on to the writer in large pieces instead
+    // of piling up here; null stops that.
+    void StreamTo(TDocumentWriter *writer);
+    // Hands everything not yet written, the last line included, to the writer
+    // given to StreamTo and leaves this empty.
+    void WriteRest();
     bool IsEmpty() const { return m_count == 0; }
     qsizetype Count() const { return m_count; }
     // The last line; empty when there is none.
@@ -21,15 +32,16 @@ public:
     // The document: every line followed by CR LF.
     QByteArray ToUtf8() const;
     QString ToText() const;
-    // The UTF-8 byte-order mark and the document, leaving this empty; avoids a
-    // copy of a large text.
-    QByteArray TakeUtf8WithMark();
     void Clear();
 
 private:
+    void FinishLast();
+    void WriteDone();
+
     QByteArray m_done;
     QString m_last;
     qsizetype m_count = 0;
+    TDocumentWriter *m_writer = nullptr;
 };
 
 } // namespace quillmar

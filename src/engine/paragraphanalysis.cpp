@@ -15,7 +15,7 @@ struct TLineClasses {
     int shortLines = 0;
 };
 
-TLineClasses CountClasses(const QList<QStringView> &lines, qsizetype examined) {
+TLineClasses CountClasses(const TLineIndex &lines, qsizetype examined) {
     TLineClasses classes;
     for (qsizetype i = 0; i < examined; ++i) {
         const QStringView line = lines[i];
@@ -33,7 +33,7 @@ TLineClasses CountClasses(const QList<QStringView> &lines, qsizetype examined) {
 
 } // namespace
 
-int ChooseParagraphType(const QList<QStringView> &lines) {
+int ChooseParagraphType(const TLineIndex &lines) {
     // Large texts are judged by their first tenth.
     const qsizetype tenth = (lines.size() - 1) / 10;
     const qsizetype examined = tenth >= 100 ? tenth + 1 : lines.size();

@@ -9,6 +9,6 @@ namespace quillmar {
 void AnalyseParagraphs(TRunContext &ctx);
 
 // The rule AnalyseParagraphs would choose, or -1 when it would leave it.
-int ChooseParagraphType(const QList<QStringView> &lines);
+int ChooseParagraphType(const TLineIndex &lines);
 
 } // namespace quillmar

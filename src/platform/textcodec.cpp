@@ -1,5 +1,7 @@
 #include "platform/textcodec.h"
 
+#include "platform/utf8.h"
+
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -28,12 +30,6 @@ int CountMarkersInLine(QByteArrayView line) {
     for (unsigned char marker : DosMarkers)
         hits += present[marker] ? 1 : 0;
     return hits;
-}
-
-bool DecodeUtf8Strict(QByteArrayView bytes, QString &out) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    out = decoder.decode(bytes);
-    return !decoder.hasError();
 }
 
 } // namespace

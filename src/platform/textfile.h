@@ -13,8 +13,13 @@ namespace quillmar {
 // The whole file. A folder, a missing or unreadable file is an error.
 QByteArray ReadFileBytes(const QString &path);
 
-// The whole file decoded as DecodeText decides.
-TDecodedText ReadTextFile(const QString &path, TTextKind kind);
+// The first `count` bytes of the file (fewer when it is shorter).
+QByteArray ReadFileHead(const QString &path, qsizetype count);
+
+// The whole file decoded as DecodeText decides. UTF-8 without a mark, the
+// usual case, is decoded while it is read.
+TDecodedText ReadTextFile(const QString &path, TTextKind kind,
+                          const std::function<void()> &beforeDosConversion = {});
 
 // The lines of a text file of the program's own (never DOS text).
 QStringList ReadTextLines(const QString &path);

@@ -19,12 +19,12 @@ QString LoadDosFile(const QString &path) {
 
 TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
                              const std::function<void()> &beforeDosConversion) {
-    const QByteArray bytes = ReadFileBytes(path);
     const bool plainOnly =
         FileExtension(path).compare(QLatin1String(".txt"), Qt::CaseInsensitive) == 0;
     // Rich text is tried only on what opens like an RTF document; the plain
     // reading of anything else always succeeds.
-    if (!plainOnly && LooksLikeRtf(bytes)) {
+    if (!plainOnly && LooksLikeRtf(ReadFileHead(path, 5))) {
+        const QByteArray bytes = ReadFileBytes(path);
         try {
             TRtfDocument document = ReadRtfDocument(bytes);
             return {std::move(document.text), std::move(document.runs)};
@@ -34,7 +34,7 @@ TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
         }
     }
     const TTextKind kind = dosTest == TDosTest::On ? TTextKind::Document : TTextKind::OwnFile;
-    return {DecodeText(bytes, kind, beforeDosConversion).text, {}};
+    return {ReadTextFile(path, kind, beforeDosConversion).text, {}};
 }
 
 QString LoadDocumentFile(const QString &path) {

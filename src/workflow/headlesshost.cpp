@@ -21,16 +21,36 @@ void THeadlessHost::ShowMessage(const QString &text) {
         m_problems.append(QString(text).replace(u'\r', u' '));
 }
 
-void THeadlessHost::WriteDocument(const QString &path, const QByteArray &bytes) {
-    if (path == QLatin1String("-")) {
-        // A pipe gets the document without the byte-order mark.
-        const qsizetype skip = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        m_stdout.flush();
-        fwrite(bytes.constData() + skip, 1, static_cast<size_t>(bytes.size() - skip), stdout);
-        fflush(stdout);
-        return;
+namespace {
+
+// "-o -": the page goes to standard output as it is assembled, without the
+// byte-order mark that opens it.
+class TStandardOutputWriter : public TDocumentWriter {
+public:
+    explicit TStandardOutputWriter(QTextStream &messages) : m_messages(messages) {}
+
+    void Write(QByteArrayView bytes) override {
+        if (m_first) {
+            m_first = false;
+            m_messages.flush(); // earlier messages stay in order
+            if (bytes.startsWith("\xEF\xBB\xBF"))
+                bytes = bytes.sliced(3);
+        }
+        fwrite(bytes.data(), 1, static_cast<size_t>(bytes.size()), stdout);
     }
-    TConversionHost::WriteDocument(path, bytes);
+    void Commit() override { fflush(stdout); }
+
+private:
+    QTextStream &m_messages;
+    bool m_first = true;
+};
+
+} // namespace
+
+std::unique_ptr<TDocumentWriter> THeadlessHost::OpenDocument(const QString &path) {
+    if (path == QLatin1String("-"))
+        return std::make_unique<TStandardOutputWriter>(m_stdout);
+    return TConversionHost::OpenDocument(path);
 }
 
 void THeadlessHost::AddLibraryRow(const QString &outputPath) {

@@ -27,7 +27,7 @@ public:
     void SetClipboardText(const QString &) override {}
     void ReplacePreviewText(const QString &) override {}
     QString OutputFileName() const override { return m_app.Document.OutputFileName; }
-    void WriteDocument(const QString &path, const QByteArray &bytes) override;
+    std::unique_ptr<TDocumentWriter> OpenDocument(const QString &path) override;
     void OpenWithShell(const QString &) override {}
     void AddLibraryRow(const QString &outputPath) override;
     void CountDocument(int lines) override;

@@ -23,7 +23,7 @@ public:
     QList<int> optionsPages;
     QString clipboard;
     QString replacedPreview;
-    QStringList written; // paths written
+    QStringList written; // page files opened for writing
     QStringList shellOpened;
     QStringList libraryRows; // output paths
     QList<int> countedDocuments;
@@ -73,9 +73,9 @@ public:
     void SetClipboardText(const QString &text) override { clipboard = text; }
     void ReplacePreviewText(const QString &text) override { replacedPreview = text; }
     QString OutputFileName() const override { return outputFileName; }
-    void WriteDocument(const QString &path, const QByteArray &bytes) override {
+    std::unique_ptr<TDocumentWriter> OpenDocument(const QString &path) override {
         written.append(path);
-        TConversionHost::WriteDocument(path, bytes);
+        return TConversionHost::OpenDocument(path);
     }
     void OpenWithShell(const QString &path) override { shellOpened.append(path); }
     void AddLibraryRow(const QString &outputPath) override { libraryRows.append(outputPath); }

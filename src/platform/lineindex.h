@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringView>
+
+#include <vector>
+
+namespace quillmar {
+
+// The lines of a text, split at CR LF, a lone CR or a lone LF (a break at the
+// very end starts no further line), as views into the text, which must outlive
+// the index. Only where each line starts is kept, four bytes a line, since a
+// large document has millions of lines; the end of a line is found from the
+// start of the next one and the break before it.
+class TLineIndex {
+public:
+    TLineIndex() = default;
+    // Throws std::length_error for a text of 4 G characters or more.
+    explicit TLineIndex(QStringView text);
+
+    qsizetype size() const { return static_cast<qsizetype>(m_starts.size()); }
+    bool isEmpty() const { return m_starts.empty(); }
+    QStringView operator[](qsizetype index) const;
+
+    // An empty text has no lines; a run still converts one empty line.
+    void AddEmptyLineIfNone();
+
+private:
+    qsizetype EndOf(qsizetype index) const;
+
+    QStringView m_text;
+    std::vector<quint32> m_starts;
+    qsizetype m_lastEnd = 0;
+};
+
+} // namespace quillmar

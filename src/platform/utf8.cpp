@@ -1,0 +1,186 @@
+#include "platform/utf8.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace quillmar {
+
+namespace {
+
+// What Qt writes for a surrogate without its partner; pages stay as before.
+constexpr char UnpairedSurrogateByte = '?';
+
+bool IsContinuation(uchar byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Widens ASCII bytes into `out` while they last; returns how many were taken.
+qsizetype WidenAscii(const uchar *in, qsizetype size, char16_t *out) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        if (_mm_movemask_epi8(chunk) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+#endif
+    for (; i < size && in[i] < 0x80; ++i)
+        out[i] = in[i];
+    return i;
+}
+
+// Decodes the multi-byte sequence at in[0]; returns its length, or 0 when it is
+// ill-formed. Writes one or two UTF-16 units and advances `out`.
+qsizetype DecodeSequence(const uchar *in, qsizetype left, char16_t *&out) {
+    const uchar lead = in[0];
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        if (left < 2 || !IsContinuation(in[1]))
+            return 0;
+        *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[1] & 0x3F));
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3 || !IsContinuation(in[1]) || !IsContinuation(in[2]))
+            return 0;
+        if ((lead == 0xE0 && in[1] < 0xA0) || (lead == 0xED && in[1] >= 0xA0))
+            return 0; // overlong, or a surrogate
+        *out++ =
+            static_cast<char16_t>(((lead & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4 || !IsContinuation(in[1]) || !IsContinuation(in[2]) || !IsContinuation(in[3]))
+            return 0;
+        if ((lead == 0xF0 && in[1] < 0x90) || (lead == 0xF4 && in[1] >= 0x90))
+            return 0; // overlong, or past U+10FFFF
+        const char32_t code =
+            ((lead & 0x07) << 18) | ((in[1] & 0x3F) << 12) | ((in[2] & 0x3F) << 6) | (in[3] & 0x3F);
+        *out++ = static_cast<char16_t>(0xD7C0 + (code >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 | (code & 0x3FF));
+        return 4;
+    }
+    return 0;
+}
+
+// The length of the sequence a lead byte opens; 0 for any other byte.
+qsizetype SequenceLength(uchar lead) {
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// How many bytes at the end of a piece open a sequence that the next piece
+// completes. Anything else is left to the decoder to accept or refuse.
+qsizetype IncompleteTail(QByteArrayView piece) {
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, piece.size()); ++back) {
+        const uchar byte = uchar(piece[piece.size() - back]);
+        if (IsContinuation(byte))
+            continue;
+        return SequenceLength(byte) > back ? back : 0;
+    }
+    return 0;
+}
+
+// Room for `extra` more bytes, doubling the capacity when it runs short.
+char *GrowBy(QByteArray &out, qsizetype extra) {
+    const qsizetype size = out.size();
+    if (out.capacity() - size < extra)
+        out.reserve(std::max(size + extra, 2 * out.capacity()));
+    out.resize(size + extra);
+    return out.data() + size;
+}
+
+} // namespace
+
+bool AppendDecodedUtf8(QByteArrayView in, QString &out) {
+    const auto *bytes = reinterpret_cast<const uchar *>(in.data());
+    const qsizetype size = in.size();
+    const qsizetype before = out.size();
+    out.resize(before + size); // never more UTF-16 units than bytes
+    auto *begin = reinterpret_cast<char16_t *>(out.data());
+    char16_t *dst = begin + before;
+    qsizetype i = 0;
+    while (i < size) {
+        const qsizetype ascii = WidenAscii(bytes + i, size - i, dst);
+        i += ascii;
+        dst += ascii;
+        if (i == size)
+            break;
+        const qsizetype length = DecodeSequence(bytes + i, size - i, dst);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    out.truncate(dst - begin);
+    return true;
+}
+
+bool DecodeUtf8Strict(QByteArrayView in, QString &out) {
+    out.clear();
+    return AppendDecodedUtf8(in, out);
+}
+
+bool TUtf8StreamDecoder::Append(QByteArrayView piece, QString &out) {
+    if (!m_carry.isEmpty()) {
+        const qsizetype needed = SequenceLength(uchar(m_carry[0]));
+        const qsizetype taken = std::min(needed - m_carry.size(), piece.size());
+        m_carry += piece.first(taken);
+        piece = piece.sliced(taken);
+        if (m_carry.size() < needed)
+            return true;
+        if (!AppendDecodedUtf8(m_carry, out))
+            return false;
+        m_carry.clear();
+    }
+    const qsizetype tail = IncompleteTail(piece);
+    m_carry = piece.last(tail).toByteArray();
+    return AppendDecodedUtf8(piece.first(piece.size() - tail), out);
+}
+
+void AppendUtf8(QByteArray &out, QStringView text) {
+    const qsizetype size = text.size();
+    char *const start = GrowBy(out, size * 3);
+    char *dst = start;
+    const char16_t *src = text.utf16();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = src[i];
+        if (c < 0x80) {
+            *dst++ = static_cast<char>(c);
+            continue;
+        }
+        if (c < 0x800) {
+            *dst++ = static_cast<char>(0xC0 | (c >> 6));
+            *dst++ = static_cast<char>(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(src[i + 1])) {
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), src[++i]);
+            *dst++ = static_cast<char>(0xF0 | (c >> 18));
+            *dst++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *dst++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *dst++ = static_cast<char>(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            *dst++ = UnpairedSurrogateByte;
+            continue;
+        }
+        *dst++ = static_cast<char>(0xE0 | (c >> 12));
+        *dst++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *dst++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    out.truncate(out.size() - (size * 3 - (dst - start)));
+}
+
+} // namespace quillmar
