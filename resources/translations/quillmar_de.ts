@@ -66,6 +66,10 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Открыть *.txt файл</source>
+        <translation>Открыть *.txt файл</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -216,6 +220,64 @@
     <message>
         <source>Smart Search</source>
         <translation>Intelligente Suche</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadReport</name>
+    <message>
+        <source>%1 [%2] %3: %4 is out of range, %5 is used instead</source>
+        <translation>%1 [%2] %3: %4 liegt außerhalb des zulässigen Bereichs, stattdessen wird %5 verwendet</translation>
+    </message>
+    <message>
+        <source>%1 [%2] %3: &quot;%4&quot; cannot be read, %5 is used instead</source>
+        <translation>%1 [%2] %3: &quot;%4&quot; kann nicht gelesen werden, stattdessen wird %5 verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>TRtfErrors</name>
+    <message>
+        <source>malformed RTF: %1</source>
+        <translation>fehlerhaftes RTF: %1</translation>
+    </message>
+    <message>
+        <source>the input ends with a lone backslash</source>
+        <translation>die Eingabe endet mit einem einzelnen Backslash</translation>
+    </message>
+    <message>
+        <source>\&apos; is not followed by two hexadecimal digits</source>
+        <translation>auf \&apos; folgen keine zwei Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>control word longer than %1 letters</source>
+        <translation>Steuerwort länger als %1 Buchstaben</translation>
+    </message>
+    <message>
+        <source>the number after \%1 is too long</source>
+        <translation>die Zahl nach \%1 ist zu lang</translation>
+    </message>
+    <message>
+        <source>\bin%1 has a negative length</source>
+        <translation>\bin%1 hat eine negative Länge</translation>
+    </message>
+    <message>
+        <source>\bin%1 runs past the end of the input</source>
+        <translation>\bin%1 reicht über das Ende der Eingabe hinaus</translation>
+    </message>
+    <message>
+        <source>unexpected end of input inside a group</source>
+        <translation>unerwartetes Ende der Eingabe innerhalb einer Gruppe</translation>
+    </message>
+    <message>
+        <source>unbalanced braces: content after the closing &apos;}&apos; of the document</source>
+        <translation>unausgeglichene geschweifte Klammern: Inhalt nach der schließenden &apos;}&apos; des Dokuments</translation>
+    </message>
+    <message>
+        <source>groups nested deeper than %1 levels</source>
+        <translation>Gruppen tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>the text does not begin with {\rtf</source>
+        <translation>der Text beginnt nicht mit {\rtf</translation>
     </message>
 </context>
 <context>
@@ -896,6 +958,14 @@ oder am Anfang der externen Datei einfügen soll.</translation>
     <message>
         <source>You don&apos;t have to confirm file name if this option is activated</source>
         <translation>Wenn diese Option aktiviert ist, muss der Dateiname nicht bestätigt werden</translation>
+    </message>
+    <message>
+        <source>css files (*.css);;All files (*)</source>
+        <translation>CSS-Dateien (*.css);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>html files (*.html) (*.html *.htm);;All files (*.*) (*)</source>
+        <translation>HTML-Dateien (*.html) (*.html *.htm);;Alle Dateien (*.*) (*)</translation>
     </message>
 </context>
 <context>

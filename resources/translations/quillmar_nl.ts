@@ -959,6 +959,14 @@ of aan het begin van het externe bestand toevoegt.</translation>
         <source>You don&apos;t have to confirm file name if this option is activated</source>
         <translation>Met deze optie hoeft u de bestandsnaam niet te bevestigen</translation>
     </message>
+    <message>
+        <source>css files (*.css);;All files (*)</source>
+        <translation>CSS-bestanden (*.css);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>html files (*.html) (*.html *.htm);;All files (*.*) (*)</source>
+        <translation>html-bestanden (*.html) (*.html *.htm);;Alle bestanden (*.*) (*)</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>

@@ -66,6 +66,10 @@
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Открыть *.txt файл</source>
+        <translation>Открыть *.txt файл</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -216,6 +220,64 @@
     <message>
         <source>Smart Search</source>
         <translation>Интеллектуальный поиск</translation>
+    </message>
+</context>
+<context>
+    <name>TLoadReport</name>
+    <message>
+        <source>%1 [%2] %3: %4 is out of range, %5 is used instead</source>
+        <translation>%1 [%2] %3: значение %4 вне допустимого диапазона, вместо него используется %5</translation>
+    </message>
+    <message>
+        <source>%1 [%2] %3: &quot;%4&quot; cannot be read, %5 is used instead</source>
+        <translation>%1 [%2] %3: не удаётся прочитать значение &quot;%4&quot;, вместо него используется %5</translation>
+    </message>
+</context>
+<context>
+    <name>TRtfErrors</name>
+    <message>
+        <source>malformed RTF: %1</source>
+        <translation>некорректный RTF: %1</translation>
+    </message>
+    <message>
+        <source>the input ends with a lone backslash</source>
+        <translation>входные данные заканчиваются одиночной обратной косой чертой</translation>
+    </message>
+    <message>
+        <source>\&apos; is not followed by two hexadecimal digits</source>
+        <translation>после \&apos; нет двух шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>control word longer than %1 letters</source>
+        <translation>управляющее слово длиннее %1 букв</translation>
+    </message>
+    <message>
+        <source>the number after \%1 is too long</source>
+        <translation>слишком длинное число после \%1</translation>
+    </message>
+    <message>
+        <source>\bin%1 has a negative length</source>
+        <translation>\bin%1 имеет отрицательную длину</translation>
+    </message>
+    <message>
+        <source>\bin%1 runs past the end of the input</source>
+        <translation>\bin%1 выходит за пределы входных данных</translation>
+    </message>
+    <message>
+        <source>unexpected end of input inside a group</source>
+        <translation>неожиданный конец входных данных внутри группы</translation>
+    </message>
+    <message>
+        <source>unbalanced braces: content after the closing &apos;}&apos; of the document</source>
+        <translation>несбалансированные фигурные скобки: содержимое после закрывающей &apos;}&apos; документа</translation>
+    </message>
+    <message>
+        <source>groups nested deeper than %1 levels</source>
+        <translation>группы вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>the text does not begin with {\rtf</source>
+        <translation>текст не начинается с {\rtf</translation>
     </message>
 </context>
 <context>
@@ -896,6 +958,14 @@ the end or to the beginning of the external file.</source>
     <message>
         <source>You don&apos;t have to confirm file name if this option is activated</source>
         <translation>Если параметр включён, подтверждать имя файла не нужно</translation>
+    </message>
+    <message>
+        <source>css files (*.css);;All files (*)</source>
+        <translation>CSS-файлы (*.css);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>html files (*.html) (*.html *.htm);;All files (*.*) (*)</source>
+        <translation>HTML-файлы (*.html) (*.html *.htm);;Все файлы (*.*) (*)</translation>
     </message>
 </context>
 <context>
