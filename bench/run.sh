@@ -39,7 +39,7 @@ build_release() {
     quillmar_install_packages
     # Configured every time so that md4c development files installed since are noticed.
     cmake -S "$QUILLMAR_ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    local targets=(quillmar quillmar_textgen)
+    local targets=(quillmar quillmar_textgen quillmar_bench_window)
     if grep -q '^MD4C_HTML_FOUND:INTERNAL=1' "$BUILD/CMakeCache.txt"; then
         targets+=(quillmar_bench_md4c)
     fi
@@ -206,6 +206,30 @@ print_summary() {
     fi
 }
 
+# The main window with a smaller text (BENCH_WINDOW_MB, default 20): loading it into the
+# preview, a conversion from the window beside the headless one, the longest time the
+# window went without handling input or repainting during that run, and how soon an
+# Escape pressed during a run reached the window. Offscreen, so no display is needed.
+measure_window() {
+    local size="${BENCH_WINDOW_MB:-20}"
+    local text="$OUT/book-${size}MB.txt"
+    local work="$OUT/window"
+    if [ ! -s "$text" ] || [ "$BUILD/bench/quillmar_textgen" -nt "$text" ]; then
+        "$BUILD/bench/quillmar_textgen" --size "$size" "$text"
+    fi
+    rm -rf "$work"
+    mkdir -p "$work"
+    echo
+    echo "The main window with a ${size} MB text:"
+    local start end
+    start=$(date +%s%N)
+    "$QUILLMAR" --convert --settings-dir "$OUT/settings-default" -q "$text" -o "$work/headless.html"
+    end=$(date +%s%N)
+    QT_QPA_PLATFORM=offscreen "$BUILD/bench/quillmar_bench_window" "$text" "$work" 2>/dev/null |
+        sed 's/^/  /'
+    awk -v ns="$((end - start))" 'BEGIN { printf "  headless run %.3f s\n", ns / 1e9 }'
+}
+
 build_release
 generate_text
 prepare_settings
@@ -214,3 +238,4 @@ print_header
 measure_quillmar
 measure_others
 print_summary
+measure_window

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextFrame>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -46,6 +47,7 @@ private slots:
     void undoRedoCaptionsNameTheEdit_data();
     void undoRedoCaptionsNameTheEdit();
     void freshPreviewCannotUndo();
+    void loadedTextKeepsTheMargins();
     void caretDisplay_data();
     void caretDisplay();
     void firstLineFeedsTitleBoxAndTitleLabelWritesItBack();
@@ -133,6 +135,27 @@ void TestUiPreview::freshPreviewCannotUndo() {
     QCOMPARE(UndoCaption(*fixture.window), QStringLiteral("&Undo typing"));
     QCOMPARE(RedoCaption(*fixture.window), QStringLiteral("&Redo paste"));
     QCOMPARE(preview->PreviewText(), QStringLiteral("word"));
+}
+
+// The text stays 6 pixels from the left and right edges and touches the top,
+// whichever way it came in.
+void TestUiPreview::loadedTextKeepsTheMargins() {
+    TWindowFixture fixture;
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    const auto checkMargins = [&](const char *after) {
+        const QTextFrameFormat format = preview->document()->rootFrame()->frameFormat();
+        QVERIFY2(format.leftMargin() == 6 && format.rightMargin() == 6, after);
+        QVERIFY2(format.topMargin() == 0, after);
+        QVERIFY2(!preview->document()->isUndoAvailable(), after);
+    };
+    preview->SetPreviewText(QStringLiteral("first\nsecond"));
+    checkMargins("plain text");
+    preview->SetPreviewHtml(QStringLiteral("<p>rich</p>"));
+    preview->SetPreviewText(QStringLiteral("again"));
+    checkMargins("plain text after rich text");
+    preview->SetPreviewDocument(QStringLiteral("bold\r\nline"), {{0, 4, {true, false, false, 0}}});
+    checkMargins("formatted text");
+    QCOMPARE(preview->PreviewText(), QStringLiteral("bold\nline"));
 }
 
 void TestUiPreview::caretDisplay_data() {

@@ -83,12 +83,20 @@ QString TPreviewEdit::FirstLine() const {
 }
 
 void TPreviewEdit::SetPreviewText(const QString &text) {
-    setPlainText(WithUnixLineBreaks(text));
+    ReplaceWithPlainText(WithUnixLineBreaks(text));
     HistoryCleared();
 }
 
+// The margins are set before the text comes in: changing them afterwards
+// would lay out a large text a second time.
+void TPreviewEdit::ReplaceWithPlainText(const QString &text) {
+    ApplyPreviewMargins();
+    setPlainText(text);
+    ApplyPreviewMargins(); // in case the document dropped them with its old content
+}
+
 void TPreviewEdit::SetPreviewDocument(const QString &text, const QList<TRtfFormatRun> &formats) {
-    setPlainText(WithUnixLineBreaks(text));
+    ReplaceWithPlainText(WithUnixLineBreaks(text));
     if (!formats.isEmpty()) {
         // Formatting a freshly loaded text is not an edit the user could undo.
         document()->setUndoRedoEnabled(false);

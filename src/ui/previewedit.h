@@ -86,6 +86,7 @@ protected:
 
 private:
     void HistoryCleared();
+    void ReplaceWithPlainText(const QString &text);
     TUndoKind KindOfKey(const QKeyEvent *event) const;
 
     TUndoKindTracker m_undoKinds;

@@ -1,0 +1,168 @@
+// How the main window copes with a large text: the time to load it into the
+// preview, the time of a conversion to a file from the window, the longest
+// stretch during that run in which the window handled no input and did not
+// repaint, and how soon an Escape pressed during a second run is noticed.
+//
+//   quillmar_bench_window TEXT WORK_FOLDER
+//
+// Runs under any Qt platform (the benchmark uses offscreen). Message boxes are
+// answered by a desktop that only counts them; the heading dialog is not used.
+
+#include "ui/desktop.h"
+#include "ui/mainwindow.h"
+#include "ui/previewedit.h"
+#include "ui/settingswiring.h"
+#include "workflow/workflowstate.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+using namespace quillmar;
+
+namespace {
+
+class TQuietDesktop : public TDesktop {
+public:
+    int messages = 0;
+    void ShowMessage(QWidget *, const QString &) override { ++messages; }
+    QString ChooseFileToOpen(QWidget *, const QString &) override { return {}; }
+    QString ChooseFileToSave(QWidget *, const QString &, const QString &) override { return {}; }
+    bool ChooseColor(QWidget *, QColor &) override { return false; }
+    void OpenUrl(const QUrl &) override {}
+    void QuitApplication() override {}
+};
+
+// Notes every moment the event loop gets control during a run, through a
+// timer that wants to fire every millisecond.
+class TPumpWatch {
+public:
+    TPumpWatch() {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Note(); });
+    }
+    void Start() {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    qint64 StopAndLongestGapMs() {
+        m_timer.stop();
+        Note();
+        return m_longest;
+    }
+
+private:
+    void Note() {
+        const qint64 now = m_clock.elapsed();
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestEnd = now;
+        }
+        m_last = now;
+    }
+
+public:
+    qint64 m_longestEnd = 0; // when the longest gap ended, from the start
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Records when an Escape reaches the title box.
+class TEscapeWatch : public QObject {
+public:
+    QElapsedTimer clock;
+    qint64 arrivedMs = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && arrivedMs < 0)
+            arrivedMs = clock.elapsed();
+        return false;
+    }
+};
+
+double Seconds(const QElapsedTimer &timer) {
+    return timer.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: quillmar_bench_window TEXT WORK_FOLDER\n");
+        return 2;
+    }
+    const QString text = QString::fromLocal8Bit(argv[1]);
+    const QString work = QString::fromLocal8Bit(argv[2]) + u'/';
+
+    TApplicationState app;
+    app.ProgramFolder = work;
+    LoadSettingsAtStartUp(app);
+    app.Options.ConfirmHeading = false;
+    app.Options.ViewResults = false;
+    app.Options.Library = false;
+    app.Options.Output = OutputFile;
+    TQuietDesktop desktop;
+    TForm1 window(app, desktop);
+    window.resize(900, 700);
+    window.show();
+    QApplication::processEvents();
+
+    QElapsedTimer load;
+    load.start();
+    window.OpenDroppedFile(text);
+    QApplication::processEvents(); // the first screen of the text is laid out and painted
+    const double loadSeconds = Seconds(load);
+
+    window.SetOutputFileName(work + QStringLiteral("window.html"));
+    TPumpWatch pumps;
+    QElapsedTimer run;
+    run.start();
+    pumps.Start();
+    window.ToolButton7Click();
+    const qint64 longestGapMs = pumps.StopAndLongestGapMs();
+    const double runSeconds = Seconds(run);
+
+    // A user presses Escape a quarter of a second into a second run.
+    TEscapeWatch escape;
+    window.Edit3()->installEventFilter(&escape);
+    window.Edit3()->setFocus();
+    escape.clock.start();
+    qint64 pressedMs = -1;
+    // The event is made here: making it looks up the keyboard, a main-thread object.
+    auto *key = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    std::thread user([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        pressedMs = escape.clock.elapsed();
+        QCoreApplication::postEvent(window.Edit3(), key);
+    });
+    window.ToolButton7Click();
+    user.join();
+    QApplication::processEvents();
+    const qint64 noticedMs = escape.arrivedMs < 0 ? -1 : escape.arrivedMs - pressedMs;
+
+    std::printf("load into the preview %.3f s\n", loadSeconds);
+    std::printf("conversion from the window %.3f s\n", runSeconds);
+    std::printf("longest time without handling input or repainting %lld ms (ending %lld ms into "
+                "the run)\n",
+                static_cast<long long>(longestGapMs), static_cast<long long>(pumps.m_longestEnd));
+    std::printf("Escape noticed after %lld ms\n", static_cast<long long>(noticedMs));
+    if (desktop.messages != 2)
+        std::fprintf(stderr, "expected one message per run, got %d\n", desktop.messages);
+    return 0;
+}
