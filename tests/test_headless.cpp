@@ -62,6 +62,7 @@ private slots:
     void badInputIsReportedAndOthersStillConverted_data();
     void badInputIsReportedAndOthersStillConverted();
     void templateWithoutMarkerFailsTheFile();
+    void missingSettingsFolderIsCreated();
 };
 
 void TestHeadless::init() {
@@ -284,6 +285,19 @@ void TestHeadless::templateWithoutMarkerFailsTheFile() {
     QVERIFY2(r.err.contains(templatePath), qPrintable(r.err));
     QVERIFY2(r.err.contains(QStringLiteral("<!--Here!-->")), qPrintable(r.err));
     QCOMPARE(ReadBytes(Path(QStringLiteral("t.html"))), QByteArray("old"));
+}
+
+void TestHeadless::missingSettingsFolderIsCreated() {
+    WriteBytes(Path(QStringLiteral("fresh.txt")), "A line.\n");
+    const QString settings = Path(QStringLiteral("new/settings"));
+    const TProcessResult r =
+        RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), settings,
+                     QStringLiteral("-q"), Path(QStringLiteral("fresh.txt"))});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QVERIFY(QFile::exists(Path(QStringLiteral("fresh.html"))));
+    for (const char *name : {"default.css", "change.ini"})
+        QVERIFY2(QFile::exists(settings + u'/' + QLatin1String(name)), name);
 }
 
 QTEST_GUILESS_MAIN(TestHeadless)

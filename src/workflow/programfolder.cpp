@@ -19,8 +19,14 @@ QString InstalledDataFolder() {
 } // namespace
 
 QString ResolveProgramFolder(const QString &settingsDir) {
-    if (!settingsDir.isEmpty())
-        return WithTrailingBackslash(QDir(settingsDir).absolutePath());
+    if (!settingsDir.isEmpty()) {
+        // A folder named for the settings is made when missing, so that the side
+        // files and the library page can be created in it; a failure shows later
+        // as the error of the first file that cannot be written.
+        const QString folder = QDir(settingsDir).absolutePath();
+        QDir().mkpath(folder);
+        return WithTrailingBackslash(folder);
+    }
     if (!InstalledDataFolder().isEmpty()) {
         const QString config =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
