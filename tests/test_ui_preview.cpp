@@ -48,6 +48,8 @@ private slots:
     void undoRedoCaptionsNameTheEdit();
     void freshPreviewCannotUndo();
     void loadedTextKeepsTheMargins();
+    void loadedTextReadsBackAsTheDocumentHoldsIt_data();
+    void loadedTextReadsBackAsTheDocumentHoldsIt();
     void caretDisplay_data();
     void caretDisplay();
     void firstLineFeedsTitleBoxAndTitleLabelWritesItBack();
@@ -156,6 +158,38 @@ void TestUiPreview::loadedTextKeepsTheMargins() {
     preview->SetPreviewDocument(QStringLiteral("bold\r\nline"), {{0, 4, {true, false, false, 0}}});
     checkMargins("formatted text");
     QCOMPARE(preview->PreviewText(), QStringLiteral("bold\nline"));
+}
+
+void TestUiPreview::loadedTextReadsBackAsTheDocumentHoldsIt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nominal: lines") << QStringLiteral("first\nsecond\n\nthird\n");
+    QTest::newRow("CR LF and lone CR") << QStringLiteral("a\r\nb\rc");
+    QTest::newRow("tabs, no-break spaces, byte-order mark") << QStringLiteral("\tx\u00A0y\uFEFFz");
+    QTest::newRow("letters outside the basic plane") << QStringLiteral("\U0001F600 \U00010348");
+    QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c");
+    QTest::newRow("frame marks and object character") << QStringLiteral("a\uFDD0b\uFDD1c\uFFFCd");
+    QTest::newRow("NUL") << QString(QStringLiteral("a\0b"));
+    QTest::newRow("empty") << QString();
+}
+
+// Right after loading, the conversion reads the loaded text instead of the
+// document; it must be exactly what the document itself gives back.
+void TestUiPreview::loadedTextReadsBackAsTheDocumentHoldsIt() {
+    QFETCH(QString, text);
+    TWindowFixture fixture;
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    for (int formatted = 0; formatted < 2; ++formatted) {
+        if (formatted)
+            preview->SetPreviewDocument(text, {{0, text.size() / 2, {false, true, false, 0}}});
+        else
+            preview->SetPreviewText(text);
+        const QString atLoad = preview->PreviewText();
+        // An edit and its reversal leave the text as it was, read from the document.
+        QTextCursor cursor(preview->document());
+        cursor.insertText(QStringLiteral("x"));
+        cursor.deletePreviousChar();
+        QCOMPARE(atLoad, preview->PreviewText());
+    }
 }
 
 void TestUiPreview::caretDisplay_data() {

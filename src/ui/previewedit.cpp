@@ -27,6 +27,17 @@ bool EndsLogicalLine(QChar c) {
            c == EndOfFrame;
 }
 
+// A loaded text that the document holds exactly as it is, line breaks aside:
+// nothing in it that the document would turn into a break or an object.
+bool DocumentKeepsAsIs(QStringView text) {
+    for (QChar c : text) {
+        if (EndsLogicalLine(c) || c == u'\r' || c == u'\0' ||
+            c == QChar::ObjectReplacementCharacter)
+            return false;
+    }
+    return true;
+}
+
 // Line breaks of a loaded text as the document takes them: one break each.
 QString WithUnixLineBreaks(const QString &text) {
     if (!text.contains(u'\r'))
@@ -55,6 +66,11 @@ TPreviewEdit::TPreviewEdit(QWidget *parent) : QTextEdit(parent) {
     setLineWrapMode(QTextEdit::NoWrap);
     setMouseTracking(true);
     m_highlighter = new TLinkHighlighter(document());
+    // Any change, of the text or only of its look, retires the loaded text.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        m_loadedTextIsCurrent = false;
+        m_loadedText.clear();
+    });
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
         m_undoKinds.StepAdded();
         emit UndoStateChanged();
@@ -65,6 +81,8 @@ TPreviewEdit::TPreviewEdit(QWidget *parent) : QTextEdit(parent) {
 TPreviewEdit::~TPreviewEdit() = default;
 
 QString TPreviewEdit::PreviewText() const {
+    if (m_loadedTextIsCurrent)
+        return m_loadedText;
     QString text = document()->toRawText();
     // The document ends with a paragraph that has no separator of its own.
     for (QChar &c : text) {
@@ -93,6 +111,14 @@ void TPreviewEdit::ReplaceWithPlainText(const QString &text) {
     ApplyPreviewMargins();
     setPlainText(text);
     ApplyPreviewMargins(); // in case the document dropped them with its old content
+    RememberLoadedText(text);
+}
+
+// Reading a large text back out of the document takes long enough to keep the
+// window from repainting; until the first change, the loaded text serves.
+void TPreviewEdit::RememberLoadedText(const QString &text) {
+    m_loadedTextIsCurrent = DocumentKeepsAsIs(text);
+    m_loadedText = m_loadedTextIsCurrent ? text : QString();
 }
 
 void TPreviewEdit::SetPreviewDocument(const QString &text, const QList<TRtfFormatRun> &formats) {
@@ -102,6 +128,7 @@ void TPreviewEdit::SetPreviewDocument(const QString &text, const QList<TRtfForma
         document()->setUndoRedoEnabled(false);
         ApplyRtfFormats(*document(), text, formats);
         document()->setUndoRedoEnabled(true);
+        RememberLoadedText(WithUnixLineBreaks(text)); // the formatting changed only the look
     }
     HistoryCleared();
 }

@@ -87,6 +87,7 @@ protected:
 private:
     void HistoryCleared();
     void ReplaceWithPlainText(const QString &text);
+    void RememberLoadedText(const QString &text);
     TUndoKind KindOfKey(const QKeyEvent *event) const;
 
     TUndoKindTracker m_undoKinds;
@@ -96,6 +97,9 @@ private:
     // Set once a line break inside a paragraph may exist (pasted rich text,
     // Shift+Enter); until then every paragraph is one logical line.
     bool m_mayHoldLineSeparators = false;
+    // The text as loaded, while no change has been made since.
+    QString m_loadedText;
+    bool m_loadedTextIsCurrent = false;
 };
 
 // True when the drag carries files from the file manager.
