@@ -33,6 +33,8 @@ private slots:
     void exitSavesNothing();
     void failedSaveStillCloses();
     void windowShowsStoredSettings();
+    void fontCommandSetsFaceSizeStyleAndColour_data();
+    void fontCommandSetsFaceSizeStyleAndColour();
     void convertedFileGetsLibraryRow();
     void libraryCommandOpensThePage();
     void statisticsShowTheStoredTotal_data();
@@ -95,6 +97,40 @@ void TestMainWindowSettings::windowShowsStoredSettings() {
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("default.css"))));
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("change.ini"))));
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("library.html"))));
+}
+
+void TestMainWindowSettings::fontCommandSetsFaceSizeStyleAndColour_data() {
+    QTest::addColumn<bool>("fontChosen");
+    QTest::addColumn<bool>("colourChosen");
+    QTest::newRow("nominal: font and colour") << true << true;
+    QTest::newRow("font, colour dialog cancelled") << true << false;
+    QTest::newRow("font dialog cancelled") << false << false;
+}
+
+void TestMainWindowSettings::fontCommandSetsFaceSizeStyleAndColour() {
+    QFETCH(bool, fontChosen);
+    QFETCH(bool, colourChosen);
+    TWindowFixture fixture;
+    const TConversionOptions before = fixture.app.Options;
+    QFont font(QStringLiteral("DejaVu Serif"), 14);
+    font.setBold(true);
+    font.setItalic(true);
+    if (fontChosen)
+        fixture.desktop.fontAnswers = {font};
+    fixture.desktop.colorAnswers = {{QColor(0x12, 0x34, 0x56), colourChosen}};
+    fixture.window->ToolButton8Click();
+
+    const TConversionOptions &o = fixture.app.Options;
+    QCOMPARE(o.Font.Name, fontChosen ? font.family() : before.Font.Name);
+    QCOMPARE(o.Font.Size, fontChosen ? 14 : before.Font.Size);
+    QCOMPARE(o.Font.Style, fontChosen ? 3 : before.Font.Style);
+    QCOMPARE(o.Font.Color, fontChosen && colourChosen ? 0x563412 : before.Font.Color);
+    // The page's face and text colour always follow the font.
+    QCOMPARE(o.FontFace, o.Font.Name);
+    QCOMPARE(o.TextHex, fontChosen && colourChosen ? QStringLiteral("123456") : before.TextHex);
+    // The colour is asked for only after a chosen font.
+    QCOMPARE(fixture.desktop.colorAnswers.isEmpty(), fontChosen);
+    QCOMPARE(fixture.window->RichEdit1()->font().family(), o.Font.Name);
 }
 
 void TestMainWindowSettings::convertedFileGetsLibraryRow() {

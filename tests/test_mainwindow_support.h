@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,8 @@ public:
     // whether the user confirmed it.
     QStringList fileAnswers;
     QList<std::pair<QColor, bool>> colorAnswers;
+    // The fonts the font dialog ends on, taken in order; none left means "cancelled".
+    QList<QFont> fontAnswers;
     // What each question offered: the filter, the proposed name (open
     // dialogs propose none) and the starting colour.
     QStringList askedFilters;
@@ -59,6 +62,12 @@ public:
         const auto [ended, confirmed] = colorAnswers.takeFirst();
         color = ended;
         return confirmed;
+    }
+    bool ChooseFont(QWidget *, QFont &font) override {
+        if (fontAnswers.isEmpty())
+            return false;
+        font = fontAnswers.takeFirst();
+        return true;
     }
     void OpenUrl(const QUrl &url) override { openedUrls.append(url); }
     void StartProgram(const QString &path) override { startedPrograms.append(path); }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -26,6 +27,14 @@ QString TDesktop::ChooseFileToSave(QWidget *parent, const QString &filter,
 
 bool TDesktop::ChooseColor(QWidget *parent, QColor &color) {
     return AskColorChoice(parent, color);
+}
+
+bool TDesktop::ChooseFont(QWidget *parent, QFont &font) {
+    bool chosen = false;
+    const QFont picked = QFontDialog::getFont(&chosen, font, parent);
+    if (chosen)
+        font = picked;
+    return chosen;
 }
 
 void TDesktop::OpenUrl(const QUrl &url) {

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class QColor;
+class QFont;
 class QWidget;
 
 namespace quillmar {
@@ -24,6 +25,8 @@ public:
     virtual QString ChooseFileToSave(QWidget *parent, const QString &filter,
                                      const QString &proposed);
     virtual bool ChooseColor(QWidget *parent, QColor &color);
+    // The font dialog, starting from `font`; false when the user cancelled.
+    virtual bool ChooseFont(QWidget *parent, QFont &font);
     // The shell's default action on a file or web address; failures are not reported.
     virtual void OpenUrl(const QUrl &url);
     // A kept or written file handed to its default application.

@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontDialog>
 
 namespace quillmar {
 
@@ -57,17 +56,21 @@ void TForm1::LibClick() {
     StartLibraryManager(m_desktop, QCoreApplication::applicationDirPath());
 }
 
+// The font dialog, then (Qt's font dialog has no colour) the colour of the text.
 void TForm1::ToolButton8Click() {
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, RichEdit1()->font(), this);
-    if (!chosen)
-        return;
     TConversionOptions &o = m_app.Options;
-    o.Font.Name = font.family();
-    o.Font.Size = qMax(1, font.pointSize());
-    o.Font.Height = -qRound(o.Font.Size * 96.0 / 72.0);
-    o.Font.Style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
-                   (font.strikeOut() ? 8 : 0);
+    QFont font = RichEdit1()->font();
+    if (m_desktop.ChooseFont(this, font)) {
+        o.Font.Name = font.family();
+        o.Font.Size = qMax(1, font.pointSize());
+        o.Font.Height = -qRound(o.Font.Size * 96.0 / 72.0);
+        o.Font.Style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) |
+                       (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
+        QColor color = RichEdit1()->palette().color(QPalette::Text);
+        if (m_desktop.ChooseColor(this, color))
+            o.Font.Color = qint32(color.red() | (color.green() << 8) | (color.blue() << 16));
+    }
+    // The page's text colour and face follow the font however the dialog closed.
     o.RefreshDerivedValues();
     ApplyPreviewFont();
 }
