@@ -121,11 +121,10 @@ void TestMainWindowConvert::convertChecksTheOutputName() {
         outputName = fixture.app.ProgramFolder;
     nameOfferedAfterwards.replace(QLatin1String("<current>"), QDir::currentPath());
     fixture.window->SetOutputFileName(outputName);
-    TFileDialogAnswer cancel{QString()};
-    fixture.window->ToolButton7Click();
+    fixture.window->ToolButton7Click(); // the save dialog that follows is cancelled
 
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::SelectAnotherHtmlName()});
-    QVERIFY2(cancel.answered(), "Convert goes on to the save dialog");
+    QVERIFY2(fixture.desktop.windowDialogFolders.size() == 1, "Convert goes on to the save dialog");
     QCOMPARE(fixture.window->OutputFileName(), nameOfferedAfterwards);
     QCOMPARE(fixture.window->Edit4()->text(), outputName); // the box is not refreshed
     QCOMPARE(fixture.app.Statistics.FilesProcessed, 0);
@@ -173,10 +172,10 @@ void TestMainWindowConvert::choosePathAppendsHtml() {
     QFETCH(QString, expected);
     TWindowFixture fixture(QuietConversion);
     QDir(fixture.folder.path()).mkdir(QStringLiteral("my.html.files"));
-    TFileDialogAnswer answer(fixture.Path(typed));
+    fixture.desktop.fileAnswers = {fixture.Path(typed)};
     fixture.window->ToolButton4Click();
 
-    QVERIFY(answer.answered());
+    QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(expected));
     QCOMPARE(fixture.window->Edit4()->text(), fixture.Path(expected));
     QCOMPARE(fixture.app.Options.SavePath, QFileInfo(fixture.Path(expected)).absolutePath() + u'/');
@@ -213,13 +212,12 @@ void TestMainWindowConvert::choosePathWithFastSave() {
     const QString present = fixture.Path(QStringLiteral("present.html"));
     const QString chosen = fixture.Path(QStringLiteral("chosen.html"));
     fixture.window->SetOutputFileName(present);
-    QString proposed;
-    TFileDialogAnswer answer(confirm ? chosen : QString(), &proposed);
+    fixture.desktop.fileAnswers = {confirm ? chosen : QString()};
     fixture.window->ToolButton4Click();
 
-    QCOMPARE(answer.answered(), dialogShown);
+    QCOMPARE(fixture.desktop.windowDialogFolders.size(), dialogShown ? 1 : 0);
     if (dialogShown)
-        QCOMPARE(proposed, present);
+        QCOMPARE(fixture.desktop.proposedFiles, QStringList{present});
     const QString written = ultraFastSave ? present : chosen;
     QCOMPARE(QFile::exists(written), converted);
     QCOMPARE(fixture.desktop.messages,

@@ -99,10 +99,10 @@ void TestMainWindowDocuments::openFileShowsTitleAndProposedName() {
     fixture.app.Options.SavePath = fixture.Path(QStringLiteral("out")) + u'/';
     const QString source = fixture.WriteFile(QStringLiteral("texts/notes.txt"),
                                              "  A Tale of Two Lines  \r\nsecond line\r\n");
-    TFileDialogAnswer answer(source);
+    fixture.desktop.fileAnswers = {source};
     fixture.window->ToolButton2Click();
 
-    QVERIFY(answer.answered());
+    QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
     QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("A Tale of Two Lines"));
     const QString folder =
         inSavePath ? fixture.app.Options.SavePath : fixture.Path(QStringLiteral("texts")) + u'/';
@@ -121,10 +121,9 @@ void TestMainWindowDocuments::openFileCancelledChangesNothing() {
     fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("kept text"));
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("kept.html")));
     const QString openPath = fixture.app.Options.OpenPath;
-    TFileDialogAnswer answer{QString()};
-    fixture.window->ToolButton2Click();
+    fixture.window->ToolButton2Click(); // the open dialog is cancelled
 
-    QVERIFY(answer.answered());
+    QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
     QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QStringLiteral("kept text"));
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("kept.html")));
     QCOMPARE(fixture.app.Options.OpenPath, openPath);
@@ -137,9 +136,9 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
     QStringList captions;
     QObject::connect(fixture.window.get(), &QWidget::windowTitleChanged,
                      [&](const QString &title) { captions.append(title); });
-    TFileDialogAnswer answer(source);
+    fixture.desktop.fileAnswers = {source};
     fixture.window->ToolButton2Click();
-    QVERIFY(answer.answered());
+    QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
     QVERIFY2(fixture.window->Edit3()->text().startsWith(QStringLiteral("Вперёд к звёздам")),
              qPrintable(fixture.window->Edit3()->text()));
     // The caption says so while the DOS text is converted, and then comes back.
@@ -158,9 +157,9 @@ void TestMainWindowDocuments::openRtfShowsItsFormatting() {
         QStringLiteral("styled.rtf"),
         "{\\rtf1\\ansi Styled\\par\r\nplain {\\b bold} {\\i slanted} {\\ul lined} "
         "{\\fs40 large}\\par\r\n}");
-    TFileDialogAnswer answer(source);
+    fixture.desktop.fileAnswers = {source};
     fixture.window->ToolButton2Click();
-    QVERIFY(answer.answered());
+    QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
     TPreviewEdit *preview = fixture.window->RichEdit1();
     QCOMPARE(preview->PreviewText(), QStringLiteral("Styled\nplain bold slanted lined large\n\n"));
     QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Styled"));
@@ -315,12 +314,10 @@ void TestMainWindowDocuments::saveToFileKeepsOutputName() {
     fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("first\nsecond"));
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
     const QString target = fixture.Path(QStringLiteral("copy.txt"));
-    QString proposed;
-    TFileDialogAnswer answer(target, &proposed);
+    fixture.desktop.fileAnswers = {target};
     fixture.window->Savetofile1Click();
 
-    QVERIFY(answer.answered());
-    QCOMPARE(proposed, fixture.Path(QStringLiteral("page.html")));
+    QCOMPARE(fixture.desktop.proposedFiles, QStringList{fixture.Path(QStringLiteral("page.html"))});
     QCOMPARE(TWindowFixture::ReadFile(target), QByteArray("first\r\nsecond\r\n"));
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("page.html")));
     QCOMPARE(fixture.window->Edit4()->text(), fixture.Path(QStringLiteral("page.html")));

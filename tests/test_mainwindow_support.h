@@ -40,6 +40,8 @@ public:
     QList<std::pair<QColor, bool>> colorAnswers;
     // The fonts the font dialog ends on, taken in order; none left means "cancelled".
     QList<QFont> fontAnswers;
+    // The folders the main window's open and save dialogs started in, one per dialog.
+    QStringList windowDialogFolders;
     // What each question offered: the filter, the proposed name (open
     // dialogs propose none) and the starting colour.
     QStringList askedFilters;
@@ -62,6 +64,17 @@ public:
         const auto [ended, confirmed] = colorAnswers.takeFirst();
         color = ended;
         return confirmed;
+    }
+    QStringList ChooseDocumentsToOpen(QWidget *, const QString &folder) override {
+        windowDialogFolders.append(folder);
+        proposedFiles.append(QString());
+        const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+        return answer.isEmpty() ? QStringList() : QStringList{answer};
+    }
+    QString ChooseHtmlFileName(QWidget *, const QString &folder, const QString &fileName) override {
+        windowDialogFolders.append(folder);
+        proposedFiles.append(fileName);
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
     bool ChooseFont(QWidget *, QFont &font) override {
         if (fontAnswers.isEmpty())
@@ -141,23 +154,6 @@ private:
     QTimer m_timer;
     int m_polls = 0;
     bool m_answered = false;
-};
-
-// Answers the next file dialog with `path`, or cancels it when `path` is
-// empty; `proposed` receives the file the dialog offered when it opened.
-class TFileDialogAnswer : public TDialogAnswer<QFileDialog> {
-public:
-    explicit TFileDialogAnswer(const QString &path, QString *proposed = nullptr)
-        : TDialogAnswer<QFileDialog>([path, proposed](QFileDialog *dialog) {
-              if (proposed)
-                  *proposed = dialog->selectedFiles().value(0);
-              if (path.isEmpty()) {
-                  dialog->reject();
-                  return;
-              }
-              dialog->selectFile(path);
-              static_cast<QDialog *>(dialog)->accept(); // public there
-          }) {}
 };
 
 } // namespace quillmar::testing

@@ -70,7 +70,8 @@ void TForm1::ToolButton4Click() {
         RunConversion();
         return;
     }
-    QString chosen = AskHtmlFileName(this, o.SavePaths ? o.SavePath : QString(), OutputFileName());
+    QString chosen =
+        m_desktop.ChooseHtmlFileName(this, o.SavePaths ? o.SavePath : QString(), OutputFileName());
     if (chosen.isEmpty())
         return;
     if (!chosen.contains(QLatin1String(".html")))

@@ -29,6 +29,15 @@ bool TDesktop::ChooseColor(QWidget *parent, QColor &color) {
     return AskColorChoice(parent, color);
 }
 
+QStringList TDesktop::ChooseDocumentsToOpen(QWidget *parent, const QString &folder) {
+    return AskDocumentsToOpen(parent, folder);
+}
+
+QString TDesktop::ChooseHtmlFileName(QWidget *parent, const QString &folder,
+                                     const QString &fileName) {
+    return AskHtmlFileName(parent, folder, fileName);
+}
+
 bool TDesktop::ChooseFont(QWidget *parent, QFont &font) {
     bool chosen = false;
     const QFont picked = QFontDialog::getFont(&chosen, font, parent);

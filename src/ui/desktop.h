@@ -3,6 +3,7 @@
 #include "platform/shell.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QColor;
@@ -25,6 +26,11 @@ public:
     virtual QString ChooseFileToSave(QWidget *parent, const QString &filter,
                                      const QString &proposed);
     virtual bool ChooseColor(QWidget *parent, QColor &color);
+    // The main window's open and save dialogs (see filedialogs.h): an empty
+    // list or name when the user cancelled.
+    virtual QStringList ChooseDocumentsToOpen(QWidget *parent, const QString &folder);
+    virtual QString ChooseHtmlFileName(QWidget *parent, const QString &folder,
+                                       const QString &fileName);
     // The font dialog, starting from `font`; false when the user cancelled.
     virtual bool ChooseFont(QWidget *parent, QFont &font);
     // The shell's default action on a file or web address; failures are not reported.

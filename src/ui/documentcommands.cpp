@@ -59,7 +59,7 @@ void TForm1::CreateClick() {
 void TForm1::ToolButton2Click() {
     const QString folder = m_app.Options.SavePaths ? m_app.Options.OpenPath : QString();
     Edit3()->setFocus();
-    const QStringList chosen = AskDocumentsToOpen(this, folder);
+    const QStringList chosen = m_desktop.ChooseDocumentsToOpen(this, folder);
     if (chosen.isEmpty())
         return;
     const QString source = chosen.first(); // further files of the selection are ignored
@@ -104,7 +104,7 @@ void TForm1::ToolButton6Click() {
 }
 
 void TForm1::Savetofile1Click() {
-    const QString path = AskHtmlFileName(this, QString(), OutputFileName());
+    const QString path = m_desktop.ChooseHtmlFileName(this, QString(), OutputFileName());
     if (path.isEmpty())
         return;
     try {
