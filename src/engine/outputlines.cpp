@@ -47,10 +47,8 @@ void TOutputLines::WriteDone() {
 }
 
 void TOutputLines::WriteRest() {
-    if (m_count > 0) {
-        AppendUtf8(m_done, m_last);
-        AppendUtf8(m_done, u"\r\n");
-    }
+    if (m_count > 0)
+        FinishLast();
     WriteDone();
     Clear();
 }

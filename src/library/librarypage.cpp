@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 namespace quillmar {
 
@@ -21,7 +20,7 @@ QString FooterLine() {
 qint64 WrittenFileSize(const QString &path) {
     const QFileInfo info(path);
     if (!info.isFile())
-        throw TFileError(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        throw TFileError(path, SystemReason(ENOENT));
     return info.size();
 }
 

@@ -5,13 +5,12 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 namespace quillmar {
 
 TAtomicFileWriter::TAtomicFileWriter(const QString &path) : m_path(path), m_file(path) {
     if (QFileInfo(path).isDir())
-        throw TFileError(path, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        throw TFileError(path, SystemReason(EISDIR));
     if (!m_file.open(QIODevice::WriteOnly))
         throw TFileError(path, m_file.errorString());
 }

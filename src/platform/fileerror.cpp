@@ -1,5 +1,7 @@
 #include "platform/fileerror.h"
 
+#include <cstring>
+
 namespace quillmar {
 
 TFileError::TFileError(const QString &path, const QString &reason)
@@ -8,6 +10,10 @@ TFileError::TFileError(const QString &path, const QString &reason)
 
 QString TFileError::message() const {
     return m_path + QStringLiteral(": ") + m_reason;
+}
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace quillmar

@@ -21,4 +21,7 @@ private:
     QString m_reason;
 };
 
+// The operating system's text for an errno value.
+QString SystemReason(int error);
+
 } // namespace quillmar

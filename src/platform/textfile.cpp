@@ -9,15 +9,10 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 namespace quillmar {
 
 namespace {
-
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Large texts are read in pieces of this size.
 constexpr qint64 ReadPieceBytes = 1 << 20;

@@ -36,39 +36,6 @@ qsizetype WidenAscii(const uchar *in, qsizetype size, char16_t *out) {
     return i;
 }
 
-// Decodes the multi-byte sequence at in[0]; returns its length, or 0 when it is
-// ill-formed. Writes one or two UTF-16 units and advances `out`.
-qsizetype DecodeSequence(const uchar *in, qsizetype left, char16_t *&out) {
-    const uchar lead = in[0];
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        if (left < 2 || !IsContinuation(in[1]))
-            return 0;
-        *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[1] & 0x3F));
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (left < 3 || !IsContinuation(in[1]) || !IsContinuation(in[2]))
-            return 0;
-        if ((lead == 0xE0 && in[1] < 0xA0) || (lead == 0xED && in[1] >= 0xA0))
-            return 0; // overlong, or a surrogate
-        *out++ =
-            static_cast<char16_t>(((lead & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (left < 4 || !IsContinuation(in[1]) || !IsContinuation(in[2]) || !IsContinuation(in[3]))
-            return 0;
-        if ((lead == 0xF0 && in[1] < 0x90) || (lead == 0xF4 && in[1] >= 0x90))
-            return 0; // overlong, or past U+10FFFF
-        const char32_t code =
-            ((lead & 0x07) << 18) | ((in[1] & 0x3F) << 12) | ((in[2] & 0x3F) << 6) | (in[3] & 0x3F);
-        *out++ = static_cast<char16_t>(0xD7C0 + (code >> 10));
-        *out++ = static_cast<char16_t>(0xDC00 | (code & 0x3FF));
-        return 4;
-    }
-    return 0;
-}
-
 // The length of the sequence a lead byte opens; 0 for any other byte.
 qsizetype SequenceLength(uchar lead) {
     if (lead >= 0xC2 && lead <= 0xDF)
@@ -78,6 +45,32 @@ qsizetype SequenceLength(uchar lead) {
     if (lead >= 0xF0 && lead <= 0xF4)
         return 4;
     return 0;
+}
+
+// Decodes the multi-byte sequence at in[0]; returns its length, or 0 when it is
+// ill-formed. Writes one or two UTF-16 units and advances `out`.
+qsizetype DecodeSequence(const uchar *in, qsizetype left, char16_t *&out) {
+    const uchar lead = in[0];
+    const qsizetype length = SequenceLength(lead);
+    if (length == 0 || left < length)
+        return 0;
+    for (qsizetype i = 1; i < length; ++i)
+        if (!IsContinuation(in[i]))
+            return 0;
+    // Overlong forms, surrogates and values past U+10FFFF show in the second byte.
+    if ((lead == 0xE0 && in[1] < 0xA0) || (lead == 0xED && in[1] >= 0xA0) ||
+        (lead == 0xF0 && in[1] < 0x90) || (lead == 0xF4 && in[1] >= 0x90))
+        return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (qsizetype i = 1; i < length; ++i)
+        code = (code << 6) | (in[i] & 0x3F);
+    if (length == 4) {
+        *out++ = static_cast<char16_t>(0xD7C0 + (code >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 | (code & 0x3FF));
+    } else {
+        *out++ = static_cast<char16_t>(code);
+    }
+    return length;
 }
 
 // How many bytes at the end of a piece open a sequence that the next piece
