@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -45,11 +46,16 @@ constexpr qsizetype SizeDivisor = 1;
 constexpr qsizetype MB = 1024 * 1024;
 
 // Four times the input may multiply the time by at most this, plus a little for
-// the timer's resolution: linear work takes about four times as long (a little
-// more once the data outgrows the processor caches), quadratic work sixteen.
+// the clock's ticks: linear work takes about four times as long (a little more
+// once the data outgrows the processor caches), quadratic work sixteen.
 constexpr int SizeFactor = 4;
 constexpr double LinearBound = 9.0;
-constexpr qint64 SlackMs = 30;
+constexpr qint64 SlackUs = 10000;
+
+// The smaller input is doubled until its run takes at least this long, so that
+// the comparison is never made between figures of a few clock ticks.
+constexpr qint64 MinimumSmallUs = 40000;
+constexpr int MaximumDoublings = 4;
 
 // Every rule of the engine switched on, the document handed to the clipboard.
 TConversionOptions EveryRuleOn() {
@@ -86,26 +92,28 @@ QString Repeated(const QString &unit, qsizetype size) {
     return unit.repeated((size + unit.size() - 1) / unit.size());
 }
 
-// Processor time this process spent in its own code, in milliseconds. Unlike
+// Processor time this thread spent in its own code, in microseconds. Unlike
 // the wall clock it does not grow when other programs keep the machine busy,
 // and unlike the total processor time it leaves out the kernel's work of
-// handing out fresh memory, which varies with what was freed before.
-qint64 UserProcessorMs() {
+// handing out fresh memory, which varies with what was freed before. The
+// kernel splits user and system time by tick samples, so a short burst can
+// read as nothing: hence the minimum duration of the smaller run.
+qint64 ThreadProcessorUs() {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_utime.tv_sec) * 1000 + usage.ru_utime.tv_usec / 1000;
+    getrusage(RUSAGE_THREAD, &usage);
+    return qint64(usage.ru_utime.tv_sec) * 1000000 + usage.ru_utime.tv_usec;
 }
 
 class TProcessorTimer {
 public:
-    qint64 ElapsedMs() const { return UserProcessorMs() - m_start; }
+    qint64 ElapsedUs() const { return ThreadProcessorUs() - m_start; }
 
 private:
-    qint64 m_start = UserProcessorMs();
+    qint64 m_start = ThreadProcessorUs();
 };
 
 struct TTimedRun {
-    qint64 ms = 0;
+    qint64 us = 0;
     TRunOutcome outcome = TRunOutcome::AlreadyRunning;
     bool documentClosed = false; // the clipboard ends with the closing line
     bool reachedTheEnd = false;  // the progress display reached 100 %
@@ -121,34 +129,55 @@ TTimedRun TimeConversion(const QString &text) {
     const TProcessorTimer timer;
     TTimedRun result;
     result.outcome = ConversionRun(ctx);
-    result.ms = timer.ElapsedMs();
+    result.us = timer.ElapsedUs();
     result.documentClosed = host.clipboard.endsWith(QStringLiteral("</html>\r\n"));
     result.reachedTheEnd =
         run.LineCount() < 2 || host.progress.contains(QStringLiteral("Step 100"));
     return result;
 }
 
-bool WithinLinearBound(qint64 smallMs, qint64 largeMs) {
-    return double(largeMs) < LinearBound * double(smallMs) + double(SlackMs);
+bool WithinLinearBound(qint64 smallUs, qint64 largeUs) {
+    return double(largeUs) < LinearBound * double(smallUs) + double(SlackUs);
 }
 
-// Times `work` on inputs of size n / 2 and 2n. A measurement that breaks the bound
+struct TGrowth {
+    qsizetype smallSize = 0;
+    qint64 smallUs = 0;
+    qint64 largeUs = 0;
+
+    bool Linear() const { return WithinLinearBound(smallUs, largeUs); }
+    QString Describe() const {
+        return QStringLiteral("%1 characters took %2 ms, four times as many took %3 ms")
+            .arg(smallSize)
+            .arg(double(smallUs) / 1000.0, 0, 'f', 1)
+            .arg(double(largeUs) / 1000.0, 0, 'f', 1);
+    }
+};
+
+// Times `work` on a smaller input, at least n / 2 and doubled until it takes a
+// measurable time, and on four times that. A measurement that breaks the bound
 // is taken once more and the faster of each pair kept, so that another process
 // stealing the processor does not pass for quadratic growth.
-void VerifyLinearTime(const std::function<qint64(qsizetype)> &work, qsizetype size) {
-    const qsizetype smallSize = size / 2;
-    const qsizetype largeSize = SizeFactor * smallSize;
-    qint64 small = work(smallSize);
-    qint64 large = work(largeSize);
-    if (!WithinLinearBound(small, large)) {
-        small = std::min(small, work(smallSize));
-        large = std::min(large, work(largeSize));
+TGrowth MeasureGrowth(const std::function<qint64(qsizetype)> &work, qsizetype size) {
+    TGrowth g;
+    g.smallSize = size / 2;
+    g.smallUs = work(g.smallSize);
+    for (int i = 0; i < MaximumDoublings && g.smallUs < MinimumSmallUs; ++i) {
+        g.smallSize *= 2;
+        g.smallUs = work(g.smallSize);
     }
-    QVERIFY2(WithinLinearBound(small, large),
-             qPrintable(QStringLiteral("%1 characters took %2 ms, four times as many took %3 ms")
-                            .arg(smallSize)
-                            .arg(small)
-                            .arg(large)));
+    const qsizetype largeSize = SizeFactor * g.smallSize;
+    g.largeUs = work(largeSize);
+    if (!g.Linear()) {
+        g.smallUs = std::min(g.smallUs, work(g.smallSize));
+        g.largeUs = std::min(g.largeUs, work(largeSize));
+    }
+    return g;
+}
+
+void VerifyLinearTime(const std::function<qint64(qsizetype)> &work, qsizetype size) {
+    const TGrowth growth = MeasureGrowth(work, size);
+    QVERIFY2(growth.Linear(), qPrintable(growth.Describe()));
 }
 
 QByteArray RandomBytes(qsizetype size, quint32 seed) {
@@ -176,6 +205,7 @@ class TestPathological : public QObject {
     Q_OBJECT
 
 private slots:
+    void measurementFlagsQuadraticWork();
     void engineTakesLinearTime_data();
     void engineTakesLinearTime();
     void rtfReaderTakesLinearTime_data();
@@ -183,6 +213,24 @@ private slots:
     void convertCommandSurvivesBinaryFiles_data();
     void convertCommandSurvivesBinaryFiles();
 };
+
+// The measurement itself must tell quadratic work from linear, or every check
+// below could pass on a quadratic engine: here every character rescans all the
+// characters before it.
+void TestPathological::measurementFlagsQuadraticWork() {
+    const auto quadratic = [](qsizetype n) {
+        const std::vector<unsigned char> text(size_t(n), 'x');
+        const TProcessorTimer timer;
+        quint32 hash = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            for (qsizetype j = 0; j <= i; ++j)
+                hash = hash * 31 + text[size_t(j)];
+        // Using the hash keeps the compiler from dropping the loops.
+        return timer.ElapsedUs() + (hash == 1 ? 1 : 0);
+    };
+    const TGrowth growth = MeasureGrowth(quadratic, 20000 / SizeDivisor);
+    QVERIFY2(!growth.Linear(), qPrintable(growth.Describe()));
+}
 
 void TestPathological::engineTakesLinearTime_data() {
     QTest::addColumn<QString>("unit");
@@ -214,7 +262,7 @@ void TestPathological::engineTakesLinearTime() {
         const TTimedRun run = TimeConversion(Repeated(unit, n));
         allCompleted = allCompleted && run.outcome == TRunOutcome::Completed &&
                        run.documentClosed && run.reachedTheEnd;
-        return run.ms;
+        return run.us;
     };
     VerifyLinearTime(convert, size / SizeDivisor);
     QVERIFY2(allCompleted, "a run stopped before its last line or left its document open");
@@ -242,9 +290,9 @@ void TestPathological::rtfReaderTakesLinearTime() {
         const QByteArray rtf = "{\\rtf1\\ansi " + unit.repeated(n / unit.size() + 1) + "}";
         const TProcessorTimer timer;
         const QString text = RtfToPlainText(rtf);
-        const qint64 ms = timer.ElapsedMs();
+        const qint64 us = timer.ElapsedUs();
         allRead = allRead && !text.isEmpty();
-        return ms;
+        return us;
     };
     VerifyLinearTime(read, size / SizeDivisor);
     QVERIFY2(allRead, "a document gave no text");
