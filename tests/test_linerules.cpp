@@ -1014,6 +1014,14 @@ void TestLineRules::searchAndReplace_data() {
         << QStringList{QStringLiteral("x;y")}
         << ownPairs({{QStringLiteral("y"), QStringLiteral("a<td>")}}, true)
         << QStringList{TabStr + Row({"x", "a<td>"}) + "</table>"};
+    // The edge test sees "/t" or "<t" in a cell's own text: the row is cut
+    // where the plain row is cut, and the cells left keep their text.
+    QTest::newRow("table row: cells cut like the plain row")
+        << QStringList{QStringLiteral("q"), QStringLiteral("a/t;b<c"), QStringLiteral("x;b<tt>"),
+                       QStringLiteral("q")}
+        << pairsAndTables
+        << QStringList{QStringLiteral("q"), TabStr + QStringLiteral("<tr>td><td>b&lt;c</td></tr>"),
+                       QStringLiteral("<tr><td>x</td><td>b</tr></table>"), QStringLiteral("q")};
     QTest::newRow("table row: an address ends at its cell")
         << QStringList{QStringLiteral("site;http://a.org;ftp://b.org/x y")}
         << TOptionsChange([](TConversionOptions &o) {

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quillmar {
 
 int CountChar(QStringView text, QStringView c) {
@@ -16,22 +18,65 @@ namespace {
 
 const QString CellBreak = QStringLiteral("</td><td>");
 
-// The cells of the text, each transformed, without the cells the row dropped.
+// A row as its pieces: cell texts, which a transform may change, and the cell
+// breaks between them, which it may not.
+struct TRowPiece {
+    QString text;
+    bool isCell = true;
+};
+
+QList<TRowPiece> RowPieces(const QString &row, const QString &separator) {
+    const QStringList cells = separator.isEmpty()
+                                  ? QStringList{row}
+                                  : row.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    QList<TRowPiece> pieces;
+    for (const QString &cell : cells) {
+        if (!pieces.isEmpty())
+            pieces.append({CellBreak, false});
+        pieces.append({cell, true});
+    }
+    return pieces;
+}
+
+// Deletes `count` characters from the front or the back of the joined pieces,
+// exactly as deleting them from the plain row would: an empty edge cell and its
+// break vanish, and a cut that reaches into a cell text cuts that text.
+void DeleteFromFront(QList<TRowPiece> &pieces, qsizetype count) {
+    while (count > 0 && !pieces.isEmpty()) {
+        QString &text = pieces.first().text;
+        const qsizetype taken = std::min(count, text.size());
+        text.remove(0, taken);
+        count -= taken;
+        if (text.isEmpty())
+            pieces.removeFirst();
+    }
+}
+
+void DeleteFromBack(QList<TRowPiece> &pieces, qsizetype count) {
+    while (count > 0 && !pieces.isEmpty()) {
+        QString &text = pieces.last().text;
+        const qsizetype taken = std::min(count, text.size());
+        text.chop(taken);
+        count -= taken;
+        if (text.isEmpty())
+            pieces.removeLast();
+    }
+}
+
+// The row the plain rule builds, with each remaining cell text transformed.
 QString TransformedCells(QStringView text, const QString &separator, bool dropFirst, bool dropLast,
                          const std::function<QString(const QString &)> &cell) {
-    const QString row = TrimLeadingBlanks(text);
-    QStringList cells = separator.isEmpty()
-                            ? QStringList{row}
-                            : row.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
-    if (dropFirst && !cells.isEmpty())
-        cells.removeFirst();
-    if (dropLast && !cells.isEmpty())
-        cells.removeLast();
-    if (cells.isEmpty())
-        return QString();
-    for (QString &cellText : cells)
-        cellText = cell(cellText);
-    return QStringLiteral("<td>") + cells.join(CellBreak) + QStringLiteral("</td>");
+    QList<TRowPiece> pieces = RowPieces(TrimLeadingBlanks(text), separator);
+    if (dropFirst)
+        DeleteFromFront(pieces, 5);
+    if (dropLast)
+        DeleteFromBack(pieces, 4);
+    QString row = dropFirst ? QString() : QStringLiteral("<td>");
+    for (const TRowPiece &piece : pieces)
+        row += piece.isCell ? cell(piece.text) : piece.text;
+    if (!dropLast)
+        row += QStringLiteral("</td>");
+    return row;
 }
 
 } // namespace

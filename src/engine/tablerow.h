@@ -12,7 +12,9 @@ int CountChar(QStringView text, QStringView c);
 
 // "<tr><td>cell</td><td>cell</td></tr>" from a line of cells split by the
 // separator. An empty first or last cell (a line starting or ending with the
-// separator) is dropped. `cell` transforms each cell's text, when given.
+// separator) is dropped; the test looks only at two characters, so a cell text
+// that happens to hold them is cut as the plain row cuts it. `cell` transforms
+// each cell's text, when given, and never the cell tags.
 QString BuildTableRow(QStringView text, const QString &separator,
                       const std::function<QString(const QString &)> &cell = {});
 
