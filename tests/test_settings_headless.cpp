@@ -138,9 +138,10 @@ void TestSettingsHeadless::valuesThatCannotBeUsedAreReportedAndTheRunGoesOn() {
     QCOMPARE(r.exitCode, 0);
     const QString ini = Settings(QStringLiteral("quillmar.ini"));
     QStringList reported = r.err.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(reported.size(), 4);
-    const QStringList keys{QStringLiteral("[Main] BackColor:"), QStringLiteral("[Main] ParType:"),
-                           QStringLiteral("[Main] FontSize:"), QStringLiteral("[Main] TextAlign:")};
+    // A selector index naming no item is an ordinary value and loads quietly;
+    // a colour that is no number and a size beyond any spin box are damage.
+    QCOMPARE(reported.size(), 2);
+    const QStringList keys{QStringLiteral("[Main] BackColor:"), QStringLiteral("[Main] FontSize:")};
     for (qsizetype i = 0; i < keys.size(); ++i) {
         QVERIFY2(reported[i].startsWith(QStringLiteral("quillmar: ") + ini + u' ' + keys[i]),
                  qPrintable(reported[i]));

@@ -369,32 +369,33 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn_data() {
     row("$1F", {"Main/FontSize=$1F"}, "FontSize", 31, none);
     row("0x1F", {"Main/TableWidth=0x1F"}, "TableWidth", 31, none);
     row("non-numeric bool takes its default, on", {"Main/ConvertLinks=yes"}, "ConvertLinks", true,
-        "ConvertLinks");
-    row("non-numeric bool takes its default, off", {"Main/UseBR=on"}, "UseBR", false, "UseBR");
+        none);
+    row("non-numeric bool takes its default, off", {"Main/UseBR=on"}, "UseBR", false, none);
     row("any non-zero bool is true", {"Main/UseBR=-5"}, "UseBR", true, none);
     row("empty bool takes its default quietly", {"Main/SignText="}, "SignText", true, none);
     row("key as the load spells it", {"MAIN/AUTOPAR=1"}, "AutoPar", true, none);
-    row("ParType 7", {"Main/ParType=7"}, "ParType", 4, "ParType");
-    row("ParType -1", {"Main/ParType=-1"}, "ParType", 4, "ParType");
+    row("ParType 7", {"Main/ParType=7"}, "ParType", 4, none);
+    row("ParType -1", {"Main/ParType=-1"}, "ParType", 4, none);
     row("ParType 3", {"Main/ParType=3"}, "ParType", 3, none);
-    row("TextAlign 5", {"Main/TextAlign=5"}, "TextAlign", 2, "TextAlign");
-    row("TextAlign -3", {"Main/TextAlign=-3"}, "TextAlign", -1, "TextAlign");
+    row("TextAlign 5", {"Main/TextAlign=5"}, "TextAlign", 2, none);
+    row("TextAlign -3", {"Main/TextAlign=-3"}, "TextAlign", -1, none);
     row("TextAlign -1 means none", {"Main/TextAlign=-1"}, "TextAlign", -1, none);
-    row("SepType 9", {"Title/SepType=9"}, "SepType", -1, "SepType");
-    row("HeadType -2", {"Title/HeadType=-2"}, "HeadType", -1, "HeadType");
+    row("SepType 9", {"Title/SepType=9"}, "SepType", -1, none);
+    row("HeadType -2", {"Title/HeadType=-2"}, "HeadType", -1, none);
     row("SepType 2", {"Title/SepType=2"}, "SepType", 2, none);
     row("colour not hexadecimal", {"Main/BackColor=GGHHII"}, "BackColor", "FFFFFF", "BackColor");
-    row("link colour not hexadecimal", {"Main/VColor=blue"}, "VColor", "0000FF", "VColor");
+    row("link colour not hexadecimal", {"Main/VColor=blue"}, "VColor", "0000FF", none);
     row("empty colour", {"Main/BackColor="}, "BackColor", "FFFFFF", none);
     row("colour in lower case", {"Main/BackColor=ffffee"}, "BackColor", "ffffee", none);
     row("Font.Charset 300", {"Font/Charset=300"}, "Font.Charset", 255, "Charset");
     row("Font.Charset -5", {"Font/Charset=-5"}, "Font.Charset", 0, "Charset");
     row("font colour in hex", {"Font/Color=$80000008"}, "Font.Color", -2147483640, none);
     row("font colour gives the text colour", {"Font/Color=255"}, "TextHex", "FF0000", none);
-    row("font height beyond 32 bits", {"Font/Height=99999999999"}, "Font.Height", -11, "Height");
+    row("font height beyond 32 bits", {"Font/Height=99999999999"}, "Font.Height", -11, none);
     row("FontSize 99999", {"Main/FontSize=99999"}, "FontSize", 100, "FontSize");
-    row("MinSpace -4", {"Title/MinSpace=-4"}, "MinSpace", 0, "MinSpace");
-    row("LastNum 101", {"Names/LastNum=101"}, "LastNum", 100, "LastNum");
+    row("MinSpace -4", {"Title/MinSpace=-4"}, "MinSpace", 0, none);
+    row("MinSpace -40000", {"Title/MinSpace=-40000"}, "MinSpace", 0, "MinSpace");
+    row("LastNum 101", {"Names/LastNum=101"}, "LastNum", 100, none);
     row("negative window position", {"POS/Left=-32000", "POS/Top=-1"}, "POS.Left", 1, none);
     row("negative window top", {"POS/Left=-32000", "POS/Top=-1"}, "POS.Top", 1, none);
     row("empty ExtName with EnableExternal 1", {"Main/EnableExternal=1", "Main/ExtName="},
@@ -403,14 +404,14 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn_data() {
         "EnableExternal", true, none);
     row("UltraFastSave off while names are not generated",
         {"Names/WayOfGen=2", "Names/UltraFastSave=1"}, "UltraFastSave", false, none);
-    row("Output 7", {"Main/Output=7"}, "Output", 2, "Output");
-    row("Output -4", {"Main/Output=-4"}, "Output", -1, "Output");
-    row("Ext 5", {"Names/Ext=5"}, "Ext", 1, "Ext");
-    row("UpdateMethod 3", {"Main/UpdateMethod=3"}, "UpdateMethod", 1, "UpdateMethod");
-    row("GenVariants -2", {"Names/GenVariants=-2"}, "GenVariants", -1, "GenVariants");
+    row("Output 7", {"Main/Output=7"}, "Output", 2, none);
+    row("Output -4", {"Main/Output=-4"}, "Output", -1, none);
+    row("Ext 5", {"Names/Ext=5"}, "Ext", 1, none);
+    row("UpdateMethod 3", {"Main/UpdateMethod=3"}, "UpdateMethod", 1, none);
+    row("GenVariants -2", {"Names/GenVariants=-2"}, "GenVariants", -1, none);
     row("character total", {"Stat/SC=1234.5"}, "SC", 1234.5, none);
-    row("character total with a foreign separator", {"Stat/SC=12,5"}, "SC", 0.0, "SC");
-    row("file count not a number", {"Stat/FC=lots"}, "FC", 0, "FC");
+    row("character total with a foreign separator", {"Stat/SC=12,5"}, "SC", 0.0, none);
+    row("file count not a number", {"Stat/FC=lots"}, "FC", 0, none);
     row("AddTOC", {"Title/AddTOC=1"}, "AddTOC", true, none);
     row("language", {"Main/Clang=LanguageGerman"}, "Clang", "LanguageGerman", none);
 }

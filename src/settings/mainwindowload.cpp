@@ -27,9 +27,11 @@ void ReadWindowBounds(const TSettingsReader &r, TConversionOptions &o,
 }
 
 void ReadColors(const TSettingsReader &r, TConversionOptions &o, const TConversionOptions &d) {
-    o.BackColor = r.ColorText(Main, QLatin1String("BackColor"), d.BackColor);
-    o.VColor = r.ColorText(Main, QLatin1String("VColor"), d.VColor);
-    o.VLColor = r.ColorText(Main, QLatin1String("VLColor"), d.VLColor);
+    // A damaged background colour is reported; the link colours take their
+    // defaults quietly, as they were never converted while loading.
+    o.BackColor = r.ColorText(Main, QLatin1String("BackColor"), d.BackColor, true);
+    o.VColor = r.ColorText(Main, QLatin1String("VColor"), d.VColor, false);
+    o.VLColor = r.ColorText(Main, QLatin1String("VLColor"), d.VLColor, false);
 }
 
 void ReadStatistics(const TSettingsReader &r, TStatistics &s) {

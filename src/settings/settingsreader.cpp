@@ -37,10 +37,7 @@ bool TSettingsReader::Bool(QLatin1String section, QLatin1String key, bool def) c
     const std::optional<QString> stored = Stored(section, key);
     if (!stored)
         return def;
-    const std::optional<bool> value = ParseProfileBool(*stored);
-    if (!value)
-        Note(section, key, *stored, ProfileText(def), TValueCorrection::NotReadable);
-    return value.value_or(def);
+    return ParseProfileBool(*stored).value_or(def);
 }
 
 int TSettingsReader::Integer(QLatin1String section, QLatin1String key, int def,
@@ -49,14 +46,13 @@ int TSettingsReader::Integer(QLatin1String section, QLatin1String key, int def,
     if (!stored)
         return def;
     const std::optional<qint32> value = ParseProfileInteger(*stored);
-    if (!value) {
-        Note(section, key, *stored, ProfileText(def), TValueCorrection::NotReadable);
+    if (!value)
         return def;
-    }
     if (*value >= range.Min && *value <= range.Max)
         return *value;
     const int used = range.Outside.value_or(qBound(range.Min, int(*value), range.Max));
-    Note(section, key, *stored, ProfileText(used), TValueCorrection::OutOfRange);
+    if (*value < range.ReportMin || *value > range.ReportMax)
+        Note(section, key, *stored, ProfileText(used), TValueCorrection::OutOfRange);
     return used;
 }
 
@@ -64,21 +60,19 @@ double TSettingsReader::Float(QLatin1String section, QLatin1String key, double d
     const std::optional<QString> stored = Stored(section, key);
     if (!stored)
         return def;
-    const std::optional<double> value = ParseProfileFloat(*stored);
-    if (!value)
-        Note(section, key, *stored, ProfileFloatText(def), TValueCorrection::NotReadable);
-    return value.value_or(def);
+    return ParseProfileFloat(*stored).value_or(def);
 }
 
-QString TSettingsReader::ColorText(QLatin1String section, QLatin1String key,
-                                   const QString &def) const {
+QString TSettingsReader::ColorText(QLatin1String section, QLatin1String key, const QString &def,
+                                   bool reportUnreadable) const {
     const std::optional<QString> stored = Stored(section, key);
     if (!stored)
         return def;
     qint32 color = 0;
     if (HtmlHexToColor(*stored, color))
         return *stored;
-    Note(section, key, *stored, def, TValueCorrection::NotReadable);
+    if (reportUnreadable)
+        Note(section, key, *stored, def, TValueCorrection::NotReadable);
     return def;
 }
 

@@ -12,17 +12,22 @@
 namespace quillmar {
 
 // The values an integer field accepts. A readable value outside them becomes
-// Outside when that is set, else the nearest bound.
+// Outside when that is set, else the nearest bound. Most such values are an
+// ordinary part of loading (a selector index that names no item); only one
+// outside ReportMin..ReportMax is a damaged value the user is told about.
 struct TIntRange {
     int Min = std::numeric_limits<int>::min();
     int Max = std::numeric_limits<int>::max();
     std::optional<int> Outside;
+    int ReportMin = std::numeric_limits<int>::min();
+    int ReportMax = std::numeric_limits<int>::max();
 };
 
 inline constexpr TIntRange AnyInteger{};
-// The spin boxes of the Options dialog cover 0..100.
-inline constexpr TIntRange SpinBoxRange{0, 100, std::nullopt};
-inline constexpr TIntRange CharsetRange{0, 255, std::nullopt};
+// The spin boxes of the Options dialog cover 0..100; a value that does not
+// even fit their 16-bit store is reported.
+inline constexpr TIntRange SpinBoxRange{0, 100, std::nullopt, -32768, 32767};
+inline constexpr TIntRange CharsetRange{0, 255, std::nullopt, 0, 255};
 // The "Paragraph" selector: a value that names no rule selects Smart Search.
 inline constexpr TIntRange ParTypeRange{0, 4, 4};
 // A radio group holds its index within -1 (none chosen) .. items - 1.
@@ -35,8 +40,9 @@ constexpr TIntRange DropDownRange(int items) {
 }
 
 // Typed reads from a profile file for one load. A missing key, or an empty
-// value, gives the default; a value that cannot be read gives the default and
-// one outside its range is brought into it, each noted in the report.
+// value, gives the default, and so does a value that cannot be read; one
+// outside its range is brought into it. Only the damaged values a user should
+// mend (see TIntRange, ColorText) are noted in the report.
 class TSettingsReader {
 public:
     TSettingsReader(const TProfileFile &file, const QString &path, TLoadReport &report);
@@ -46,9 +52,10 @@ public:
     int Integer(QLatin1String section, QLatin1String key, int def,
                 const TIntRange &range = AnyInteger) const;
     double Float(QLatin1String section, QLatin1String key, double def) const;
-    // A colour text RRGGBB: empty gives the default silently, text that is not
-    // hexadecimal gives the default with a note.
-    QString ColorText(QLatin1String section, QLatin1String key, const QString &def) const;
+    // A colour text RRGGBB: empty gives the default, and so does text that is
+    // not hexadecimal, noted when `reportUnreadable` is set.
+    QString ColorText(QLatin1String section, QLatin1String key, const QString &def,
+                      bool reportUnreadable) const;
 
 private:
     // The stored text, or nullopt when the key is missing or empty.
