@@ -233,6 +233,9 @@ void TestOutputNames::maskRuleReplacesPlaceholders_data() {
     QTest::newRow("one line: only the first %l is deleted") << "%l%l"
                                                             << "Title\n"
                                                             << none << 7 << "%l" << 7;
+    QTest::newRow("a %l the second line brings in loses its first occurrence")
+        << "%l"
+        << "a\nx%ly%lz\nc" << none << 7 << "xy%lz" << 7;
     QTest::newRow("one line: upper-case %L is never deleted") << "%L%l"
                                                               << "Title\n"
                                                               << none << 7 << "%L" << 7;

@@ -24,11 +24,11 @@ void ReplaceAll(QString &name, const QString &placeholder, const QString &text) 
     name.replace(placeholder, text, Qt::CaseInsensitive);
 }
 
+// The second line replaces %l; a lower-case %l left after that (none was
+// replaced, or the line itself brought one in) loses its first occurrence.
 void ReplaceSecondLine(QString &name, const TPreviewHead &head) {
-    if (head.MoreThanTwoLines && !head.SecondLine.isEmpty()) {
+    if (head.MoreThanTwoLines && !head.SecondLine.isEmpty())
         ReplaceAll(name, QStringLiteral("%l"), TrimmedText(head.SecondLine));
-        return;
-    }
     const qsizetype unused = name.indexOf(u"%l", 0, Qt::CaseSensitive);
     if (unused >= 0)
         name.remove(unused, 2);
