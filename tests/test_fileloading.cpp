@@ -56,8 +56,8 @@ private slots:
     void rtfFixturesYieldTheirText();
     void extensionChoosesTheFirstReading_data();
     void extensionChoosesTheFirstReading();
-    void malformedRtfNamesTheFile_data();
-    void malformedRtfNamesTheFile();
+    void malformedRtfReadsAsPlainText_data();
+    void malformedRtfReadsAsPlainText();
     void missingFileNamesTheFile();
 };
 
@@ -131,31 +131,26 @@ void TestFileLoading::extensionChoosesTheFirstReading() {
     QCOMPARE(LoadDocumentFile(Write(name, bytes)), text);
 }
 
-void TestFileLoading::malformedRtfNamesTheFile_data() {
+// Rich text that does not read is read in the other form, so no character of
+// the file is lost.
+void TestFileLoading::malformedRtfReadsAsPlainText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("unclosed group") << "unclosed.rtf" << QByteArray("{\\rtf1 {\\b text}")
-                                    << "malformed RTF: unexpected end of input inside a group";
-    QTest::newRow("extra brace") << "extra.rtf" << QByteArray("{\\rtf1 text}}")
-                                 << "malformed RTF: unbalanced braces";
+    QTest::newRow("unclosed group") << "unclosed.rtf" << QByteArray("{\\rtf1 {\\b text}");
+    QTest::newRow("extra brace") << "extra.rtf" << QByteArray("{\\rtf1 text}}\r\nmore");
     QTest::newRow("binary past the end, other extension")
-        << "binary.doc" << QByteArray("{\\rtf1 \\bin99 x}") << "malformed RTF: \\bin99 runs past";
+        << "binary.doc" << QByteArray("{\\rtf1 \\bin99 x}");
+    QTest::newRow("Cyrillic after a broken opening, UTF-8")
+        << "cyrillic.rtf" << QByteArray("{\\rtf1 ") + Story.toUtf8();
 }
 
-void TestFileLoading::malformedRtfNamesTheFile() {
+void TestFileLoading::malformedRtfReadsAsPlainText() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, reason);
     const QString path = Write(name, bytes);
-    try {
-        LoadDocumentFile(path);
-        QFAIL("the file was loaded");
-    } catch (const TFileError &error) {
-        QCOMPARE(error.path(), path);
-        QVERIFY2(error.reason().startsWith(reason), qPrintable(error.reason()));
-        QVERIFY(error.message().startsWith(path + QStringLiteral(": malformed RTF: ")));
-    }
+    const TLoadedDocument document = LoadDocument(path, TDosTest::On);
+    QCOMPARE(document.text, QString::fromUtf8(bytes));
+    QVERIFY(document.formats.isEmpty());
 }
 
 void TestFileLoading::missingFileNamesTheFile() {

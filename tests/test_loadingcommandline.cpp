@@ -88,8 +88,8 @@ private slots:
     void everyFormGivesTheSamePage();
     void legacyCodePageFollowsTheLocale_data();
     void legacyCodePageFollowsTheLocale();
-    void malformedRtfFailsAloneAndKeepsOldPage_data();
-    void malformedRtfFailsAloneAndKeepsOldPage();
+    void malformedRtfConvertsAsPlainText_data();
+    void malformedRtfConvertsAsPlainText();
 };
 
 void TestLoadingCommandLine::initTestCase() {
@@ -144,34 +144,35 @@ void TestLoadingCommandLine::legacyCodePageFollowsTheLocale() {
              StoryBody(expectedLines));
 }
 
-void TestLoadingCommandLine::malformedRtfFailsAloneAndKeepsOldPage_data() {
+// Rich text that does not read is converted as the plain text it is, the
+// markup included, instead of failing.
+void TestLoadingCommandLine::malformedRtfConvertsAsPlainText_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("unclosed group") << QByteArray("{\\rtf1\\ansi {\\b Title\\par Text")
-                                    << "unexpected end of input inside a group";
+    QTest::addColumn<QByteArray>("shown"); // a stretch of the page's text
+    QTest::newRow("unclosed group")
+        << QByteArray("{\\rtf1\\ansi {\\b Title\\par Text") << QByteArray("{\\b Title\\par Text");
     QTest::newRow("unbalanced braces")
-        << QByteArray("{\\rtf1\\ansi Title}\\par Text}") << "unbalanced braces";
+        << QByteArray("{\\rtf1\\ansi Title}\\par Text}") << QByteArray("Title}\\par Text}");
     QTest::newRow("binary past the end")
-        << QByteArray("{\\rtf1\\ansi Title\\bin500 x}") << "\\bin500 runs past the end";
+        << QByteArray("{\\rtf1\\ansi Title\\bin500 x}") << QByteArray("Title\\bin500 x}");
 }
 
-void TestLoadingCommandLine::malformedRtfFailsAloneAndKeepsOldPage() {
+void TestLoadingCommandLine::malformedRtfConvertsAsPlainText() {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, reason);
+    QFETCH(QByteArray, shown);
     const QString folder = Path(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
     QVERIFY(QDir().mkpath(folder));
     const QString bad = folder + QStringLiteral("/bad.rtf");
     const QString good = folder + QStringLiteral("/good.txt");
-    const QByteArray oldPage = Bom + "<html>an older page of bad.rtf</html>\r\n";
     WriteBytes(bad, bytes);
     WriteBytes(good, StoryText().toUtf8());
-    WriteBytes(folder + QStringLiteral("/bad.html"), oldPage);
 
     const TProcessResult r = RunQuillmar(Convert({bad, good}));
-    QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(bad + QStringLiteral(": malformed RTF: ") + reason), qPrintable(r.err));
-    QVERIFY2(!r.err.contains(good), qPrintable(r.err));
-    QCOMPARE(ReadBytes(folder + QStringLiteral("/bad.html")), oldPage);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const QByteArray page = ReadBytes(folder + QStringLiteral("/bad.html"));
+    QVERIFY2(page.contains(shown), page.constData());
+    QVERIFY(page.endsWith("</html>\r\n"));
     QCOMPARE(BodyLines(ReadBytes(folder + QStringLiteral("/good.html"))), StoryBody(StoryLines));
 }
 

@@ -301,26 +301,24 @@ void TestPathological::rtfReaderTakesLinearTime() {
 void TestPathological::convertCommandSurvivesBinaryFiles_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("failure"); // empty: the file converts
     // The marker comes after most of the NULs, so it arrives only when nothing
-    // stops reading at the first one.
+    // stops reading at the first one. Rich text that does not read is read as
+    // plain text, so the marker arrives from those files too.
     const QByteArray marker = "\r\nMARKER AFTER THE NULS\r\n";
     const QByteArray binary = RandomBytes(MB / SizeDivisor, 8) + marker + RandomBytes(64, 9);
-    QTest::newRow("binary as .txt") << "random.txt" << binary << QString();
-    QTest::newRow("binary as .bin") << "random.bin" << binary << QString();
+    QTest::newRow("binary as .txt") << "random.txt" << binary;
+    QTest::newRow("binary as .bin") << "random.bin" << binary;
     QByteArray unclosed = RandomBytes(MB / SizeDivisor, 10);
     unclosed.replace('}', '{'); // the opening group can never close
     QTest::newRow("binary after an RTF opening")
-        << "random.rtf" << QByteArray("{\\rtf1\\ansi " + unclosed) << "malformed RTF: ";
+        << "random.rtf" << QByteArray("{\\rtf1\\ansi " + unclosed + marker);
     QTest::newRow("RTF nested far too deep")
-        << "deep.rtf" << QByteArray("{\\rtf1" + QByteArray(1000000 / SizeDivisor, '{') + "x")
-        << "malformed RTF: groups nested deeper than";
+        << "deep.rtf" << QByteArray("{\\rtf1" + QByteArray(1000000 / SizeDivisor, '{') + marker);
 }
 
 void TestPathological::convertCommandSurvivesBinaryFiles() {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, failure);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString source = folder.filePath(fileName);
@@ -333,17 +331,11 @@ void TestPathological::convertCommandSurvivesBinaryFiles() {
         RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), settings,
                      QStringLiteral("--quiet"), source});
     QVERIFY2(r.exitCode != -1, "quillmar crashed or hung");
-    if (failure.isEmpty()) {
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        const QByteArray html = ReadBytes(page);
-        QVERIFY(IsValidUtf8(html));
-        QVERIFY(html.contains("MARKER AFTER THE NULS"));
-        QVERIFY(html.endsWith("</html>\r\n"));
-    } else {
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(source + QStringLiteral(": ") + failure), qPrintable(r.err));
-        QVERIFY(!QFile::exists(page));
-    }
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray html = ReadBytes(page);
+    QVERIFY(IsValidUtf8(html));
+    QVERIFY(html.contains("MARKER AFTER THE NULS"));
+    QVERIFY(html.endsWith("</html>\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPathological)

@@ -236,10 +236,6 @@
 <context>
     <name>TRtfErrors</name>
     <message>
-        <source>malformed RTF: %1</source>
-        <translation>ongeldige RTF: %1</translation>
-    </message>
-    <message>
         <source>the input ends with a lone backslash</source>
         <translation>de invoer eindigt met een losse backslash</translation>
     </message>

@@ -236,10 +236,6 @@
 <context>
     <name>TRtfErrors</name>
     <message>
-        <source>malformed RTF: %1</source>
-        <translation>некорректный RTF: %1</translation>
-    </message>
-    <message>
         <source>the input ends with a lone backslash</source>
         <translation>входные данные заканчиваются одиночной обратной косой чертой</translation>
     </message>

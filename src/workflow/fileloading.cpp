@@ -1,11 +1,8 @@
 #include "workflow/fileloading.h"
 
-#include "platform/fileerror.h"
 #include "platform/paths.h"
 #include "platform/textcodec.h"
 #include "platform/textfile.h"
-
-#include <QCoreApplication>
 
 namespace quillmar {
 
@@ -24,13 +21,12 @@ TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
     // Rich text is tried only on what opens like an RTF document; the plain
     // reading of anything else always succeeds.
     if (!plainOnly && LooksLikeRtf(ReadFileHead(path, 5))) {
-        const QByteArray bytes = ReadFileBytes(path);
         try {
-            TRtfDocument document = ReadRtfDocument(bytes);
+            TRtfDocument document = ReadRtfDocument(ReadFileBytes(path));
             return {std::move(document.text), std::move(document.runs)};
-        } catch (const TRtfFormatError &error) {
-            throw TFileError(path, QCoreApplication::translate("TRtfErrors", "malformed RTF: %1")
-                                       .arg(QString::fromUtf8(error.what())));
+        } catch (const TRtfFormatError &) {
+            // Rich text that does not read is read in the other form: the
+            // user gets every character of the file, markup included.
         }
     }
     const TTextKind kind = dosTest == TDosTest::On ? TTextKind::Document : TTextKind::OwnFile;

@@ -26,8 +26,8 @@ struct TLoadedDocument {
 enum class TDosTest { On, Off };
 
 // Reads a document file: ".txt" always as plain text, any other extension as
-// rich text when it opens like an RTF document (malformed rich text is an
-// error), otherwise as plain text. beforeDosConversion is called just before
+// rich text when it opens like an RTF document and reads as one, otherwise as
+// plain text. beforeDosConversion is called just before
 // DOS text is converted. Throws TFileError naming the file and the reason.
 TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
                              const std::function<void()> &beforeDosConversion = {});
