@@ -3,6 +3,7 @@
 // templates, delivery, statistics, progress and cancellation.
 #include "engine/conversionrun.h"
 #include "engine/messages.h"
+#include "platform/fileerror.h"
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
 
@@ -367,6 +368,8 @@ private slots:
     void templateWithoutMarkerEndsRunQuietly();
     void missingTemplateIsAFileError();
     void deliversToFileThenBrowserThenLibrary();
+    void unwritableFileFailsAtDeliveryAfterCounting();
+    void pageGoesWhereTheRunBeganForIt();
     void previewAndNoTargetDelivery();
     void exitWhenDoneOnlyOutsideBatch();
     void headingDialogCancelEndsRunWithoutOutput();
@@ -533,6 +536,77 @@ void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
     QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
     QVERIFY(host.shellOpened.isEmpty());
     QVERIFY(host.libraryRows.isEmpty());
+}
+
+// A page file that cannot be written fails the run at delivery: the files and
+// lines are counted by then, and the browser, the library row, the character
+// total and the closing message do not follow.
+void TestConversionRun::unwritableFileFailsAtDeliveryAfterCounting() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no such folder/out.html"));
+    TConversionOptions options = TestOptions();
+    options.Output = OutputFile;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    host.previewText = QStringLiteral("a\nb\nc");
+    host.titleText = QStringLiteral("a");
+    host.outputFileName = path;
+    TRunContext ctx{options, run, headings, host};
+    try {
+        ConversionRun(ctx);
+        QFAIL("the run reported no error");
+    } catch (const TFileError &error) {
+        QCOMPARE(error.path(), path);
+    }
+    QCOMPARE(host.countedDocuments, QList<int>{2});
+    QCOMPARE(host.progress.constLast(), QStringLiteral("Finish"));
+    QVERIFY(host.shellOpened.isEmpty());
+    QVERIFY(host.libraryRows.isEmpty());
+    QVERIFY(host.addedCharacters.isEmpty());
+    QVERIFY(host.messages.isEmpty());
+    QVERIFY(!run.Running);
+
+    // The next run starts afresh.
+    host.outputFileName = dir.filePath(QStringLiteral("out.html"));
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QVERIFY(QFile::exists(host.outputFileName));
+}
+
+// The page for a file is written while it is assembled; an output name or
+// target changed during the run (another file opened, the options edited)
+// neither splits it nor sends half of it elsewhere.
+void TestConversionRun::pageGoesWhereTheRunBeganForIt() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("first.html"));
+    const QString later = dir.filePath(QStringLiteral("second.html"));
+    TConversionOptions options = TestOptions();
+    options.Output = OutputFile;
+    TConversionRun run;
+    THeadingList headings;
+    TRecordingHost host;
+    // Enough text that pieces of the page are written before the change.
+    host.previewText = QStringLiteral("A line of the text.\n").repeated(200000);
+    host.titleText = QStringLiteral("A line of the text.");
+    host.outputFileName = path;
+    host.onStep = [&](int percent) {
+        if (percent == 50) {
+            host.outputFileName = later;
+            options.Output = OutputClipboard;
+        }
+    };
+    TRunContext ctx{options, run, headings, host};
+    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QVERIFY(!QFile::exists(later));
+    QVERIFY(host.clipboard.isEmpty());
+    QCOMPARE(host.shellOpened, QStringList{path});
+    QCOMPARE(host.libraryRows, QStringList{path});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF<html><head><title>"));
+    QVERIFY(bytes.endsWith("</html>\r\n"));
+    QCOMPARE(bytes.count("A line of the text."), 200000 + 1); // the title too
 }
 
 void TestConversionRun::previewAndNoTargetDelivery() {

@@ -8,6 +8,7 @@
 #include "engine/headingdetector.h"
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
+#include "platform/fileerror.h"
 
 namespace quillmar {
 
@@ -23,6 +24,8 @@ public:
         m_run.Running = false;
         m_run.OutputLines.StreamTo(nullptr);
         m_run.DocumentWriter.reset();
+        m_run.DocumentPath.clear();
+        m_run.DocumentOpenError = nullptr;
     }
     TRunningGuard(const TRunningGuard &) = delete;
     TRunningGuard &operator=(const TRunningGuard &) = delete;
@@ -69,7 +72,13 @@ void StartDocumentFile(TRunContext &ctx) {
         run.OutputLines.Reserve(run.SourceText.size() + run.SourceText.size() / 4 + 65536);
         return;
     }
-    run.DocumentWriter = ctx.Host.OpenDocument(ctx.Host.OutputFileName());
+    run.DocumentPath = ctx.Host.OutputFileName();
+    try {
+        run.DocumentWriter = ctx.Host.OpenDocument(run.DocumentPath);
+    } catch (const TFileError &) {
+        run.DocumentOpenError = std::current_exception();
+        return;
+    }
     run.OutputLines.StreamTo(run.DocumentWriter.get());
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <exception>
 #include <memory>
 
 namespace quillmar {
@@ -28,8 +29,14 @@ struct TConversionRun {
     QString RuleMarkers;
     int MinEpigraphIndent = 35;
     TOutputLines OutputLines;
-    // The page's file while a run delivering to a file is under way.
+    // The page's file while a run delivering to a file is under way, and the
+    // path it was opened for: the page goes there even if the options or the
+    // output name change during the run.
     std::unique_ptr<TDocumentWriter> DocumentWriter;
+    QString DocumentPath;
+    // The file could not be opened when the run began; the run converts all
+    // the same and fails at delivery, as a file that cannot be written does.
+    std::exception_ptr DocumentOpenError;
     QStringList TemplateLines;
     int TemplateCursor = 0;
     qint64 RunCharacters = 0;

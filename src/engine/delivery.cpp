@@ -3,19 +3,21 @@
 #include "engine/messages.h"
 #include "platform/textfile.h"
 
+#include <utility>
+
 namespace quillmar {
 
 namespace {
 
-void DeliverToFile(TRunContext &ctx) {
-    const QString path = ctx.Host.OutputFileName();
-    // The run opened the writer when it began; most of the page is written already.
-    std::unique_ptr<TDocumentWriter> writer = std::move(ctx.Run.DocumentWriter);
+void DeliverToFile(TRunContext &ctx, const QString &path) {
+    TConversionRun &run = ctx.Run;
+    // A run that began for a file has opened it and written most of the page.
+    std::unique_ptr<TDocumentWriter> writer = std::move(run.DocumentWriter);
     if (!writer) {
         writer = ctx.Host.OpenDocument(path);
-        ctx.Run.OutputLines.StreamTo(writer.get());
+        run.OutputLines.StreamTo(writer.get());
     }
-    ctx.Run.OutputLines.WriteRest();
+    run.OutputLines.WriteRest();
     writer->Commit();
     if (ctx.Options.ViewResults)
         ctx.Host.OpenWithShell(path);
@@ -26,6 +28,14 @@ void DeliverToFile(TRunContext &ctx) {
 } // namespace
 
 void DeliverDocument(TRunContext &ctx) {
+    TConversionRun &run = ctx.Run;
+    if (run.DocumentOpenError)
+        std::rethrow_exception(std::exchange(run.DocumentOpenError, nullptr));
+    if (run.DocumentWriter) {
+        DeliverToFile(ctx, run.DocumentPath);
+        run.OutputLines.Clear();
+        return;
+    }
     switch (ctx.Options.Output) {
     case OutputClipboard:
         ctx.Host.SetClipboardText(ctx.Run.OutputLines.ToText());
@@ -34,7 +44,7 @@ void DeliverDocument(TRunContext &ctx) {
         ctx.Host.ReplacePreviewText(ctx.Run.OutputLines.ToText());
         break;
     case OutputFile:
-        DeliverToFile(ctx);
+        DeliverToFile(ctx, ctx.Host.OutputFileName());
         break;
     default:
         break;
