@@ -238,7 +238,8 @@ std::vector<TRunCase> RunCases() {
                          QStringLiteral("Two.<p>"), QStringLiteral("<br>")} +
              DefaultClosing},
         {"hyphen joining",
-         QStringLiteral("This is an exam-\nple of joining.\nA trailing -\nnext.\nx-\nend."),
+         QStringLiteral("This is an exam-\nple of joining.\nA trailing -\nnext.\nx-\nend.\n"
+                        "\U0001F600-\nstays.\nab\U0001F600-\njoined."),
          QString(),
          [](TConversionOptions &o) {
              PlainLines(o);
@@ -249,7 +250,10 @@ std::vector<TRunCase> RunCases() {
          DefaultHead(h) +
              QStringList{QStringLiteral("This is an example of joining."),
                          QStringLiteral("A trailing -"), QStringLiteral("next."),
-                         QStringLiteral("x-"), QStringLiteral("end.")} +
+                         QStringLiteral("x-"), QStringLiteral("end."),
+                         // an emoji is one character: two are too short to join
+                         QStringLiteral("\U0001F600-"), QStringLiteral("stays."),
+                         QStringLiteral("ab\U0001F600joined.")} +
              DefaultClosing},
         {"epigraph block",
          QStringLiteral("Intro line.\n") + Indent40 + QStringLiteral("First epigraph line\n") +
@@ -710,6 +714,10 @@ void TestConversionRun::statisticsCountLinesAndCharacters() {
     ConversionRun(ctx);
     QCOMPARE(host.countedDocuments.last(), 0);
     QCOMPARE(host.addedCharacters.last(), 8);
+
+    host.previewText = QStringLiteral("\U0001F600 smile"); // an emoji is one character
+    ConversionRun(ctx);
+    QCOMPARE(host.addedCharacters.last(), 7);
 }
 
 void TestConversionRun::statisticsOffCountsNothing() {

@@ -163,9 +163,9 @@ void TestLibrary::sampleStartsAfterTrimmedFirstLine_data() {
     QTest::newRow("empty text") << QString() << QString();
     QTest::newRow("empty first line")
         << QStringLiteral("\r\nSecond line") << QStringLiteral("\nSecond line");
-    QTest::newRow("cut pair at the end is dropped")
+    QTest::newRow("an emoji is one of the 300 characters")
         << QStringLiteral("T\r\n") + QString(298, u'y') + QStringLiteral("\U0001F600z")
-        << u'\n' + QString(298, u'y');
+        << u'\n' + QString(298, u'y') + QStringLiteral("\U0001F600");
 }
 
 void TestLibrary::sampleStartsAfterTrimmedFirstLine() {

@@ -251,6 +251,9 @@ void TestLineRules::headingDetector_data() {
         << QStringList{text, QString(60, u'W'), more} << 1 << defaults << true;
     QTest::newRow("one over Maxlength counting trailing blanks")
         << QStringList{text, QString(60, u'W') + u' ', more} << 1 << defaults << false;
+    QTest::newRow("an emoji counts as one character of Maxlength")
+        << QStringList{text, QString(58, u'W') + QStringLiteral(" \U0001F3C1"), more} << 1
+        << defaults << true;
     QTest::newRow("digits only pass the capitals test")
         << QStringList{text, QStringLiteral("1914 - 1918"), more} << 1 << defaults << true;
     QTest::newRow("punctuation only passes the capitals test")
@@ -889,6 +892,12 @@ void TestLineRules::listRule_data() {
         << QStringList{QStringLiteral("Fruit:"), QStringLiteral("*a"), QStringLiteral("end")}
         << lists
         << QStringList{QStringLiteral("Fruit:"), QStringLiteral("*a"), QStringLiteral("end")};
+    QTest::newRow("a marker and an emoji are two characters, no item")
+        << QStringList{QStringLiteral("Fruit:"), QStringLiteral("*\U0001F34E"),
+                       QStringLiteral("end")}
+        << lists
+        << QStringList{QStringLiteral("Fruit:"), QStringLiteral("*\U0001F34E"),
+                       QStringLiteral("end")};
     QTest::newRow("a too short next line with the marker keeps the list open")
         << QStringList{QStringLiteral("* apples"), QStringLiteral("*a")} << lists
         << QStringList{UL + QStringLiteral("<LI> apples"), QStringLiteral("*a")};

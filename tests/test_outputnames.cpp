@@ -264,8 +264,11 @@ void TestOutputNames::firstLineRule_data() {
     QTest::newRow("80 characters give the first 50") << Eighty + "\nText\n" << Eighty.left(50);
     QTest::newRow("cut before the clean-up") << "??" + Eighty << Eighty.left(48);
     QTest::newRow("trimmed before the cut") << "\t  " + Eighty << Eighty.left(50);
-    QTest::newRow("cut never splits a surrogate pair")
-        << QString(49, u'x') + QStringLiteral("\U0001F600tail") << QString(49, u'x');
+    QTest::newRow("an emoji is one of the 50 characters")
+        << QString(49, u'x') + QStringLiteral("\U0001F600tail")
+        << QString(49, u'x') + QStringLiteral("\U0001F600");
+    QTest::newRow("a line of emoji gives 50 of them")
+        << QStringLiteral("\U0001F600").repeated(60) << QStringLiteral("\U0001F600").repeated(50);
     QTest::newRow("empty first line keeps the raw mask") << "\nText\n"
                                                          << "%d-%n";
     QTest::newRow("empty preview keeps the raw mask") << ""

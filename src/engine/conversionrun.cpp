@@ -8,6 +8,7 @@
 #include "engine/headingdetector.h"
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
+#include "platform/characters.h"
 #include "platform/fileerror.h"
 
 namespace quillmar {
@@ -38,7 +39,7 @@ private:
 qint64 PreviewCharacterCount(const TConversionRun &run) {
     qint64 characters = 0;
     for (int i = 0; i < run.LineCount(); ++i)
-        characters += run.Line(i).size();
+        characters += CharacterCount(run.Line(i));
     const QString &text = run.SourceText;
     const bool endsWithBreak = text.endsWith(u'\n') || text.endsWith(u'\r');
     const qint64 breaks = run.LineCount() - 1 + (endsWithBreak ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "engine/convertline.h"
 
 #include "engine/linerules.h"
+#include "platform/characters.h"
 #include "platform/textutil.h"
 
 namespace quillmar {
@@ -39,7 +40,7 @@ QString ConvertLine(TRunContext &ctx, QStringView line) {
         ApplyHorizontalLineRule(ctx, work);
     if (options.ProcessTables && !work.Trimmed.isEmpty() && options.SepType != -1)
         ApplyTableRule(ctx, work);
-    if (options.ProcessLists && work.Trimmed.size() > 2 && work.OpenMark.isEmpty())
+    if (options.ProcessLists && HasMoreCharactersThan(work.Trimmed, 2) && work.OpenMark.isEmpty())
         ApplyListRule(ctx, work);
     if (options.CompressHTML)
         work.Line = work.Trimmed;

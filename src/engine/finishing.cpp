@@ -1,5 +1,6 @@
 #include "engine/finishing.h"
 
+#include "platform/characters.h"
 #include "platform/textutil.h"
 
 namespace quillmar {
@@ -34,7 +35,8 @@ void EmptyLineAsLineFeed(const TRunContext &ctx, QString &r) {
 bool JoinHyphenated(TRunContext &ctx, QString &r) {
     TOutputLines &out = ctx.Run.OutputLines;
     const QString &last = out.Last();
-    if (out.IsEmpty() || last.size() <= 2 || !last.endsWith(u'-') || last[last.size() - 2] == u' ')
+    if (out.IsEmpty() || !HasMoreCharactersThan(last, 2) || !last.endsWith(u'-') ||
+        last[last.size() - 2] == u' ')
         return false;
     QString joined = last;
     joined.chop(1);

@@ -3,6 +3,7 @@
 #include "engine/eventthrottle.h"
 #include "engine/horizontalrule.h"
 #include "engine/messages.h"
+#include "platform/characters.h"
 #include "platform/textutil.h"
 
 namespace quillmar {
@@ -51,7 +52,7 @@ bool MeetsACriterion(const TRunContext &ctx, QStringView line, QStringView trimm
 
 // "-NO!" and the like: a dash, capitals, a closing mark, six characters at most.
 bool IsShortExclamation(QStringView trimmed) {
-    if (trimmed.size() > 6 || !trimmed.startsWith(u'-'))
+    if (HasMoreCharactersThan(trimmed, 6) || !trimmed.startsWith(u'-'))
         return false;
     const QChar last = trimmed.back();
     return (last == u'!' || last == u'?' || last == u'.') && IsUpperCaseText(trimmed);
@@ -62,7 +63,7 @@ bool IsShortExclamation(QStringView trimmed) {
 bool IsHeadingLine(const TRunContext &ctx, QStringView line, int index) {
     const TConversionOptions &o = ctx.Options;
     const QStringView trimmed = TrimControl(line);
-    if (trimmed.isEmpty() || line.size() > o.Maxlength)
+    if (trimmed.isEmpty() || HasMoreCharactersThan(line, o.Maxlength))
         return false;
     if (!MeetsACriterion(ctx, line, trimmed, index))
         return false;

@@ -1,6 +1,7 @@
 #include "engine/paragraphanalysis.h"
 
 #include "engine/messages.h"
+#include "platform/characters.h"
 
 namespace quillmar {
 
@@ -23,7 +24,7 @@ TLineClasses CountClasses(const TLineIndex &lines, qsizetype examined) {
             ++classes.empty;
         else if (line[0] == u' ' || line[0] == u'\t')
             ++classes.indented;
-        else if (line.size() > LongLineLength)
+        else if (HasMoreCharactersThan(line, LongLineLength))
             ++classes.longLines;
         else
             ++classes.shortLines;

@@ -1,6 +1,7 @@
 #include "library/libraryrow.h"
 
 #include "library/rounding.h"
+#include "platform/characters.h"
 #include "platform/paths.h"
 #include "platform/textutil.h"
 
@@ -54,20 +55,19 @@ QString LibrarySampleSource(const QString &text) {
     while (firstLineEnd < text.size() && text[firstLineEnd] != u'\r' && text[firstLineEnd] != u'\n')
         ++firstLineEnd;
     // Every character stays at least one character after the conversion, so
-    // the first line, its break and SampleLength more characters suffice.
-    return WithCrLfBreaks(text.left(firstLineEnd + 2 + SampleLength + 1));
+    // the first line, its break and SampleLength more characters (each at most
+    // two units) suffice.
+    return WithCrLfBreaks(text.left(firstLineEnd + 2 + 2 * SampleLength + 1));
 }
 
 QString LibrarySample(const QString &previewTextCrLf) {
     const qsizetype start = TrimControl(FirstLine(previewTextCrLf)).size() + 1;
     if (start >= previewTextCrLf.size())
         return QString();
-    QString sample = previewTextCrLf.mid(start, SampleLength);
-    if (!sample.isEmpty() && sample.front().isLowSurrogate())
-        sample.remove(0, 1);
-    if (!sample.isEmpty() && sample.back().isHighSurrogate())
-        sample.chop(1);
-    return sample;
+    QStringView rest = QStringView(previewTextCrLf).sliced(start);
+    if (!rest.isEmpty() && rest.front().isLowSurrogate())
+        rest = rest.sliced(1);
+    return LeftCharacters(rest, SampleLength).toString();
 }
 
 QString LibrarySizeText(qint64 bytes, const QLocale &locale) {

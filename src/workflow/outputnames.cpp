@@ -1,5 +1,6 @@
 #include "workflow/outputnames.h"
 
+#include "platform/characters.h"
 #include "platform/paths.h"
 #include "platform/textutil.h"
 #include "workflow/namemask.h"
@@ -16,16 +17,6 @@ const QString DefaultName = QStringLiteral("default");
 enum TGenVariant { FromFirstLine = 0, FromDateTime = 1, FromMask = 2 };
 enum TWayOfGen { GenerateForAll = 0, GenerateForNew = 1, DontGenerate = 2 };
 
-// The first `length` characters, one fewer when the cut would split a
-// surrogate pair.
-QString LeftWithoutSplitting(QStringView text, qsizetype length) {
-    if (text.size() <= length)
-        return text.toString();
-    if (text[length - 1].isHighSurrogate())
-        --length;
-    return text.first(length).toString();
-}
-
 QString DateTimeName(const TNameSources &sources) {
     if (sources.Now.time() == QTime(0, 0))
         return DateText(sources);
@@ -38,7 +29,7 @@ QString FirstLineName(const QString &mask, const TNameSources &sources) {
     const QStringView firstLine = ReadPreviewHead(sources.PreviewText).FirstLine;
     if (firstLine.isEmpty())
         return mask;
-    return LeftWithoutSplitting(TrimControl(firstLine), FirstLineNameLength);
+    return LeftCharacters(TrimControl(firstLine), FirstLineNameLength).toString();
 }
 
 bool IsRemovedFromFileNames(QChar c) {
