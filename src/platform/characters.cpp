@@ -12,12 +12,19 @@ bool StartsPair(QStringView text, qsizetype i) {
 } // namespace
 
 qsizetype CharacterCount(QStringView text) {
-    qsizetype pairs = 0;
     const char16_t *units = text.utf16();
-    // Branch-free so that the compiler can run it over many units at once.
-    for (qsizetype i = 1; i < text.size(); ++i)
-        pairs += ((units[i - 1] & 0xFC00) == 0xD800) & ((units[i] & 0xFC00) == 0xDC00);
-    return text.size() - pairs;
+    const qsizetype size = text.size();
+    // Almost every text has no low surrogate at all; this count runs over many
+    // units at once and settles it.
+    qsizetype lows = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        lows += (units[i] & 0xFC00) == 0xDC00;
+    if (lows == 0)
+        return size;
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < size; ++i)
+        pairs += QChar::isHighSurrogate(units[i - 1]) && QChar::isLowSurrogate(units[i]);
+    return size - pairs;
 }
 
 bool HasMoreCharactersThan(QStringView text, qsizetype count) {
