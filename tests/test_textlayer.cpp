@@ -5,6 +5,7 @@
 // What depends on the system locale or on file permissions runs in a child
 // process: this test program started again with one of the --child-* switches
 // below, under another locale or as the unprivileged user nobody.
+#include "platform/characters.h"
 #include "platform/fileerror.h"
 #include "platform/lineindex.h"
 #include "platform/linesplit.h"
@@ -155,6 +156,8 @@ private slots:
     void initTestCase();
     void splitLines_data();
     void splitLines();
+    void charactersCountPairsOnce_data();
+    void charactersCountPairsOnce();
     void decodeText_data();
     void decodeText();
     void utf8AgreesWithQt_data();
@@ -218,6 +221,35 @@ void TestTextLayer::splitLines() {
     for (qsizetype i = 0; i < index.size(); ++i)
         fromIndex.append(index[i].toString());
     QCOMPARE(fromIndex, lines);
+}
+
+void TestTextLayer::charactersCountPairsOnce_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("count");
+    QTest::addColumn<QString>("firstTwo");
+    const QString smile = QStringLiteral("\U0001F600");
+    const QChar high = smile[0];
+    const QChar low = smile[1];
+    QTest::newRow("plain") << QStringLiteral("abc") << qsizetype(3) << QStringLiteral("ab");
+    QTest::newRow("empty") << QString() << qsizetype(0) << QString();
+    QTest::newRow("pair first") << smile + u'x' << qsizetype(2) << smile + u'x';
+    QTest::newRow("pairs only") << smile + smile + smile << qsizetype(3) << smile + smile;
+    // Unpaired halves are written as one "?" each, so each is a character.
+    QTest::newRow("lone low half") << QString(low) + u'x' << qsizetype(2) << QString(low) + u'x';
+    QTest::newRow("lone high half at the end")
+        << QStringLiteral("ab") + high << qsizetype(3) << QStringLiteral("ab");
+    QTest::newRow("two high halves, then a low")
+        << QString(high) + high + low << qsizetype(2) << QString(high) + high + low;
+}
+
+void TestTextLayer::charactersCountPairsOnce() {
+    QFETCH(QString, text);
+    QFETCH(qsizetype, count);
+    QFETCH(QString, firstTwo);
+    QCOMPARE(CharacterCount(text), count);
+    QCOMPARE(LeftCharacters(text, 2).toString(), firstTwo);
+    for (qsizetype n = -1; n <= count + 1; ++n)
+        QCOMPARE(HasMoreCharactersThan(text, n), count > n);
 }
 
 void TestTextLayer::decodeText_data() {
