@@ -186,7 +186,10 @@ void TestInstall::launcherAndIconsAreInPlace() {
     QVERIFY(IsSvgDocument(ReadAll(icons + QStringLiteral("scalable/apps/") + icon + ".svg")));
     QCOMPARE(PngSize(ReadAll(icons + QStringLiteral("256x256/apps/") + icon + ".png")),
              QSize(256, 256));
-    QVERIFY(EntryValue(launcher, QStringLiteral("MimeType")).split(u';').contains("text/plain"));
+    // The launcher claims no file type: text files get Quillmar's verb only
+    // while the user has ticked their extension in the Options dialog, and a
+    // desktop must never take it for the program that opens every text file.
+    QCOMPARE(EntryValue(launcher, QStringLiteral("MimeType")), QString());
 }
 
 void TestInstall::launcherPassesValidation() {

@@ -270,6 +270,9 @@ void TestLanguages::switchingFromTheMenu() {
     const QPointer<TClickLabel> titleLabel = window.Label3();
     const QPointer<QCheckBox> linksBox =
         window.OptionsDialog()->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+    // Left on another tab by an earlier OK; the switch loads the settings,
+    // which shows "Main" again.
+    window.OptionsDialog()->PageControl1()->setCurrentIndex(TForm2::CssPage);
 
     started.Item(CommandNamed(item))->trigger();
 
@@ -295,6 +298,7 @@ void TestLanguages::switchingFromTheMenu() {
     QCOMPARE(window.ComboBox2()->currentIndex(), int(ParEnter));
     QCOMPARE(started.app.Options.ParType, int(ParEnter));
     QCOMPARE(window.geometry(), bounds);
+    QCOMPARE(window.OptionsDialog()->PageControl1()->currentIndex(), int(TForm2::MainPage));
     QCOMPARE(started.CheckedItems(), QStringList{item});
     QCOMPARE(started.app.Options.Clang, item);
     QVERIFY(SettingsText(started.app.ProgramFolder).contains(QStringLiteral("Clang=") + item));

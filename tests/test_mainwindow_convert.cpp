@@ -14,10 +14,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace quillmar;
@@ -47,6 +49,7 @@ private slots:
     void convertDeliversToEachTarget();
     void convertChecksTheOutputName_data();
     void convertChecksTheOutputName();
+    void convertRefusesMissingTemplate_data();
     void convertRefusesMissingTemplate();
     void choosePathAppendsHtml_data();
     void choosePathAppendsHtml();
@@ -130,11 +133,23 @@ void TestMainWindowConvert::convertChecksTheOutputName() {
     QCOMPARE(fixture.app.Statistics.FilesProcessed, 0);
 }
 
+void TestMainWindowConvert::convertRefusesMissingTemplate_data() {
+    QTest::addColumn<bool>("folder"); // a folder stands at the template's path
+    QTest::newRow("no such file") << false;
+    QTest::newRow("a folder") << true;
+}
+
 void TestMainWindowConvert::convertRefusesMissingTemplate() {
-    TWindowFixture fixture([](TConversionOptions &o) {
+    QFETCH(bool, folder);
+    QTemporaryDir place;
+    const QString templatePath = folder ? place.path() + QStringLiteral("/template.html")
+                                        : QStringLiteral("/nonexistent/template.html");
+    if (folder)
+        QVERIFY(QDir().mkpath(templatePath));
+    TWindowFixture fixture([&](TConversionOptions &o) {
         QuietConversion(o);
         o.EnableExternal = true;
-        o.ExtName = QStringLiteral("/nonexistent/template.html");
+        o.ExtName = templatePath;
     });
     fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));

@@ -34,8 +34,8 @@ public:
     int quitRequests = 0;
 
     // The answers to file and colour questions, taken in order; none left
-    // means "cancelled". A colour answer is the colour the dialog ends on and
-    // whether the user confirmed it.
+    // means "cancelled". A colour answer is the colour the user picks and
+    // whether they confirm it.
     QStringList fileAnswers;
     QList<std::pair<QColor, bool>> colorAnswers;
     // The fonts the font dialog ends on, taken in order; none left means "cancelled".
@@ -61,8 +61,9 @@ public:
         offeredColors.append(color);
         if (colorAnswers.isEmpty())
             return false;
-        const auto [ended, confirmed] = colorAnswers.takeFirst();
-        color = ended;
+        const auto [picked, confirmed] = colorAnswers.takeFirst();
+        if (confirmed) // a cancelled dialog leaves the colour as it was
+            color = picked;
         return confirmed;
     }
     QStringList ChooseDocumentsToOpen(QWidget *, const QString &folder) override {

@@ -9,6 +9,7 @@
 #include "engine/messages.h"
 #include "settings/contextmenuverbs.h"
 #include "settings/desktopcontextmenuverbs.h"
+#include "ui/clicklabel.h"
 #include "ui/headingdialog.h"
 #include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
@@ -130,6 +131,7 @@ private slots:
     void colourThatIsNotHexadecimal();
     void dontGenerateDisablesUltraFastSave();
     void autodetectParagraphsActsAtOnce();
+    void dialogShowsOptionsChangedByTheMainWindow();
     void templateMarkerCheck_data();
     void templateMarkerCheck();
     void cssSaveProposal_data();
@@ -344,7 +346,7 @@ void TestOptionsDialog::cancelKeepsChosenColour_data() {
         << "BackColor" << QColor(0xFF, 0xFF, 0xFF) << true << "123456" << true;
     QTest::newRow("Background color, colour dialog cancelled")
         << "Button4"
-        << "BackColor" << QColor(0xFF, 0xFF, 0xFF) << false << "FFFFFF" << true;
+        << "BackColor" << QColor(0xFF, 0xFF, 0xFF) << false << "FFFFFF" << false;
     QTest::newRow("Link color") << "Button5"
                                 << "VColor" << QColor(0x00, 0x00, 0xFF) << true << "123456"
                                 << false;
@@ -369,9 +371,12 @@ void TestOptionsDialog::cancelKeepsChosenColour() {
     QVERIFY(RunDialog(fixture, TForm2::MainPage, false,
                       [&](TForm2 *dialog) { Control<QPushButton>(dialog, button)->click(); }));
     QCOMPARE(fixture.desktop.offeredColors, QList<QColor>{offered});
-    // Only the background shows in the preview, at once, however its
-    // colour dialog closed.
-    QCOMPARE(fixture.window->RichEdit1()->palette().color(QPalette::Base) == chosen, preview);
+    // Only the background shows in the preview, at once; a cancelled dialog
+    // leaves the preview on the stored colour.
+    const QColor base = fixture.window->RichEdit1()->palette().color(QPalette::Base);
+    QCOMPARE(base == chosen, preview);
+    if (button == QStringLiteral("Button4") && !confirmed)
+        QCOMPARE(base, offered);
     fixture.window->close();
     QVERIFY2(SettingsLines(fixture).contains(key + u'=' + saved),
              qPrintable(SettingsLines(fixture).join(u'|')));
@@ -424,6 +429,28 @@ void TestOptionsDialog::autodetectParagraphsActsAtOnce() {
     // The Cancel loads AutoPar off again, and the list follows.
     QVERIFY(!fixture.app.Options.AutoPar);
     QVERIFY(paragraphList->isEnabled());
+}
+
+// A click on the main window's "Paragraph" label toggles the option the
+// dialog's "Autodetect paragraphs" box shows; the box must show it too, or OK
+// would save what the user never saw.
+void TestOptionsDialog::dialogShowsOptionsChangedByTheMainWindow() {
+    TWindowFixture fixture;
+    // Shown once before, so that a dialog that keeps its old state is caught.
+    QVERIFY(RunDialog(fixture, TForm2::MainPage, true, [](TForm2 *) {}));
+    QVERIFY(!fixture.app.Options.AutoPar);
+    QTest::mouseClick(fixture.window->Label7(), Qt::LeftButton);
+    QVERIFY(fixture.app.Options.AutoPar);
+    fixture.app.Options.LastNum = 5; // as the name generator raises the counter
+    bool shownChecked = false;
+    int shownCounter = -1;
+    QVERIFY(RunDialog(fixture, TForm2::MainPage, true, [&](TForm2 *dialog) {
+        shownChecked = Control<QCheckBox>(dialog, QStringLiteral("CheckBox3"))->isChecked();
+        shownCounter = Control<QSpinBox>(dialog, QStringLiteral("Edit9"))->value();
+    }));
+    QVERIFY(shownChecked);
+    QCOMPARE(shownCounter, 5);
+    QVERIFY(SettingsLines(fixture).contains(QStringLiteral("AutoPar=1")));
 }
 
 void TestOptionsDialog::templateMarkerCheck_data() {

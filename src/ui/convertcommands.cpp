@@ -101,7 +101,8 @@ void TForm1::ToolButton7Click() {
         return;
     }
     const TConversionOptions &o = m_app.Options;
-    if (o.EnableExternal && !QFileInfo::exists(o.ExtName)) {
+    // A folder at that path is no template either.
+    if (o.EnableExternal && !QFileInfo(o.ExtName).isFile()) {
         ShowMessage(Messages::TemplateMissing());
         ShowOptionsPage(AdvancedOptionsPage);
         return;

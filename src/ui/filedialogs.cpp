@@ -7,6 +7,16 @@
 
 namespace quillmar {
 
+namespace {
+
+// Each filter shows by its name alone ("Supported files", "*.html"); the
+// patterns in brackets only do the filtering.
+void ShowFilterNamesOnly(QFileDialog &dialog) {
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+}
+
+} // namespace
+
 QStringList AskDocumentsToOpen(QWidget *parent, const QString &folder) {
     QFileDialog dialog(parent, QFileDialog::tr("Открыть *.txt файл"));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
@@ -14,6 +24,7 @@ QStringList AskDocumentsToOpen(QWidget *parent, const QString &folder) {
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilters(
         {QFileDialog::tr("Supported files (*.txt *.rtf)"), QFileDialog::tr("All files (*)")});
+    ShowFilterNamesOnly(dialog);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
@@ -30,6 +41,7 @@ QString AskHtmlFileName(QWidget *parent, const QString &folder, const QString &f
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters({QStringLiteral("*.html (*.html)"), QStringLiteral("*.txt (*.txt)"),
                            QStringLiteral("*.* (*)")});
+    ShowFilterNamesOnly(dialog);
     dialog.setDefaultSuffix(QStringLiteral("html"));
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
@@ -50,6 +62,7 @@ QString AskOpenFileName(QWidget *parent, const QString &filter) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(filter);
+    ShowFilterNamesOnly(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
@@ -60,6 +73,7 @@ QString AskSaveFileName(QWidget *parent, const QString &filter, const QString &p
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
+    ShowFilterNamesOnly(dialog);
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
@@ -68,9 +82,11 @@ QString AskSaveFileName(QWidget *parent, const QString &filter, const QString &p
 
 bool AskColorChoice(QWidget *parent, QColor &color) {
     QColorDialog dialog(color, parent);
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    color = dialog.currentColor();
-    return confirmed;
+    // A cancelled dialog leaves the colour as it was, whatever it showed last.
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    color = dialog.selectedColor();
+    return true;
 }
 
 } // namespace quillmar

@@ -98,7 +98,7 @@ void TForm1::ReloadSettingsIntoWindows() {
     RichEdit1Change();
     QStringList problems = report.Texts();
     problems += ReloadOptionsDialogSettings(m_app);
-    OptionsDialog()->ShowOptions();
+    OptionsDialog()->ShowLoadedOptions();
     TLoadReport tocReport;
     LoadAddTOC(m_app.ProgramFolder, m_app.Options, tocReport);
     problems += tocReport.Texts();

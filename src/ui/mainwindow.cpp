@@ -129,6 +129,8 @@ void TForm1::BuildToolBar() {
         m_toolBar->addAction(action);
         m_toolBar->widgetForAction(action)->setObjectName(QLatin1String(button.name));
     }
+    // The Help button shows the help pointer.
+    m_toolBar->widgetForAction(Command(TCommand::Help))->setCursor(Qt::WhatsThisCursor);
 }
 
 void TForm1::BuildMenus() {

@@ -57,7 +57,8 @@ void TForm2::ChooseColor(QString TConversionOptions::*field, bool background) {
     QColor color = ColorOfValue(value);
     if (m_desktop.ChooseColor(this, color))
         text = ColorToHtmlHex(ColorValue(color));
-    // However the dialog closed, the preview shows the colour it ended on.
+    // However the dialog closed, the preview follows: the colour chosen, or
+    // the stored one after a cancel.
     if (background)
         emit BackgroundColorChosen(color);
 }

@@ -73,6 +73,9 @@ void TForm2::BuildButtons() {
 }
 
 bool TForm2::ShowOnPage(int page) {
+    // The main window changes some options itself (the "Paragraph" label
+    // toggles AutoPar); the dialog always opens on the options as they are.
+    ShowOptions();
     if (page != CurrentPage)
         m_pages->setCurrentIndex(page);
     if (parentWidget())
@@ -97,6 +100,10 @@ void TForm2::ReloadOptions() {
     const QStringList problems = ReloadOptionsDialogSettings(m_app);
     if (!problems.isEmpty())
         m_desktop.ShowMessage(this, problems.join(u'\r'));
+    ShowLoadedOptions();
+}
+
+void TForm2::ShowLoadedOptions() {
     ShowOptions();
     m_pages->setCurrentIndex(MainPage);
 }

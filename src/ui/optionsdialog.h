@@ -45,6 +45,8 @@ public:
     void ReloadOptions();
     // Puts the options into the controls.
     void ShowOptions();
+    // After a load: the options into the controls, and "Main" made current.
+    void ShowLoadedOptions();
 
     QTabWidget *PageControl1() const { return m_pages; }
 
