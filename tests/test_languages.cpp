@@ -25,8 +25,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTranslator>
@@ -299,6 +301,17 @@ void TestLanguages::switchingFromTheMenu() {
     QCOMPARE(started.app.Options.ParType, int(ParEnter));
     QCOMPARE(window.geometry(), bounds);
     QCOMPARE(window.OptionsDialog()->PageControl1()->currentIndex(), int(TForm2::MainPage));
+    // The heading dialog keeps its 490 x 248 unless the language's button
+    // texts need more, and none of them is cut.
+    TForm5 *headings = window.HeadingDialog();
+    headings->show();
+    headings->layout()->activate();
+    const QSize shownSize = headings->size();
+    headings->hide();
+    for (const QPushButton *button : headings->findChildren<QPushButton *>())
+        QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->text()));
+    if (abbreviation == QStringLiteral("ENU"))
+        QCOMPARE(shownSize, QSize(490, 248));
     QCOMPARE(started.CheckedItems(), QStringList{item});
     QCOMPARE(started.app.Options.Clang, item);
     QVERIFY(SettingsText(started.app.ProgramFolder).contains(QStringLiteral("Clang=") + item));

@@ -15,7 +15,8 @@ namespace quillmar {
 
 namespace {
 
-// The dialog's frame: 490 x 248, larger only when its texts need more room.
+// The dialog's frame: 490 x 248, larger only when its controls cannot fit in it
+// (long button texts of a language); the heading list takes what is left.
 constexpr QSize SmallestSize(490, 248);
 
 QPushButton *MakeButton(QWidget *parent, const char *name) {
@@ -83,7 +84,7 @@ void TForm5::BuildLayout() {
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(right);
-    setFixedSize(layout->sizeHint().expandedTo(SmallestSize));
+    setFixedSize(layout->minimumSize().expandedTo(SmallestSize));
 }
 
 void TForm5::RetranslateUi() {
@@ -110,7 +111,7 @@ void TForm5::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
         // Room for the new language's button texts.
-        setFixedSize(layout()->sizeHint().expandedTo(SmallestSize));
+        setFixedSize(layout()->minimumSize().expandedTo(SmallestSize));
     }
     QDialog::changeEvent(event);
 }
