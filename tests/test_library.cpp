@@ -163,6 +163,8 @@ void TestLibrary::sampleStartsAfterTrimmedFirstLine_data() {
     QTest::newRow("empty text") << QString() << QString();
     QTest::newRow("empty first line")
         << QStringLiteral("\r\nSecond line") << QStringLiteral("\nSecond line");
+    QTest::newRow("an emoji in the title counts as one character of the start")
+        << QStringLiteral("  a\U0001F600\r\nrest") << QStringLiteral("\U0001F600\r\nrest");
     QTest::newRow("an emoji is one of the 300 characters")
         << QStringLiteral("T\r\n") + QString(298, u'y') + QStringLiteral("\U0001F600z")
         << u'\n' + QString(298, u'y') + QStringLiteral("\U0001F600");
@@ -220,6 +222,9 @@ void TestLibrary::shortTitleAndSampleGiveEmptyCells_data() {
     QTest::newRow("nothing after the title")
         << QStringLiteral("Title") << QStringLiteral("Title\r\n")
         << QStringLiteral("<td>Title</td>") << emptySample;
+    QTest::newRow("a letter and an emoji are two characters")
+        << QStringLiteral("A\U0001F600") << QStringLiteral("A\U0001F600\r\nx") << emptyTitle
+        << emptySample;
     QTest::newRow("two characters escape to more")
         << QStringLiteral("<>") << QStringLiteral("<>") << emptyTitle << emptySample;
 }

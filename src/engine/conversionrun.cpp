@@ -23,7 +23,8 @@ public:
     explicit TRunningGuard(TConversionRun &run) : m_run(run) { m_run.Running = true; }
     ~TRunningGuard() {
         m_run.Running = false;
-        m_run.OutputLines.StreamTo(nullptr);
+        // A page that was not delivered (an error) is not kept until the next run.
+        m_run.OutputLines.Clear();
         m_run.DocumentWriter.reset();
         m_run.DocumentPath.clear();
         m_run.DocumentOpenError = nullptr;

@@ -17,7 +17,7 @@ const QString EmptyCell = QStringLiteral("&nbsp;");
 
 // A cell keeps texts longer than two characters; shorter ones leave it blank.
 QString CellText(const QString &text) {
-    return text.size() > 2 ? text.toHtmlEscaped() : EmptyCell;
+    return HasMoreCharactersThan(text, 2) ? text.toHtmlEscaped() : EmptyCell;
 }
 
 QString FirstLine(const QString &text) {
@@ -61,13 +61,11 @@ QString LibrarySampleSource(const QString &text) {
 }
 
 QString LibrarySample(const QString &previewTextCrLf) {
-    const qsizetype start = TrimControl(FirstLine(previewTextCrLf)).size() + 1;
-    if (start >= previewTextCrLf.size())
-        return QString();
-    QStringView rest = QStringView(previewTextCrLf).sliced(start);
-    if (!rest.isEmpty() && rest.front().isLowSurrogate())
-        rest = rest.sliced(1);
-    return LeftCharacters(rest, SampleLength).toString();
+    // The sample starts one character after as many characters as the
+    // trimmed first line holds, counted from the start of the text.
+    const qsizetype skipped = CharacterCount(TrimControl(FirstLine(previewTextCrLf))) + 1;
+    const qsizetype start = LeftCharacters(previewTextCrLf, skipped).size();
+    return LeftCharacters(QStringView(previewTextCrLf).sliced(start), SampleLength).toString();
 }
 
 QString LibrarySizeText(qint64 bytes, const QLocale &locale) {
