@@ -834,6 +834,14 @@ void TestLineRules::tableRule_data() {
                o.CompressHTML = false;
            })
         << debtRows;
+    // The edge test and its cuts count characters: an emoji is one of the
+    // five cut and can stand before "/t".
+    QTest::newRow("an emoji is one character of the edge cut")
+        << QStringList{QStringLiteral("q"), QStringLiteral("a/tx\U0001F600;b"),
+                       QStringLiteral("\U0001F600/t;b"), QStringLiteral("q")}
+        << semicolons
+        << QStringList{QStringLiteral("q"), TabStr + QStringLiteral("<tr></td><td>b</td></tr>"),
+                       QStringLiteral("<tr>td><td>b</td></tr></table>"), QStringLiteral("q")};
     QTest::newRow("tables on: an indented line is still trimmed")
         << QStringList{QStringLiteral("Intro"), QStringLiteral("    indented paragraph"),
                        QStringLiteral("end")}
@@ -1031,6 +1039,9 @@ void TestLineRules::searchAndReplace_data() {
         << pairsAndTables
         << QStringList{QStringLiteral("q"), TabStr + QStringLiteral("<tr>td><td>b&lt;c</td></tr>"),
                        QStringLiteral("<tr><td>x</td><td>b</tr></table>"), QStringLiteral("q")};
+    QTest::newRow("table row: an emoji is one character of the edge cut")
+        << QStringList{QStringLiteral("a/tx\U0001F600;b<c")} << pairsAndTables
+        << QStringList{TabStr + QStringLiteral("<tr></td><td>b&lt;c</td></tr></table>")};
     QTest::newRow("table row: an address ends at its cell")
         << QStringList{QStringLiteral("site;http://a.org;ftp://b.org/x y")}
         << TOptionsChange([](TConversionOptions &o) {

@@ -227,27 +227,37 @@ void TestTextLayer::charactersCountPairsOnce_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qsizetype>("count");
     QTest::addColumn<QString>("firstTwo");
+    QTest::addColumn<QString>("lastTwo");
     const QString smile = QStringLiteral("\U0001F600");
     const QChar high = smile[0];
     const QChar low = smile[1];
-    QTest::newRow("plain") << QStringLiteral("abc") << qsizetype(3) << QStringLiteral("ab");
-    QTest::newRow("empty") << QString() << qsizetype(0) << QString();
-    QTest::newRow("pair first") << smile + u'x' << qsizetype(2) << smile + u'x';
-    QTest::newRow("pairs only") << smile + smile + smile << qsizetype(3) << smile + smile;
+    QTest::newRow("plain") << QStringLiteral("abc") << qsizetype(3) << QStringLiteral("ab")
+                           << QStringLiteral("bc");
+    QTest::newRow("empty") << QString() << qsizetype(0) << QString() << QString();
+    QTest::newRow("pair first") << smile + u'x' << qsizetype(2) << smile + u'x' << smile + u'x';
+    QTest::newRow("pairs only") << smile + smile + smile << qsizetype(3) << smile + smile
+                                << smile + smile;
     // Unpaired halves are written as one "?" each, so each is a character.
-    QTest::newRow("lone low half") << QString(low) + u'x' << qsizetype(2) << QString(low) + u'x';
+    QTest::newRow("lone low half")
+        << QString(low) + u'x' << qsizetype(2) << QString(low) + u'x' << QString(low) + u'x';
     QTest::newRow("lone high half at the end")
-        << QStringLiteral("ab") + high << qsizetype(3) << QStringLiteral("ab");
+        << QStringLiteral("ab") + high << qsizetype(3) << QStringLiteral("ab")
+        << QStringLiteral("b") + high;
     QTest::newRow("two high halves, then a low")
-        << QString(high) + high + low << qsizetype(2) << QString(high) + high + low;
+        << QString(high) + high + low << qsizetype(2) << QString(high) + high + low
+        << QString(high) + high + low;
+    QTest::newRow("a low half, then a pair")
+        << QString(low) + smile + u'x' << qsizetype(3) << QString(low) + smile << smile + u'x';
 }
 
 void TestTextLayer::charactersCountPairsOnce() {
     QFETCH(QString, text);
     QFETCH(qsizetype, count);
     QFETCH(QString, firstTwo);
+    QFETCH(QString, lastTwo);
     QCOMPARE(CharacterCount(text), count);
     QCOMPARE(LeftCharacters(text, 2).toString(), firstTwo);
+    QCOMPARE(RightCharacters(text, 2).toString(), lastTwo);
     for (qsizetype n = -1; n <= count + 1; ++n)
         QCOMPARE(HasMoreCharactersThan(text, n), count > n);
 }

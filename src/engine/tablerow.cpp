@@ -1,10 +1,9 @@
 #include "engine/tablerow.h"
 
+#include "platform/characters.h"
 #include "platform/textutil.h"
 
 #include <QStringList>
-
-#include <algorithm>
 
 namespace quillmar {
 
@@ -44,9 +43,9 @@ QList<TRowPiece> RowPieces(const QString &row, const QString &separator) {
 void DeleteFromFront(QList<TRowPiece> &pieces, qsizetype count) {
     while (count > 0 && !pieces.isEmpty()) {
         QString &text = pieces.first().text;
-        const qsizetype taken = std::min(count, text.size());
-        text.remove(0, taken);
-        count -= taken;
+        const QStringView cut = LeftCharacters(text, count);
+        count -= CharacterCount(cut);
+        text.remove(0, cut.size());
         if (text.isEmpty())
             pieces.removeFirst();
     }
@@ -55,9 +54,9 @@ void DeleteFromFront(QList<TRowPiece> &pieces, qsizetype count) {
 void DeleteFromBack(QList<TRowPiece> &pieces, qsizetype count) {
     while (count > 0 && !pieces.isEmpty()) {
         QString &text = pieces.last().text;
-        const qsizetype taken = std::min(count, text.size());
-        text.chop(taken);
-        count -= taken;
+        const QStringView cut = RightCharacters(text, count);
+        count -= CharacterCount(cut);
+        text.chop(cut.size());
         if (text.isEmpty())
             pieces.removeLast();
     }
@@ -86,14 +85,17 @@ QString BuildTableRow(QStringView text, const QString &separator,
     QString row = TrimLeadingBlanks(text);
     if (!separator.isEmpty())
         row = ReplaceAll(row, separator, CellBreak);
-    const bool dropFirst = row.mid(1, 2) == u"/t";
+    // Positions and cuts count characters: an emoji before "/t" or inside the
+    // cut is one character and is never cut in two.
+    const bool dropFirst = row.mid(LeftCharacters(row, 1).size(), 2) == u"/t";
     if (dropFirst)
-        row.remove(0, 5);
+        row.remove(0, LeftCharacters(row, 5).size());
     else
         row.prepend(QStringLiteral("<td>"));
-    const bool dropLast = row.size() >= 4 && row.mid(row.size() - 4, 2) == u"<t";
+    const QStringView lastFour = RightCharacters(row, 4);
+    const bool dropLast = CharacterCount(lastFour) == 4 && lastFour.startsWith(u"<t");
     if (dropLast)
-        row.chop(4);
+        row.chop(lastFour.size());
     else
         row.append(QStringLiteral("</td>"));
     // The cells kept are decided on the text as it stands; only then are the cell

@@ -9,6 +9,12 @@ bool StartsPair(QStringView text, qsizetype i) {
            QChar::isLowSurrogate(text[i + 1].unicode());
 }
 
+// Whether the units end - 2 and end - 1 form a pair.
+bool EndsPair(QStringView text, qsizetype end) {
+    return end >= 2 && QChar::isHighSurrogate(text[end - 2].unicode()) &&
+           QChar::isLowSurrogate(text[end - 1].unicode());
+}
+
 } // namespace
 
 qsizetype CharacterCount(QStringView text) {
@@ -40,6 +46,13 @@ QStringView LeftCharacters(QStringView text, qsizetype count) {
     for (qsizetype taken = 0; taken < count && i < text.size(); ++taken)
         i += StartsPair(text, i) ? 2 : 1;
     return text.first(i);
+}
+
+QStringView RightCharacters(QStringView text, qsizetype count) {
+    qsizetype end = text.size();
+    for (qsizetype taken = 0; taken < count && end > 0; ++taken)
+        end -= EndsPair(text, end) ? 2 : 1;
+    return text.sliced(end);
 }
 
 } // namespace quillmar

@@ -17,4 +17,7 @@ bool HasMoreCharactersThan(QStringView text, qsizetype count);
 // The first `count` characters of the text (all of it when it is shorter).
 QStringView LeftCharacters(QStringView text, qsizetype count);
 
+// The last `count` characters of the text (all of it when it is shorter).
+QStringView RightCharacters(QStringView text, qsizetype count);
+
 } // namespace quillmar
