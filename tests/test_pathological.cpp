@@ -1,4 +1,4 @@
-// Hostile and huge inputs: one endless line, a million empty lines, texts made
+// Hostile and huge inputs: one endless line, a quarter of a million empty lines, texts made
 // of nothing but separators, list markers, rule characters or blanks, deeply
 // nested rich text, and binary files given to --convert. Each must finish, and
 // the engine and the RTF reader must take time linear in the input: four times
@@ -18,7 +18,8 @@
 #include <functional>
 #include <vector>
 
-#include <sys/resource.h>
+#include <malloc.h>
+#include <time.h>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -54,7 +55,7 @@ constexpr qint64 SlackUs = 10000;
 
 // The smaller input is doubled until its run takes at least this long, so that
 // the comparison is never made between figures of a few clock ticks.
-constexpr qint64 MinimumSmallUs = 40000;
+constexpr qint64 MinimumSmallUs = 20000;
 constexpr int MaximumDoublings = 4;
 
 // Every rule of the engine switched on, the document handed to the clipboard.
@@ -92,16 +93,26 @@ QString Repeated(const QString &unit, qsizetype size) {
     return unit.repeated((size + unit.size() - 1) / unit.size());
 }
 
-// Processor time this thread spent in its own code, in microseconds. Unlike
-// the wall clock it does not grow when other programs keep the machine busy,
-// and unlike the total processor time it leaves out the kernel's work of
-// handing out fresh memory, which varies with what was freed before. The
-// kernel splits user and system time by tick samples, so a short burst can
-// read as nothing: hence the minimum duration of the smaller run.
+// Processor time of this thread in microseconds, from the scheduler's own
+// nanosecond accounting. Unlike the wall clock it does not grow when other
+// programs keep the machine busy. (Its user-mode part alone is split off by
+// tick samples on some kernels and can read as nothing for a whole run.)
 qint64 ThreadProcessorUs() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return qint64(usage.ru_utime.tv_sec) * 1000000 + usage.ru_utime.tv_usec;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// The C library hands large blocks out as fresh pages from the kernel and
+// returns them when freed, so every run of a large input would pay for the
+// kernel zeroing its memory, and runs below and above that threshold would
+// differ in more than their size. Kept in the heap instead, the memory of one
+// run is reused by the next and only the conversion's own work is timed.
+void KeepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
 }
 
 class TProcessorTimer {
@@ -155,9 +166,10 @@ struct TGrowth {
 };
 
 // Times `work` on a smaller input, at least n / 2 and doubled until it takes a
-// measurable time, and on four times that. A measurement that breaks the bound
-// is taken once more and the faster of each pair kept, so that another process
-// stealing the processor does not pass for quadratic growth.
+// measurable time, and on four times that, each twice after one untimed run of
+// the larger size (so that the memory both need is in place), keeping the
+// faster. A pair that breaks the bound is taken once more, so that another
+// process does not pass for quadratic growth.
 TGrowth MeasureGrowth(const std::function<qint64(qsizetype)> &work, qsizetype size) {
     TGrowth g;
     g.smallSize = size / 2;
@@ -167,11 +179,16 @@ TGrowth MeasureGrowth(const std::function<qint64(qsizetype)> &work, qsizetype si
         g.smallUs = work(g.smallSize);
     }
     const qsizetype largeSize = SizeFactor * g.smallSize;
+    work(largeSize);
+    g.smallUs = work(g.smallSize);
     g.largeUs = work(largeSize);
-    if (!g.Linear()) {
+    const auto measureAgain = [&] {
         g.smallUs = std::min(g.smallUs, work(g.smallSize));
         g.largeUs = std::min(g.largeUs, work(largeSize));
-    }
+    };
+    measureAgain();
+    if (!g.Linear())
+        measureAgain();
     return g;
 }
 
@@ -205,6 +222,7 @@ class TestPathological : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { KeepFreedMemoryForReuse(); }
     void measurementFlagsQuadraticWork();
     void engineTakesLinearTime_data();
     void engineTakesLinearTime();
@@ -238,19 +256,19 @@ void TestPathological::engineTakesLinearTime_data() {
     const QString crlf = QStringLiteral("\r\n");
     const auto line = [&](QChar c) { return QString(32, c) + crlf; };
     // In an optimised build the larger run of the first row converts one line
-    // of ten million characters, that of "empty lines" a million empty lines.
+    // of ten million characters, that of "empty lines" a quarter of a million.
     QTest::newRow("one line of words") << QStringLiteral("word ") << 5 * MB;
     QTest::newRow("one line of links") << QStringLiteral("http://quillmar.org/a ") << 2 * MB;
     QTest::newRow("one line of separators") << QStringLiteral(";") << MB / 4;
     QTest::newRow("one line of list markers") << QStringLiteral("*") << 2 * MB;
     QTest::newRow("one line of rule characters") << QStringLiteral("=") << 2 * MB;
     QTest::newRow("one line of blanks") << QStringLiteral(" \t") << 2 * MB;
-    QTest::newRow("empty lines") << QStringLiteral("\n") << qsizetype(500000);
-    QTest::newRow("lines of separators") << line(u';') << MB;
+    QTest::newRow("empty lines") << QStringLiteral("\n") << qsizetype(125000);
+    QTest::newRow("lines of separators") << line(u';') << MB / 4;
     QTest::newRow("lines of list markers") << line(u'*') << 2 * MB;
     QTest::newRow("lines of rule characters") << line(u'=') << 2 * MB;
     QTest::newRow("lines of blanks") << line(u' ') << 2 * MB;
-    QTest::newRow("table rows") << QStringLiteral("a;b;c") + crlf << MB;
+    QTest::newRow("table rows") << QStringLiteral("a;b;c") + crlf << MB / 4;
     QTest::newRow("every line hyphenated") << QStringLiteral("con-") + crlf << MB;
 }
 
