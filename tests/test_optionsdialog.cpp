@@ -15,6 +15,7 @@
 #include "ui/previewedit.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -129,6 +130,8 @@ private slots:
     void cancelKeepsChosenColour_data();
     void cancelKeepsChosenColour();
     void colourThatIsNotHexadecimal();
+    void realColourDialogReturnsOnlyAConfirmedColour_data();
+    void realColourDialogReturnsOnlyAConfirmedColour();
     void dontGenerateDisablesUltraFastSave();
     void autodetectParagraphsActsAtOnce();
     void dialogShowsOptionsChangedByTheMainWindow();
@@ -380,6 +383,34 @@ void TestOptionsDialog::cancelKeepsChosenColour() {
     fixture.window->close();
     QVERIFY2(SettingsLines(fixture).contains(key + u'=' + saved),
              qPrintable(SettingsLines(fixture).join(u'|')));
+}
+
+// The desktop's own colour dialog: a colour picked and then cancelled must not
+// come back, or the preview would show a colour that is never saved.
+void TestOptionsDialog::realColourDialogReturnsOnlyAConfirmedColour_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestOptionsDialog::realColourDialogReturnsOnlyAConfirmedColour() {
+    QFETCH(bool, confirm);
+    const QColor stored(0xFF, 0xFF, 0xFF);
+    const QColor picked(0x12, 0x34, 0x56);
+    TDesktop desktop;
+    QColor color = stored;
+    TDialogAnswer<QColorDialog> answer([&](QColorDialog *dialog) {
+        QCOMPARE(dialog->currentColor(), stored);
+        dialog->setCurrentColor(picked);
+        if (confirm)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    const bool chosen = desktop.ChooseColor(nullptr, color);
+    QVERIFY(answer.answered());
+    QCOMPARE(chosen, confirm);
+    QCOMPARE(color, confirm ? picked : stored);
 }
 
 void TestOptionsDialog::colourThatIsNotHexadecimal() {
