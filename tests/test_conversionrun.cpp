@@ -187,6 +187,17 @@ std::vector<TRunCase> RunCases() {
                  QStringLiteral("continues:<p>"), QStringLiteral("1. numbered item"),
                  QStringLiteral("Last line without stop<p>")} +
              DefaultClosing},
+        {"smart search counts characters outside the basic plane",
+         QStringLiteral("It ends.\n\U00010428 goes on.\nLine ends\n1\U0001F600. item"),
+         QString(),
+         [](TConversionOptions &o) { PlainLines(o); },
+         {},
+         DefaultHead(h) +
+             QStringList{// a lower-case Deseret letter keeps the paragraph open
+                         QStringLiteral("It ends."), QStringLiteral("\U00010428 goes on.<p>"),
+                         // the full stop is the third character after the digit
+                         QStringLiteral("Line ends<p>"), QStringLiteral("1\U0001F600. item<p>")} +
+             DefaultClosing},
         {"compression squeezes blanks and drops blank lines",
          QStringLiteral("x\n  two  spaces") + Tab + Tab + QStringLiteral("and tabs  \n   \nend"),
          QString(),

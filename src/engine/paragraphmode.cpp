@@ -18,20 +18,23 @@ QChar LastNonBlank(QStringView text) {
     return QChar();
 }
 
-// The first three characters of the text with its blanks removed.
+// The first three characters of the text with its blanks removed, as code
+// points, so that a character outside the basic plane counts as one.
 struct TNextStart {
-    QChar chars[3];
+    char32_t chars[3] = {};
     int count = 0;
 };
 
 TNextStart NextStart(QStringView text) {
     TNextStart start;
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size() && start.count < 3; ++i) {
+        const QChar c = text[i];
         if (IsBlank(c))
             continue;
-        start.chars[start.count++] = c;
-        if (start.count == 3)
-            break;
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i]);
+        start.chars[start.count++] = code;
     }
     return start;
 }
@@ -43,7 +46,7 @@ QString SmartSearch(const TRunContext &ctx, const LineWork &work) {
         return work.Line;
     const TNextStart next = NextStart(work.Next);
     const bool nextEmpty = next.count == 0;
-    const bool nextIsNotLower = nextEmpty || next.chars[0] == next.chars[0].toUpper();
+    const bool nextIsNotLower = nextEmpty || next.chars[0] == QChar::toUpper(next.chars[0]);
     const bool nextIsNumbered =
         !nextEmpty && next.chars[0] >= u'0' && next.chars[0] <= u'9' &&
         ((next.count > 1 && next.chars[1] == u'.') || (next.count > 2 && next.chars[2] == u'.'));
