@@ -25,23 +25,20 @@ void DeliverToFile(TRunContext &ctx, const QString &path) {
         ctx.Host.AddLibraryRow(path);
 }
 
-} // namespace
-
-void DeliverDocument(TRunContext &ctx) {
+// A page the run began writing to a file goes there, whatever the target
+// is now; any other page goes to the target as it is at the end.
+void DeliverToTarget(TRunContext &ctx) {
     TConversionRun &run = ctx.Run;
-    if (run.DocumentOpenError)
-        std::rethrow_exception(std::exchange(run.DocumentOpenError, nullptr));
     if (run.DocumentWriter) {
         DeliverToFile(ctx, run.DocumentPath);
-        run.OutputLines.Clear();
         return;
     }
     switch (ctx.Options.Output) {
     case OutputClipboard:
-        ctx.Host.SetClipboardText(ctx.Run.OutputLines.ToText());
+        ctx.Host.SetClipboardText(run.OutputLines.ToText());
         break;
     case OutputPreview:
-        ctx.Host.ReplacePreviewText(ctx.Run.OutputLines.ToText());
+        ctx.Host.ReplacePreviewText(run.OutputLines.ToText());
         break;
     case OutputFile:
         DeliverToFile(ctx, ctx.Host.OutputFileName());
@@ -49,7 +46,16 @@ void DeliverDocument(TRunContext &ctx) {
     default:
         break;
     }
-    ctx.Run.OutputLines.Clear();
+}
+
+} // namespace
+
+void DeliverDocument(TRunContext &ctx) {
+    TConversionRun &run = ctx.Run;
+    if (run.DocumentOpenError)
+        std::rethrow_exception(std::exchange(run.DocumentOpenError, nullptr));
+    DeliverToTarget(ctx);
+    run.OutputLines.Clear();
 }
 
 void EndRun(TRunContext &ctx) {
