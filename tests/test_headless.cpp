@@ -235,7 +235,7 @@ void TestHeadless::badInputIsReportedAndOthersStillConverted_data() {
     QTest::newRow("unreadable file") << "unreadable"
                                      << "Permission denied";
     QTest::newRow("output folder without write access") << "readonly"
-                                                        << "not writable";
+                                                        << "Permission denied";
 }
 
 void TestHeadless::badInputIsReportedAndOthersStillConverted() {

@@ -1,8 +1,14 @@
+#include "platform/pathbytes.h"
 #include "ui/windowedstart.h"
 #include "workflow/commandline.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace quillmar;
 
@@ -13,6 +19,9 @@ int RunWithoutWindow(int argc, char *argv[], const TCommandLine &commandLine) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillmar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMAR_VERSION));
+    // A closed pipe is a write error to report, not a signal that ends the
+    // program before it can say which file was not written.
+    std::signal(SIGPIPE, SIG_IGN);
     QTextStream out(stdout);
     QTextStream err(stderr);
     switch (commandLine.mode) {
@@ -33,13 +42,29 @@ int RunWithoutWindow(int argc, char *argv[], const TCommandLine &commandLine) {
 QStringList ArgumentsWithoutProgram(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(PathFromBytes(argv[i])); // a file name need not be UTF-8
     return arguments;
 }
 
 } // namespace
 
+// A standard stream the caller closed would otherwise be the next file the
+// program opens, and the page or the messages would go into it. It is held
+// by a read-only /dev/null instead, where every write fails and is reported.
+void HoldClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int held = ::open("/dev/null", O_RDONLY);
+            if (held >= 0 && held != fd) {
+                ::dup2(held, fd);
+                ::close(held);
+            }
+        }
+    }
+}
+
 int main(int argc, char *argv[]) {
+    HoldClosedStandardStreams();
     const TCommandLine commandLine = ParseCommandLine(ArgumentsWithoutProgram(argc, argv));
     if (commandLine.mode == TStartMode::Window || commandLine.mode == TStartMode::WindowedBatch)
         return RunWindowed(argc, argv, commandLine);

@@ -1,12 +1,9 @@
 #include "library/librarypage.h"
 
 #include "library/libraryrow.h"
-#include "platform/fileerror.h"
+#include "platform/fileidentity.h"
+#include "platform/filelock.h"
 #include "platform/textfile.h"
-
-#include <QFileInfo>
-
-#include <cerrno>
 
 namespace quillmar {
 
@@ -17,11 +14,11 @@ QString FooterLine() {
                           "this list of the documents it has written.");
 }
 
-qint64 WrittenFileSize(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        throw TFileError(path, SystemReason(ENOENT));
-    return info.size();
+bool CreateMissingPage(const QString &pagePath) {
+    if (IdentityOf(pagePath))
+        return false;
+    WriteTextLines(pagePath, NewLibraryPageLines(), TByteOrderMark::With);
+    return true;
 }
 
 } // namespace
@@ -58,16 +55,19 @@ QStringList NewLibraryPageLines() {
     };
 }
 
+// Another process may create or update the page at the same moment (a file
+// manager starts one per selected file): both steps run under the page's lock.
 bool CreateLibraryPage(const QString &pagePath) {
-    if (QFileInfo::exists(pagePath))
+    if (IdentityOf(pagePath))
         return false;
-    WriteTextLines(pagePath, NewLibraryPageLines(), TByteOrderMark::With);
-    return true;
+    const FileUpdateLock lock(pagePath);
+    return CreateMissingPage(pagePath);
 }
 
 bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
                    const QString &previewTextCrLf, const QLocale &locale) {
-    const TLibraryEntry entry{outputPath, WrittenFileSize(outputPath), title, previewTextCrLf};
+    const TLibraryEntry entry{outputPath, RegularFileSize(outputPath), title, previewTextCrLf};
+    const FileUpdateLock lock(pagePath);
     QStringList lines = ReadTextLines(pagePath);
     const qsizetype marker = lines.indexOf(LibraryMarker);
     if (marker < 0)

@@ -2,6 +2,7 @@
 
 #include "library/rounding.h"
 #include "platform/characters.h"
+#include "platform/pathbytes.h"
 #include "platform/paths.h"
 #include "platform/textutil.h"
 
@@ -29,6 +30,8 @@ QString FirstLine(const QString &text) {
 
 QString FileUrl(const QString &path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (DisplayPath(absolute) != absolute) // a name that is not UTF-8: its bytes, encoded
+        return QString::fromLatin1("file://" + PathToBytes(absolute).toPercentEncoding("/"));
     return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded).toHtmlEscaped();
 }
 
@@ -75,7 +78,7 @@ QString LibrarySizeText(qint64 bytes, const QLocale &locale) {
 }
 
 QStringList LibraryRowLines(const TLibraryEntry &entry, const QLocale &locale) {
-    const QString name = FileNamePart(entry.OutputPath).toHtmlEscaped();
+    const QString name = DisplayPath(FileNamePart(entry.OutputPath)).toHtmlEscaped();
     return {
         QStringLiteral("<tr><td><a href=\"") + FileUrl(entry.OutputPath) + QStringLiteral("\">") +
             name + QStringLiteral("</a></td>"),

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
-#include <QSaveFile>
 #include <QString>
 
 namespace quillmar {
 
-// Writes a file piece by piece into a temporary file that replaces the target
-// only on Commit, so the old content stays intact when anything fails or the
-// writer is dropped before. Every failure throws TFileError naming the target.
+// Writes a file piece by piece into a temporary file beside it that replaces
+// the target only on Commit, so the old content stays byte for byte when
+// anything fails or the writer is dropped before; the temporary file is then
+// removed. Every write, the flush to disk, the close and the rename are
+// checked. A target that is not a regular file (a device, FIFO or socket, or
+// a path under /dev or /proc such as /dev/stdout) is written to directly and
+// never replaced. A symbolic link is kept: the file it leads to is replaced.
+// Every failure throws TFileError naming the target and the system's reason.
 class TAtomicFileWriter {
 public:
     explicit TAtomicFileWriter(const QString &path);
+    ~TAtomicFileWriter();
     TAtomicFileWriter(const TAtomicFileWriter &) = delete;
     TAtomicFileWriter &operator=(const TAtomicFileWriter &) = delete;
 
@@ -19,10 +25,15 @@ public:
     void Commit();
 
 private:
-    [[noreturn]] void Fail();
+    void OpenDirectly(int extraFlags);
+    void OpenTemporaryBeside(const QByteArray &target, int mode);
+    [[noreturn]] void Fail(int error);
+    void Discard();
 
     QString m_path;
-    QSaveFile m_file;
+    QByteArray m_target;    // the file that is replaced on Commit
+    QByteArray m_temporary; // empty when writing directly
+    int m_fd = -1;
 };
 
 } // namespace quillmar

@@ -2,13 +2,13 @@
 
 #include "platform/atomicfilewriter.h"
 #include "platform/fileerror.h"
+#include "platform/fileidentity.h"
 #include "platform/linesplit.h"
 #include "platform/utf8.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-#include <cerrno>
+#include <unistd.h>
 
 namespace quillmar {
 
@@ -17,13 +17,11 @@ namespace {
 // Large texts are read in pieces of this size.
 constexpr qint64 ReadPieceBytes = 1 << 20;
 
+// Only regular files are read: a FIFO or device could block or never end.
 void OpenForReading(QFile &file, const QString &path) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw TFileError(path, SystemReason(EISDIR));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!info.exists())
-            throw TFileError(path, SystemReason(ENOENT));
+    const int fd = OpenRegularFileForReading(path);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw TFileError(path, file.errorString());
     }
 }

@@ -1,10 +1,16 @@
 #include "workflow/batchconversion.h"
 
+#include "platform/fileidentity.h"
+#include "platform/folderlisting.h"
+#include "platform/pathbytes.h"
 #include "platform/paths.h"
 #include "workflow/fileloading.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace quillmar {
 
@@ -25,15 +31,23 @@ QStringList MatchCommandLinePattern(const QString &pattern) {
         return {};
     if (!HasWildcards(namePattern)) {
         const QFileInfo info(folder + namePattern);
-        return info.exists() || info.isSymLink() ? QStringList{folder + namePattern}
-                                                 : QStringList{};
+        return info.exists() || info.isSymLink() || IdentityOf(folder + namePattern)
+                   ? QStringList{folder + namePattern}
+                   : QStringList{};
     }
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(
-        {namePattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDir::Name);
+    if (!IdentityOf(folder))
+        return {};
+    const QRegularExpression wildcard =
+        QRegularExpression::fromWildcard(namePattern, Qt::CaseInsensitive);
+    QStringList names;
+    for (const QString &name : FolderEntryNames(folder)) {
+        // Bytes that are no UTF-8 match "?" and "*" like any other character.
+        if (wildcard.match(PathForMatching(name)).hasMatch())
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end());
     QStringList paths;
-    for (const QString &name : names)
+    for (const QString &name : std::as_const(names))
         paths.append(folder + name);
     return paths;
 }

@@ -10,7 +10,9 @@ namespace quillmar {
 
 // The paths a command-line pattern names: its folder part (or the current
 // folder) joined with every entry whose name matches the file part, which may
-// hold * and ?. Entries of every kind match, folders too; sorted by name.
+// hold * and ? (any case). Entries of every kind match, folders and hidden
+// ones too; sorted by name. Names are taken as bytes, whatever their encoding.
+// Throws TFileError when an existing folder cannot be listed.
 QStringList MatchCommandLinePattern(const QString &pattern);
 
 // The source path with its extension replaced by ".html" (added when none).

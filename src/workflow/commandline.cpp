@@ -3,10 +3,19 @@
 #include "engine/messages.h"
 #include "engine/templateinsertion.h"
 #include "platform/fileerror.h"
+#include "platform/fileidentity.h"
+#include "platform/pathbytes.h"
 #include "workflow/batchconversion.h"
 #include "workflow/headlesshost.h"
 #include "workflow/programfolder.h"
 #include "workflow/startupsettings.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <new>
+#include <optional>
+#include <utility>
 
 namespace quillmar {
 
@@ -56,7 +65,7 @@ TCommandLine ParseConvertOptions(const QStringList &arguments) {
     return commandLine;
 }
 
-// The problems of one file, each as "PATH: REASON".
+// The problems of one file, each as "PATH: REASON", paths shown readably.
 struct TBatchReport {
     QTextStream &out;
     QTextStream &err;
@@ -64,9 +73,38 @@ struct TBatchReport {
     int failures = 0;
 
     void Failed(const QString &path, const QString &reason) {
-        err << path << ": " << reason << Qt::endl;
+        FailedLine(DisplayPath(path) + QStringLiteral(": ") + reason);
+    }
+    void FailedLine(const QString &line) {
+        err << line << Qt::endl;
         ++failures;
     }
+    void Converted(const QString &source, const QString &output) {
+        if (quiet || output == QLatin1String("-"))
+            return;
+        errno = 0;
+        out << DisplayPath(source) << " -> " << DisplayPath(output) << Qt::endl;
+        NoteOutputFailure();
+    }
+    // Standard output that cannot be written (a full disk, a closed pipe) is
+    // reported once, with the reason of the first write that failed.
+    void NoteOutputFailure() {
+        if (outputProblem.isEmpty() &&
+            (out.status() == QTextStream::WriteFailed || std::ferror(stdout)))
+            outputProblem = SystemReason(errno != 0 ? errno : EIO);
+    }
+    void ReportOutputFailure() {
+        errno = 0;
+        out.flush();
+        const bool flushFailed = std::fflush(stdout) != 0;
+        if (outputProblem.isEmpty() && flushFailed)
+            outputProblem = SystemReason(errno != 0 ? errno : EIO);
+        NoteOutputFailure();
+        if (!outputProblem.isEmpty())
+            Failed(StandardOutputName(), outputProblem);
+    }
+
+    QString outputProblem = {};
 };
 
 QString OutcomeProblem(TRunOutcome outcome, const TConversionOptions &options) {
@@ -84,7 +122,22 @@ QString OutcomeProblem(TRunOutcome outcome, const TConversionOptions &options) {
     return QString();
 }
 
-void ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path,
+QString MemoryProblem(const QString &path) {
+    constexpr qint64 Megabyte = 1 << 20;
+    const std::optional<qint64> size = [&]() -> std::optional<qint64> {
+        try {
+            return RegularFileSize(path);
+        } catch (const TFileError &) {
+            return std::nullopt;
+        }
+    }();
+    return QStringLiteral("not enough memory to convert ") + DisplayPath(path) +
+           (size ? QStringLiteral(" (%1 MB)").arg((*size + Megabyte - 1) / Megabyte) : QString());
+}
+
+// True when the page was written (a library page that could not be updated
+// is reported, but the document counts as converted).
+bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path,
                 const QString &outputName, TBatchReport &report) {
     try {
         host.ClearProblems();
@@ -92,17 +145,48 @@ void ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path
         const QString problem = OutcomeProblem(outcome, app.Options);
         if (!problem.isEmpty()) {
             report.Failed(path, problem);
-            return;
+            return false;
         }
         for (const QString &message : host.Problems())
             report.Failed(path, message);
-        if (host.Problems().isEmpty() && !report.quiet && outputName != QLatin1String("-"))
-            report.out << path << " -> " << outputName << Qt::endl;
+        if (!host.Problems().isEmpty())
+            return false;
+        report.Converted(path, outputName);
+        if (!host.LibraryProblem().isEmpty())
+            report.FailedLine(host.LibraryProblem());
+        return true;
     } catch (const TFileError &error) {
         report.Failed(error.path(), error.reason());
+    } catch (const std::bad_alloc &) {
+        report.FailedLine(MemoryProblem(path));
     } catch (const std::exception &error) {
         report.Failed(path, QString::fromLocal8Bit(error.what()));
     }
+    return false;
+}
+
+// Pages this batch has written, by the file they went to, with their sources.
+using WrittenPages = std::map<std::pair<dev_t, ino_t>, QString>;
+
+std::pair<dev_t, ino_t> Key(const FileIdentity &identity) {
+    return {identity.device, identity.inode};
+}
+
+// Why a source must not be converted to this output: the page would replace
+// the source itself, or a page another file of the batch has just written.
+QString OutputConflict(const QString &source, const QString &output, const WrittenPages &written) {
+    if (output == QLatin1String("-"))
+        return QString();
+    if (IsSameFile(source, output))
+        return QStringLiteral("the page ") + DisplayPath(output) +
+               QStringLiteral(" would replace the file itself; not converted");
+    const std::optional<FileIdentity> target = IdentityOf(output);
+    const auto earlier = target ? written.find(Key(*target)) : written.end();
+    if (earlier != written.end())
+        return QStringLiteral("its page ") + DisplayPath(output) +
+               QStringLiteral(" was already written from ") + DisplayPath(earlier->second) +
+               QStringLiteral(" in this batch; not replaced");
+    return QString();
 }
 
 // Unattended conversion writes files: no browser, no clipboard, no early end.
@@ -167,10 +251,14 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
 
     QStringList sources;
     for (const QString &pattern : commandLine.patterns) {
-        const QStringList matches = MatchCommandLinePattern(pattern);
-        if (matches.isEmpty())
-            report.Failed(pattern, QStringLiteral("no such file"));
-        sources += matches;
+        try {
+            const QStringList matches = MatchCommandLinePattern(pattern);
+            if (matches.isEmpty())
+                report.Failed(pattern, QStringLiteral("no such file"));
+            sources += matches;
+        } catch (const TFileError &error) {
+            report.Failed(error.path(), error.reason());
+        }
     }
     if (sources.isEmpty())
         return ExitUsage;
@@ -182,12 +270,22 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
 
     app.BatchConversion = true;
     THeadlessHost host(app, out);
+    WrittenPages written;
     for (const QString &source : sources) {
         const QString output =
             commandLine.output.isEmpty() ? BatchOutputName(source) : commandLine.output;
-        ConvertOne(app, host, source, output, report);
+        const QString conflict = OutputConflict(source, output, written);
+        if (!conflict.isEmpty()) {
+            report.Failed(source, conflict);
+            continue;
+        }
+        if (ConvertOne(app, host, source, output, report) && output != QLatin1String("-")) {
+            if (const std::optional<FileIdentity> page = IdentityOf(output))
+                written.emplace(Key(*page), source);
+        }
     }
     app.BatchConversion = false;
+    report.ReportOutputFailure();
     return report.failures == 0 ? ExitOk : ExitFailed;
 }
 

@@ -3,11 +3,18 @@
 #include "engine/messages.h"
 #include "library/librarypage.h"
 #include "library/libraryrow.h"
+#include "platform/fileerror.h"
+#include "platform/fileidentity.h"
 #include "platform/textfile.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace quillmar {
+
+QString StandardOutputName() {
+    return QStringLiteral("standard output");
+}
 
 QString ProductCaption() {
     return QStringLiteral("Quillmar v") + QStringLiteral(QUILLMAR_VERSION);
@@ -24,7 +31,8 @@ void THeadlessHost::ShowMessage(const QString &text) {
 namespace {
 
 // "-o -": the page goes to standard output as it is assembled, without the
-// byte-order mark that opens it.
+// byte-order mark that opens it. A write that fails (a full disk, a closed
+// pipe) fails the document.
 class TStandardOutputWriter : public TDocumentWriter {
 public:
     explicit TStandardOutputWriter(QTextStream &messages) : m_messages(messages) {}
@@ -36,11 +44,24 @@ public:
             if (bytes.startsWith("\xEF\xBB\xBF"))
                 bytes = bytes.sliced(3);
         }
-        fwrite(bytes.data(), 1, static_cast<size_t>(bytes.size()), stdout);
+        const auto size = static_cast<size_t>(bytes.size());
+        errno = 0;
+        if (std::fwrite(bytes.data(), 1, size, stdout) != size)
+            Fail();
     }
-    void Commit() override { fflush(stdout); }
+    void Commit() override {
+        errno = 0;
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            Fail();
+    }
 
 private:
+    [[noreturn]] void Fail() {
+        const int error = errno != 0 ? errno : EIO;
+        std::clearerr(stdout);
+        throw TFileError(StandardOutputName(), SystemReason(error));
+    }
+
     QTextStream &m_messages;
     bool m_first = true;
 };
@@ -54,11 +75,16 @@ std::unique_ptr<TDocumentWriter> THeadlessHost::OpenDocument(const QString &path
 }
 
 void THeadlessHost::AddLibraryRow(const QString &outputPath) {
-    if (outputPath == QLatin1String("-")) // standard output is no file to list
+    // Standard output, a device or a FIFO is no file to list.
+    if (outputPath == QLatin1String("-") || !IsRegularFile(outputPath))
         return;
-    quillmar::AddLibraryRow(LibraryPagePath(m_app.ProgramFolder), outputPath,
-                            m_app.Document.TitleText,
-                            LibrarySampleSource(m_app.Document.PreviewText));
+    try {
+        quillmar::AddLibraryRow(LibraryPagePath(m_app.ProgramFolder), outputPath,
+                                m_app.Document.TitleText,
+                                LibrarySampleSource(m_app.Document.PreviewText));
+    } catch (const TFileError &error) {
+        m_libraryProblem = error.message();
+    }
 }
 
 void THeadlessHost::CountDocument(int lines) {

@@ -37,14 +37,24 @@ public:
 
     // Messages other than "Complete!" shown during the last run.
     const QStringList &Problems() const { return m_problems; }
-    void ClearProblems() { m_problems.clear(); }
+    // "PATH: REASON" of a library page that could not be updated after the
+    // page itself was written: the document is converted all the same.
+    const QString &LibraryProblem() const { return m_libraryProblem; }
+    void ClearProblems() {
+        m_problems.clear();
+        m_libraryProblem.clear();
+    }
 
 private:
     TApplicationState &m_app;
     QTextStream &m_stdout;
     QString m_caption;
     QStringList m_problems;
+    QString m_libraryProblem;
 };
+
+// How messages name standard output ("-").
+QString StandardOutputName();
 
 // The caption of the main window, which the document head names.
 QString ProductCaption();

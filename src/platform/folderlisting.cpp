@@ -1,0 +1,30 @@
+#include "platform/folderlisting.h"
+
+#include "platform/fileerror.h"
+#include "platform/pathbytes.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+
+namespace quillmar {
+
+QStringList FolderEntryNames(const QString &folder) {
+    DIR *dir = ::opendir(PathToBytes(folder).constData());
+    if (!dir)
+        throw TFileError(folder, SystemReason(errno));
+    QStringList names;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(PathFromBytes(entry->d_name));
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(dir);
+    if (error != 0)
+        throw TFileError(folder, SystemReason(error));
+    return names;
+}
+
+} // namespace quillmar
