@@ -22,7 +22,8 @@ namespace {
 // How the child process is started beyond its arguments.
 struct ChildSetup {
     rlim_t fileSizeLimit = RLIM_INFINITY; // a "full disk" without a small file system
-    QString standardOutputFile;           // e.g. /dev/full
+    rlim_t addressSpaceLimit = RLIM_INFINITY;
+    QString standardOutputFile; // e.g. /dev/full
     bool closeStandardOutput = false;
 };
 
@@ -35,7 +36,12 @@ TProcessResult RunWith(const QStringList &arguments, const ChildSetup &setup,
         process.setWorkingDirectory(workingFolder);
     const rlim_t limit = setup.fileSizeLimit;
     const bool closeOut = setup.closeStandardOutput;
-    process.setChildProcessModifier([limit, closeOut] {
+    const rlim_t memory = setup.addressSpaceLimit;
+    process.setChildProcessModifier([limit, closeOut, memory] {
+        if (memory != RLIM_INFINITY) {
+            const rlimit addressSpace{memory, memory};
+            setrlimit(RLIMIT_AS, &addressSpace);
+        }
         if (limit != RLIM_INFINITY) {
             std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
             const rlimit fileSize{limit, limit};
@@ -125,6 +131,7 @@ private slots:
     void standardOutputFailuresAreReported();
     void fileNamesThatAreNotUtf8AreConverted();
     void unlistableFolderNamesTheReason();
+    void fileTooLargeForMemoryIsReportedAndTheBatchGoesOn();
 };
 
 void TestNoDataLoss::init() {
@@ -403,6 +410,32 @@ void TestNoDataLoss::unlistableFolderNamesTheReason() {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.err.trimmed(), closed + QStringLiteral("/: Permission denied"));
+}
+
+void TestNoDataLoss::fileTooLargeForMemoryIsReportedAndTheBatchGoesOn() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than the limit allows");
+#endif
+    const QString big = Path(QStringLiteral("a-big.txt"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray line = QByteArray("word ").repeated(20) + '\n';
+        const QByteArray block = line.repeated(1 << 14);
+        while (file.size() < 150 << 20)
+            QCOMPARE(file.write(block), block.size());
+    }
+    WriteBytes(Path(QStringLiteral("b-small.txt")), "Small\n");
+    PrepareSettings();
+    ChildSetup setup;
+    setup.addressSpaceLimit = 250 << 20; // less than the text of the big file needs
+    const TProcessResult r = RunWith(Convert({Path(QStringLiteral("*.txt"))}), setup);
+    const qint64 megabytes = (QFileInfo(big).size() + (1 << 20) - 1) >> 20;
+    QFile::remove(big);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err.trimmed(),
+             QStringLiteral("not enough memory to convert %1 (%2 MB)").arg(big).arg(megabytes));
+    QVERIFY(r.out.contains(Path(QStringLiteral("b-small.txt")) + QStringLiteral(" -> ")));
 }
 
 QTEST_GUILESS_MAIN(TestNoDataLoss)

@@ -1,5 +1,6 @@
 #include "settings/settingssave.h"
 
+#include "platform/filelock.h"
 #include "platform/paths.h"
 #include "settings/profilefile.h"
 #include "settings/profilevalues.h"
@@ -153,7 +154,11 @@ const TSavedKey SavedKeys[] = {
 };
 static_assert(std::size(SavedKeys) == 77);
 
+// Keys of other programs' or hand-made lines are kept: the file is read,
+// changed and replaced as one step under its lock, since another window may
+// save at the same moment.
 void WriteSettingsFile(const QString &path, const TSaveSource &source) {
+    const FileUpdateLock lock(path);
     TProfileFile file = TProfileFile::Load(path);
     for (const TSavedKey &key : SavedKeys) {
         if (const std::optional<QString> value = key.Value(source))

@@ -1,5 +1,6 @@
 #include "workflow/batchconversion.h"
 
+#include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/folderlisting.h"
 #include "platform/pathbytes.h"
@@ -58,6 +59,9 @@ QString BatchOutputName(const QString &sourcePath) {
 
 TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
                              const QString &outputName) {
+    if (IsSameFile(path, outputName))
+        throw TFileError(path, QStringLiteral("the page ") + DisplayPath(outputName) +
+                                   QStringLiteral(" would replace the file itself; not converted"));
     app.Document.PreviewText = LoadDocumentFile(path);
     app.Document.TitleText = TitleFromText(app.Document.PreviewText);
     app.Document.OutputFileName = outputName;

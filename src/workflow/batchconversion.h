@@ -19,7 +19,8 @@ QStringList MatchCommandLinePattern(const QString &pattern);
 QString BatchOutputName(const QString &sourcePath);
 
 // One file of a batch: loads it as the preview text (the title box follows),
-// sets the output name and runs the conversion. File errors propagate.
+// sets the output name and runs the conversion. File errors propagate; an
+// output that is the source itself (also through a link) is one of them.
 TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
                              const QString &outputName);
 

@@ -172,14 +172,11 @@ std::pair<dev_t, ino_t> Key(const FileIdentity &identity) {
     return {identity.device, identity.inode};
 }
 
-// Why a source must not be converted to this output: the page would replace
-// the source itself, or a page another file of the batch has just written.
-QString OutputConflict(const QString &source, const QString &output, const WrittenPages &written) {
+// Why a source must not be converted to this output: its page would replace
+// a page another file of the batch has just written.
+QString OutputConflict(const QString &output, const WrittenPages &written) {
     if (output == QLatin1String("-"))
         return QString();
-    if (IsSameFile(source, output))
-        return QStringLiteral("the page ") + DisplayPath(output) +
-               QStringLiteral(" would replace the file itself; not converted");
     const std::optional<FileIdentity> target = IdentityOf(output);
     const auto earlier = target ? written.find(Key(*target)) : written.end();
     if (earlier != written.end())
@@ -274,7 +271,7 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
     for (const QString &source : sources) {
         const QString output =
             commandLine.output.isEmpty() ? BatchOutputName(source) : commandLine.output;
-        const QString conflict = OutputConflict(source, output, written);
+        const QString conflict = OutputConflict(output, written);
         if (!conflict.isEmpty()) {
             report.Failed(source, conflict);
             continue;
