@@ -1130,12 +1130,26 @@ void TestLineRules::links_data() {
         << QStringList{QStringLiteral("Go to HTTP://Example.ORG/Path or Ftp://X.org")} << links
         << QStringList{QStringLiteral("Go to ") + Link(QStringLiteral("HTTP://Example.ORG/Path")) +
                        QStringLiteral(" or ") + Link(QStringLiteral("Ftp://X.org"))};
+    QTest::newRow("https address alone")
+        << QStringList{QStringLiteral("See https://example.org/docs now")} << links
+        << QStringList{QStringLiteral("See ") + Link(QStringLiteral("https://example.org/docs")) +
+                       QStringLiteral(" now")};
+    QTest::newRow("https, http and ftp in one line")
+        << QStringList{QStringLiteral("HTTPS://s.org, http://h.org and ftp://f.org")} << links
+        << QStringList{Link(QStringLiteral("HTTPS://s.org,")) + QStringLiteral(" ") +
+                       Link(QStringLiteral("http://h.org")) + QStringLiteral(" and ") +
+                       Link(QStringLiteral("ftp://f.org"))};
+    QTest::newRow("second https address stays plain")
+        << QStringList{QStringLiteral("https://a.org and https://b.org")} << links
+        << QStringList{Link(QStringLiteral("https://a.org")) +
+                       QStringLiteral(" and https://b.org")};
     QTest::newRow("ftp inside an http address is part of it")
         << QStringList{QStringLiteral("http://a.org/ftp://b")} << links
         << QStringList{Link(QStringLiteral("http://a.org/ftp://b"))};
     QTest::newRow("other schemes and bare addresses stay text")
-        << QStringList{QStringLiteral("https://a.org www.a.org mail@a.org")} << links
-        << QStringList{QStringLiteral("https://a.org www.a.org mail@a.org")};
+        << QStringList{QStringLiteral("https://a.org www.a.org mail@a.org news://a.org")} << links
+        << QStringList{Link(QStringLiteral("https://a.org")) +
+                       QStringLiteral(" www.a.org mail@a.org news://a.org")};
     QTest::newRow("links off") << QStringList{QStringLiteral("http://a.org")} << TOptionsChange()
                                << QStringList{QStringLiteral("http://a.org")};
     QTest::newRow("link inside a list item")

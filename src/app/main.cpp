@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -63,10 +65,40 @@ void HoldClosedStandardStreams() {
     }
 }
 
+const char NoDisplayMessage[] =
+    "quillmar: no display; use quillmar --convert FILE... to convert without a window\n";
+
+// Without a display the window cannot start; Qt would end the program with an
+// abort. A platform chosen through QT_QPA_PLATFORM (offscreen, vnc) needs none.
+bool DisplayMissing() {
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+// A display that is named but cannot be reached shows only when Qt fails to
+// load its platform plugin: that fatal message becomes the plain one above.
+void ReportPlatformFailure(QtMsgType type, const QMessageLogContext &context,
+                           const QString &message) {
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        std::fputs(NoDisplayMessage, stderr);
+        std::_Exit(ExitUsage);
+    }
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+}
+
 int main(int argc, char *argv[]) {
     HoldClosedStandardStreams();
     const TCommandLine commandLine = ParseCommandLine(ArgumentsWithoutProgram(argc, argv));
-    if (commandLine.mode == TStartMode::Window || commandLine.mode == TStartMode::WindowedBatch)
+    if (commandLine.mode == TStartMode::Window || commandLine.mode == TStartMode::WindowedBatch) {
+        if (DisplayMissing()) {
+            std::fputs(NoDisplayMessage, stderr);
+            return ExitUsage;
+        }
+        previousMessageHandler = qInstallMessageHandler(ReportPlatformFailure);
         return RunWindowed(argc, argv, commandLine);
+    }
     return RunWithoutWindow(argc, argv, commandLine);
 }

@@ -39,17 +39,18 @@ qsizetype FindUrlEnd(QStringView line, qsizetype start) {
 QString InsertLinks(const QString &line) {
     if (!line.contains(QLatin1StringView("://")))
         return line;
-    std::array<TUrlSpan, 2> spans = {FindFirstUrl(line, QLatin1StringView("http://")),
+    std::array<TUrlSpan, 3> spans = {FindFirstUrl(line, QLatin1StringView("http://")),
+                                     FindFirstUrl(line, QLatin1StringView("https://")),
                                      FindFirstUrl(line, QLatin1StringView("ftp://"))};
-    if (spans[0].begin < 0 && spans[1].begin < 0)
+    if (std::all_of(spans.begin(), spans.end(), [](const TUrlSpan &s) { return s.begin < 0; }))
         return line;
     std::sort(spans.begin(), spans.end(),
               [](const TUrlSpan &a, const TUrlSpan &b) { return a.begin < b.begin; });
     QString result;
     qsizetype copied = 0;
     for (const TUrlSpan &span : spans) {
-        // A scheme inside the other address belongs to that address.
-        if (span.begin < copied)
+        // A scheme inside another address belongs to that address.
+        if (span.begin < 0 || span.begin < copied)
             continue;
         result += QStringView(line).sliced(copied, span.begin - copied);
         result += Anchor(QStringView(line).sliced(span.begin, span.end - span.begin));

@@ -5,8 +5,8 @@
 
 namespace quillmar {
 
-// The line with its first "http://" and its first "ftp://" address (schemes in
-// any case) wrapped in anchors. An address runs up to the next space.
+// The line with its first "http://", its first "https://" and its first
+// "ftp://" address (schemes in any case) wrapped in anchors. An address runs up to the next space.
 QString InsertLinks(const QString &line);
 
 // Index of the first space after `start`, or the line's length when none.

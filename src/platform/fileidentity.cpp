@@ -42,6 +42,11 @@ bool IsRegularFile(const QString &path) {
     return ::stat(PathToBytes(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool IsFolder(const QString &path) {
+    struct stat status {};
+    return ::stat(PathToBytes(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 int OpenRegularFileForReading(const QString &path) {
     // Non-blocking, so that opening a FIFO does not wait for a writer before
     // it can be refused.

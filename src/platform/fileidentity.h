@@ -23,6 +23,9 @@ bool IsSameFile(const QString &first, const QString &second);
 // True when the path leads to a regular file.
 bool IsRegularFile(const QString &path);
 
+// True when the path leads to a folder.
+bool IsFolder(const QString &path);
+
 // Opens a regular file for reading and returns its descriptor. Throws
 // TFileError naming the path: the system's reason, or "not a regular file" for
 // a FIFO, device or socket, which is never waited on.

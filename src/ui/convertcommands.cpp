@@ -112,9 +112,8 @@ void TForm1::ToolButton7Click() {
 
 void TForm1::ConvertCommandLineFiles(const QString &pattern) {
     m_app.BatchConversion = true;
-    const QStringList matches = MatchCommandLinePattern(pattern);
     try {
-        ConvertBatchMatches(matches);
+        ConvertBatchMatches(MatchCommandLinePattern(pattern));
     } catch (const std::exception &error) {
         // The remaining files are skipped and the window stays for the user.
         m_app.BatchConversion = false;
@@ -128,6 +127,7 @@ void TForm1::ConvertCommandLineFiles(const QString &pattern) {
 
 void TForm1::ConvertBatchMatches(const QStringList &matches) {
     for (const QString &path : matches) {
+        RefuseOwnSourceAsOutput(path, BatchOutputName(path));
         // The batch adds no empty line after the loaded text.
         const TLoadedDocument document = LoadDocumentShowingDosCaption(path);
         RichEdit1()->SetPreviewDocument(document.text, document.formats);

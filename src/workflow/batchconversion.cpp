@@ -6,6 +6,7 @@
 #include "platform/pathbytes.h"
 #include "platform/paths.h"
 #include "workflow/fileloading.h"
+#include "workflow/inputreading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,35 +22,73 @@ bool HasWildcards(const QString &name) {
     return name.contains(u'*') || name.contains(u'?');
 }
 
-} // namespace
+QRegularExpression WildcardOf(const QString &namePattern) {
+    return QRegularExpression::fromWildcard(namePattern, Qt::CaseInsensitive);
+}
 
-QStringList MatchCommandLinePattern(const QString &pattern) {
-    const QString folderPart = FolderPart(pattern);
-    const QString folder = folderPart.isEmpty() ? WithTrailingBackslash(QDir::currentPath())
-                                                : WithTrailingBackslash(folderPart);
-    const QString namePattern = FileNamePart(pattern);
-    if (namePattern.isEmpty())
-        return {};
-    if (!HasWildcards(namePattern)) {
-        const QFileInfo info(folder + namePattern);
-        return info.exists() || info.isSymLink() || IdentityOf(folder + namePattern)
-                   ? QStringList{folder + namePattern}
-                   : QStringList{};
-    }
-    if (!IdentityOf(folder))
-        return {};
-    const QRegularExpression wildcard =
-        QRegularExpression::fromWildcard(namePattern, Qt::CaseInsensitive);
+// The names in the folder that match, sorted; bytes that are no UTF-8 match
+// "?" and "*" like any other character.
+QStringList MatchingNames(const QString &folder, const QString &namePattern) {
+    const QRegularExpression wildcard = WildcardOf(namePattern);
     QStringList names;
     for (const QString &name : FolderEntryNames(folder)) {
-        // Bytes that are no UTF-8 match "?" and "*" like any other character.
         if (wildcard.match(PathForMatching(name)).hasMatch())
             names.append(name);
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The folders a folder part names (each with its trailing "/"): a part
+// with * or ? stands for every sub-folder whose name matches it.
+QStringList ExpandFolderPart(const QString &folderPart) {
+    if (!HasWildcards(folderPart))
+        return {folderPart};
+    QStringList folders{folderPart.startsWith(u'/') ? QStringLiteral("/") : QString()};
+    for (const QString &part : folderPart.split(u'/', Qt::SkipEmptyParts)) {
+        QStringList next;
+        for (const QString &folder : std::as_const(folders)) {
+            if (!HasWildcards(part)) {
+                next.append(folder + part + u'/');
+                continue;
+            }
+            const QString listed = folder.isEmpty() ? QStringLiteral("./") : folder;
+            if (!IsFolder(listed))
+                continue;
+            for (const QString &name : MatchingNames(listed, part)) {
+                if (IsFolder(folder + name))
+                    next.append(folder + name + u'/');
+            }
+        }
+        folders = next;
+    }
+    return folders;
+}
+
+QStringList MatchInFolder(const QString &folderPart, const QString &namePattern) {
+    const QString folder = folderPart.isEmpty() ? WithTrailingBackslash(QDir::currentPath())
+                                                : WithTrailingBackslash(folderPart);
+    if (!HasWildcards(namePattern)) {
+        const QString path = folder + namePattern;
+        return IdentityOf(path) || QFileInfo(path).isSymLink() ? QStringList{path} : QStringList{};
+    }
+    if (!IdentityOf(folder))
+        return {};
     QStringList paths;
-    for (const QString &name : std::as_const(names))
+    for (const QString &name : MatchingNames(folder, namePattern))
         paths.append(folder + name);
+    return paths;
+}
+
+} // namespace
+
+QStringList MatchCommandLinePattern(const QString &pattern) {
+    const QString namePattern = FileNamePart(pattern);
+    if (namePattern.isEmpty())
+        return {};
+    QStringList paths;
+    for (const QString &folder : ExpandFolderPart(FolderPart(pattern)))
+        paths += MatchInFolder(folder, namePattern);
     return paths;
 }
 
@@ -57,12 +96,22 @@ QString BatchOutputName(const QString &sourcePath) {
     return ChangeFileExtension(sourcePath, QStringLiteral(".html"));
 }
 
+void RefuseOwnSourceAsOutput(const QString &source, const QString &outputName) {
+    if (source != QLatin1String("-") && IsSameFile(source, outputName))
+        throw TFileError(source,
+                         QStringLiteral("the page ") + DisplayPath(outputName) +
+                             QStringLiteral(" would replace the file itself; not converted"));
+}
+
 TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
-                             const QString &outputName) {
-    if (IsSameFile(path, outputName))
-        throw TFileError(path, QStringLiteral("the page ") + DisplayPath(outputName) +
-                                   QStringLiteral(" would replace the file itself; not converted"));
-    app.Document.PreviewText = LoadDocumentFile(path);
+                             const QString &outputName, const QByteArray &encoding) {
+    RefuseOwnSourceAsOutput(path, outputName);
+    if (path == QLatin1String("-"))
+        app.Document.PreviewText = ReadStandardInputText();
+    else if (!encoding.isEmpty())
+        app.Document.PreviewText = LoadDocumentInEncoding(path, encoding);
+    else
+        app.Document.PreviewText = LoadDocumentFile(path);
     app.Document.TitleText = TitleFromText(app.Document.PreviewText);
     app.Document.OutputFileName = outputName;
     TRunContext ctx{app.Options, app.Run, app.Headings, host};

@@ -18,10 +18,15 @@ QStringList MatchCommandLinePattern(const QString &pattern);
 // The source path with its extension replaced by ".html" (added when none).
 QString BatchOutputName(const QString &sourcePath);
 
+// Throws TFileError naming the source when the page would replace the source
+// itself (the same file, also through a hard or symbolic link).
+void RefuseOwnSourceAsOutput(const QString &source, const QString &outputName);
+
 // One file of a batch: loads it as the preview text (the title box follows),
-// sets the output name and runs the conversion. File errors propagate; an
-// output that is the source itself (also through a link) is one of them.
+// "-" from standard input, in `encoding` when one is given, sets the output
+// name and runs the conversion. File errors propagate, also
+// that of RefuseOwnSourceAsOutput.
 TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
-                             const QString &outputName);
+                             const QString &outputName, const QByteArray &encoding = {});
 
 } // namespace quillmar

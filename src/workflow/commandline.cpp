@@ -10,6 +10,7 @@
 #include "workflow/programfolder.h"
 #include "workflow/startupsettings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -20,50 +21,6 @@
 namespace quillmar {
 
 namespace {
-
-bool IsOption(const QString &argument, const char *shortForm, const char *longForm) {
-    return (shortForm && argument == QLatin1String(shortForm)) ||
-           (longForm && argument == QLatin1String(longForm));
-}
-
-TCommandLine UsageError(const QString &error) {
-    TCommandLine commandLine;
-    commandLine.mode = TStartMode::UsageError;
-    commandLine.error = error;
-    return commandLine;
-}
-
-TCommandLine ParseConvertOptions(const QStringList &arguments) {
-    TCommandLine commandLine;
-    commandLine.mode = TStartMode::Headless;
-    bool optionsEnded = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        const bool takesValue =
-            IsOption(argument, "-o", "--output") || IsOption(argument, nullptr, "--settings-dir");
-        if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            commandLine.patterns.append(argument);
-        } else if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (takesValue) {
-            if (i + 1 >= arguments.size())
-                return UsageError(argument + QStringLiteral(" needs a value"));
-            (argument == QLatin1String("--settings-dir") ? commandLine.settingsDir
-                                                         : commandLine.output) = arguments[++i];
-        } else if (IsOption(argument, "-q", "--quiet")) {
-            commandLine.quiet = true;
-        } else if (IsOption(argument, "-h", "--help")) {
-            commandLine.mode = TStartMode::Help;
-        } else if (IsOption(argument, "-v", "--version")) {
-            commandLine.mode = TStartMode::Version;
-        } else {
-            return UsageError(QStringLiteral("unknown option ") + argument);
-        }
-    }
-    if (commandLine.mode == TStartMode::Headless && commandLine.patterns.isEmpty())
-        return UsageError(QStringLiteral("--convert needs at least one file or pattern"));
-    return commandLine;
-}
 
 // The problems of one file, each as "PATH: REASON", paths shown readably.
 struct TBatchReport {
@@ -138,10 +95,10 @@ QString MemoryProblem(const QString &path) {
 // True when the page was written (a library page that could not be updated
 // is reported, but the document counts as converted).
 bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path,
-                const QString &outputName, TBatchReport &report) {
+                const QString &outputName, const QByteArray &encoding, TBatchReport &report) {
     try {
         host.ClearProblems();
-        const TRunOutcome outcome = ConvertBatchFile(app, host, path, outputName);
+        const TRunOutcome outcome = ConvertBatchFile(app, host, path, outputName, encoding);
         const QString problem = OutcomeProblem(outcome, app.Options);
         if (!problem.isEmpty()) {
             report.Failed(path, problem);
@@ -186,6 +143,32 @@ QString OutputConflict(const QString &output, const WrittenPages &written) {
     return QString();
 }
 
+// The matches without the pages the batch itself will write: "*" in a folder
+// with notes.txt and the notes.html of an earlier run converts notes.txt only.
+// A page that is its own source's page stays, to be refused as such.
+QStringList WithoutPagesOfTheBatch(const QStringList &sources) {
+    std::map<std::pair<dev_t, ino_t>, QStringList> writers; // page -> sources writing it
+    for (const QString &source : sources) {
+        if (source == QLatin1String("-"))
+            continue;
+        if (const std::optional<FileIdentity> page = IdentityOf(BatchOutputName(source)))
+            writers[Key(*page)].append(source);
+    }
+    QStringList inputs;
+    for (const QString &source : sources) {
+        const std::optional<FileIdentity> identity =
+            source == QLatin1String("-") ? std::nullopt : IdentityOf(source);
+        const auto page = identity ? writers.find(Key(*identity)) : writers.end();
+        const bool writtenByAnother =
+            page != writers.end() &&
+            std::any_of(page->second.begin(), page->second.end(),
+                        [&](const QString &writer) { return writer != source; });
+        if (!writtenByAnother)
+            inputs.append(source);
+    }
+    return inputs;
+}
+
 // Unattended conversion writes files: no browser, no clipboard, no early end.
 void ApplyHeadlessOverrides(TConversionOptions &options) {
     options.Output = OutputFile;
@@ -194,46 +177,6 @@ void ApplyHeadlessOverrides(TConversionOptions &options) {
 }
 
 } // namespace
-
-TCommandLine ParseCommandLine(const QStringList &arguments) {
-    if (arguments.isEmpty())
-        return TCommandLine{};
-    const QString &first = arguments.first();
-    if (first == QLatin1String("--convert"))
-        return ParseConvertOptions(arguments);
-    TCommandLine commandLine;
-    if (IsOption(first, "-h", "--help"))
-        commandLine.mode = TStartMode::Help;
-    else if (IsOption(first, "-v", "--version"))
-        commandLine.mode = TStartMode::Version;
-    else {
-        // The file manager's verb: the first parameter only, the rest ignored.
-        commandLine.mode = TStartMode::WindowedBatch;
-        commandLine.patterns = {first};
-    }
-    return commandLine;
-}
-
-QString UsageText() {
-    return QStringLiteral(
-        "Usage:\n"
-        "  quillmar                           open the main window\n"
-        "  quillmar PATTERN                   convert every matching file with the window's\n"
-        "                                     dialogs, then end\n"
-        "  quillmar --convert [OPTIONS] PATTERN...\n"
-        "                                     convert without a window\n"
-        "\n"
-        "Options of --convert:\n"
-        "  --settings-dir DIR   folder of quillmar.ini, default.css, change.ini, library.html\n"
-        "  -o, --output FILE    with exactly one matching input: write there; \"-\" = standard "
-        "output\n"
-        "  -q, --quiet          print nothing but errors\n"
-        "  -h, --help           show this text\n"
-        "  -v, --version        show the version\n"
-        "\n"
-        "Each file is written beside its source with the extension .html.\n"
-        "Exit status: 0 all converted, 1 at least one failed, 2 bad usage or no file matched.\n");
-}
 
 int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTextStream &err) {
     TApplicationState app;
@@ -248,6 +191,10 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
 
     QStringList sources;
     for (const QString &pattern : commandLine.patterns) {
+        if (pattern == QLatin1String("-")) {
+            sources.append(pattern); // standard input
+            continue;
+        }
         try {
             const QStringList matches = MatchCommandLinePattern(pattern);
             if (matches.isEmpty())
@@ -257,6 +204,8 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
             report.Failed(error.path(), error.reason());
         }
     }
+    sources.removeDuplicates(); // a file two patterns match is converted once
+    sources = WithoutPagesOfTheBatch(sources);
     if (sources.isEmpty())
         return ExitUsage;
     if (!commandLine.output.isEmpty() && sources.size() != 1) {
@@ -269,14 +218,16 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
     THeadlessHost host(app, out);
     WrittenPages written;
     for (const QString &source : sources) {
-        const QString output =
-            commandLine.output.isEmpty() ? BatchOutputName(source) : commandLine.output;
+        const QString output = !commandLine.output.isEmpty()  ? commandLine.output
+                               : source == QLatin1String("-") ? source
+                                                              : BatchOutputName(source);
         const QString conflict = OutputConflict(output, written);
         if (!conflict.isEmpty()) {
             report.Failed(source, conflict);
             continue;
         }
-        if (ConvertOne(app, host, source, output, report) && output != QLatin1String("-")) {
+        if (ConvertOne(app, host, source, output, commandLine.encoding, report) &&
+            output != QLatin1String("-")) {
             if (const std::optional<FileIdentity> page = IdentityOf(output))
                 written.emplace(Key(*page), source);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -12,12 +13,15 @@ struct TCommandLine {
     TStartMode mode = TStartMode::Window;
     QStringList patterns;
     QString settingsDir;
-    QString output; // "-o FILE"; "-" is standard output
+    QString output;      // "-o FILE"; "-" is standard output
+    QByteArray encoding; // "--encoding NAME": every input read in it, no detection
     bool quiet = false;
     QString error; // for UsageError
 };
 
-// The arguments without the program name.
+// The arguments without the program name. Options follow the GNU forms:
+// "--output FILE" or "--output=FILE", "-o FILE" or "-oFILE", "--" ends the
+// options, and they may stand anywhere among the patterns of --convert.
 TCommandLine ParseCommandLine(const QStringList &arguments);
 
 QString UsageText();

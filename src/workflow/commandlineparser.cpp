@@ -1,0 +1,202 @@
+#include "workflow/commandline.h"
+
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace quillmar {
+
+namespace {
+
+const QString ConvertOption = QStringLiteral("--convert");
+
+TCommandLine UsageError(const QString &error) {
+    TCommandLine commandLine;
+    commandLine.mode = TStartMode::UsageError;
+    commandLine.error = error;
+    return commandLine;
+}
+
+// An option of --convert that takes a value, in its short and long form.
+struct ValueOption {
+    const char *shortForm; // may be null
+    const char *longForm;
+    QString TCommandLine::*textField;
+};
+
+constexpr ValueOption TextValueOptions[] = {
+    {"-o", "--output", &TCommandLine::output},
+    {nullptr, "--settings-dir", &TCommandLine::settingsDir},
+};
+
+// The value of `argument` when it is the attached form of an option
+// ("--output=FILE", "-oFILE"); none otherwise.
+std::optional<QString> AttachedValue(const QString &argument, const char *shortForm,
+                                     const char *longForm) {
+    const QString longPrefix = QLatin1String(longForm) + u'=';
+    if (argument.startsWith(longPrefix))
+        return argument.sliced(longPrefix.size());
+    if (shortForm && argument.size() > 2 && argument.startsWith(QLatin1String(shortForm)) &&
+        !argument.startsWith(QLatin1String("--")))
+        return argument.sliced(2);
+    return std::nullopt;
+}
+
+bool IsFlag(const QString &argument, const char *shortForm, const char *longForm) {
+    return argument == QLatin1String(shortForm) || argument == QLatin1String(longForm);
+}
+
+QString UnknownEncodingError(const QString &name) {
+    return QStringLiteral("unknown encoding ") + name +
+           QStringLiteral(" (the names are ICU's, as `iconv --list` shows most of them, e.g. "
+                          "koi8-r, iso-8859-2, windows-1250, shift_jis, gb18030)");
+}
+
+// An option that takes a value, as found at one argument.
+struct OptionValue {
+    bool matched = false; // the argument is this option
+    bool missing = false; // ... but no value follows it
+    QString value;
+};
+
+// "--long VALUE" or "-s VALUE" (advancing `i` past the value), "--long=VALUE"
+// or "-sVALUE".
+OptionValue TakeValue(const QStringList &arguments, qsizetype &i, const char *shortForm,
+                      const char *longForm) {
+    const QString argument = arguments[i];
+    if (argument == QLatin1String(longForm) ||
+        (shortForm && argument == QLatin1String(shortForm))) {
+        if (i + 1 >= arguments.size())
+            return {true, true, QString()};
+        return {true, false, arguments[++i]};
+    }
+    if (const std::optional<QString> attached = AttachedValue(argument, shortForm, longForm))
+        return {true, false, *attached};
+    return {};
+}
+
+// Takes the option of --convert at `i` (advancing past a separate value);
+// an error text when it cannot be used.
+QString TakeOption(const QStringList &arguments, qsizetype &i, TCommandLine &commandLine) {
+    const QString argument = arguments[i];
+    const QString missing = argument + QStringLiteral(" needs a value");
+    for (const ValueOption &option : TextValueOptions) {
+        const OptionValue found = TakeValue(arguments, i, option.shortForm, option.longForm);
+        if (found.matched) {
+            commandLine.*option.textField = found.value;
+            return found.missing ? missing : QString();
+        }
+    }
+    if (const OptionValue found = TakeValue(arguments, i, nullptr, "--encoding"); found.matched) {
+        if (found.missing)
+            return missing;
+        if (!QStringDecoder(found.value.toLatin1().constData()).isValid())
+            return UnknownEncodingError(found.value);
+        commandLine.encoding = found.value.toLatin1();
+        return QString();
+    }
+    if (IsFlag(argument, "-q", "--quiet"))
+        commandLine.quiet = true;
+    else if (IsFlag(argument, "-h", "--help"))
+        commandLine.mode = TStartMode::Help;
+    else if (IsFlag(argument, "-v", "--version"))
+        commandLine.mode = TStartMode::Version;
+    else if (argument != ConvertOption)
+        return QStringLiteral("unknown option ") + argument;
+    return QString();
+}
+
+bool IsOptionLike(const QString &argument) {
+    return argument.startsWith(u'-') && argument != QLatin1String("-");
+}
+
+TCommandLine ParseConvertOptions(const QStringList &arguments) {
+    TCommandLine commandLine;
+    commandLine.mode = TStartMode::Headless;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (optionsEnded || !IsOptionLike(argument)) {
+            commandLine.patterns.append(argument);
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (const QString error = TakeOption(arguments, i, commandLine); !error.isEmpty()) {
+            return UsageError(error);
+        }
+    }
+    if (commandLine.mode == TStartMode::Headless && commandLine.patterns.isEmpty())
+        return UsageError(QStringLiteral("--convert needs at least one file or pattern"));
+    return commandLine;
+}
+
+// --convert anywhere before "--" chooses the conversion without a window.
+bool AsksForConversion(const QStringList &arguments) {
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == ConvertOption)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const QStringList &arguments) {
+    if (arguments.isEmpty())
+        return TCommandLine{};
+    if (AsksForConversion(arguments))
+        return ParseConvertOptions(arguments);
+    const QString &first = arguments.first();
+    TCommandLine commandLine;
+    if (IsFlag(first, "-h", "--help"))
+        commandLine.mode = TStartMode::Help;
+    else if (IsFlag(first, "-v", "--version"))
+        commandLine.mode = TStartMode::Version;
+    else if (IsOptionLike(first) && first != QLatin1String("--"))
+        return UsageError(first + QStringLiteral(" is no option of the window; the options work "
+                                                 "with --convert"));
+    else {
+        // The file manager's verb: the first parameter only, the rest ignored.
+        commandLine.mode = TStartMode::WindowedBatch;
+        commandLine.patterns = {first == QLatin1String("--") ? arguments.value(1) : first};
+        if (commandLine.patterns.first().isEmpty())
+            return TCommandLine{};
+    }
+    return commandLine;
+}
+
+QString UsageText() {
+    return QStringLiteral(
+        "Usage:\n"
+        "  quillmar                           open the main window\n"
+        "  quillmar PATTERN                   convert every matching file with the window's\n"
+        "                                     dialogs, then end\n"
+        "  quillmar --convert [OPTIONS] PATTERN...\n"
+        "                                     convert without a window (no display needed)\n"
+        "\n"
+        "Options of --convert (in any order, also after the patterns):\n"
+        "  --settings-dir DIR   folder of quillmar.ini, default.css, change.ini, library.html\n"
+        "  -o, --output FILE    with exactly one input: write the page there; \"-\" = standard\n"
+        "                       output\n"
+        "  --encoding NAME      read every input in this encoding (e.g. koi8-r, iso-8859-2,\n"
+        "                       windows-1250, shift_jis, gb18030) instead of detecting it\n"
+        "  -q, --quiet          print nothing but errors\n"
+        "  -h, --help           show this text\n"
+        "  -v, --version        show the version\n"
+        "  --                   everything after it is a pattern\n"
+        "Values may also be attached: --output=FILE, --settings-dir=DIR, --encoding=NAME,\n"
+        "-oFILE.\n"
+        "\n"
+        "Patterns: \"-\" reads the text from standard input and writes the page to standard\n"
+        "output (or to -o FILE). * and ? match any characters and one character, in any case,\n"
+        "hidden files too, also in folder names (books/*/notes.txt); quote them so that\n"
+        "Quillmar, not the shell, expands them. Matches are converted in name order; a page\n"
+        "of the batch itself (notes.html beside notes.txt) is not taken as an input.\n"
+        "Each file is written beside its source with the extension .html.\n"
+        "\n"
+        "Exit status: 0 all converted; 1 at least one file failed (or its library row could\n"
+        "not be added); 2 bad usage, no file matched, or no display for the window.\n");
+}
+
+} // namespace quillmar

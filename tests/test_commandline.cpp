@@ -1,0 +1,221 @@
+// The command line as people who script converters use it: GNU option forms,
+// standard input, encodings, wildcards in folder names, and no display.
+#include "support/quillmarprocess.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmar::testing;
+
+namespace {
+
+TProcessResult RunWithInput(const QStringList &arguments, const QByteArray &input,
+                            const QStringList &unset = {}, const QStringList &set = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : unset)
+        environment.remove(name);
+    for (const QString &assignment : set) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        environment.insert(assignment.left(equals), assignment.mid(equals + 1));
+    }
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUILLMAR_EXECUTABLE), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    TProcessResult result;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.rawOut = process.readAllStandardOutput();
+    result.out = QString::fromUtf8(result.rawOut);
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_work;
+
+    QString Path(const QString &name) const { return m_work + u'/' + name; }
+    QString Settings() const { return m_work + QStringLiteral("/settings"); }
+
+private slots:
+    void init();
+    void optionForms_data();
+    void optionForms();
+    void usageErrorsConvertNothing_data();
+    void usageErrorsConvertNothing();
+    void standardInputToStandardOutput();
+    void standardInputToAFileAddsALibraryRow();
+    void encodingOptionReadsEveryInputInIt();
+    void wildcardsInFolderNames();
+    void pagesOfTheBatchAreNoInputs();
+    void noDisplayExplainsTheHeadlessWay();
+    void helpListsEveryOption();
+};
+
+void TestCommandLine::init() {
+    QVERIFY(m_dir.isValid());
+    m_work = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
+                            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    QVERIFY(QDir().mkpath(m_work));
+}
+
+// Every form writes the page of in.txt to out.html with the settings in Settings().
+void TestCommandLine::optionForms_data() {
+    QTest::addColumn<QStringList>("arguments");
+    const QString in = QStringLiteral("@in");
+    const QString out = QStringLiteral("@out");
+    const QString settings = QStringLiteral("@settings");
+    QTest::newRow("separate values")
+        << QStringList{"--convert", "--output", out, "--settings-dir", settings, in};
+    QTest::newRow("attached values")
+        << QStringList{"--convert", "--output=" + out, "--settings-dir=" + settings, in};
+    QTest::newRow("short attached")
+        << QStringList{"--convert", "-o" + out, "--settings-dir", settings, in};
+    QTest::newRow("options after the pattern")
+        << QStringList{"--convert", in, "-o", out, "--settings-dir", settings};
+    QTest::newRow("--convert after other options")
+        << QStringList{"-o", out, "--settings-dir", settings, "--convert", in};
+    QTest::newRow("encoding option")
+        << QStringList{"--convert", "--encoding=utf-8", "-o", out, "--settings-dir", settings, in};
+}
+
+void TestCommandLine::optionForms() {
+    QFETCH(QStringList, arguments);
+    WriteBytes(Path(QStringLiteral("in.txt")), "A title\n");
+    arguments.replaceInStrings(QStringLiteral("@in"), Path(QStringLiteral("in.txt")));
+    arguments.replaceInStrings(QStringLiteral("@out"), Path(QStringLiteral("out.html")));
+    arguments.replaceInStrings(QStringLiteral("@settings"), Settings());
+    const TProcessResult r = RunQuillmar(arguments);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(ReadBytes(Path(QStringLiteral("out.html"))).contains("<H1>A title</H1>"));
+    QVERIFY(QFileInfo::exists(Settings() + QStringLiteral("/library.html")));
+}
+
+void TestCommandLine::usageErrorsConvertNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option before a file")
+        << QStringList{"--convert", "--fast", "a.txt"} << "quillmar: unknown option --fast";
+    QTest::newRow("unknown option after a file")
+        << QStringList{"--convert", "a.txt", "-x"} << "quillmar: unknown option -x";
+    QTest::newRow("missing value")
+        << QStringList{"--convert", "a.txt", "--output"} << "quillmar: --output needs a value";
+    QTest::newRow("unknown encoding") << QStringList{"--convert", "--encoding", "no-such", "a.txt"}
+                                      << "quillmar: unknown encoding no-such";
+    QTest::newRow("option without --convert")
+        << QStringList{"--quiet"} << "quillmar: --quiet is no option of the window";
+}
+
+void TestCommandLine::usageErrorsConvertNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    WriteBytes(Path(QStringLiteral("a.txt")), "Text\n");
+    const TProcessResult r = RunQuillmar(arguments, false, m_work);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("a.html"))));
+}
+
+void TestCommandLine::standardInputToStandardOutput() {
+    const TProcessResult r =
+        RunWithInput({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
+                      QStringLiteral("-")},
+                     "Piped title\r\nSee https://example.org/x today\r\n");
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.startsWith(QStringLiteral("<html>")));
+    QVERIFY(r.out.contains(QStringLiteral("<H1>Piped title</H1>")));
+    QVERIFY(r.out.contains(
+        QStringLiteral("<a href=\"https://example.org/x\">https://example.org/x</a>")));
+    QCOMPARE(QString::fromUtf8(ReadBytes(Settings() + QStringLiteral("/library.html")))
+                 .count(QStringLiteral("<tr><td><a href")),
+             0);
+}
+
+void TestCommandLine::standardInputToAFileAddsALibraryRow() {
+    const QString page = Path(QStringLiteral("piped.html"));
+    const TProcessResult r = RunWithInput({QStringLiteral("--convert"), QStringLiteral("-"),
+                                           QStringLiteral("--settings-dir=") + Settings(),
+                                           QStringLiteral("--output=") + page},
+                                          "{\\rtf1\\ansi Rich \\b title\\b0\\par}");
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.trimmed(), QStringLiteral("- -> ") + page);
+    QVERIFY(ReadBytes(page).contains("<H1>Rich title</H1>"));
+    QVERIFY(ReadBytes(Settings() + QStringLiteral("/library.html")).contains(">piped.html<"));
+}
+
+void TestCommandLine::encodingOptionReadsEveryInputInIt() {
+    // "Привет" in KOI8-R, which detection would read as the legacy code page.
+    WriteBytes(Path(QStringLiteral("koi.txt")), "\xF0\xD2\xC9\xD7\xC5\xD4\n");
+    const TProcessResult r = RunQuillmar(
+        {QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
+         QStringLiteral("--encoding"), QStringLiteral("koi8-r"), Path(QStringLiteral("koi.txt"))});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(QString::fromUtf8(ReadBytes(Path(QStringLiteral("koi.html"))))
+                .contains(QStringLiteral("<H1>Привет</H1>")));
+}
+
+void TestCommandLine::wildcardsInFolderNames() {
+    for (const char *folder : {"books/one", "books/two", "books/three", "other/one"})
+        QVERIFY(QDir(m_work).mkpath(QLatin1String(folder)));
+    WriteBytes(Path(QStringLiteral("books/one/in.txt")), "One\n");
+    WriteBytes(Path(QStringLiteral("books/two/in.txt")), "Two\n");
+    WriteBytes(Path(QStringLiteral("books/three/other.txt")), "Three\n");
+    WriteBytes(Path(QStringLiteral("other/one/in.txt")), "Other\n");
+    const TProcessResult r =
+        RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
+                     QStringLiteral("books/*/in.txt"), QStringLiteral("b?oks/t*/*.TXT")},
+                    false, m_work);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.split(u'\n', Qt::SkipEmptyParts),
+             QStringList({"books/one/in.txt -> books/one/in.html",
+                          "books/two/in.txt -> books/two/in.html",
+                          "books/three/other.txt -> books/three/other.html"}));
+    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("other/one/in.html"))));
+}
+
+void TestCommandLine::pagesOfTheBatchAreNoInputs() {
+    WriteBytes(Path(QStringLiteral("notes.txt")), "Notes\n");
+    WriteBytes(Path(QStringLiteral("notes.html")), "<html>an earlier page</html>");
+    WriteBytes(Path(QStringLiteral("alone.html")), "<html>no text of its own</html>");
+    const TProcessResult r =
+        RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
+                     QStringLiteral("notes.*")},
+                    false, m_work);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.trimmed(), Path(QStringLiteral("notes.txt")) + QStringLiteral(" -> ") +
+                                  Path(QStringLiteral("notes.html")));
+    QVERIFY(ReadBytes(Path(QStringLiteral("notes.html"))).contains("<H1>Notes</H1>"));
+}
+
+void TestCommandLine::noDisplayExplainsTheHeadlessWay() {
+    const TProcessResult r =
+        RunWithInput({}, {}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("WAYLAND_DISPLAY")},
+                     {QStringLiteral("DISPLAY=")});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, QStringLiteral("quillmar: no display; use quillmar --convert FILE... to "
+                                   "convert without a window\n"));
+}
+
+void TestCommandLine::helpListsEveryOption() {
+    const TProcessResult r = RunQuillmar({QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    for (const char *option : {"--settings-dir", "--output", "--encoding", "--quiet", "--help",
+                               "--version", "--output=FILE", "Exit status", "standard input"})
+        QVERIFY2(r.out.contains(QLatin1String(option)), option);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"
