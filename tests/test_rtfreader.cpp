@@ -4,6 +4,7 @@
 #include "workflow/rtfreader.h"
 
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace quillmar;
@@ -56,6 +57,10 @@ private slots:
     void plainText_data();
     void plainText();
     void wordPadDocument();
+    void fontCharsetChoosesTheCodePage_data();
+    void fontCharsetChoosesTheCodePage();
+    void fontCodePagesFollowTheFontInUse_data();
+    void fontCodePagesFollowTheFontInUse();
     void formatting_data();
     void formatting();
     void malformedInputIsRefused_data();
@@ -229,6 +234,80 @@ void TestRtfReader::wordPadDocument() {
              QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442, \u043C\u0438\u0440!\r\n"
                             "\u0412\u0442\u043E\u0440\u0430\u044F\t"
                             "\u0441\u0442\u0440\u043E\u043A\u0430\r\n"));
+}
+
+// A word in each language, written in the font's code page as word processors
+// do: as \'hh escapes and as raw bytes, in a document that says \ansicpg1252.
+void TestRtfReader::fontCharsetChoosesTheCodePage_data() {
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("0 western") << 0 << QByteArray("windows-1252") << QStringLiteral("café");
+    QTest::newRow("161 Greek") << 161 << QByteArray("windows-1253") << QStringLiteral("Καλημέρα");
+    QTest::newRow("162 Turkish") << 162 << QByteArray("windows-1254") << QStringLiteral("Günaydın");
+    QTest::newRow("177 Hebrew") << 177 << QByteArray("windows-1255") << QStringLiteral("שלום");
+    QTest::newRow("178 Arabic") << 178 << QByteArray("windows-1256") << QStringLiteral("مرحبا");
+    QTest::newRow("186 Baltic") << 186 << QByteArray("windows-1257")
+                                << QStringLiteral("Labdien ąčę");
+    QTest::newRow("204 Cyrillic") << 204 << QByteArray("windows-1251") << QStringLiteral("Привет");
+    QTest::newRow("222 Thai") << 222 << QByteArray("windows-874") << QStringLiteral("สวัสดี");
+    QTest::newRow("238 Central European")
+        << 238 << QByteArray("windows-1250") << QStringLiteral("Dobrý den, łódź");
+}
+
+void TestRtfReader::fontCharsetChoosesTheCodePage() {
+    QFETCH(int, charset);
+    QFETCH(QByteArray, codePage);
+    QFETCH(QString, word);
+    QStringEncoder encoder(codePage.constData());
+    QVERIFY(encoder.isValid());
+    const QByteArray raw = encoder.encode(word);
+    QVERIFY(!encoder.hasError());
+    QByteArray escaped;
+    for (char byte : raw) {
+        const auto value = static_cast<unsigned char>(byte);
+        escaped += value < 0x80 ? QByteArray(1, byte)
+                                : "\\'" + QByteArray::number(value, 16).rightJustified(2, '0');
+    }
+    const QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Courier;}"
+                            "{\\f1\\fnil\\fcharset" +
+                            QByteArray::number(charset) + " Arial;}}";
+    QCOMPARE(RtfToPlainText(head + "\\f1 " + escaped + "\\par}"), word + QStringLiteral("\r\n"));
+    QCOMPARE(RtfToPlainText(head + "\\f1 " + raw + "\\par}"), word + QStringLiteral("\r\n"));
+}
+
+void TestRtfReader::fontCodePagesFollowTheFontInUse_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+    const QByteArray fonts = "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                             "{\\f1\\fswiss\\fcharset204 Arial Cyr;}"
+                             "{\\f2\\fnil\\fcharset204\\cpg1253 Odd;}}";
+    QTest::newRow("back to an ANSI font")
+        << "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts +
+               "\\f1 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \\f0 caf\\'e9}"
+        << QStringLiteral("Привет café");
+    QTest::newRow("font scoped to its group")
+        << "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts + "{\\f1 \\'cf\\'f0\\'e8} \\'e9}"
+        << QStringLiteral("При é");
+    QTest::newRow("default font's charset")
+        << "{\\rtf1\\ansi\\ansicpg1252\\deff1" + fonts + "\\'cf\\'f0\\'e8}"
+        << QStringLiteral("При");
+    QTest::newRow("code page of the font wins over its charset")
+        << "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts + "\\f2 \\'e1\\'e5\\'e3}"
+        << QStringLiteral("αεγ");
+    QTest::newRow("font table without inner groups")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl\\f0\\fcharset0 A;\\f1\\fcharset161 "
+                      "B;}\\f1 \\'e1}")
+        << QStringLiteral("α");
+    QTest::newRow("unicode escapes stay as they are")
+        << "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts + "\\f1\\uc1\\u1055?}"
+        << QStringLiteral("П");
+}
+
+void TestRtfReader::fontCodePagesFollowTheFontInUse() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    QCOMPARE(RtfToPlainText(rtf), expected);
 }
 
 void TestRtfReader::formatting_data() {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace quillmar {
@@ -210,9 +212,13 @@ public:
             AppendText(QStringView(&unit, 1));
     }
 
-    // The name must be one that ICU knows (see CodePageName).
+    // The name must be one that ICU knows (see CodePageName). Fonts switch
+    // often, mostly back to the code page in use, which then stays.
     void SetCodePage(const QByteArray &name) {
+        if (name == m_codePage)
+            return;
         FlushBytes();
+        m_codePage = name;
         m_decoder = QStringDecoder(name.constData(), QStringDecoder::Flag::Stateless);
     }
 
@@ -261,6 +267,7 @@ private:
     QByteArray m_bytes;
     // One decoder for the whole document: opening one for every run of text costs
     // more than the decoding itself.
+    QByteArray m_codePage = DefaultCodePage;
     QStringDecoder m_decoder{DefaultCodePage, QStringDecoder::Flag::Stateless};
     char16_t m_highSurrogate = 0;
 };
@@ -285,6 +292,22 @@ QByteArray CodePageName(qint64 number) {
         if (other.number == number)
             name = other.name;
     return QStringDecoder(name.constData()).isValid() ? name : QByteArray(DefaultCodePage);
+}
+
+// The Windows code page of an RTF font character set (\fcharsetN); 0 for
+// ANSI, the default and the symbol set, whose bytes follow \ansicpg.
+// clang-format off
+constexpr std::array<std::pair<qint64, qint64>, 18> CharsetCodePages = {{
+    {77, 10000}, {128, 932}, {129, 949}, {130, 1361}, {134, 936}, {136, 950},
+    {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+    {204, 1251}, {222, 874}, {238, 1250}, {254, 437}, {255, 850}, {0, 0}}};
+// clang-format on
+
+qint64 CharsetCodePage(qint64 charset) {
+    for (const auto &[set, codePage] : CharsetCodePages)
+        if (set == charset)
+            return codePage;
+    return 0;
 }
 
 // Destinations whose content is never part of the document's text.
@@ -339,6 +362,9 @@ struct TGroupState {
     int unicodeSkip = DefaultUnicodeSkip;
     bool skipped = false;
     TRtfCharFormat format;
+    qint64 font = -1;         // \fN in the text; -1: the default font
+    bool inFontTable = false; // inside \fonttbl, where \fN declares a font
+    qint64 declaredFont = -1; // the font whose entry is being read there
 };
 
 // The largest font size an RTF writer may give, in half points.
@@ -436,8 +462,10 @@ private:
         m_fallbackLeft = 0;
         m_groups.pop_back();
         m_documentEnded = m_groups.empty();
-        if (!m_documentEnded)
+        if (!m_documentEnded) {
             m_text.SetFormat(Group().format);
+            UpdateCodePage();
+        }
     }
 
     void AddText(QStringView text) {
@@ -447,6 +475,10 @@ private:
 
     void HandleWord(const TToken &token) {
         const QByteArrayView word = token.word;
+        if (Group().inFontTable && HandleFontTableWord(token))
+            return;
+        if (word == QByteArrayView("fonttbl"))
+            Group().inFontTable = true;
         if (IsTextlessDestination(word))
             Group().skipped = true;
         else if (word == QByteArrayView("u"))
@@ -472,18 +504,53 @@ private:
         m_fallbackLeft = Group().unicodeSkip;
     }
 
+    // A font's entry names its character set (\fcharsetN) and may name its
+    // code page (\cpgN), which then counts instead.
+    bool HandleFontTableWord(const TToken &token) {
+        const QByteArrayView word = token.word;
+        TGroupState &group = Group();
+        if (word == QByteArrayView("f") && token.hasParameter)
+            group.declaredFont = token.parameter;
+        else if (word == QByteArrayView("fcharset") && token.hasParameter) {
+            if (const qint64 codePage = CharsetCodePage(token.parameter);
+                codePage != 0 && !m_fontCodePagesGiven.contains(group.declaredFont))
+                m_fontCodePages[group.declaredFont] = CodePageName(codePage);
+        } else if (word == QByteArrayView("cpg") && token.hasParameter) {
+            m_fontCodePages[group.declaredFont] = CodePageName(token.parameter);
+            m_fontCodePagesGiven.insert(group.declaredFont);
+        } else
+            return false;
+        return true;
+    }
+
     void HandleCodePageWord(const TToken &token) {
         const QByteArrayView word = token.word;
-        if (Group().skipped)
+        if (word == QByteArrayView("f") && token.hasParameter)
+            Group().font = token.parameter;
+        else if (word == QByteArrayView("deff") && token.hasParameter)
+            m_defaultFont = token.parameter;
+        else if (Group().skipped)
             return;
-        if (word == QByteArrayView("ansicpg") && token.hasParameter)
-            m_text.SetCodePage(CodePageName(token.parameter));
+        else if (word == QByteArrayView("ansicpg") && token.hasParameter)
+            m_documentCodePage = CodePageName(token.parameter);
         else if (word == QByteArrayView("mac"))
-            m_text.SetCodePage(CodePageName(10000));
+            m_documentCodePage = CodePageName(10000);
         else if (word == QByteArrayView("pc"))
-            m_text.SetCodePage(CodePageName(437));
+            m_documentCodePage = CodePageName(437);
         else if (word == QByteArrayView("pca"))
-            m_text.SetCodePage(CodePageName(850));
+            m_documentCodePage = CodePageName(850);
+        else
+            return;
+        UpdateCodePage();
+    }
+
+    // Bytes of the text are decoded in the code page of their font, else in
+    // the document's.
+    void UpdateCodePage() {
+        const qint64 font = Group().font >= 0 ? Group().font : m_defaultFont;
+        const auto fontCodePage = m_fontCodePages.find(font);
+        m_text.SetCodePage(fontCodePage != m_fontCodePages.end() ? fontCodePage->second
+                                                                 : m_documentCodePage);
     }
 
     void HandleSymbol(char symbol) {
@@ -516,6 +583,10 @@ private:
     TRtfScanner m_scanner;
     TPlainTextBuilder m_text;
     std::vector<TGroupState> m_groups;
+    std::map<qint64, QByteArray> m_fontCodePages;
+    std::set<qint64> m_fontCodePagesGiven; // fonts with a \cpg of their own
+    QByteArray m_documentCodePage = DefaultCodePage;
+    qint64 m_defaultFont = -1;
     int m_fallbackLeft = 0;
     bool m_documentEnded = false;
 };
