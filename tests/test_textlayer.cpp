@@ -7,6 +7,7 @@
 // below, under another locale or as the unprivileged user nobody.
 #include "platform/characters.h"
 #include "platform/fileerror.h"
+#include "platform/legacycodepage.h"
 #include "platform/lineindex.h"
 #include "platform/linesplit.h"
 #include "platform/textcodec.h"
@@ -166,6 +167,8 @@ private slots:
     void utf8InPiecesAgreesWithWhole();
     void largeFileReadsAsWhole_data();
     void largeFileReadsAsWhole();
+    void legacyCodePageByLanguage_data();
+    void legacyCodePageByLanguage();
     void legacyCodePageFollowsSystemLocale_data();
     void legacyCodePageFollowsSystemLocale();
     void looksLikeDosBytes_data();
@@ -439,6 +442,48 @@ void TestTextLayer::decodeText() {
     QCOMPARE(decoded.encoding, encoding);
 }
 
+void TestTextLayer::legacyCodePageByLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("codePage");
+    QTest::addColumn<QString>("word"); // written in that code page
+    const QList<std::tuple<const char *, const char *, QString>> rows = {
+        {"pl_PL", "windows-1250", QStringLiteral("zażółć")},
+        {"cs_CZ", "windows-1250", QStringLiteral("příliš")},
+        {"hu_HU", "windows-1250", QStringLiteral("őrült")},
+        {"sr_Latn_RS", "windows-1250", QStringLiteral("čađ")},
+        {"ru_RU", "windows-1251", QStringLiteral("Привет")},
+        {"sr_Cyrl_RS", "windows-1251", QStringLiteral("Здраво")},
+        {"bg_BG", "windows-1251", QStringLiteral("Здравей")},
+        {"el_GR", "windows-1253", QStringLiteral("Καλημέρα")},
+        {"tr_TR", "windows-1254", QStringLiteral("Günaydın")},
+        {"he_IL", "windows-1255", QStringLiteral("שלום")},
+        {"ar_EG", "windows-1256", QStringLiteral("مرحبا")},
+        {"fa_IR", "windows-1256", QStringLiteral("سلام")},
+        {"lt_LT", "windows-1257", QStringLiteral("ačiū")},
+        {"lv_LV", "windows-1257", QStringLiteral("paldies ā")},
+        {"th_TH", "windows-874", QStringLiteral("สวัสดี")},
+        {"vi_VN", "windows-1258", QStringLiteral("Xin chào")},
+        {"de_DE", "windows-1252", QStringLiteral("Grüße")},
+        {"en_US", "windows-1252", QStringLiteral("café")},
+        {"C", "windows-1252", QStringLiteral("naïve")},
+    };
+    for (const auto &[locale, codePage, word] : rows)
+        QTest::newRow(locale) << QString::fromLatin1(locale) << QByteArray(codePage) << word;
+}
+
+// Every chosen code page is one ICU knows, and a word of the language survives
+// the way through it.
+void TestTextLayer::legacyCodePageByLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, codePage);
+    QFETCH(QString, word);
+    QCOMPARE(LegacyCodePageFor(QLocale(locale)), codePage);
+    QStringEncoder encoder(codePage.constData());
+    const QByteArray bytes = encoder.encode(word);
+    QVERIFY(!encoder.hasError());
+    QCOMPARE(DecodeWithCodePage(bytes, codePage.constData()), word);
+}
+
 void TestTextLayer::legacyCodePageFollowsSystemLocale_data() {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("codePage");
@@ -455,6 +500,8 @@ void TestTextLayer::legacyCodePageFollowsSystemLocale_data() {
     QTest::newRow("LC_ALL over LANG")
         << QStringList{"LANG=ru_RU.UTF-8", "LC_ALL=de_DE.UTF-8"} << "windows-1252" << latin;
     QTest::newRow("no locale set") << QStringList{} << "windows-1252" << latin;
+    QTest::newRow("LANG Polish") << QStringList{"LANG=pl_PL.UTF-8"} << "windows-1250"
+                                 << QStringLiteral("Ďđčâĺň café");
 }
 
 // The legacy choice reads the process's system locale, which QLocale::setDefault

@@ -1,5 +1,6 @@
 #include "platform/textcodec.h"
 
+#include "platform/legacycodepage.h"
 #include "platform/utf8.h"
 
 #include <QLocale>
@@ -18,10 +19,6 @@ constexpr std::array<unsigned char, 11> DosMarkers = {0xA2, 0xAF, 0xAC, 0xA7, 0x
 constexpr int DosLinesExamined = 21;
 constexpr int DosHitsNeeded = 11;
 
-bool IsCyrillicLocale(const QLocale &locale) {
-    return locale.script() == QLocale::CyrillicScript;
-}
-
 int CountMarkersInLine(QByteArrayView line) {
     std::array<bool, 256> present{};
     for (char c : line)
@@ -35,8 +32,7 @@ int CountMarkersInLine(QByteArrayView line) {
 } // namespace
 
 QByteArray LegacyCodePageName() {
-    return IsCyrillicLocale(QLocale::system()) ? QByteArrayLiteral("windows-1251")
-                                               : QByteArrayLiteral("windows-1252");
+    return LegacyCodePageFor(QLocale::system());
 }
 
 bool LooksLikeDosBytes(QByteArrayView bytes) {

@@ -20,8 +20,8 @@ struct TDecodedText {
 // templates, the library page) never are.
 enum class TTextKind { Document, OwnFile };
 
-// The legacy 8-bit code page of this system: windows-1251 when the system
-// locale's language is written in Cyrillic, windows-1252 otherwise.
+// The legacy 8-bit code page of this system, chosen by the system locale's
+// language (see LegacyCodePageFor).
 QByteArray LegacyCodePageName();
 
 // True when the first 21 lines of the bytes hold at least 11 hits of the DOS
