@@ -124,11 +124,18 @@ void TestLoadingCommandLine::legacyCodePageFollowsTheLocale_data() {
     QTest::addColumn<QString>("readAs");
     QTest::newRow("Russian locale") << "ru_RU.UTF-8"
                                     << "windows-1251";
+    // English names no code page: the text itself, plainly Cyrillic, decides.
     QTest::newRow("English locale") << "en_US.UTF-8"
-                                    << "windows-1252";
+                                    << "windows-1251";
+    QTest::newRow("C locale") << "C.UTF-8"
+                              << "windows-1251";
+    // A Western language names its code page, which is kept.
+    QTest::newRow("German locale") << "de_DE.UTF-8"
+                                   << "windows-1252";
 }
 
-// Text in windows-1251 is neither UTF-8 nor DOS text: the system locale decides.
+// Text in windows-1251 is neither UTF-8 nor DOS text: the system locale
+// decides, or the text where the locale names no code page.
 void TestLoadingCommandLine::legacyCodePageFollowsTheLocale() {
     QFETCH(QString, locale);
     QFETCH(QString, readAs);

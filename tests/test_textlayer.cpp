@@ -6,6 +6,7 @@
 // process: this test program started again with one of the --child-* switches
 // below, under another locale or as the unprivileged user nobody.
 #include "platform/characters.h"
+#include "platform/codepagedetection.h"
 #include "platform/fileerror.h"
 #include "platform/legacycodepage.h"
 #include "platform/lineindex.h"
@@ -169,6 +170,8 @@ private slots:
     void largeFileReadsAsWhole();
     void legacyCodePageByLanguage_data();
     void legacyCodePageByLanguage();
+    void detectorChoosesWhereTheLocaleCannot_data();
+    void detectorChoosesWhereTheLocaleCannot();
     void legacyCodePageFollowsSystemLocale_data();
     void legacyCodePageFollowsSystemLocale();
     void looksLikeDosBytes_data();
@@ -484,6 +487,55 @@ void TestTextLayer::legacyCodePageByLanguage() {
     QCOMPARE(DecodeWithCodePage(bytes, codePage.constData()), word);
 }
 
+// A few lines of a FAQ in each language, written in its usual code page.
+void TestTextLayer::detectorChoosesWhereTheLocaleCannot_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("readAs");
+    QTest::addColumn<QString>("text");
+    const QString russian = QStringLiteral(
+        "Часто задаваемые вопросы. Как установить программу? Скачайте архив и распакуйте его в "
+        "любую папку. Затем запустите файл и следуйте указаниям.");
+    const QString greek = QStringLiteral("Συχνές ερωτήσεις. Πώς εγκαθιστώ το πρόγραμμα; Κατεβάστε "
+                                         "το αρχείο και αποσυμπιέστε το σε οποιονδήποτε φάκελο.");
+    const QString czech = QStringLiteral("Často kladené otázky. Jak nainstalovat program? Stáhněte "
+                                         "si archiv a rozbalte jej do libovolné složky. Poté "
+                                         "spusťte soubor.");
+    const QString hebrew = QStringLiteral(
+        "שאלות נפוצות. איך מתקינים את התוכנה? הורידו את הארכיון ופתחו אותו בכל תיקייה.");
+    const QString turkish = QStringLiteral("Sıkça sorulan sorular. Programı nasıl yüklerim? Arşivi "
+                                           "indirin ve herhangi bir klasöre açın.");
+    const QString german = QStringLiteral(
+        "Häufig gestellte Fragen. Wie installiere ich das Programm? Laden Sie das Archiv herunter "
+        "und entpacken Sie es in einen beliebigen Ordner. Größe: über 5 MB.");
+    QTest::newRow("C: Russian") << "C" << QByteArray("windows-1251") << QByteArray("windows-1251")
+                                << russian;
+    QTest::newRow("English: Greek")
+        << "en_GB" << QByteArray("windows-1253") << QByteArray("windows-1253") << greek;
+    QTest::newRow("C: Czech") << "C" << QByteArray("windows-1250") << QByteArray("windows-1250")
+                              << czech;
+    QTest::newRow("C: Hebrew") << "C" << QByteArray("windows-1255") << QByteArray("windows-1255")
+                               << hebrew;
+    QTest::newRow("C: Turkish") << "C" << QByteArray("windows-1254") << QByteArray("windows-1254")
+                                << turkish;
+    QTest::newRow("C: German stays Western")
+        << "C" << QByteArray("windows-1252") << QByteArray("windows-1252") << german;
+    QTest::newRow("German locale keeps its choice")
+        << "de_DE" << QByteArray("windows-1251") << QByteArray("windows-1252") << russian;
+    QTest::newRow("Russian locale keeps its choice")
+        << "ru_RU" << QByteArray("windows-1253") << QByteArray("windows-1251") << greek;
+}
+
+void TestTextLayer::detectorChoosesWhereTheLocaleCannot() {
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, readAs);
+    QFETCH(QString, text);
+    QStringEncoder encoder(written.constData());
+    const QByteArray bytes = encoder.encode(text);
+    QCOMPARE(LegacyCodePageForDocument(bytes, QLocale(locale)), readAs);
+}
+
 void TestTextLayer::legacyCodePageFollowsSystemLocale_data() {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("codePage");
@@ -496,10 +548,13 @@ void TestTextLayer::legacyCodePageFollowsSystemLocale_data() {
     QTest::newRow("LANG Russian") << QStringList{"LANG=ru_RU.UTF-8"} << "windows-1251" << cyrillic;
     QTest::newRow("LC_ALL Ukrainian")
         << QStringList{"LC_ALL=uk_UA.UTF-8"} << "windows-1251" << cyrillic;
-    QTest::newRow("LC_ALL English") << QStringList{"LC_ALL=en_US.UTF-8"} << "windows-1252" << latin;
+    // English names no code page of its own: the plainly Cyrillic text decides.
+    QTest::newRow("LC_ALL English")
+        << QStringList{"LC_ALL=en_US.UTF-8"} << "windows-1252" << cyrillic;
+    QTest::newRow("LC_ALL German") << QStringList{"LC_ALL=de_DE.UTF-8"} << "windows-1252" << latin;
     QTest::newRow("LC_ALL over LANG")
         << QStringList{"LANG=ru_RU.UTF-8", "LC_ALL=de_DE.UTF-8"} << "windows-1252" << latin;
-    QTest::newRow("no locale set") << QStringList{} << "windows-1252" << latin;
+    QTest::newRow("no locale set") << QStringList{} << "windows-1252" << cyrillic;
     QTest::newRow("LANG Polish") << QStringList{"LANG=pl_PL.UTF-8"} << "windows-1250"
                                  << QStringLiteral("Ďđčâĺň café");
 }

@@ -1,5 +1,6 @@
 #include "platform/textcodec.h"
 
+#include "platform/codepagedetection.h"
 #include "platform/legacycodepage.h"
 #include "platform/utf8.h"
 
@@ -94,7 +95,9 @@ TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
         return result;
     }
     result.encoding = TTextEncoding::Legacy;
-    result.text = DecodeWithCodePage(bytes, LegacyCodePageName().constData());
+    const QByteArray codePage =
+        kind == TTextKind::Document ? LegacyCodePageForDocument(bytes) : LegacyCodePageName();
+    result.text = DecodeWithCodePage(bytes, codePage.constData());
     return result;
 }
 
