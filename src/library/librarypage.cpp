@@ -2,6 +2,7 @@
 
 #include "library/libraryrow.h"
 #include "platform/fileerror.h"
+#include "platform/linesplit.h"
 #include "platform/textfile.h"
 
 #include <QFileInfo>
@@ -68,7 +69,10 @@ bool CreateLibraryPage(const QString &pagePath) {
 bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
                    const QString &previewTextCrLf, const QLocale &locale) {
     const TLibraryEntry entry{outputPath, WrittenFileSize(outputPath), title, previewTextCrLf};
-    QStringList lines = ReadTextLines(pagePath);
+    // A page kept by an older program may be in a legacy or the DOS code
+    // page: it is read like a document, so its rows stay readable once the
+    // page is written back in UTF-8.
+    QStringList lines = SplitLines(ReadTextFile(pagePath, TTextKind::Document).text);
     const qsizetype marker = lines.indexOf(LibraryMarker);
     if (marker < 0)
         return false;
