@@ -43,8 +43,10 @@ QString BatchOutputName(const QString &sourcePath) {
 }
 
 TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
-                             const QString &outputName) {
-    app.Document.PreviewText = LoadDocumentFile(path);
+                             const QString &outputName, QStringList &readingWarnings) {
+    TLoadedDocument document = LoadDocument(path, TDosTest::On);
+    readingWarnings = std::move(document.warnings);
+    app.Document.PreviewText = std::move(document.text);
     app.Document.TitleText = TitleFromText(app.Document.PreviewText);
     app.Document.OutputFileName = outputName;
     TRunContext ctx{app.Options, app.Run, app.Headings, host};

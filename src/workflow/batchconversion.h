@@ -17,8 +17,9 @@ QStringList MatchCommandLinePattern(const QString &pattern);
 QString BatchOutputName(const QString &sourcePath);
 
 // One file of a batch: loads it as the preview text (the title box follows),
-// sets the output name and runs the conversion. File errors propagate.
+// sets the output name and runs the conversion. File errors propagate; the
+// warnings of reading the file are kept in readingWarnings as soon as it is read.
 TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
-                             const QString &outputName);
+                             const QString &outputName, QStringList &readingWarnings);
 
 } // namespace quillmar

@@ -67,6 +67,11 @@ struct TBatchReport {
         err << path << ": " << reason << Qt::endl;
         ++failures;
     }
+    // Warnings leave the exit status alone.
+    void Warn(const QStringList &warnings) {
+        for (const QString &warning : warnings)
+            err << warning << Qt::endl;
+    }
 };
 
 QString OutcomeProblem(TRunOutcome outcome, const TConversionOptions &options) {
@@ -86,9 +91,11 @@ QString OutcomeProblem(TRunOutcome outcome, const TConversionOptions &options) {
 
 void ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path,
                 const QString &outputName, TBatchReport &report) {
+    QStringList readingWarnings;
     try {
         host.ClearProblems();
-        const TRunOutcome outcome = ConvertBatchFile(app, host, path, outputName);
+        const TRunOutcome outcome = ConvertBatchFile(app, host, path, outputName, readingWarnings);
+        report.Warn(readingWarnings);
         const QString problem = OutcomeProblem(outcome, app.Options);
         if (!problem.isEmpty()) {
             report.Failed(path, problem);
@@ -99,8 +106,10 @@ void ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path
         if (host.Problems().isEmpty() && !report.quiet && outputName != QLatin1String("-"))
             report.out << path << " -> " << outputName << Qt::endl;
     } catch (const TFileError &error) {
+        report.Warn(readingWarnings);
         report.Failed(error.path(), error.reason());
     } catch (const std::exception &error) {
+        report.Warn(readingWarnings);
         report.Failed(path, QString::fromLocal8Bit(error.what()));
     }
 }
