@@ -137,7 +137,19 @@ void TestFileLoading::plainTextIsDecoded_data() {
         << firstFive +
                QStringList{QStringLiteral("%1: 2 more bytes are not UTF-8, read the same way")};
 
+    const QByteArray twentyStrays(20, '\xE9');
+    QStringList twentyStraysWarnings(5, e9.arg(u"%1", u"1"));
+    twentyStraysWarnings.append(
+        QStringLiteral("%1: 15 more bytes are not UTF-8, read the same way"));
+    QTest::newRow("stray bytes first, then mebibytes of UTF-8")
+        << twentyStrays + "\r\n" + StoryFilling(2 * PieceBytes)
+        << QString(20, u'\u0439') + QStringLiteral("\r\n") +
+               QString::fromUtf8(StoryFilling(2 * PieceBytes))
+        << twentyStraysWarnings;
+
     QTest::newRow("windows-1251 text") << Encode("windows-1251", Story) << Story << QStringList{};
+    QTest::newRow("windows-1251 text of several pieces")
+        << Encode("windows-1251", Story.repeated(30000)) << Story.repeated(30000) << QStringList{};
     QTest::newRow("code page 866 by the DOS test")
         << Encode("IBM866", Story) << Story << QStringList{};
     QTest::newRow("UTF-16 LE without mark") << Encode("UTF-16LE", Story) << Story << QStringList{};

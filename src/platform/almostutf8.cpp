@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <utility>
 
 namespace quillmar {
@@ -16,23 +17,25 @@ constexpr qsizetype LongestSequenceTail = 3;
 
 // The code page's character for one byte; Latin-1 where the code page has
 // none, so that no byte is ever replaced by U+FFFD.
-QString HighByteCharacter(QStringDecoder &decoder, uchar byte) {
+QChar HighByteCharacter(QStringDecoder &decoder, uchar byte) {
     const char single = static_cast<char>(byte);
     const QString text = decoder.isValid() ? decoder.decode(QByteArrayView(&single, 1)) : QString();
     if (text.size() != 1 || text[0] == QChar::ReplacementCharacter)
-        return QString(QChar(byte));
-    return text;
+        return QChar(byte);
+    return text[0];
 }
 
 } // namespace
 
-AlmostUtf8Decoder::AlmostUtf8Decoder(const QByteArray &legacyCodePage) {
+AlmostUtf8Decoder::AlmostUtf8Decoder(const QByteArray &legacyCodePage, qint64 totalBytes)
+    : m_totalBytes(totalBytes) {
     QStringDecoder decoder(legacyCodePage.constData(), QStringDecoder::Flag::Stateless);
     for (int i = 0; i < 128; ++i)
         m_highBytes[i] = HighByteCharacter(decoder, static_cast<uchar>(0x80 + i));
 }
 
 void AlmostUtf8Decoder::Append(QByteArrayView piece, QString &out) {
+    m_bytesTaken += piece.size();
     if (m_carry.isEmpty()) {
         DecodeAvailable(piece, false, out);
         return;
@@ -48,10 +51,21 @@ void AlmostUtf8Decoder::Finish(QString &out) {
 }
 
 bool AlmostUtf8Decoder::LooksLikeUtf8() const {
-    return m_sequences > 0 && m_strayCount * ValidSequencesPerStrayByte <= m_sequences;
+    return !m_hopeless && m_sequences > 0 &&
+           m_strayCount * ValidSequencesPerStrayByte <= m_sequences;
+}
+
+// A legacy text is given up after a fraction of it instead of decoded whole.
+bool AlmostUtf8Decoder::CannotLookLikeUtf8(qsizetype bytesLeft) const {
+    if (m_totalBytes <= 0)
+        return false;
+    const qint64 rest = std::max<qint64>(0, m_totalBytes - m_bytesTaken) + bytesLeft;
+    return m_strayCount * ValidSequencesPerStrayByte > m_sequences + rest / 2;
 }
 
 void AlmostUtf8Decoder::DecodeAvailable(QByteArrayView bytes, bool atEnd, QString &out) {
+    if (m_hopeless)
+        return;
     qsizetype i = 0;
     while (i < bytes.size()) {
         i += AppendUtf8Prefix(bytes.sliced(i), out, m_sequences);
@@ -63,13 +77,17 @@ void AlmostUtf8Decoder::DecodeAvailable(QByteArrayView bytes, bool atEnd, QStrin
         }
         AppendStrayByte(static_cast<uchar>(bytes[i]), out);
         ++i;
+        if (CannotLookLikeUtf8(bytes.size() - i)) {
+            m_hopeless = true;
+            return;
+        }
     }
 }
 
 void AlmostUtf8Decoder::AppendStrayByte(uchar byte, QString &out) {
     ++m_strayCount;
     if (m_firstStrays.size() < RecordedStrayBytes)
-        m_firstStrays.append({LineAtEnd(out), byte, m_highBytes[byte - 0x80]});
+        m_firstStrays.append({LineAtEnd(out), byte, QString(m_highBytes[byte - 0x80])});
     out += m_highBytes[byte - 0x80];
 }
 

@@ -22,7 +22,9 @@ struct StrayByte {
 // met, so that the caller can tell whether the text was UTF-8 at all.
 class AlmostUtf8Decoder {
 public:
-    explicit AlmostUtf8Decoder(const QByteArray &legacyCodePage);
+    // totalBytes, when known (above 0), lets the decoder give up as soon as
+    // the rest of the text could no longer make it look like UTF-8.
+    AlmostUtf8Decoder(const QByteArray &legacyCodePage, qint64 totalBytes);
 
     void Append(QByteArrayView piece, QString &out);
     // The bytes of a sequence cut off by the end of the text are stray too.
@@ -37,6 +39,9 @@ public:
     // about four stray bytes to each such sequence, and windows-1251/-1252
     // text has almost none.
     bool LooksLikeUtf8() const;
+    // False once even a rest of nothing but two-byte sequences would leave
+    // too many stray bytes; Append and Finish then do nothing more.
+    bool MayLookLikeUtf8() const { return !m_hopeless; }
 
     qsizetype StrayByteCount() const { return m_strayCount; }
     // The first RecordedStrayBytes stray bytes, in text order.
@@ -49,9 +54,13 @@ private:
     void DecodeAvailable(QByteArrayView bytes, bool atEnd, QString &out);
     void AppendStrayByte(uchar byte, QString &out);
     qsizetype LineAtEnd(const QString &out);
+    bool CannotLookLikeUtf8(qsizetype bytesLeft) const;
 
-    std::array<QString, 128> m_highBytes; // the code page's characters of 0x80..0xFF
-    QByteArray m_carry;                   // the last bytes of a piece, which may start a sequence
+    std::array<QChar, 128> m_highBytes; // the code page's characters of 0x80..0xFF
+    QByteArray m_carry;                 // the last bytes of a piece, which may start a sequence
+    qint64 m_totalBytes = 0;
+    qint64 m_bytesTaken = 0; // the bytes of all pieces appended so far
+    bool m_hopeless = false;
     qsizetype m_sequences = 0;
     qsizetype m_strayCount = 0;
     QList<StrayByte> m_firstStrays;

@@ -101,7 +101,7 @@ void KeepStrayBytes(const AlmostUtf8Decoder &decoder, TDecodedText &decoded) {
 }
 
 std::optional<TDecodedText> DecodeAlmostUtf8(QByteArrayView bytes) {
-    AlmostUtf8Decoder decoder(LegacyCodePageName());
+    AlmostUtf8Decoder decoder(LegacyCodePageName(), bytes.size());
     TDecodedText result;
     result.text.reserve(bytes.size());
     decoder.Append(bytes, result.text);

@@ -57,12 +57,15 @@ bool DecodeUtf8Pieces(QFile &file, const QString &path, QByteArray piece, QStrin
 // The same for UTF-8 with stray bytes, from the start of the file; nothing
 // when the file does not look like UTF-8 after all.
 std::optional<TDecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &path) {
-    AlmostUtf8Decoder decoder(LegacyCodePageName());
+    AlmostUtf8Decoder decoder(LegacyCodePageName(), file.size());
     TDecodedText decoded;
     decoded.text.reserve(file.size());
     for (QByteArray piece = ReadChecked(file, path, ReadPieceBytes); !piece.isEmpty();
-         piece = ReadChecked(file, path, ReadPieceBytes))
+         piece = ReadChecked(file, path, ReadPieceBytes)) {
         decoder.Append(piece, decoded.text);
+        if (!decoder.MayLookLikeUtf8())
+            return std::nullopt;
+    }
     decoder.Finish(decoded.text);
     if (!decoder.LooksLikeUtf8())
         return std::nullopt;
