@@ -1,5 +1,9 @@
-// Loading a document file: UTF-8 and DOS text, rich text, the extension rule
-// that chooses between them, and the errors that name the file.
+// Loading a document file: UTF-8 and DOS text, UTF-8 with stray bytes, UTF-16
+// without a mark, rich text, the extension rule that chooses between them, and
+// the errors that name the file.
+//
+// The legacy code page follows the system locale; this program runs under a
+// Russian one (see main), so it is windows-1251.
 #include "platform/fileerror.h"
 #include "support/quillmarprocess.h"
 #include "workflow/fileloading.h"
@@ -33,6 +37,23 @@ QByteArray Encode(const char *codec, const QString &text) {
     return encoder.encode(text);
 }
 
+// The file is read a mebibyte at a time.
+constexpr qsizetype PieceBytes = 1024 * 1024;
+
+// UTF-8 lines of the story, then full stops, `size` bytes in all.
+QByteArray StoryFilling(qsizetype size) {
+    const QByteArray story = Story.toUtf8();
+    QByteArray bytes;
+    while (bytes.size() + story.size() <= size)
+        bytes += story;
+    return bytes + QByteArray(size - bytes.size(), '.');
+}
+
+// The line on which a byte at `offset` stands.
+QString LineAt(const QByteArray &bytes, qsizetype offset) {
+    return QString::number(bytes.first(offset).count('\n') + 1);
+}
+
 } // namespace
 
 class TestFileLoading : public QObject {
@@ -48,6 +69,8 @@ private:
 
 private slots:
     void initTestCase();
+    void plainTextIsDecoded_data();
+    void plainTextIsDecoded();
     void utf8RussianLoadsUnchanged();
     void dosTextIsConverted();
     void windows1251IsNotDosText();
@@ -63,6 +86,95 @@ private slots:
 
 void TestFileLoading::initTestCase() {
     QVERIFY(m_dir.isValid());
+}
+
+// Each row: the file's bytes, the text read and the warnings ("%1" is the
+// file's path). Stray bytes are read through windows-1251: 0xE9 is "й".
+void TestFileLoading::plainTextIsDecoded_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("warnings");
+    const QByteArray story = Story.toUtf8();
+    const QString e9 = QStringLiteral("%1:%2: byte 0xE9 is not UTF-8, read as \"\u0439\"");
+
+    QTest::newRow("valid UTF-8") << story << Story << QStringList{};
+    QTest::newRow("stray byte at the start")
+        << "\xE9" + story << u'\u0439' + Story << QStringList{e9.arg(u"%1", u"1")};
+    QTest::newRow("stray byte in the middle")
+        << story + "caf\xE9\r\n" + story << Story + QStringLiteral("caf\u0439\r\n") + Story
+        << QStringList{e9.arg(u"%1", u"7")};
+    QTest::newRow("stray byte at the end")
+        << story + "\xE9" << Story + u'\u0439' << QStringList{e9.arg(u"%1", u"7")};
+    QTest::newRow("stray byte after a lone CR")
+        << "a\rb\r\xE9" + story << QStringLiteral("a\rb\r\u0439") + Story
+        << QStringList{e9.arg(u"%1", u"3")};
+    QTest::newRow("byte the code page lacks is kept, not replaced")
+        << story + "\x98" << Story + u'\u0098'
+        << QStringList{QStringLiteral("%1:7: byte 0x98 is not UTF-8, read as \"\u0098\"")};
+
+    const QByteArray beforeBoundary = StoryFilling(PieceBytes - 1);
+    const QString fillingText = QString::fromUtf8(beforeBoundary);
+    const QString boundaryLine = LineAt(beforeBoundary, beforeBoundary.size());
+    QTest::newRow("stray byte ending the first piece")
+        << beforeBoundary + "\xE9x" + story << fillingText + QStringLiteral("\u0439x") + Story
+        << QStringList{e9.arg(u"%1", boundaryLine)};
+    QTest::newRow("stray byte after a letter split between the pieces")
+        << beforeBoundary + "\xD0\x96\xE9" + story
+        << fillingText + QStringLiteral("\u0416\u0439") + Story
+        << QStringList{e9.arg(u"%1", boundaryLine)};
+
+    QByteArray sevenStrays = story;
+    QString sevenStraysText = Story;
+    QStringList firstFive;
+    for (int i = 0; i < 7; ++i) {
+        if (i < 5)
+            firstFive.append(e9.arg(u"%1", LineAt(sevenStrays, sevenStrays.size())));
+        sevenStrays += "\xE9\r\n" + story;
+        sevenStraysText += QStringLiteral("\u0439\r\n") + Story;
+    }
+    QTest::newRow("five stray bytes named, the rest counted")
+        << sevenStrays << sevenStraysText
+        << firstFive +
+               QStringList{QStringLiteral("%1: 2 more bytes are not UTF-8, read the same way")};
+
+    const QByteArray twentyStrays(20, '\xE9');
+    QStringList twentyStraysWarnings(5, e9.arg(u"%1", u"1"));
+    twentyStraysWarnings.append(
+        QStringLiteral("%1: 15 more bytes are not UTF-8, read the same way"));
+    QTest::newRow("stray bytes first, then mebibytes of UTF-8")
+        << twentyStrays + "\r\n" + StoryFilling(2 * PieceBytes)
+        << QString(20, u'\u0439') + QStringLiteral("\r\n") +
+               QString::fromUtf8(StoryFilling(2 * PieceBytes))
+        << twentyStraysWarnings;
+
+    QTest::newRow("windows-1251 text") << Encode("windows-1251", Story) << Story << QStringList{};
+    QTest::newRow("windows-1251 text of several pieces")
+        << Encode("windows-1251", Story.repeated(30000)) << Story.repeated(30000) << QStringList{};
+    QTest::newRow("code page 866 by the DOS test")
+        << Encode("IBM866", Story) << Story << QStringList{};
+    QTest::newRow("UTF-16 LE without mark") << Encode("UTF-16LE", Story) << Story << QStringList{};
+    QTest::newRow("UTF-16 BE without mark") << Encode("UTF-16BE", Story) << Story << QStringList{};
+    QTest::newRow("UTF-16 LE without mark, English")
+        << Encode("UTF-16LE", QStringLiteral("Plain English text.\r\n"))
+        << QStringLiteral("Plain English text.\r\n") << QStringList{};
+    const QByteArray binary("\x7F"
+                            "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0",
+                            20);
+    QTest::newRow("binary with NUL bytes reads as before")
+        << binary << QString::fromLatin1(binary) << QStringList{};
+}
+
+void TestFileLoading::plainTextIsDecoded() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QStringList, warnings);
+    const QString path = Write(QStringLiteral("decoded.txt"), bytes);
+    const TLoadedDocument document = LoadDocument(path, TDosTest::On);
+    QCOMPARE(document.text.size(), text.size());
+    QVERIFY(document.text == text);
+    for (QString &warning : warnings)
+        warning = warning.arg(path);
+    QCOMPARE(document.warnings, warnings);
 }
 
 void TestFileLoading::utf8RussianLoadsUnchanged() {
@@ -167,5 +279,12 @@ void TestFileLoading::missingFileNamesTheFile() {
     QVERIFY_THROWS_EXCEPTION(TFileError, LooksLikeDosText(path));
 }
 
-QTEST_GUILESS_MAIN(TestFileLoading)
+int main(int argc, char *argv[]) {
+    // The system locale decides the legacy code page; set before Qt reads it.
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    QCoreApplication application(argc, argv);
+    TestFileLoading test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_fileloading.moc"

@@ -80,6 +80,8 @@ private slots:
     void rowEscapesTextAndLinksAFileUrl();
     void shortTitleAndSampleGiveEmptyCells_data();
     void shortTitleAndSampleGiveEmptyCells();
+    void titleCellHoldsAtMost300Characters_data();
+    void titleCellHoldsAtMost300Characters();
 
     void rowsGoBeforeMarkerInConversionOrder();
     void pageWithoutExactMarkerStaysByteForByte_data();
@@ -238,6 +240,38 @@ void TestLibrary::shortTitleAndSampleGiveEmptyCells() {
         LibraryRowLines(TLibraryEntry{QStringLiteral("/d/a.html"), 10, title, preview}, English);
     QCOMPARE(row.value(2), titleCell);
     QCOMPARE(row.value(3), sampleCell);
+}
+
+void TestLibrary::titleCellHoldsAtMost300Characters_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("cellText");
+    const QString a298(298, u'a');
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString ellipsis = QStringLiteral("\u2026");
+    QTest::newRow("300 characters stay whole")
+        << a298 + QStringLiteral("bc") << a298 + QStringLiteral("bc");
+    QTest::newRow("301 characters: 299 and an ellipsis")
+        << a298 + QStringLiteral("bcd") << a298 + u'b' + ellipsis;
+    QTest::newRow("300 characters with an emoji stay whole")
+        << a298 + emoji + u'c' << a298 + emoji + u'c';
+    QTest::newRow("an emoji at the cut is kept whole")
+        << a298 + emoji + QStringLiteral("cd") << a298 + emoji + ellipsis;
+    QTest::newRow("characters are counted before escaping")
+        << a298.left(297) + QStringLiteral("&<>")
+        << a298.left(297) + QStringLiteral("&amp;&lt;&gt;");
+    QTest::newRow("an escaped character at the cut")
+        << a298 + QStringLiteral("&<>") << a298 + QStringLiteral("&amp;") + ellipsis;
+    QTest::newRow("a line of a million characters")
+        << QString(1000000, u'x') << QString(299, u'x') + ellipsis;
+}
+
+void TestLibrary::titleCellHoldsAtMost300Characters() {
+    QFETCH(QString, title);
+    QFETCH(QString, cellText);
+    const QStringList row = LibraryRowLines(
+        TLibraryEntry{QStringLiteral("/d/a.html"), 10, title, title + QStringLiteral("\r\nx")},
+        English);
+    QCOMPARE(row.value(2), QStringLiteral("<td>") + cellText + QStringLiteral("</td>"));
 }
 
 void TestLibrary::rowsGoBeforeMarkerInConversionOrder() {

@@ -1,6 +1,8 @@
 // Documents in every supported form converted by the quillmar executable with
 // --convert: UTF-8, DOS and windows-1251 text and rich text give the same page,
-// and malformed rich text fails alone, leaving an older page untouched.
+// malformed rich text fails alone, leaving an older page untouched, a stray
+// byte in UTF-8 is read and reported, and an old library page in an 8-bit
+// code page keeps its rows readable.
 #include "support/quillmarprocess.h"
 
 #include <QStringDecoder>
@@ -90,6 +92,9 @@ private slots:
     void legacyCodePageFollowsTheLocale();
     void malformedRtfConvertsAsPlainText_data();
     void malformedRtfConvertsAsPlainText();
+    void strayByteIsWarnedAndKept();
+    void libraryPageKeepsItsOldRows_data();
+    void libraryPageKeepsItsOldRows();
 };
 
 void TestLoadingCommandLine::initTestCase() {
@@ -181,6 +186,78 @@ void TestLoadingCommandLine::malformedRtfConvertsAsPlainText() {
     QVERIFY2(page.contains(shown), page.constData());
     QVERIFY(page.endsWith("</html>\r\n"));
     QCOMPARE(BodyLines(ReadBytes(folder + QStringLiteral("/good.html"))), StoryBody(StoryLines));
+}
+
+// A UTF-8 story with one Latin-1 byte: the page has the text, stderr one line.
+void TestLoadingCommandLine::strayByteIsWarnedAndKept() {
+    QStringList lines = StoryLines;
+    lines[3].insert(lines[3].size() - 1, QStringLiteral(" caf\u00E9"));
+    const QString path = Path(QStringLiteral("stray.txt"));
+    WriteBytes(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+                         .toUtf8()
+                         .replace("caf\xC3\xA9", "caf\xE9"));
+    const TProcessResult r =
+        RunQuillmar(Convert({path}), false, QString(), {QStringLiteral("LC_ALL=en_US.UTF-8")});
+    QCOMPARE(r.err, path + QStringLiteral(":4: byte 0xE9 is not UTF-8, read as \"\u00E9\"\n"));
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, path + QStringLiteral(" -> ") + Path(QStringLiteral("stray.html")) + u'\n');
+    QCOMPARE(BodyLines(ReadBytes(Path(QStringLiteral("stray.html")))), StoryBody(lines));
+}
+
+void TestLoadingCommandLine::libraryPageKeepsItsOldRows_data() {
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QByteArray>("stray"); // a byte put into the page's last line, or none
+    QTest::addColumn<QString>("strayText");
+    QTest::newRow("windows-1251 page") << "windows-1251" << QByteArray() << QString();
+    QTest::newRow("code page 866 page") << "IBM866" << QByteArray() << QString();
+    QTest::newRow("UTF-8 page with a stray byte")
+        << "UTF-8" << QByteArray("\xE9") << QStringLiteral("\u0439");
+}
+
+// A page kept by an older program in an 8-bit code page, or hand-edited, is
+// read like a document when a row is added, and written back in UTF-8 with a
+// byte-order mark. Russian locale: the legacy code page is windows-1251.
+void TestLoadingCommandLine::libraryPageKeepsItsOldRows() {
+    QFETCH(QString, codec);
+    QFETCH(QByteArray, stray);
+    QFETCH(QString, strayText);
+    const QString folder = Path(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/settings")));
+    QStringList oldRows;
+    for (int i = 0; i < 2; ++i)
+        oldRows +=
+            {QStringLiteral("<tr><td><a href=\"file:///old/%1.html\">%1.html</a></td>").arg(i),
+             QStringLiteral("<td>2 kb</td>"),
+             QStringLiteral("<td>") + StoryLines[0] + QStringLiteral("</td>"),
+             QStringLiteral("<td><div align=\"justify\">") + StoryLines[2] + u' ' + StoryLines[3] +
+                 u' ' + StoryLines[4] + QStringLiteral("</td></tr>")};
+    const QStringList head{QStringLiteral("<html><body><table>")};
+    const QStringList tail{QStringLiteral("<!--Here!-->"),
+                           QStringLiteral("</table></body></html>")};
+    QByteArray oldPage =
+        Encode(codec.toLatin1().constData(),
+               (head + oldRows + tail).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    oldPage.insert(oldPage.indexOf("</table>"), stray); // on the line after the marker
+    WriteBytes(folder + QStringLiteral("/settings/library.html"), oldPage);
+    const QString document = folder + QStringLiteral("/new.txt");
+    WriteBytes(document, StoryText().toUtf8());
+
+    const TProcessResult r =
+        RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"),
+                     folder + QStringLiteral("/settings"), document},
+                    false, QString(), {QStringLiteral("LC_ALL=ru_RU.UTF-8")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray page = ReadBytes(folder + QStringLiteral("/settings/library.html"));
+    QVERIFY(page.startsWith(Bom));
+    QVERIFY(page.endsWith("\r\n"));
+    const QStringList lines = HtmlLines(page);
+    QCOMPARE(lines.mid(0, 1 + oldRows.size()), head + oldRows);
+    // The new row's sample holds the document's line breaks.
+    QCOMPARE(lines.mid(lines.size() - 2), QStringList({tail[0], strayText + tail[1]}));
+    QVERIFY2(lines.value(1 + oldRows.size()).contains(QStringLiteral("new.html")),
+             qPrintable(lines.join(u'\n')));
+    QCOMPARE(lines.value(1 + oldRows.size() + 2),
+             QStringLiteral("<td>") + StoryLines[0] + QStringLiteral("</td>"));
 }
 
 QTEST_GUILESS_MAIN(TestLoadingCommandLine)

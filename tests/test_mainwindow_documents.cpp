@@ -62,6 +62,8 @@ private slots:
     void pasteFileWithoutTextOnlyReports();
     void droppedFileIsLoadedAndNamed();
     void droppedUnreadableFileReportsAndKeepsName();
+    void strayByteIsReadAndReported_data();
+    void strayByteIsReadAndReported();
     void newFileWithoutGenerationLeavesBareFolder();
     void generatedNamesFollowTheMask_data();
     void generatedNamesFollowTheMask();
@@ -243,6 +245,36 @@ void TestMainWindowDocuments::droppedUnreadableFileReportsAndKeepsName() {
     QCOMPARE(fixture.desktop.messages.size(), 1);
     QVERIFY(fixture.desktop.messages.first().contains(QStringLiteral("missing.txt")));
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("kept.html")));
+}
+
+void TestMainWindowDocuments::strayByteIsReadAndReported_data() {
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("opened") << false;
+    QTest::newRow("dropped") << true;
+}
+
+// UTF-8 with one stray byte: the text is in the preview and one message names
+// the byte. 0xA9 is "©" in windows-1251 and windows-1252 alike.
+void TestMainWindowDocuments::strayByteIsReadAndReported() {
+    QFETCH(bool, dropped);
+    TWindowFixture fixture;
+    const QString source = fixture.WriteFile(QStringLiteral("stray.txt"),
+                                             "Stra\xC3\x9F"
+                                             "e \xE2\x80\x94 caf\xC3\xA9, na\xC3\xAFve, \xC3\xBC"
+                                             "ber\r\n\xA9 2026\r\n");
+    if (dropped) {
+        DropFile(*fixture.window, source);
+    } else {
+        fixture.desktop.fileAnswers = {source};
+        fixture.window->ToolButton2Click();
+    }
+    QCOMPARE(
+        fixture.window->RichEdit1()->PreviewText(),
+        QStringLiteral("Stra\u00DFe \u2014 caf\u00E9, na\u00EFve, \u00FCber\n\u00A9 2026\n\n"));
+    QCOMPARE(
+        fixture.desktop.messages,
+        QStringList{source + QStringLiteral(":2: byte 0xA9 is not UTF-8, read as \"\u00A9\"")});
+    QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("stray.html")));
 }
 
 void TestMainWindowDocuments::newFileWithoutGenerationLeavesBareFolder() {

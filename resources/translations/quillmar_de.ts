@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>ReadingWarnings</name>
+    <message>
+        <source>%1:%2: byte 0x%3 is not UTF-8, read as &quot;%4&quot;</source>
+        <translation>%1:%2: Byte 0x%3 ist kein UTF-8, gelesen als &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 more bytes are not UTF-8, read the same way</source>
+        <translation>%1: %2 weitere Bytes sind kein UTF-8, ebenso gelesen</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>New file</source>

@@ -3,6 +3,7 @@
 #include "library/libraryrow.h"
 #include "platform/fileidentity.h"
 #include "platform/filelock.h"
+#include "platform/linesplit.h"
 #include "platform/textfile.h"
 
 namespace quillmar {
@@ -68,7 +69,10 @@ bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QSt
                    const QString &previewTextCrLf, const QLocale &locale) {
     const TLibraryEntry entry{outputPath, RegularFileSize(outputPath), title, previewTextCrLf};
     const FileUpdateLock lock(pagePath);
-    QStringList lines = ReadTextLines(pagePath);
+    // A page kept by an older program may be in a legacy or the DOS code
+    // page: it is read like a document, so its rows stay readable once the
+    // page is written back in UTF-8.
+    QStringList lines = SplitLines(ReadTextFile(pagePath, TTextKind::Document).text);
     const qsizetype marker = lines.indexOf(LibraryMarker);
     if (marker < 0)
         return false;

@@ -14,11 +14,20 @@ namespace quillmar {
 namespace {
 
 constexpr qsizetype SampleLength = 300;
+constexpr qsizetype TitleCellLength = 300;
 const QString EmptyCell = QStringLiteral("&nbsp;");
 
 // A cell keeps texts longer than two characters; shorter ones leave it blank.
-QString CellText(const QString &text) {
-    return HasMoreCharactersThan(text, 2) ? text.toHtmlEscaped() : EmptyCell;
+QString CellText(QStringView text) {
+    return HasMoreCharactersThan(text, 2) ? text.toString().toHtmlEscaped() : EmptyCell;
+}
+
+// A title of a whole long line would make the page as large as the document
+// and slow every later update; the cell keeps its start, marked as cut.
+QString TitleCellText(QStringView title) {
+    if (!HasMoreCharactersThan(title, TitleCellLength))
+        return CellText(title);
+    return CellText(LeftCharacters(title, TitleCellLength - 1).toString() + u'\u2026');
 }
 
 QString FirstLine(const QString &text) {
@@ -84,7 +93,7 @@ QStringList LibraryRowLines(const TLibraryEntry &entry, const QLocale &locale) {
             name + QStringLiteral("</a></td>"),
         QStringLiteral("<td>") + LibrarySizeText(entry.SizeBytes, locale) +
             QStringLiteral(" kb</td>"),
-        QStringLiteral("<td>") + CellText(entry.Title) + QStringLiteral("</td>"),
+        QStringLiteral("<td>") + TitleCellText(entry.Title) + QStringLiteral("</td>"),
         QStringLiteral("<td><div align=\"justify\">") + CellText(LibrarySample(entry.PreviewText)) +
             QStringLiteral("</td></tr>"),
     };

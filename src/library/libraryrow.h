@@ -34,7 +34,8 @@ QString LibrarySizeText(qint64 bytes, const QLocale &locale = QLocale());
 
 // The four lines of a row. The link is a file URL of the absolute output path;
 // the file name, the title and the sample are HTML-escaped. A title or sample
-// of two characters or fewer gives an empty cell (&nbsp;).
+// of two characters or fewer gives an empty cell (&nbsp;); a title of more
+// than 300 characters is cut to its first 299 and "…".
 QStringList LibraryRowLines(const TLibraryEntry &entry, const QLocale &locale = QLocale());
 
 } // namespace quillmar

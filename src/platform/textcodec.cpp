@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace quillmar {
@@ -61,6 +62,53 @@ QString DecodeWithCodePage(QByteArrayView bytes, const char *codePage) {
     return decoder.decode(bytes);
 }
 
+std::optional<TTextEncoding> Utf16WithoutMark(QByteArrayView head, qint64 fileSize) {
+    // Text of mostly ASCII characters (and Cyrillic text's blanks, digits and
+    // punctuation) has a NUL in every UTF-16 unit of U+0001..U+00FF: at the
+    // odd positions in little-endian order, the even ones in big-endian.
+    // Other files with NUL bytes have them at both positions or in pairs.
+    if (fileSize < 2 || fileSize % 2 != 0)
+        return std::nullopt;
+    const qsizetype size = std::min(head.size(), Utf16SampleBytes) & ~qsizetype(1);
+    qsizetype units = 0, evenNuls = 0, oddNuls = 0;
+    for (qsizetype i = 0; i < size; i += 2, ++units) {
+        const bool evenNul = head[i] == 0;
+        const bool oddNul = head[i + 1] == 0;
+        if (evenNul && oddNul)
+            return std::nullopt; // U+0000 is no character of a text
+        evenNuls += evenNul ? 1 : 0;
+        oddNuls += oddNul ? 1 : 0;
+    }
+    // At least one unit in 16 holds a NUL on one side, and for each NUL on
+    // the other side (a rare U+0100, U+0400 ...) there are 16 on the first.
+    const auto clearlyMore = [units](qsizetype many, qsizetype few) {
+        return many * 16 >= units && few * 16 <= many && many > 0;
+    };
+    if (clearlyMore(oddNuls, evenNuls))
+        return TTextEncoding::Utf16LE;
+    if (clearlyMore(evenNuls, oddNuls))
+        return TTextEncoding::Utf16BE;
+    return std::nullopt;
+}
+
+void KeepStrayBytes(const AlmostUtf8Decoder &decoder, TDecodedText &decoded) {
+    decoded.encoding = TTextEncoding::AlmostUtf8;
+    decoded.strayBytes = decoder.FirstStrayBytes();
+    decoded.strayByteCount = decoder.StrayByteCount();
+}
+
+std::optional<TDecodedText> DecodeAlmostUtf8(QByteArrayView bytes) {
+    AlmostUtf8Decoder decoder(LegacyCodePageName(), bytes.size());
+    TDecodedText result;
+    result.text.reserve(bytes.size());
+    decoder.Append(bytes, result.text);
+    decoder.Finish(result.text);
+    if (!decoder.LooksLikeUtf8())
+        return std::nullopt;
+    KeepStrayBytes(decoder, result);
+    return result;
+}
+
 TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
                         const std::function<void()> &beforeDosConversion) {
     TDecodedText result;
@@ -83,10 +131,27 @@ TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
         result.text = decoder.decode(QByteArrayView(bytes).sliced(2));
         return result;
     }
+    if (const auto utf16 = Utf16WithoutMark(bytes, bytes.size())) {
+        result.encoding = *utf16;
+        QStringDecoder decoder(*utf16 == TTextEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                                : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        result.text = decoder.decode(bytes);
+        return result;
+    }
     if (DecodeUtf8Strict(bytes, result.text)) {
         result.encoding = TTextEncoding::Utf8;
         return result;
     }
+    result.text.clear();
+    if (auto almost = DecodeAlmostUtf8(bytes))
+        return std::move(*almost);
+    return DecodeEightBitText(bytes, kind, beforeDosConversion);
+}
+
+TDecodedText DecodeEightBitText(const QByteArray &bytes, TTextKind kind,
+                                const std::function<void()> &beforeDosConversion) {
+    TDecodedText result;
     if (kind == TTextKind::Document && LooksLikeDosBytes(bytes)) {
         result.encoding = TTextEncoding::Dos866;
         if (beforeDosConversion)

@@ -1,19 +1,28 @@
 #pragma once
 
+#include "platform/almostutf8.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace quillmar {
 
 // How the bytes of a text file were understood.
-enum class TTextEncoding { Utf8Bom, Utf16LE, Utf16BE, Utf8, Dos866, Legacy };
+// AlmostUtf8 is UTF-8 with a few stray bytes, each read through the legacy
+// code page.
+enum class TTextEncoding { Utf8Bom, Utf16LE, Utf16BE, Utf8, AlmostUtf8, Dos866, Legacy };
 
 struct TDecodedText {
     QString text;
     TTextEncoding encoding = TTextEncoding::Utf8;
+    // For AlmostUtf8: the first stray bytes and how many there were in all.
+    QList<StrayByte> strayBytes;
+    qsizetype strayByteCount = 0;
 };
 
 // Documents may be DOS text; the program's own files (settings, side files,
@@ -28,11 +37,31 @@ QByteArray LegacyCodePageName();
 // marker bytes (each marker counted once per line).
 bool LooksLikeDosBytes(QByteArrayView bytes);
 
-// Byte-order mark, then valid UTF-8, then (documents only) the DOS test for
-// code page 866, then the legacy code page. beforeDosConversion, when given,
-// is called just before DOS text is converted, so that a window can say so.
+// How many bytes at the start of a file show whether it is UTF-16 without a mark.
+constexpr qsizetype Utf16SampleBytes = 4096;
+
+// UTF-16 without a byte-order mark, told by its NUL bytes from the first
+// bytes of a file of fileSize bytes; nothing for any other text.
+std::optional<TTextEncoding> Utf16WithoutMark(QByteArrayView head, qint64 fileSize);
+
+// Byte-order mark, then UTF-16 by its NUL bytes, then valid UTF-8, then UTF-8
+// with a few stray bytes, then DecodeEightBitText. beforeDosConversion, when
+// given, is called just before DOS text is converted, so that a window can say so.
 TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
                         const std::function<void()> &beforeDosConversion = {});
+
+// Text that is no UTF-8: (documents only) the DOS test for code page 866,
+// then the legacy code page.
+TDecodedText DecodeEightBitText(const QByteArray &bytes, TTextKind kind,
+                                const std::function<void()> &beforeDosConversion = {});
+
+// The UTF-8 decoding of the whole bytes with stray bytes read through the
+// legacy code page, with the encoding AlmostUtf8; nothing when the bytes do
+// not look like UTF-8 (AlmostUtf8Decoder::LooksLikeUtf8).
+std::optional<TDecodedText> DecodeAlmostUtf8(QByteArrayView bytes);
+
+// Takes the stray bytes the decoder met into the decoded text.
+void KeepStrayBytes(const AlmostUtf8Decoder &decoder, TDecodedText &decoded);
 
 // Converts with a code page known to ICU; the code page name must be valid.
 QString DecodeWithCodePage(QByteArrayView bytes, const char *codePage);

@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <optional>
 #include <unistd.h>
 
 namespace quillmar {
@@ -51,6 +52,30 @@ bool DecodeUtf8Pieces(QFile &file, const QString &path, QByteArray piece, QStrin
     return decoder.Finish();
 }
 
+// The same for UTF-8 with stray bytes, from the start of the file; nothing
+// when the file does not look like UTF-8 after all.
+std::optional<TDecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &path) {
+    AlmostUtf8Decoder decoder(LegacyCodePageName(), file.size());
+    TDecodedText decoded;
+    decoded.text.reserve(file.size());
+    for (QByteArray piece = ReadChecked(file, path, ReadPieceBytes); !piece.isEmpty();
+         piece = ReadChecked(file, path, ReadPieceBytes)) {
+        decoder.Append(piece, decoded.text);
+        if (!decoder.MayLookLikeUtf8())
+            return std::nullopt;
+    }
+    decoder.Finish(decoded.text);
+    if (!decoder.LooksLikeUtf8())
+        return std::nullopt;
+    KeepStrayBytes(decoder, decoded);
+    return decoded;
+}
+
+void Rewind(QFile &file, const QString &path) {
+    if (!file.seek(0))
+        throw TFileError(path, file.errorString());
+}
+
 } // namespace
 
 QByteArray ReadFileBytes(const QString &path) {
@@ -70,18 +95,21 @@ TDecodedText ReadTextFile(const QString &path, TTextKind kind,
     QFile file(path);
     OpenForReading(file, path);
     QByteArray first = ReadChecked(file, path, ReadPieceBytes);
-    if (!StartsWithByteOrderMark(first)) {
+    if (StartsWithByteOrderMark(first) || Utf16WithoutMark(first, file.size()))
+        return DecodeText(first + ReadChecked(file, path, -1), kind, beforeDosConversion);
+    {
         TDecodedText utf8;
-        if (DecodeUtf8Pieces(file, path, first, utf8.text))
+        if (DecodeUtf8Pieces(file, path, std::move(first), utf8.text))
             return utf8;
-        // Not UTF-8 after all: the whole file decides among the other encodings.
-        utf8 = TDecodedText();
-        if (!file.seek(0))
-            throw TFileError(path, file.errorString());
-        first.clear();
     }
-    const QByteArray bytes = first + ReadChecked(file, path, -1);
-    return DecodeText(bytes, kind, beforeDosConversion);
+    // Not UTF-8 throughout: read again, keeping stray bytes, and only when
+    // the file is not UTF-8 at all, the whole file decides among the 8-bit
+    // code pages.
+    Rewind(file, path);
+    if (auto almost = DecodeAlmostUtf8Pieces(file, path))
+        return std::move(*almost);
+    Rewind(file, path);
+    return DecodeEightBitText(ReadChecked(file, path, -1), kind, beforeDosConversion);
 }
 
 QStringList ReadTextLines(const QString &path) {

@@ -96,7 +96,7 @@ char *GrowBy(QByteArray &out, qsizetype extra) {
 
 } // namespace
 
-bool AppendDecodedUtf8(QByteArrayView in, QString &out) {
+qsizetype AppendUtf8Prefix(QByteArrayView in, QString &out, qsizetype &multiByteSequences) {
     const auto *bytes = reinterpret_cast<const uchar *>(in.data());
     const qsizetype size = in.size();
     const qsizetype before = out.size();
@@ -112,11 +112,17 @@ bool AppendDecodedUtf8(QByteArrayView in, QString &out) {
             break;
         const qsizetype length = DecodeSequence(bytes + i, size - i, dst);
         if (length == 0)
-            return false;
+            break;
         i += length;
+        ++multiByteSequences;
     }
     out.truncate(dst - begin);
-    return true;
+    return i;
+}
+
+bool AppendDecodedUtf8(QByteArrayView in, QString &out) {
+    qsizetype sequences = 0;
+    return AppendUtf8Prefix(in, out, sequences) == in.size();
 }
 
 bool DecodeUtf8Strict(QByteArrayView in, QString &out) {

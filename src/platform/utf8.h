@@ -16,6 +16,10 @@ bool DecodeUtf8Strict(QByteArrayView in, QString &out);
 // The same, appending to `out`.
 bool AppendDecodedUtf8(QByteArrayView in, QString &out);
 
+// Appends the longest well-formed start of `in` to `out` and returns how many
+// bytes it took; `multiByteSequences` grows by the non-ASCII characters met.
+qsizetype AppendUtf8Prefix(QByteArrayView in, QString &out, qsizetype &multiByteSequences);
+
 // Strict decoding of a text that arrives in pieces, which may split a
 // sequence; false as soon as the bytes are not UTF-8.
 class TUtf8StreamDecoder {

@@ -50,6 +50,12 @@ TLoadedDocument TForm1::LoadDocumentShowingDosCaption(const QString &path) {
                         [&] { setWindowTitle(caption + Messages::LoadingDosText()); });
 }
 
+// Bytes that were read by a guess are shown once the document is in place.
+void TForm1::ShowReadingWarnings(const QStringList &warnings) {
+    if (!warnings.isEmpty())
+        ShowMessage(warnings.join(u'\r'));
+}
+
 void TForm1::CreateClick() {
     RichEdit1()->SetPreviewText(QString());
     Edit3()->setFocus();
@@ -65,11 +71,13 @@ void TForm1::ToolButton2Click() {
     const QString source = chosen.first(); // further files of the selection are ignored
     try {
         RichEdit1()->SetPreviewText(QString());
-        LoadDocumentIntoPreview(LoadDocumentShowingDosCaption(source));
+        const TLoadedDocument document = LoadDocumentShowingDosCaption(source);
+        LoadDocumentIntoPreview(document);
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), source));
         m_app.Options.OpenPath = WithTrailingBackslash(QFileInfo(source).absolutePath());
         m_lastOpenedFile = source;
         ShowCaretPosition();
+        ShowReadingWarnings(document.warnings);
     } catch (const std::exception &error) {
         ShowError(error);
     }
@@ -92,8 +100,10 @@ void TForm1::OpenDroppedFile(const QString &path) {
     try {
         RichEdit1()->SetPreviewText(QString());
         Edit3()->setFocus();
-        LoadDocumentIntoPreview(LoadDocument(path, TDosTest::Off));
+        const TLoadedDocument document = LoadDocument(path, TDosTest::Off);
+        LoadDocumentIntoPreview(document);
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), path));
+        ShowReadingWarnings(document.warnings);
     } catch (const std::exception &error) {
         ShowError(error);
     }

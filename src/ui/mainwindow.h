@@ -163,6 +163,7 @@ private:
     TNameSources NameSources() const;
     void LoadDocumentIntoPreview(const TLoadedDocument &document);
     TLoadedDocument LoadDocumentShowingDosCaption(const QString &path);
+    void ShowReadingWarnings(const QStringList &warnings);
     void ConvertBatchMatches(const QStringList &matches);
 
     TApplicationState &m_app;

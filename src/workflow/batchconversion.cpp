@@ -104,14 +104,18 @@ void RefuseOwnSourceAsOutput(const QString &source, const QString &outputName) {
 }
 
 TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
-                             const QString &outputName, const QByteArray &encoding) {
+                             const QString &outputName, QStringList &readingWarnings,
+                             const QByteArray &encoding) {
     RefuseOwnSourceAsOutput(path, outputName);
-    if (path == QLatin1String("-"))
+    if (path == QLatin1String("-")) {
         app.Document.PreviewText = ReadStandardInputText();
-    else if (!encoding.isEmpty())
+    } else if (!encoding.isEmpty()) {
         app.Document.PreviewText = LoadDocumentInEncoding(path, encoding);
-    else
-        app.Document.PreviewText = LoadDocumentFile(path);
+    } else {
+        TLoadedDocument document = LoadDocument(path, TDosTest::On);
+        readingWarnings = std::move(document.warnings);
+        app.Document.PreviewText = std::move(document.text);
+    }
     app.Document.TitleText = TitleFromText(app.Document.PreviewText);
     app.Document.OutputFileName = outputName;
     TRunContext ctx{app.Options, app.Run, app.Headings, host};

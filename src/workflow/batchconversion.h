@@ -24,9 +24,11 @@ void RefuseOwnSourceAsOutput(const QString &source, const QString &outputName);
 
 // One file of a batch: loads it as the preview text (the title box follows),
 // "-" from standard input, in `encoding` when one is given, sets the output
-// name and runs the conversion. File errors propagate, also
-// that of RefuseOwnSourceAsOutput.
+// name and runs the conversion. File errors propagate, also that of
+// RefuseOwnSourceAsOutput; the warnings of reading the file are kept in
+// readingWarnings as soon as it is read.
 TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
-                             const QString &outputName, const QByteArray &encoding = {});
+                             const QString &outputName, QStringList &readingWarnings,
+                             const QByteArray &encoding = {});
 
 } // namespace quillmar

@@ -61,6 +61,12 @@ struct TBatchReport {
             Failed(StandardOutputName(), outputProblem);
     }
 
+    // Warnings leave the exit status alone.
+    void Warn(const QStringList &warnings) {
+        for (const QString &warning : warnings)
+            err << warning << Qt::endl;
+    }
+
     QString outputProblem = {};
 };
 
@@ -96,9 +102,12 @@ QString MemoryProblem(const QString &path) {
 // is reported, but the document counts as converted).
 bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path,
                 const QString &outputName, const QByteArray &encoding, TBatchReport &report) {
+    QStringList readingWarnings;
     try {
         host.ClearProblems();
-        const TRunOutcome outcome = ConvertBatchFile(app, host, path, outputName, encoding);
+        const TRunOutcome outcome =
+            ConvertBatchFile(app, host, path, outputName, readingWarnings, encoding);
+        report.Warn(readingWarnings);
         const QString problem = OutcomeProblem(outcome, app.Options);
         if (!problem.isEmpty()) {
             report.Failed(path, problem);
@@ -113,10 +122,12 @@ bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path
             report.FailedLine(host.LibraryProblem());
         return true;
     } catch (const TFileError &error) {
+        report.Warn(readingWarnings);
         report.Failed(error.path(), error.reason());
     } catch (const std::bad_alloc &) {
         report.FailedLine(MemoryProblem(path));
     } catch (const std::exception &error) {
+        report.Warn(readingWarnings);
         report.Failed(path, QString::fromLocal8Bit(error.what()));
     }
     return false;

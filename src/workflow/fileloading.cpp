@@ -1,6 +1,7 @@
 #include "workflow/fileloading.h"
 
 #include "platform/paths.h"
+#include "platform/readingwarnings.h"
 #include "platform/textcodec.h"
 #include "platform/textfile.h"
 
@@ -23,14 +24,16 @@ TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
     if (!plainOnly && LooksLikeRtf(ReadFileHead(path, 5))) {
         try {
             TRtfDocument document = ReadRtfDocument(ReadFileBytes(path));
-            return {std::move(document.text), std::move(document.runs)};
+            return {std::move(document.text), std::move(document.runs), {}};
         } catch (const TRtfFormatError &) {
             // Rich text that does not read is read in the other form: the
             // user gets every character of the file, markup included.
         }
     }
     const TTextKind kind = dosTest == TDosTest::On ? TTextKind::Document : TTextKind::OwnFile;
-    return {ReadTextFile(path, kind, beforeDosConversion).text, {}};
+    TDecodedText decoded = ReadTextFile(path, kind, beforeDosConversion);
+    QStringList warnings = ReadingWarnings(path, decoded);
+    return {std::move(decoded.text), {}, std::move(warnings)};
 }
 
 QString LoadDocumentFile(const QString &path) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,10 +16,12 @@ bool LooksLikeDosText(const QString &path);
 // The whole file converted from code page 866.
 QString LoadDosFile(const QString &path);
 
-// A loaded document: its text and, for rich text, the formatted stretches.
+// A loaded document: its text and, for rich text, the formatted stretches;
+// warnings tell how doubtful bytes of plain text were read (ReadingWarnings).
 struct TLoadedDocument {
     QString text;
     QList<TRtfFormatRun> formats;
+    QStringList warnings;
 };
 
 // Whether plain text may be DOS text (opened documents) or never is (a drop,
