@@ -305,8 +305,12 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
     const QString source = fixture.WriteFile(QStringLiteral("dos.txt"), DosCyrillicText());
     const QString caption = fixture.window->windowTitle();
     QStringList captions;
-    QObject::connect(fixture.window.get(), &QWidget::windowTitleChanged,
-                     [&](const QString &title) { captions.append(title); });
+    QList<Qt::CursorShape> pointersWhileLoading;
+    QObject::connect(fixture.window.get(), &QWidget::windowTitleChanged, [&](const QString &title) {
+        captions.append(title);
+        if (const QCursor *pointer = QApplication::overrideCursor())
+            pointersWhileLoading.append(pointer->shape());
+    });
     fixture.desktop.fileAnswers = {source};
     fixture.window->ToolButton2Click();
     QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
@@ -314,6 +318,9 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
              qPrintable(fixture.window->Edit3()->text()));
     // The caption says so while the DOS text is converted, and then comes back.
     QCOMPARE(captions, (QStringList{caption + Messages::LoadingDosText(), caption}));
+    // The pointer is busy while the file loads, and normal again afterwards.
+    QCOMPARE(pointersWhileLoading.value(0), Qt::WaitCursor);
+    QVERIFY(!QApplication::overrideCursor());
 
     captions.clear();
     DropFile(*fixture.window, source);

@@ -31,6 +31,16 @@ namespace quillmar {
 
 namespace {
 
+// The busy pointer while a file is read and put into the preview, whatever
+// way the load ends.
+class TBusyPointer {
+public:
+    TBusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyPointer() { QApplication::restoreOverrideCursor(); }
+    TBusyPointer(const TBusyPointer &) = delete;
+    TBusyPointer &operator=(const TBusyPointer &) = delete;
+};
+
 bool ClipboardHoldsText() {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (!data)
@@ -111,6 +121,7 @@ void TForm1::ToolButton2Click() {
         // The document is read whole before anything of the window changes: a
         // file that cannot be opened, read or decoded leaves the preview, its
         // undo history, the title and the output name as they were.
+        const TBusyPointer busy;
         const TLoadedDocument document = LoadDocumentShowingDosCaption(source);
         LoadDocumentIntoPreview(document);
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), source));
@@ -142,6 +153,7 @@ void TForm1::OpenDroppedFile(const QString &path) {
     if (!MayDiscardText() || !MayLoadAsText(path))
         return;
     try {
+        const TBusyPointer busy;
         const TLoadedDocument document = LoadDocument(path, TDosTest::Off);
         Edit3()->setFocus();
         LoadDocumentIntoPreview(document);
