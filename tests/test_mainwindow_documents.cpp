@@ -242,7 +242,7 @@ void TestMainWindowDocuments::editedTextAsksBeforeItIsDiscarded_data() {
     const int save = QMessageBox::Save;
     const int discard = QMessageBox::Discard;
     const int cancel = QMessageBox::Cancel;
-    for (const char *command : {"New", "Open", "Paste file", "Close"}) {
+    for (const char *command : {"New", "Open", "Paste file", "Close", "Exit"}) {
         const QByteArray tag(command);
         const QString name = QString::fromLatin1(command);
         QTest::newRow(tag + ": unedited, no question") << name << false << 0 << true;
@@ -284,12 +284,15 @@ void TestMainWindowDocuments::editedTextAsksBeforeItIsDiscarded() {
         fixture.window->ToolButton2Click();
     } else if (command == QLatin1String("Paste file")) {
         fixture.window->ToolButton3Click();
-    } else {
+    } else if (command == QLatin1String("Close")) {
         closed = fixture.window->close();
+    } else {
+        fixture.window->Exit1Click();
+        closed = fixture.desktop.quitRequests == 1;
     }
 
     QCOMPARE(fixture.desktop.saveQuestions.size(), edited ? 1 : 0);
-    if (command == QLatin1String("Close"))
+    if (command == QLatin1String("Close") || command == QLatin1String("Exit"))
         QCOMPARE(closed, replaced);
     else
         QCOMPARE(preview->PreviewText() == text, !replaced);
