@@ -35,7 +35,13 @@ QUILLMAR="$BUILD/src/app/quillmar"
 MD4C_DRIVER="$BUILD/bench/quillmar_bench_md4c"
 TABLE_FORMAT='%-34s %9s %5s %8s %8s %8s %9s %11s\n'
 
+# The monospace fonts the window is measured with: fonts-urw-base35 (Nimbus Mono PS,
+# which fontconfig offers for "Courier New" when Liberation is missing) and
+# fonts-liberation (Liberation Mono).
+WINDOW_FONTS=("Nimbus Mono PS" "Liberation Mono")
+
 build_release() {
+    QUILLMAR_PACKAGES+=(fonts-urw-base35 fonts-liberation)
     quillmar_install_packages
     # Configured every time so that md4c development files installed since are noticed.
     cmake -S "$QUILLMAR_ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -206,12 +212,25 @@ print_summary() {
     fi
 }
 
-# The main window with a smaller text (BENCH_WINDOW_MB, default 20): loading it into the
-# preview, a conversion from the window beside the headless one, the longest time the
-# window went without handling input or repainting during that run, and how soon an
-# Escape pressed during a run reached the window. Offscreen, so no display is needed.
+# The main window with a text of each size of BENCH_WINDOW_MB (default "50 200") and
+# each font of WINDOW_FONTS: loading it into the preview, a conversion from the window
+# beside the headless one, the longest time the window went without handling input or
+# repainting during that run, and how soon an Escape pressed during a run reached the
+# window. Offscreen, so no display is needed; a case is stopped after
+# BENCH_WINDOW_TIMEOUT seconds (default 600).
 measure_window() {
-    local size="${BENCH_WINDOW_MB:-20}"
+    local size
+    for size in ${BENCH_WINDOW_MB:-50 200}; do
+        local font
+        for font in "${WINDOW_FONTS[@]}"; do
+            measure_window_case "$size" "$font"
+        done
+    done
+}
+
+measure_window_case() {
+    local size="$1"
+    local font="$2"
     local text="$OUT/book-${size}MB.txt"
     local work="$OUT/window"
     if [ ! -s "$text" ] || [ "$BUILD/bench/quillmar_textgen" -nt "$text" ]; then
@@ -220,13 +239,14 @@ measure_window() {
     rm -rf "$work"
     mkdir -p "$work"
     echo
-    echo "The main window with a ${size} MB text:"
+    echo "The main window with a ${size} MB text in $font:"
     local start end
     start=$(date +%s%N)
     "$QUILLMAR" --convert --settings-dir "$OUT/settings-default" -q "$text" -o "$work/headless.html"
     end=$(date +%s%N)
-    QT_QPA_PLATFORM=offscreen "$BUILD/bench/quillmar_bench_window" "$text" "$work" 2>/dev/null |
-        sed 's/^/  /'
+    QT_QPA_PLATFORM=offscreen timeout "${BENCH_WINDOW_TIMEOUT:-600}" \
+        "$BUILD/bench/quillmar_bench_window" "$text" "$work" "$font" 2>/dev/null |
+        sed 's/^/  /' || echo "  stopped after ${BENCH_WINDOW_TIMEOUT:-600} s"
     awk -v ns="$((end - start))" 'BEGIN { printf "  headless run %.3f s\n", ns / 1e9 }'
 }
 

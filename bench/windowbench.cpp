@@ -3,8 +3,10 @@
 // stretch during that run in which the window handled no input and did not
 // repaint, and how soon an Escape pressed during a second run is noticed.
 //
-//   quillmar_bench_window TEXT WORK_FOLDER
+//   quillmar_bench_window TEXT WORK_FOLDER [FONT]
 //
+// FONT is the preview's font family (the settings' default otherwise), so that
+// the same text can be measured with the monospace fonts a desktop may have.
 // Runs under any Qt platform (the benchmark uses offscreen). Message boxes are
 // answered by a desktop that only counts them; the heading dialog is not used.
 
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -103,8 +106,8 @@ double Seconds(const QElapsedTimer &timer) {
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: quillmar_bench_window TEXT WORK_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: quillmar_bench_window TEXT WORK_FOLDER [FONT]\n");
         return 2;
     }
     const QString text = QString::fromLocal8Bit(argv[1]);
@@ -117,6 +120,8 @@ int main(int argc, char **argv) {
     app.Options.ViewResults = false;
     app.Options.Library = false;
     app.Options.Output = OutputFile;
+    if (argc == 4)
+        app.Options.Font.Name = QString::fromLocal8Bit(argv[3]);
     TQuietDesktop desktop;
     TForm1 window(app, desktop);
     window.resize(900, 700);
@@ -156,6 +161,7 @@ int main(int argc, char **argv) {
     QApplication::processEvents();
     const qint64 noticedMs = escape.arrivedMs < 0 ? -1 : escape.arrivedMs - pressedMs;
 
+    std::printf("preview font %s\n", qPrintable(QFontInfo(window.RichEdit1()->font()).family()));
     std::printf("load into the preview %.3f s\n", loadSeconds);
     std::printf("conversion from the window %.3f s\n", runSeconds);
     std::printf("longest time without handling input or repainting %lld ms (ending %lld ms into "

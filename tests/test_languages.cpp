@@ -11,25 +11,34 @@
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
 #include "ui/commands.h"
+#include "ui/filedialogs.h"
 #include "ui/headingdialog.h"
 #include "ui/hintdisplay.h"
 #include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
 #include "ui/statisticsdialog.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
 
@@ -55,7 +64,7 @@ struct TText {
 
 const TText TitleLabel{"quillmar::TForm1", "Title"};
 const TText TitleBoxHint{"quillmar::TForm1", "Current title"};
-const TText ConvertCommand{"TForm1", "Convert"};
+const TText ConvertCommand{"TForm1", "Con&vert"};
 const TText EnterRule{"TForm1", "Enter"};
 const TText OptionsCaption{"quillmar::TForm2", "Options"};
 const TText ProcessLinksBox{"quillmar::TForm2", "Process links"};
@@ -64,6 +73,7 @@ const TText StatisticsCaption{"quillmar::TForm4", "Statistics"};
 const TText HeadingsCaption{"quillmar::TForm5", "Confirm found headings"};
 const TText AboutCaption{"quillmar::TAboutBox", "About"};
 const TText NoClipboardText{"Messages", "There is no text in the clipboard"};
+const TText OpenDialogCaption{"QFileDialog", "Open *.txt file"};
 
 // A text as a built module gives it: the module's translation, or the English
 // source for the built-in texts (no abbreviation).
@@ -189,6 +199,112 @@ TCommand CommandNamed(const QString &name) {
     qFatal("no language item %s", qPrintable(name));
 }
 
+// The access letter of a menu text (the character after a single "&"),
+// lower-cased; empty when it has none.
+QString AccessLetter(const QString &text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text.mid(i + 1, 1).toLower();
+    }
+    return QString();
+}
+
+// Every entry of `actions` has an access letter and no two share one.
+void CheckAccessLetters(const QString &menu, const QList<QAction *> &actions,
+                        QStringList &problems) {
+    QHash<QString, QString> taken;
+    for (const QAction *action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString letter = AccessLetter(action->text());
+        if (letter.isEmpty())
+            problems.append(menu + QStringLiteral(": no access letter in ") + action->text());
+        else if (taken.contains(letter))
+            problems.append(menu + QStringLiteral(": ") + action->text() + QStringLiteral(" and ") +
+                            taken[letter] + QStringLiteral(" share ") + letter);
+        else
+            taken.insert(letter, action->text());
+    }
+}
+
+// The controls whose text or room a layout gives out; the inner parts of
+// composite widgets (scroll areas, combo boxes, tab bars) are theirs to place.
+bool IsControl(const QWidget *widget) {
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget) ||
+           qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+           qobject_cast<const QAbstractSpinBox *>(widget) ||
+           qobject_cast<const QAbstractScrollArea *>(widget) ||
+           qobject_cast<const QGroupBox *>(widget);
+}
+
+bool InsideCompositeWidget(const QWidget *widget, const QWidget *top) {
+    for (const QWidget *parent = widget->parentWidget(); parent && parent != top;
+         parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(parent) ||
+            qobject_cast<const QComboBox *>(parent) || qobject_cast<const QTabBar *>(parent) ||
+            qobject_cast<const QAbstractSpinBox *>(parent))
+            return true;
+    }
+    return false;
+}
+
+QString Described(const QWidget *widget) {
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        text = label->text();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        text = button->text();
+    else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+        text = group->title();
+    return widget->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\" ") +
+           QString::number(widget->width()) + u'x' + QString::number(widget->height());
+}
+
+// Texts cut (a control narrower than its text needs), tabs elided or scrolled
+// away, and controls lying over one another, among the visible controls of `top`.
+QStringList LayoutProblems(QWidget *top) {
+    QStringList problems;
+    QList<QWidget *> controls;
+    for (QWidget *widget : top->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->isWindow() || InsideCompositeWidget(widget, top))
+            continue;
+        if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QRect tab = tabs->tabRect(i);
+                const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
+                if (tab.right() >= tabs->width() || tab.width() < needed)
+                    problems.append(QStringLiteral("tab cut: ") + tabs->tabText(i));
+            }
+        }
+        if (!IsControl(widget))
+            continue;
+        controls.append(widget);
+        const bool wraps =
+            qobject_cast<QLabel *>(widget) && qobject_cast<QLabel *>(widget)->wordWrap();
+        const bool showsText = qobject_cast<QLabel *>(widget) ||
+                               qobject_cast<QAbstractButton *>(widget) ||
+                               qobject_cast<QGroupBox *>(widget);
+        if (showsText && !wraps && widget->width() < widget->minimumSizeHint().width())
+            problems.append(QStringLiteral("cut: ") + Described(widget) +
+                            QStringLiteral(" needs ") +
+                            QString::number(widget->minimumSizeHint().width()));
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->parentWidget() == controls[j]->parentWidget() &&
+                controls[i]->geometry().intersects(controls[j]->geometry()))
+                problems.append(QStringLiteral("overlap: ") + Described(controls[i]) +
+                                QStringLiteral(" / ") + Described(controls[j]));
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -208,6 +324,15 @@ private slots:
     void missingModule();
     void twoLetterModule();
     void repeatedSwitchesKeepTheHintTime();
+    void typedTitleSurvivesASwitch();
+    void languageNamesInTheirOwnLanguage();
+    void menusHaveUniqueAccessLetters_data();
+    void menusHaveUniqueAccessLetters();
+    void openDialogSpeaksTheLanguage_data();
+    void openDialogSpeaksTheLanguage();
+    void headingDialogResizes();
+    void noTextCutOrCovered_data();
+    void noTextCutOrCovered();
 };
 
 void TestLanguages::moduleFileNames_data() {
@@ -457,6 +582,153 @@ void TestLanguages::repeatedSwitchesKeepTheHintTime() {
     // The start-up step that lengthens the hints ran once, not per switch.
     QCOMPARE(filters(), 1);
     QCOMPARE(started.CheckedItems(), QStringList{"LanguageGerman"});
+}
+
+void TestLanguages::typedTitleSurvivesASwitch() {
+    TStartedWindow started(QStringLiteral("LanguageEnglish"));
+    TForm1 &window = *started.window;
+    window.RichEdit1()->SetPreviewText(QStringLiteral("First line of the text\nbody"));
+    window.Edit3()->setText(QStringLiteral("A title of my own"));
+    started.Item(TCommand::LanguageRussian)->trigger();
+    QCOMPARE(window.Edit3()->text(), QStringLiteral("A title of my own"));
+    window.Edit3()->clear();
+    started.Item(TCommand::LanguageDutch)->trigger();
+    QCOMPARE(window.Edit3()->text(), QString());
+}
+
+void TestLanguages::languageNamesInTheirOwnLanguage() {
+    TStartedWindow started(QStringLiteral("LanguageEnglish"));
+    const QStringList own{QStringLiteral("English"), QStringLiteral("Deutsch"),
+                          QStringLiteral("Русский"), QStringLiteral("Nederlands")};
+    for (TCommand language : {TCommand::LanguageGerman, TCommand::LanguageRussian,
+                              TCommand::LanguageDutch, TCommand::LanguageEnglish}) {
+        started.Item(language)->trigger();
+        QStringList shown;
+        for (TCommand item : {TCommand::LanguageEnglish, TCommand::LanguageGerman,
+                              TCommand::LanguageRussian, TCommand::LanguageDutch})
+            shown.append(started.Item(item)->text().remove(u'&'));
+        QCOMPARE(shown, own);
+    }
+}
+
+void TestLanguages::menusHaveUniqueAccessLetters_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("English") << "LanguageEnglish";
+    QTest::newRow("German") << "LanguageGerman";
+    QTest::newRow("Russian") << "LanguageRussian";
+    QTest::newRow("Dutch") << "LanguageDutch";
+}
+
+void TestLanguages::menusHaveUniqueAccessLetters() {
+    QFETCH(QString, item);
+    TStartedWindow started(QStringLiteral("none of the items"));
+    started.Item(CommandNamed(item))->trigger();
+    // The Undo and Redo captions carry the kind of the last edit.
+    started.window->RichEdit1()->SetPreviewText(QStringLiteral("text"));
+    QTest::keyClicks(started.window->RichEdit1(), QStringLiteral("ab"));
+    started.window->RichEdit1()->UndoEdit();
+    QStringList problems;
+    const QList<QAction *> menus = started.window->menuBar()->actions();
+    CheckAccessLetters(QStringLiteral("menu bar"), menus, problems);
+    for (const QAction *menu : menus)
+        CheckAccessLetters(menu->text(), menu->menu()->actions(), problems);
+    CheckAccessLetters(QStringLiteral("preview menu"), started.window->PopupMenu1()->actions(),
+                       problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestLanguages::openDialogSpeaksTheLanguage_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("abbreviation");
+    QTest::newRow("English") << "LanguageEnglish"
+                             << "ENU";
+    QTest::newRow("German") << "LanguageGerman"
+                            << "DEU";
+    QTest::newRow("Russian") << "LanguageRussian"
+                             << "RUS";
+    QTest::newRow("Dutch") << "LanguageDutch"
+                           << "NLD";
+}
+
+void TestLanguages::openDialogSpeaksTheLanguage() {
+    QFETCH(QString, item);
+    QFETCH(QString, abbreviation);
+    TStartedWindow started(QStringLiteral("none of the items"));
+    started.Item(CommandNamed(item))->trigger();
+    QString caption;
+    TDialogAnswer<QFileDialog> answer([&](QFileDialog *dialog) {
+        caption = dialog->windowTitle();
+        dialog->reject();
+    });
+    AskDocumentsToOpen(started.window.get(), started.folder.path());
+    QVERIFY(answer.answered());
+    QCOMPARE(caption, Expected(abbreviation, OpenDialogCaption));
+    const bool russian = abbreviation == QLatin1String("RUS");
+    QCOMPARE(caption.contains(QStringLiteral("Открыть")), russian);
+}
+
+void TestLanguages::headingDialogResizes() {
+    TStartedWindow started(QStringLiteral("LanguageEnglish"));
+    TForm5 *headings = started.window->HeadingDialog();
+    headings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(headings));
+    QCOMPARE(headings->size(), QSize(490, 248));
+    QVERIFY(headings->windowFlags() & Qt::WindowMaximizeButtonHint);
+    auto *list = headings->findChild<QListWidget *>(QStringLiteral("CheckListBox1"));
+    QVERIFY(list);
+    const QSize listBefore = list->size();
+    headings->resize(900, 600);
+    headings->layout()->activate();
+    QCOMPARE(headings->size(), QSize(900, 600));
+    // The list takes the room; the buttons keep their size.
+    QCOMPARE(list->width() - listBefore.width(), 900 - 490);
+    QCOMPARE(list->height() - listBefore.height(), 600 - 248);
+    // It cannot be made smaller than its controls need.
+    headings->resize(100, 80);
+    QVERIFY(headings->width() >= headings->layout()->minimumSize().width());
+    QVERIFY(LayoutProblems(headings).isEmpty());
+    headings->hide();
+}
+
+void TestLanguages::noTextCutOrCovered_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("English") << "LanguageEnglish";
+    QTest::newRow("German") << "LanguageGerman";
+    QTest::newRow("Russian") << "LanguageRussian";
+    QTest::newRow("Dutch") << "LanguageDutch";
+}
+
+// Every window at the size it opens with, every page of the Options dialog:
+// no text cut, no tab elided, no control over another, and room for a title.
+void TestLanguages::noTextCutOrCovered() {
+    QFETCH(QString, item);
+    TStartedWindow started(item);
+    TForm1 &window = *started.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList problems = LayoutProblems(&window);
+    if (window.Edit3()->width() < 200)
+        problems.append(QStringLiteral("title box only ") +
+                        QString::number(window.Edit3()->width()) + QStringLiteral(" px wide"));
+    TForm2 *options = window.OptionsDialog();
+    options->show();
+    QVERIFY(QTest::qWaitForWindowExposed(options));
+    for (int page = 0; page < options->PageControl1()->count(); ++page) {
+        options->PageControl1()->setCurrentIndex(page);
+        options->layout()->activate();
+        for (const QString &problem : LayoutProblems(options))
+            problems.append(options->PageControl1()->tabText(page) + QStringLiteral(": ") +
+                            problem);
+    }
+    options->hide();
+    for (QWidget *dialog : std::initializer_list<QWidget *>{
+             window.HeadingDialog(), window.StatisticsDialog(), window.AboutBox()}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        for (const QString &problem : LayoutProblems(dialog))
+            problems.append(dialog->objectName() + QStringLiteral(": ") + problem);
+        dialog->hide();
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -291,7 +291,9 @@ void TestMainWindowConvert::escapeDuringLargeRun_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("cancels");
     QTest::newRow("nominal: Escape in the title box stops the run") << "Edit3" << true;
-    QTest::newRow("Escape in the preview does not") << "RichEdit1" << false;
+    QTest::newRow("Escape in the preview stops it as well") << "RichEdit1" << true;
+    QTest::newRow("Escape in the paragraph rule box") << "ComboBox2" << true;
+    QTest::newRow("no Escape: the whole page") << QString() << false;
 }
 
 void TestMainWindowConvert::escapeDuringLargeRun() {
@@ -309,18 +311,22 @@ void TestMainWindowConvert::escapeDuringLargeRun() {
     fixture.window->RichEdit1()->SetPreviewText(text);
     const QString target = fixture.Path(QStringLiteral("large.html"));
     fixture.window->SetOutputFileName(target);
-    QWidget *focused = fixture.window->findChild<QWidget *>(focus);
-    QVERIFY(focused);
-    // The key waits in the queue until the run lets pending events through.
-    QCoreApplication::postEvent(focused,
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    if (!focus.isEmpty()) {
+        QWidget *focused = fixture.window->findChild<QWidget *>(focus);
+        QVERIFY(focused);
+        // The key waits in the queue until the run lets pending events through.
+        QCoreApplication::postEvent(
+            focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    }
     fixture.window->ToolButton7Click();
 
     const QString page = Text(TWindowFixture::ReadFile(target));
     QVERIFY(page.endsWith(QStringLiteral("</table></div></body></html>\r\n")));
     const bool complete = page.contains(QStringLiteral("line %1 of").arg(Lines - 1));
     QCOMPARE(complete, !cancels);
-    QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+    // A stopped run says its page is partial instead of "Complete!".
+    QCOMPARE(fixture.desktop.messages,
+             QStringList{cancels ? Messages::CancelledPartialPage() : Messages::Complete()});
     QVERIFY(!fixture.app.Run.CancelRequested);
 }
 

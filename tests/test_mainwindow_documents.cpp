@@ -5,11 +5,13 @@
 #include "test_mainwindow_support.h"
 
 #include "engine/messages.h"
+#include "ui/commands.h"
 #include "ui/previewedit.h"
 
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QStringEncoder>
 #include <QTextCursor>
@@ -55,6 +57,12 @@ private slots:
     void openFileShowsTitleAndProposedName_data();
     void openFileShowsTitleAndProposedName();
     void openFileCancelledChangesNothing();
+    void failedOpenKeepsTheDocument_data();
+    void failedOpenKeepsTheDocument();
+    void binaryFileAsksBeforeLoading_data();
+    void binaryFileAsksBeforeLoading();
+    void editedTextAsksBeforeItIsDiscarded_data();
+    void editedTextAsksBeforeItIsDiscarded();
     void openDosTextConvertsItWhileDropLoadsItUnconverted();
     void openRtfShowsItsFormatting();
     void pasteFileTakesClipboardText();
@@ -131,13 +139,183 @@ void TestMainWindowDocuments::openFileCancelledChangesNothing() {
     QCOMPARE(fixture.app.Options.OpenPath, openPath);
 }
 
+void TestMainWindowDocuments::failedOpenKeepsTheDocument_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("no permission to read") << "unreadable";
+}
+
+// A file that cannot be opened or read leaves the preview, its undo history,
+// the title and the output name exactly as they were: the next Convert must
+// not replace the first document's page with an empty one.
+void TestMainWindowDocuments::failedOpenKeepsTheDocument() {
+    QFETCH(QString, kind);
+    TWindowFixture fixture;
+    const QString first = fixture.WriteFile(QStringLiteral("first.txt"), "First Title\nbody\n");
+    fixture.desktop.fileAnswers = {first};
+    fixture.window->ToolButton2Click();
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    QTextCursor cursor(preview->document());
+    cursor.movePosition(QTextCursor::End);
+    preview->setTextCursor(cursor);
+    QTest::keyClicks(preview, QStringLiteral("typed"));
+    const QString text = preview->PreviewText();
+    const QString title = fixture.window->Edit3()->text();
+    const QString outputName = fixture.window->OutputFileName();
+    QVERIFY(preview->document()->isUndoAvailable());
+
+    QString failing = fixture.Path(QStringLiteral("second.txt"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("second.txt")));
+    } else if (kind == QLatin1String("unreadable")) {
+        fixture.WriteFile(QStringLiteral("second.txt"), "Second\n");
+        QFile::setPermissions(failing, QFileDevice::Permissions());
+        QFile probe(failing);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission (root)");
+    }
+    fixture.desktop.saveAnswers = {QMessageBox::Discard};
+    fixture.desktop.fileAnswers = {failing};
+    fixture.window->ToolButton2Click();
+
+    QCOMPARE(fixture.desktop.messages.size(), 1);
+    QVERIFY2(fixture.desktop.messages.first().contains(QStringLiteral("second.txt")),
+             qPrintable(fixture.desktop.messages.first()));
+    QCOMPARE(preview->PreviewText(), text);
+    QCOMPARE(fixture.window->Edit3()->text(), title);
+    QCOMPARE(fixture.window->OutputFileName(), outputName);
+    QCOMPARE(fixture.window->Edit4()->text(), outputName);
+    QVERIFY(preview->document()->isUndoAvailable());
+    QVERIFY(fixture.window->Command(TCommand::Undo)->isEnabled());
+    preview->UndoEdit();
+    QVERIFY(preview->PreviewText() != text);
+}
+
+void TestMainWindowDocuments::binaryFileAsksBeforeLoading_data() {
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("nominal: Open, No keeps the document") << false << false;
+    QTest::newRow("Open, Yes loads it as text") << false << true;
+    QTest::newRow("drop, No keeps the document") << true << false;
+}
+
+void TestMainWindowDocuments::binaryFileAsksBeforeLoading() {
+    QFETCH(bool, drop);
+    QFETCH(bool, answer);
+    TWindowFixture fixture;
+    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("kept text"));
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("kept.html")));
+    // A program file: it passes for text by the DOS test alone.
+    QFile program(QCoreApplication::applicationFilePath());
+    QVERIFY(program.open(QIODevice::ReadOnly));
+    const QString binary = fixture.WriteFile(QStringLiteral("tool.txt"), program.read(65536));
+    fixture.desktop.yesNoAnswers = {answer};
+    if (drop) {
+        DropFile(*fixture.window, binary);
+    } else {
+        fixture.desktop.fileAnswers = {binary};
+        fixture.window->ToolButton2Click();
+    }
+
+    QCOMPARE(fixture.desktop.yesNoQuestions,
+             QStringList{QDir::toNativeSeparators(binary) +
+                         QStringLiteral(" looks like a binary file. Load it as text?")});
+    if (answer) {
+        QVERIFY(fixture.window->RichEdit1()->PreviewText() != QStringLiteral("kept text"));
+        QCOMPARE(fixture.window->OutputFileName(), fixture.app.Options.SavePath + "tool.html");
+    } else {
+        QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QStringLiteral("kept text"));
+        QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("kept.html")));
+    }
+    // Text files load without the question.
+    fixture.desktop.yesNoQuestions.clear();
+    fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("plain.txt"), "Plain\n")};
+    fixture.window->ToolButton2Click();
+    QVERIFY(fixture.desktop.yesNoQuestions.isEmpty());
+    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Plain"));
+}
+
+void TestMainWindowDocuments::editedTextAsksBeforeItIsDiscarded_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    const int save = QMessageBox::Save;
+    const int discard = QMessageBox::Discard;
+    const int cancel = QMessageBox::Cancel;
+    for (const char *command : {"New", "Open", "Paste file", "Close", "Exit"}) {
+        const QByteArray tag(command);
+        const QString name = QString::fromLatin1(command);
+        QTest::newRow(tag + ": unedited, no question") << name << false << 0 << true;
+        QTest::newRow(tag + ": Cancel keeps the text") << name << true << cancel << false;
+        QTest::newRow(tag + ": Discard goes on") << name << true << discard << true;
+        QTest::newRow(tag + ": Save converts, then goes on") << name << true << save << true;
+    }
+}
+
+void TestMainWindowDocuments::editedTextAsksBeforeItIsDiscarded() {
+    QFETCH(QString, command);
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    TWindowFixture fixture([](TConversionOptions &o) {
+        o.ViewResults = false;
+        o.Library = false;
+        o.ConfirmHeading = false;
+    });
+    const QString first = fixture.WriteFile(QStringLiteral("first.txt"), "First\nbody\n");
+    const QString second = fixture.WriteFile(QStringLiteral("second.txt"), "Second\nbody\n");
+    fixture.desktop.fileAnswers = {first};
+    fixture.window->ToolButton2Click();
+    const QString page = fixture.window->OutputFileName();
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    if (edited)
+        QTest::keyClicks(preview, QStringLiteral("Edited "));
+    const QString text = preview->PreviewText();
+    if (answer)
+        fixture.desktop.saveAnswers = {QMessageBox::StandardButton(answer)};
+    QApplication::clipboard()->setText(QStringLiteral("Pasted\n"));
+    fixture.desktop.messages.clear();
+
+    bool closed = false;
+    if (command == QLatin1String("New")) {
+        fixture.window->CreateClick();
+    } else if (command == QLatin1String("Open")) {
+        fixture.desktop.fileAnswers = {second};
+        fixture.window->ToolButton2Click();
+    } else if (command == QLatin1String("Paste file")) {
+        fixture.window->ToolButton3Click();
+    } else if (command == QLatin1String("Close")) {
+        closed = fixture.window->close();
+    } else {
+        fixture.window->Exit1Click();
+        closed = fixture.desktop.quitRequests == 1;
+    }
+
+    QCOMPARE(fixture.desktop.saveQuestions.size(), edited ? 1 : 0);
+    if (command == QLatin1String("Close") || command == QLatin1String("Exit"))
+        QCOMPARE(closed, replaced);
+    else
+        QCOMPARE(preview->PreviewText() == text, !replaced);
+    // Save wrote the edited text's page before it went.
+    const QString written = QString::fromUtf8(TWindowFixture::ReadFile(page));
+    QCOMPARE(written.contains(QStringLiteral("Edited")), answer == QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+}
+
 void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted() {
     TWindowFixture fixture;
     const QString source = fixture.WriteFile(QStringLiteral("dos.txt"), DosCyrillicText());
     const QString caption = fixture.window->windowTitle();
     QStringList captions;
-    QObject::connect(fixture.window.get(), &QWidget::windowTitleChanged,
-                     [&](const QString &title) { captions.append(title); });
+    QList<Qt::CursorShape> pointersWhileLoading;
+    QObject::connect(fixture.window.get(), &QWidget::windowTitleChanged, [&](const QString &title) {
+        captions.append(title);
+        if (const QCursor *pointer = QApplication::overrideCursor())
+            pointersWhileLoading.append(pointer->shape());
+    });
     fixture.desktop.fileAnswers = {source};
     fixture.window->ToolButton2Click();
     QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
@@ -145,6 +323,9 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
              qPrintable(fixture.window->Edit3()->text()));
     // The caption says so while the DOS text is converted, and then comes back.
     QCOMPARE(captions, (QStringList{caption + Messages::LoadingDosText(), caption}));
+    // The pointer is busy while the file loads, and normal again afterwards.
+    QCOMPARE(pointersWhileLoading.value(0), Qt::WaitCursor);
+    QVERIFY(!QApplication::overrideCursor());
 
     captions.clear();
     DropFile(*fixture.window, source);

@@ -37,6 +37,10 @@ private slots:
     void fontCommandSetsFaceSizeStyleAndColour();
     void convertedFileGetsLibraryRow();
     void libraryCommandOpensThePage();
+    void noBrowserIsReported_data();
+    void noBrowserIsReported();
+    void windowPlacementSurvivesARestart_data();
+    void windowPlacementSurvivesARestart();
     void statisticsShowTheStoredTotal_data();
     void statisticsShowTheStoredTotal();
 };
@@ -158,6 +162,73 @@ void TestMainWindowSettings::libraryCommandOpensThePage() {
     fixture.window->Command(TCommand::Library)->trigger();
     QCOMPARE(fixture.desktop.openedUrls,
              QList<QUrl>{QUrl::fromLocalFile(fixture.Path(QStringLiteral("library.html")))});
+}
+
+void TestMainWindowSettings::noBrowserIsReported_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file"); // the file opened, in the program folder; any when empty
+    QTest::newRow("nominal: Library") << "Library"
+                                      << "library.html";
+    QTest::newRow("Help (F1): whichever help page it found") << "Help" << QString();
+    QTest::newRow("the written page (Run browser)") << "Convert"
+                                                    << "page.html";
+}
+
+// When no browser or viewer can be started, a message says so and names the
+// file instead of nothing happening at all.
+void TestMainWindowSettings::noBrowserIsReported() {
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    TWindowFixture fixture([](TConversionOptions &o) {
+        o.ConfirmHeading = false;
+        o.Library = false;
+        o.ViewResults = true;
+    });
+    fixture.desktop.browserStarts = false;
+    if (command == QLatin1String("Library")) {
+        fixture.window->Command(TCommand::Library)->trigger();
+    } else if (command == QLatin1String("Help")) {
+        fixture.window->Command(TCommand::Help)->trigger();
+    } else {
+        fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("Page\ntext"));
+        fixture.window->SetOutputFileName(fixture.Path(file));
+        fixture.window->ToolButton7Click();
+    }
+
+    QCOMPARE(fixture.desktop.openedUrls.size(), 1);
+    const QString opened = fixture.desktop.openedUrls.first().toLocalFile();
+    QVERIFY2(file.isEmpty() || opened.endsWith(u'/' + file), qPrintable(opened));
+    QCOMPARE(fixture.desktop.messages.value(0),
+             opened + QStringLiteral(": no browser or viewer could be started for it"));
+}
+
+void TestMainWindowSettings::windowPlacementSurvivesARestart_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("nominal") << QRect(173, 142, 640, 455);
+    QTest::newRow("near the top left corner") << QRect(1, 1, 500, 400);
+    QTest::newRow("large") << QRect(40, 30, 1100, 760);
+}
+
+// Closing saves the frame's corner and the window's size; the next start puts
+// the frame back at the same place with the same size, every time.
+void TestMainWindowSettings::windowPlacementSurvivesARestart() {
+    QFETCH(QRect, frame);
+    TWindowFixture fixture;
+    fixture.window->move(frame.topLeft());
+    fixture.window->resize(frame.size());
+    QCOMPARE(fixture.window->frameGeometry().topLeft(), frame.topLeft());
+    QVERIFY(fixture.window->close());
+    for (int start = 0; start < 3; ++start) {
+        TApplicationState app;
+        app.ProgramFolder = fixture.app.ProgramFolder;
+        LoadSettingsAtStartUp(app);
+        TForm1 window(app, fixture.desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.frameGeometry().topLeft(), frame.topLeft());
+        QCOMPARE(window.size(), frame.size());
+        QVERIFY(window.close());
+    }
 }
 
 void TestMainWindowSettings::statisticsShowTheStoredTotal_data() {

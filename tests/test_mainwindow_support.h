@@ -40,6 +40,15 @@ public:
     QList<std::pair<QColor, bool>> colorAnswers;
     // The fonts the font dialog ends on, taken in order; none left means "cancelled".
     QList<QFont> fontAnswers;
+    // The answers to Save/Discard/Cancel questions, taken in order; none left
+    // means Discard. The questions asked, in order.
+    QList<QMessageBox::StandardButton> saveAnswers;
+    QStringList saveQuestions;
+    // The answers to Yes/No questions, taken in order; none left means No.
+    QList<bool> yesNoAnswers;
+    QStringList yesNoQuestions;
+    // Whether a browser or viewer can be started for an address.
+    bool browserStarts = true;
     // The folders the main window's open and save dialogs started in, one per dialog.
     QStringList windowDialogFolders;
     // What each question offered: the filter, the proposed name (open
@@ -83,9 +92,22 @@ public:
         font = fontAnswers.takeFirst();
         return true;
     }
-    void OpenUrl(const QUrl &url) override { openedUrls.append(url); }
+    QMessageBox::StandardButton AskSaveDiscardCancel(QWidget *, const QString &text) override {
+        saveQuestions.append(text);
+        return saveAnswers.isEmpty() ? QMessageBox::Discard : saveAnswers.takeFirst();
+    }
+    bool AskYesNo(QWidget *, const QString &text) override {
+        yesNoQuestions.append(text);
+        return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+    }
     void StartProgram(const QString &path) override { startedPrograms.append(path); }
     void QuitApplication() override { ++quitRequests; }
+
+protected:
+    bool HandOverUrl(const QUrl &url) override {
+        openedUrls.append(url);
+        return browserStarts;
+    }
 };
 
 // A shown main window whose program folder, open and save folders are a

@@ -61,6 +61,9 @@ private slots:
     void hintPanelShowsStatusTips();
     void statisticsDialogShowsCounters();
     void aboutBoxLinkOpensSite();
+    void aboutShortcutFromEveryControl_data();
+    void aboutShortcutFromEveryControl();
+    void longFirstLineShowsFromItsStart();
 };
 
 void TestUiPreview::undoRedoCaptionsNameTheEdit_data() {
@@ -356,6 +359,37 @@ void TestUiPreview::aboutBoxLinkOpensSite() {
     QTest::mouseClick(about->ProductName(), Qt::LeftButton);
     QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{QUrl(ProductWebSite)});
     about->hide();
+}
+
+void TestUiPreview::aboutShortcutFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("nominal: the preview") << "RichEdit1";
+    QTest::newRow("the title box, which knows Ctrl+E itself") << "Edit3";
+    QTest::newRow("the read-only Save as box") << "Edit4";
+}
+
+void TestUiPreview::aboutShortcutFromEveryControl() {
+    QFETCH(QString, control);
+    TWindowFixture fixture;
+    QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
+    auto *widget = fixture.window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    TDialogAnswer<TAboutBox> answer([](TAboutBox *about) { about->reject(); });
+    QTest::keyClick(widget, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(answer.answered());
+}
+
+void TestUiPreview::longFirstLineShowsFromItsStart() {
+    TWindowFixture fixture;
+    QString line = QStringLiteral("Beginning of a long first line");
+    while (line.size() < 2000)
+        line += QStringLiteral(" and it goes on");
+    fixture.window->RichEdit1()->SetPreviewText(line + QStringLiteral("\nbody"));
+    QLineEdit *title = fixture.window->Edit3();
+    QCOMPARE(title->text(), line);
+    // The caret at the start keeps the start of the line in view.
+    QCOMPARE(title->cursorPosition(), 0);
 }
 
 QTEST_MAIN(TestUiPreview)

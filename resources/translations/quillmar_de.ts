@@ -55,6 +55,10 @@
         <source>: Загружаем файл в кодировке DOS. Ждите...</source>
         <translation>: Загружаем файл в кодировке DOS. Ждите...</translation>
     </message>
+    <message>
+        <source>Cancelled: the page holds only the part converted so far.</source>
+        <translation>Abgebrochen: Die Seite enthält nur den bis dahin konvertierten Teil.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -67,8 +71,15 @@
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Открыть *.txt файл</source>
-        <translation>Открыть *.txt файл</translation>
+        <source>Open *.txt file</source>
+        <translation>*.txt-Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktop</name>
+    <message>
+        <source>%1: no browser or viewer could be started for it</source>
+        <translation>%1: Es konnte kein Browser und kein Anzeigeprogramm dafür gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -85,10 +96,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>New file</source>
-        <translation>Neue Datei</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -97,16 +104,8 @@
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>Paste file</source>
-        <translation>Datei einfügen</translation>
-    </message>
-    <message>
         <source>Paste file from clipboard</source>
         <translation>Datei aus der Zwischenablage einfügen</translation>
-    </message>
-    <message>
-        <source>Choose path</source>
-        <translation>Speicherort wählen</translation>
     </message>
     <message>
         <source>Choose path to save html</source>
@@ -117,16 +116,8 @@
         <translation>Dateinamen erzeugen</translation>
     </message>
     <message>
-        <source>Convert</source>
-        <translation>Konvertieren</translation>
-    </message>
-    <message>
         <source>Convert and save</source>
         <translation>Konvertieren und speichern</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Choose font face and font color</source>
@@ -141,30 +132,6 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>Alles auswählen</translation>
-    </message>
-    <message>
-        <source>Save to file</source>
-        <translation>In Datei speichern</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -173,44 +140,8 @@
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über Quillmar</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation>Bibliothek</translation>
-    </message>
-    <message>
-        <source>Library manager</source>
-        <translation>Bibliotheksverwaltung</translation>
-    </message>
-    <message>
         <source>Click to launch Library manager</source>
         <translation>Klicken, um die Bibliotheksverwaltung zu starten</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russisch</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Niederländisch</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Space (Tab)</source>
@@ -231,6 +162,90 @@
     <message>
         <source>Smart Search</source>
         <translation>Intelligente Suche</translation>
+    </message>
+    <message>
+        <source>&amp;New file</source>
+        <translation>&amp;Neue Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open file</source>
+        <translation>Datei &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste file</source>
+        <translation>Datei &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose path</source>
+        <translation>Speicher&amp;ort wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Generate file name</source>
+        <translation>Dateinamen e&amp;rzeugen</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>Konvert&amp;ieren</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Schriftart</translation>
+    </message>
+    <message>
+        <source>Op&amp;tions</source>
+        <translation>O&amp;ptionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Save to file</source>
+        <translation>In Datei &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über Quillmar</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Library</source>
+        <translation>&amp;Bibliothek</translation>
+    </message>
+    <message>
+        <source>Library &amp;manager</source>
+        <translation>Bibliotheks&amp;verwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
     </message>
 </context>
 <context>
@@ -348,22 +363,6 @@
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Informationen</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
         <source>Fast options</source>
         <translation>Schnelloptionen</translation>
     </message>
@@ -410,6 +409,30 @@
     <message>
         <source>Select rule that best describes new paragraph</source>
         <translation>Wählen Sie die Regel, die den Beginn eines neuen Absatzes am besten beschreibt</translation>
+    </message>
+    <message>
+        <source>%1 looks like a binary file. Load it as text?</source>
+        <translation>%1 scheint eine Binärdatei zu sein. Als Text laden?</translation>
+    </message>
+    <message>
+        <source>The text has changed since it was loaded or converted. Convert it first?</source>
+        <translation>Der Text wurde seit dem Laden oder der letzten Konvertierung geändert. Zuerst konvertieren?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Informationen</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
     </message>
 </context>
 <context>

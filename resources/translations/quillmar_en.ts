@@ -55,6 +55,10 @@
         <source>: Загружаем файл в кодировке DOS. Ждите...</source>
         <translation>: Загружаем файл в кодировке DOS. Ждите...</translation>
     </message>
+    <message>
+        <source>Cancelled: the page holds only the part converted so far.</source>
+        <translation>Cancelled: the page holds only the part converted so far.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -67,8 +71,15 @@
         <translation>All files (*)</translation>
     </message>
     <message>
-        <source>Открыть *.txt файл</source>
-        <translation>Открыть *.txt файл</translation>
+        <source>Open *.txt file</source>
+        <translation>Open *.txt file</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktop</name>
+    <message>
+        <source>%1: no browser or viewer could be started for it</source>
+        <translation>%1: no browser or viewer could be started for it</translation>
     </message>
 </context>
 <context>
@@ -85,10 +96,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>New file</source>
-        <translation>New file</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>New</translation>
     </message>
@@ -97,16 +104,8 @@
         <translation>Open file</translation>
     </message>
     <message>
-        <source>Paste file</source>
-        <translation>Paste file</translation>
-    </message>
-    <message>
         <source>Paste file from clipboard</source>
         <translation>Paste file from clipboard</translation>
-    </message>
-    <message>
-        <source>Choose path</source>
-        <translation>Choose path</translation>
     </message>
     <message>
         <source>Choose path to save html</source>
@@ -117,16 +116,8 @@
         <translation>Generate file name</translation>
     </message>
     <message>
-        <source>Convert</source>
-        <translation>Convert</translation>
-    </message>
-    <message>
         <source>Convert and save</source>
         <translation>Convert and save</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Font</translation>
     </message>
     <message>
         <source>Choose font face and font color</source>
@@ -141,30 +132,6 @@
         <translation>Help</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <source>Save to file</source>
-        <translation>Save to file</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -173,44 +140,8 @@
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation>Library</translation>
-    </message>
-    <message>
-        <source>Library manager</source>
-        <translation>Library manager</translation>
-    </message>
-    <message>
         <source>Click to launch Library manager</source>
         <translation>Click to launch Library manager</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russian</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Dutch</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Open</translation>
     </message>
     <message>
         <source>Space (Tab)</source>
@@ -231,6 +162,90 @@
     <message>
         <source>Smart Search</source>
         <translation>Smart Search</translation>
+    </message>
+    <message>
+        <source>&amp;New file</source>
+        <translation>&amp;New file</translation>
+    </message>
+    <message>
+        <source>&amp;Open file</source>
+        <translation>&amp;Open file</translation>
+    </message>
+    <message>
+        <source>&amp;Paste file</source>
+        <translation>&amp;Paste file</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose path</source>
+        <translation>C&amp;hoose path</translation>
+    </message>
+    <message>
+        <source>&amp;Generate file name</source>
+        <translation>&amp;Generate file name</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>Con&amp;vert</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Font</translation>
+    </message>
+    <message>
+        <source>Op&amp;tions</source>
+        <translation>Op&amp;tions</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Save to file</source>
+        <translation>&amp;Save to file</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Library</source>
+        <translation>&amp;Library</translation>
+    </message>
+    <message>
+        <source>Library &amp;manager</source>
+        <translation>Library &amp;manager</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
     </message>
 </context>
 <context>
@@ -348,22 +363,6 @@
         <translation>Toolbar</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>Fast options</source>
         <translation>Fast options</translation>
     </message>
@@ -410,6 +409,30 @@
     <message>
         <source>Select rule that best describes new paragraph</source>
         <translation>Select rule that best describes new paragraph</translation>
+    </message>
+    <message>
+        <source>%1 looks like a binary file. Load it as text?</source>
+        <translation>%1 looks like a binary file. Load it as text?</translation>
+    </message>
+    <message>
+        <source>The text has changed since it was loaded or converted. Convert it first?</source>
+        <translation>The text has changed since it was loaded or converted. Convert it first?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
     </message>
 </context>
 <context>

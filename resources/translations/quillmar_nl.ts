@@ -55,6 +55,10 @@
         <source>: Загружаем файл в кодировке DOS. Ждите...</source>
         <translation>: Загружаем файл в кодировке DOS. Ждите...</translation>
     </message>
+    <message>
+        <source>Cancelled: the page holds only the part converted so far.</source>
+        <translation>Afgebroken: de pagina bevat alleen het deel dat tot dan toe is geconverteerd.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -67,8 +71,15 @@
         <translation>Alle bestanden (*)</translation>
     </message>
     <message>
-        <source>Открыть *.txt файл</source>
-        <translation>Открыть *.txt файл</translation>
+        <source>Open *.txt file</source>
+        <translation>*.txt-bestand openen</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktop</name>
+    <message>
+        <source>%1: no browser or viewer could be started for it</source>
+        <translation>%1: er kon geen browser of viewer voor worden gestart</translation>
     </message>
 </context>
 <context>
@@ -85,10 +96,6 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>New file</source>
-        <translation>Nieuw bestand</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
@@ -97,16 +104,8 @@
         <translation>Bestand openen</translation>
     </message>
     <message>
-        <source>Paste file</source>
-        <translation>Bestand plakken</translation>
-    </message>
-    <message>
         <source>Paste file from clipboard</source>
         <translation>Bestand plakken vanaf het klembord</translation>
-    </message>
-    <message>
-        <source>Choose path</source>
-        <translation>Pad kiezen</translation>
     </message>
     <message>
         <source>Choose path to save html</source>
@@ -117,16 +116,8 @@
         <translation>Bestandsnaam genereren</translation>
     </message>
     <message>
-        <source>Convert</source>
-        <translation>Converteren</translation>
-    </message>
-    <message>
         <source>Convert and save</source>
         <translation>Converteren en opslaan</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Lettertype</translation>
     </message>
     <message>
         <source>Choose font face and font color</source>
@@ -141,76 +132,16 @@
         <translation>Help</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Knippen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Plakken</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>Alles selecteren</translation>
-    </message>
-    <message>
-        <source>Save to file</source>
-        <translation>Opslaan in bestand</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Ongedaan maken</translation>
+        <translation>Ongedaan &amp;maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <translation>Opn&amp;ieuw</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Over Quillmar</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistieken</translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation>Bibliotheek</translation>
-    </message>
-    <message>
-        <source>Library manager</source>
-        <translation>Bibliotheekbeheer</translation>
-    </message>
-    <message>
         <source>Click to launch Library manager</source>
         <translation>Klik om Bibliotheekbeheer te starten</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Engels</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Duits</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russisch</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Nederlands</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Openen</translation>
     </message>
     <message>
         <source>Space (Tab)</source>
@@ -231,6 +162,90 @@
     <message>
         <source>Smart Search</source>
         <translation>Slim zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;New file</source>
+        <translation>&amp;Nieuw bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Open file</source>
+        <translation>Bestand &amp;openen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste file</source>
+        <translation>Bestand &amp;plakken</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose path</source>
+        <translation>Pad &amp;kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Generate file name</source>
+        <translation>Bestandsnaam &amp;genereren</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>&amp;Converteren</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Lettertype</translation>
+    </message>
+    <message>
+        <source>Op&amp;tions</source>
+        <translation>Op&amp;ties</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Knipp&amp;en</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Alles &amp;selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;Save to file</source>
+        <translation>Opslaan in &amp;bestand</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over Quillmar</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistieken</translation>
+    </message>
+    <message>
+        <source>&amp;Library</source>
+        <translation>&amp;Bibliotheek</translation>
+    </message>
+    <message>
+        <source>Library &amp;manager</source>
+        <translation>Bibliotheekbehee&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
     </message>
 </context>
 <context>
@@ -329,7 +344,7 @@
     <name>quillmar::TForm1</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Ongedaan maken</translation>
+        <translation>Ongedaan &amp;maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -346,22 +361,6 @@
     <message>
         <source>Toolbar</source>
         <translation>Werkbalk</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bewerken</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Informatie</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Taal</translation>
     </message>
     <message>
         <source>Fast options</source>
@@ -410,6 +409,30 @@
     <message>
         <source>Select rule that best describes new paragraph</source>
         <translation>Kies de regel die het begin van een nieuwe alinea het best beschrijft</translation>
+    </message>
+    <message>
+        <source>%1 looks like a binary file. Load it as text?</source>
+        <translation>%1 lijkt een binair bestand. Als tekst laden?</translation>
+    </message>
+    <message>
+        <source>The text has changed since it was loaded or converted. Convert it first?</source>
+        <translation>De tekst is gewijzigd sinds hij is geladen of geconverteerd. Eerst converteren?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Informatie</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Taal</translation>
     </message>
 </context>
 <context>

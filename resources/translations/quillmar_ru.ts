@@ -55,6 +55,10 @@
         <source>: Загружаем файл в кодировке DOS. Ждите...</source>
         <translation>: Загружаем файл в кодировке DOS. Ждите...</translation>
     </message>
+    <message>
+        <source>Cancelled: the page holds only the part converted so far.</source>
+        <translation>Прервано: страница содержит только уже преобразованную часть.</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -67,7 +71,7 @@
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <source>Открыть *.txt файл</source>
+        <source>Open *.txt file</source>
         <translation>Открыть *.txt файл</translation>
     </message>
 </context>
@@ -83,11 +87,14 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TDesktop</name>
     <message>
-        <source>New file</source>
-        <translation>Новый файл</translation>
+        <source>%1: no browser or viewer could be started for it</source>
+        <translation>%1: не удалось запустить браузер или программу просмотра</translation>
     </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>New</source>
         <translation>Создать</translation>
@@ -97,16 +104,8 @@
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>Paste file</source>
-        <translation>Вставить файл</translation>
-    </message>
-    <message>
         <source>Paste file from clipboard</source>
         <translation>Вставить файл из буфера обмена</translation>
-    </message>
-    <message>
-        <source>Choose path</source>
-        <translation>Выбрать путь</translation>
     </message>
     <message>
         <source>Choose path to save html</source>
@@ -117,16 +116,8 @@
         <translation>Сгенерировать имя файла</translation>
     </message>
     <message>
-        <source>Convert</source>
-        <translation>Преобразовать</translation>
-    </message>
-    <message>
         <source>Convert and save</source>
         <translation>Преобразовать и сохранить</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Choose font face and font color</source>
@@ -141,30 +132,6 @@
         <translation>Справка</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Select all</source>
-        <translation>Выделить всё</translation>
-    </message>
-    <message>
-        <source>Save to file</source>
-        <translation>Сохранить в файл</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
@@ -173,44 +140,8 @@
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Статистика</translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation>Библиотека</translation>
-    </message>
-    <message>
-        <source>Library manager</source>
-        <translation>Диспетчер библиотеки</translation>
-    </message>
-    <message>
         <source>Click to launch Library manager</source>
         <translation>Нажмите, чтобы запустить диспетчер библиотеки</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Английский</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Немецкий</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Нидерландский</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
     </message>
     <message>
         <source>Space (Tab)</source>
@@ -231,6 +162,90 @@
     <message>
         <source>Smart Search</source>
         <translation>Интеллектуальный поиск</translation>
+    </message>
+    <message>
+        <source>&amp;New file</source>
+        <translation>&amp;Новый файл</translation>
+    </message>
+    <message>
+        <source>&amp;Open file</source>
+        <translation>&amp;Открыть файл</translation>
+    </message>
+    <message>
+        <source>&amp;Paste file</source>
+        <translation>&amp;Вставить файл</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose path</source>
+        <translation>Выбрать &amp;путь</translation>
+    </message>
+    <message>
+        <source>&amp;Generate file name</source>
+        <translation>С&amp;генерировать имя файла</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>П&amp;реобразовать</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Шрифт</translation>
+    </message>
+    <message>
+        <source>Op&amp;tions</source>
+        <translation>Н&amp;астройки</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Выд&amp;елить всё</translation>
+    </message>
+    <message>
+        <source>&amp;Save to file</source>
+        <translation>&amp;Сохранить в файл</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>С&amp;татистика</translation>
+    </message>
+    <message>
+        <source>&amp;Library</source>
+        <translation>&amp;Библиотека</translation>
+    </message>
+    <message>
+        <source>Library &amp;manager</source>
+        <translation>&amp;Диспетчер библиотеки</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>Со&amp;здать</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Откр&amp;ыть</translation>
     </message>
 </context>
 <context>
@@ -348,22 +363,6 @@
         <translation>Панель инструментов</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Информация</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
         <source>Fast options</source>
         <translation>Быстрые настройки</translation>
     </message>
@@ -410,6 +409,30 @@
     <message>
         <source>Select rule that best describes new paragraph</source>
         <translation>Выберите правило, которое лучше всего описывает начало нового абзаца</translation>
+    </message>
+    <message>
+        <source>%1 looks like a binary file. Load it as text?</source>
+        <translation>%1 похож на двоичный файл. Загрузить его как текст?</translation>
+    </message>
+    <message>
+        <source>The text has changed since it was loaded or converted. Convert it first?</source>
+        <translation>Текст изменён после загрузки или преобразования. Сначала преобразовать его?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Информация</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,7 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
     TRunningGuard guard(run);
 
     run.LineIndex = 0;
+    run.Cancelled = false;
     run.SetSourceText(ctx.Host.PreviewText());
     run.RunCharacters = 0;
     run.MinEpigraphIndent = o.MinEpSpace;
@@ -141,6 +142,7 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
 
     run.CancelRequested = false;
     ConvertRemainingLines(ctx);
+    run.Cancelled = run.CancelRequested;
     run.CancelRequested = false;
     if (o.Stats)
         CountStatistics(ctx);

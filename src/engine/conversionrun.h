@@ -25,6 +25,7 @@ struct TConversionRun {
     int HeadingCursor = 0;
     QString ParagraphTag = QStringLiteral("<p>");
     bool CancelRequested = false;
+    bool Cancelled = false; // the last run stopped at Escape: its page is partial
     QString ListMarkers;
     QString RuleMarkers;
     int MinEpigraphIndent = 35;

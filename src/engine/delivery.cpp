@@ -59,7 +59,11 @@ void DeliverDocument(TRunContext &ctx) {
 }
 
 void EndRun(TRunContext &ctx) {
-    if (ctx.Options.ExitWhenDone && !ctx.Host.BatchConversion())
+    // A run stopped by Escape says its page is partial, even where a
+    // finished one would end the program.
+    if (ctx.Run.Cancelled)
+        ctx.Host.ShowMessage(Messages::CancelledPartialPage());
+    else if (ctx.Options.ExitWhenDone && !ctx.Host.BatchConversion())
         ctx.Host.QuitApplication();
     else
         ctx.Host.ShowMessage(Messages::Complete());

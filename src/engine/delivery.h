@@ -8,7 +8,8 @@ namespace quillmar {
 // after a file, opens it when ViewResults is on and adds the library row.
 void DeliverDocument(TRunContext &ctx);
 
-// Ends the program (ExitWhenDone outside a batch) or says "Complete!".
+// Ends the program (ExitWhenDone outside a batch) or says "Complete!"; a run
+// stopped by Escape says that its page holds only the part converted so far.
 void EndRun(TRunContext &ctx);
 
 } // namespace quillmar

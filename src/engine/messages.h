@@ -10,6 +10,9 @@ struct Messages {
     Q_DECLARE_TR_FUNCTIONS(Messages)
 public:
     static QString Complete() { return tr("Complete!"); }
+    static QString CancelledPartialPage() {
+        return tr("Cancelled: the page holds only the part converted so far.");
+    }
     static QString Headings() { return tr("Headings:"); }
     static QString Found() { return tr("found"); }
     static QString FilesProcessed() { return tr("Files processed"); }

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 
 namespace quillmar {
 
@@ -52,7 +53,9 @@ void TForm1::RunConversion() {
     TConvertCommandsLock lock{Command(TCommand::Convert), Command(TCommand::ChoosePath)};
     TRunContext context{m_app.Options, m_app.Run, m_app.Headings, *m_host};
     try {
-        ConversionRun(context);
+        // From a finished page on, the text counts as saved.
+        if (ConversionRun(context) == TRunOutcome::Completed && !m_app.Run.Cancelled)
+            RichEdit1()->document()->setModified(false);
     } catch (const std::exception &error) {
         StatusPanels()->FinishProgress();
         ShowError(error);
@@ -131,6 +134,7 @@ void TForm1::ConvertBatchMatches(const QStringList &matches) {
         // The batch adds no empty line after the loaded text.
         const TLoadedDocument document = LoadDocumentShowingDosCaption(path);
         RichEdit1()->SetPreviewDocument(document.text, document.formats);
+        RichEdit1()->document()->setModified(false);
         SetOutputFileName(BatchOutputName(path));
         TRunContext context{m_app.Options, m_app.Run, m_app.Headings, *m_host};
         TConvertCommandsLock lock{Command(TCommand::Convert), Command(TCommand::ChoosePath)};

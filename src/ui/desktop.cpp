@@ -2,6 +2,7 @@
 
 #include "ui/filedialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFontDialog>
@@ -46,8 +47,30 @@ bool TDesktop::ChooseFont(QWidget *parent, QFont &font) {
     return chosen;
 }
 
+QMessageBox::StandardButton TDesktop::AskSaveDiscardCancel(QWidget *parent, const QString &text) {
+    return QMessageBox::question(parent, QCoreApplication::applicationName(), text,
+                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                 QMessageBox::Save);
+}
+
+bool TDesktop::AskYesNo(QWidget *parent, const QString &text) {
+    return QMessageBox::question(parent, QCoreApplication::applicationName(), text,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 void TDesktop::OpenUrl(const QUrl &url) {
-    QDesktopServices::openUrl(url);
+    if (HandOverUrl(url))
+        return;
+    const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    ShowMessage(
+        QApplication::activeWindow(),
+        QCoreApplication::translate("TDesktop", "%1: no browser or viewer could be started for it")
+            .arg(name));
+}
+
+bool TDesktop::HandOverUrl(const QUrl &url) {
+    return QDesktopServices::openUrl(url);
 }
 
 void TDesktop::OpenPath(const QString &path) {

@@ -2,6 +2,7 @@
 
 #include "platform/shell.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -33,7 +34,13 @@ public:
                                        const QString &fileName);
     // The font dialog, starting from `font`; false when the user cancelled.
     virtual bool ChooseFont(QWidget *parent, QFont &font);
-    // The shell's default action on a file or web address; failures are not reported.
+    // A question with Save, Discard and Cancel buttons; Cancel when the box is
+    // closed otherwise.
+    virtual QMessageBox::StandardButton AskSaveDiscardCancel(QWidget *parent, const QString &text);
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool AskYesNo(QWidget *parent, const QString &text);
+    // The shell's default action on a file or web address; when no program
+    // can be started for it, a message says so and names the file or address.
     virtual void OpenUrl(const QUrl &url);
     // A kept or written file handed to its default application.
     void OpenPath(const QString &path) override;
@@ -41,6 +48,11 @@ public:
     void StartProgram(const QString &path) override;
     // Stops the message loop without closing the main window.
     virtual void QuitApplication();
+
+protected:
+    // Hands the address to the desktop's default program; false when none
+    // could be started.
+    virtual bool HandOverUrl(const QUrl &url);
 };
 
 } // namespace quillmar

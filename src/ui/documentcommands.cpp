@@ -9,6 +9,7 @@
 #include "ui/previewloading.h"
 
 #include "engine/messages.h"
+#include "platform/binarydetection.h"
 #include "platform/linesplit.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -18,14 +19,27 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QTextDocument>
 
 namespace quillmar {
 
 namespace {
+
+// The busy pointer while a file is read and put into the preview, whatever
+// way the load ends.
+class TBusyPointer {
+public:
+    TBusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyPointer() { QApplication::restoreOverrideCursor(); }
+    TBusyPointer(const TBusyPointer &) = delete;
+    TBusyPointer &operator=(const TBusyPointer &) = delete;
+};
 
 bool ClipboardHoldsText() {
     const QMimeData *data = QApplication::clipboard()->mimeData();
@@ -39,6 +53,40 @@ bool ClipboardHoldsText() {
 
 void TForm1::LoadDocumentIntoPreview(const TLoadedDocument &document) {
     RichEdit1()->SetPreviewDocument(WithEmptyLineAppended(document.text), document.formats);
+    RichEdit1()->document()->setModified(false);
+}
+
+bool TForm1::MayLoadAsText(const QString &path) {
+    // Only a regular file is looked into: reading a pipe or a device could
+    // block, and the loading refuses those with its own message.
+    if (!QFileInfo(path).isFile())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the loading reports why
+    if (!LooksLikeBinary(file.read(BinaryTestLength)))
+        return true;
+    return m_desktop.AskYesNo(
+        this,
+        tr("%1 looks like a binary file. Load it as text?").arg(QDir::toNativeSeparators(path)));
+}
+
+bool TForm1::MayDiscardText() {
+    // The document counts as modified from the first edit after a load or a
+    // finished conversion until it is undone back to that state.
+    if (!RichEdit1()->document()->isModified())
+        return true;
+    switch (m_desktop.AskSaveDiscardCancel(
+        this, tr("The text has changed since it was loaded or converted. Convert it first?"))) {
+    case QMessageBox::Save:
+        ToolButton7Click();
+        // A conversion that did not finish keeps the text.
+        return !RichEdit1()->document()->isModified();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 TLoadedDocument TForm1::LoadDocumentShowingDosCaption(const QString &path) {
@@ -57,20 +105,29 @@ void TForm1::ShowReadingWarnings(const QStringList &warnings) {
 }
 
 void TForm1::CreateClick() {
+    if (!MayDiscardText())
+        return;
     RichEdit1()->SetPreviewText(QString());
     Edit3()->setFocus();
     SetOutputFileName(OutputNameForNewText(m_app.Options, NameSources(), false));
 }
 
 void TForm1::ToolButton2Click() {
+    if (!MayDiscardText())
+        return;
     const QString folder = m_app.Options.SavePaths ? m_app.Options.OpenPath : QString();
     Edit3()->setFocus();
     const QStringList chosen = m_desktop.ChooseDocumentsToOpen(this, folder);
     if (chosen.isEmpty())
         return;
     const QString source = chosen.first(); // further files of the selection are ignored
+    if (!MayLoadAsText(source))
+        return;
     try {
-        RichEdit1()->SetPreviewText(QString());
+        // The document is read whole before anything of the window changes: a
+        // file that cannot be opened, read or decoded leaves the preview, its
+        // undo history, the title and the output name as they were.
+        const TBusyPointer busy;
         const TLoadedDocument document = LoadDocumentShowingDosCaption(source);
         LoadDocumentIntoPreview(document);
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), source));
@@ -89,18 +146,23 @@ void TForm1::ToolButton3Click() {
         ShowCaretPosition();
         return;
     }
+    if (!MayDiscardText())
+        return;
     RichEdit1()->SetPreviewText(QString());
     Edit3()->setFocus();
     RichEdit1()->PasteClipboardAsDocument();
+    RichEdit1()->document()->setModified(false);
     SetOutputFileName(OutputNameForNewText(m_app.Options, NameSources(), true));
     ShowCaretPosition();
 }
 
 void TForm1::OpenDroppedFile(const QString &path) {
+    if (!MayDiscardText() || !MayLoadAsText(path))
+        return;
     try {
-        RichEdit1()->SetPreviewText(QString());
-        Edit3()->setFocus();
+        const TBusyPointer busy;
         const TLoadedDocument document = LoadDocument(path, TDosTest::Off);
+        Edit3()->setFocus();
         LoadDocumentIntoPreview(document);
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), path));
         ShowReadingWarnings(document.warnings);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTextDocument>
 
 namespace quillmar {
 
@@ -64,6 +65,8 @@ void TForm1::Redo2Click() {
 
 void TForm1::RichEdit1Change() {
     Edit3()->setText(TrimmedText(RichEdit1()->FirstLine()));
+    // A long first line shows from its start.
+    Edit3()->setCursorPosition(0);
     RefreshUndoCaptions();
 }
 
@@ -101,9 +104,12 @@ void TForm1::RefreshPreviewForRule(int rule) {
         TPreviewRefreshScope scope(*this, *RichEdit1(),
                                    tr(": Please wait. Updating Preview area..."));
         const QString text = RichEdit1()->PreviewText();
+        const bool edited = RichEdit1()->document()->isModified();
         RichEdit1()->SetWrapping(rule == ParSmartSearch);
-        // Reloading drops the formatting of a rich-text document and re-wraps.
+        // Reloading drops the formatting of a rich-text document and re-wraps;
+        // an edited text stays one to be asked about.
         RichEdit1()->SetPreviewText(text);
+        RichEdit1()->document()->setModified(edited);
     }
     RichEdit1()->ApplyPreviewMargins();
     ShowCaretPosition();

@@ -18,7 +18,7 @@ void ShowFilterNamesOnly(QFileDialog &dialog) {
 } // namespace
 
 QStringList AskDocumentsToOpen(QWidget *parent, const QString &folder) {
-    QFileDialog dialog(parent, QFileDialog::tr("Открыть *.txt файл"));
+    QFileDialog dialog(parent, QFileDialog::tr("Open *.txt file"));
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);

@@ -2,11 +2,13 @@
 
 #include "engine/messages.h"
 #include "settings/conversionoptions.h"
+#include "ui/layoutrefresh.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,9 +17,10 @@ namespace quillmar {
 
 namespace {
 
-// The dialog's frame: 490 x 248, larger only when its controls cannot fit in it
-// (long button texts of a language); the heading list takes what is left.
-constexpr QSize SmallestSize(490, 248);
+// The dialog opens at 490 x 248, larger only when its controls cannot fit in
+// it (long button texts of a language); the user may resize it, and the
+// heading list takes whatever room there is.
+constexpr QSize DesignedSize(490, 248);
 
 QPushButton *MakeButton(QWidget *parent, const char *name) {
     auto *button = new QPushButton(parent);
@@ -74,6 +77,8 @@ void TForm5::BuildLayout() {
     for (QPushButton *button :
          {m_checkAll, m_uncheckAll, m_checkSelected, m_uncheckSelected, m_changeSettings})
         buttons->addWidget(button);
+    // Compact enough for the designed height.
+    buttons->setSpacing(4);
     buttons->addStretch(1);
 
     auto *right = new QVBoxLayout;
@@ -84,7 +89,15 @@ void TForm5::BuildLayout() {
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(right);
-    setFixedSize(layout->minimumSize().expandedTo(SmallestSize));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    FitToDesignedSize();
+}
+
+void TForm5::FitToDesignedSize() {
+    RefreshLayoutHints(*this);
+    layout()->activate();
+    setMinimumSize(layout()->minimumSize());
+    resize(minimumSize().expandedTo(DesignedSize));
 }
 
 void TForm5::RetranslateUi() {
@@ -111,7 +124,7 @@ void TForm5::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
         // Room for the new language's button texts.
-        setFixedSize(layout()->minimumSize().expandedTo(SmallestSize));
+        FitToDesignedSize();
     }
     QDialog::changeEvent(event);
 }

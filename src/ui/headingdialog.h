@@ -52,6 +52,8 @@ private:
     void RefreshCountCaption();
     void RetranslateUi();
     void BuildLayout();
+    // The smallest size the controls allow, opened at the designed size or that.
+    void FitToDesignedSize();
 
     TConversionOptions &m_options;
     std::function<bool()> m_showOptions;

@@ -80,6 +80,8 @@ void TForm1::ToolButton9Click() {
 }
 
 void TForm1::Exit1Click() {
+    if (!m_app.Run.Running && !MayDiscardText())
+        return;
     // Ends the program without closing the window: nothing is saved.
     m_app.Run.CancelRequested = true;
     m_desktop.QuitApplication();

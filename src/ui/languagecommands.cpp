@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace quillmar {
 
@@ -50,6 +51,8 @@ void TForm1::SelectStartUpLanguage() {
 
 void TForm1::SwitchLanguage(QAction *item) {
     const QRect bounds = geometry();
+    // The title box stays as the user left it, typed over or not.
+    const QString title = Edit3()->text();
     if (!m_startingUp) {
         m_app.Options.Clang = item->objectName();
         // The choice and every other setting are written before anything
@@ -79,6 +82,10 @@ void TForm1::SwitchLanguage(QAction *item) {
     }
     ComboBox2()->setCurrentIndex(rule);
     m_app.Options.ParType = rule;
+    if (!m_startingUp) {
+        Edit3()->setText(title);
+        Edit3()->setCursorPosition(0);
+    }
 }
 
 void TForm1::ShowLanguageCheck() {

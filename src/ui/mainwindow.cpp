@@ -7,6 +7,8 @@
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
 #include "ui/desktop.h"
+#include "ui/escapecancel.h"
+#include "ui/frameplacement.h"
 #include "ui/headingdialog.h"
 #include "ui/hintdisplay.h"
 #include "ui/optionsdialog.h"
@@ -28,11 +30,13 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -73,6 +77,8 @@ TForm1::TForm1(TApplicationState &app, TDesktop &desktop, QWidget *parent)
     setAcceptDrops(true);
     // Hints stay longer than Qt's default, set once for the program's life.
     QCoreApplication::instance()->installEventFilter(new THintDisplay(this));
+    new TEscapeCancel(*this, [this] { m_app.Run.CancelRequested = true; });
+    m_framePlacement = new TFramePlacement(*this);
 
     m_preview = new TPreviewEdit;
     BuildToolBar();
@@ -102,6 +108,8 @@ TForm1::TForm1(TApplicationState &app, TDesktop &desktop, QWidget *parent)
     RichEdit1Change();
     AssignLanguageCommands();
     SelectStartUpLanguage();
+    // Setting the window up is no edit of the (empty) text.
+    m_preview->document()->setModified(false);
     m_startingUp = false;
 }
 
@@ -204,15 +212,19 @@ QWidget *TForm1::BuildFastOptions() {
     for (int rule = 0; rule < ParagraphRuleCount; ++rule)
         m_paragraphRule->addItem(QString());
 
+    // The paragraph rule shares the row of the "Save as" box, so that the
+    // title box keeps its room in languages with long rule names.
     auto *grid = new QGridLayout(m_fastOptions);
     grid->addWidget(m_saveAsLabel, 0, 0);
-    grid->addWidget(m_saveAsBox, 0, 1, 1, 4);
+    grid->addWidget(m_saveAsBox, 0, 1);
+    grid->addWidget(m_paragraphLabel, 0, 2);
+    grid->addWidget(m_paragraphRule, 0, 3);
     grid->addWidget(m_titleLabel, 1, 0);
     grid->addWidget(m_titleBox, 1, 1);
-    grid->addWidget(m_applyTitle, 1, 2);
-    grid->addWidget(m_paragraphLabel, 1, 3);
-    grid->addWidget(m_paragraphRule, 1, 4);
+    grid->addWidget(m_applyTitle, 1, 2, 1, 2);
     grid->setColumnStretch(1, 1);
+    m_titleBox->setMinimumWidth(200);
+    m_saveAsBox->setMinimumWidth(200);
     return m_fastOptions;
 }
 
@@ -227,10 +239,10 @@ QWidget *TForm1::BuildPreviewGroup() {
 void TForm1::RetranslateUi() {
     m_commands->Retranslate();
     m_toolBar->setWindowTitle(tr("Toolbar"));
-    m_fileMenu->setTitle(tr("File"));
-    m_editMenu->setTitle(tr("Edit"));
-    m_informationMenu->setTitle(tr("Information"));
-    m_languageMenu->setTitle(tr("Language"));
+    m_fileMenu->setTitle(tr("&File"));
+    m_editMenu->setTitle(tr("&Edit"));
+    m_informationMenu->setTitle(tr("&Information"));
+    m_languageMenu->setTitle(tr("&Language"));
     m_fastOptions->setTitle(tr("Fast options"));
     m_previewGroup->setTitle(tr("Preview"));
     m_saveAsLabel->setText(tr("Save as"));
@@ -321,11 +333,13 @@ void TForm1::ConnectControls() {
     connect(m_paragraphRule, &QComboBox::activated, this, &TForm1::ComboBox2Change);
     connect(m_applyTitle, &QCheckBox::toggled, this,
             [this](bool on) { m_app.Options.ApplyTitle = on; });
-    // Escape and the caret display listen to these controls (FormKeyDown);
+    // The caret display and the About shortcut listen to these controls;
     // the "Save as" box also opens the save dialog on a double click.
     for (QWidget *control :
          std::initializer_list<QWidget *>{m_saveAsBox, m_titleBox, m_applyTitle, m_paragraphRule})
         control->installEventFilter(this);
+    // The preview knows Ctrl+E as well (end of line on some desktops).
+    m_preview->installEventFilter(this);
 }
 
 void TForm1::AddLibraryManagerCommand() {
@@ -338,7 +352,8 @@ void TForm1::AddLibraryManagerCommand() {
 
 void TForm1::ApplyOptionsToWindow() {
     const TConversionOptions &o = m_app.Options;
-    move(qMax(o.POS.Left, 1), qMax(o.POS.Top, 1));
+    // Top and Left are the frame's corner, as StoreWindowStateInOptions saves them.
+    m_framePlacement->Place(QPoint(qMax(o.POS.Left, 1), qMax(o.POS.Top, 1)));
     resize(o.POS.Width, o.POS.Height);
     m_applyTitle->setChecked(o.ApplyTitle);
     ApplyPreviewFont();
@@ -414,6 +429,10 @@ void TForm1::SaveAllSettings() {
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {
+    if (!m_app.Run.Running && !MayDiscardText()) {
+        event->ignore();
+        return;
+    }
     // A run under way stops at its next line; the window closes regardless.
     m_app.Run.CancelRequested = true;
     StoreWindowStateInOptions();
@@ -446,16 +465,21 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::KeyPress)
+    // A line edit claims Ctrl+E (end of line) before the window's shortcut
+    // sees it; About must open from the title and "Save as" boxes too.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->keyCombination() ==
+            Command(TCommand::About)->shortcut()[0])
+        return true;
+    if (event->type() == QEvent::KeyPress && watched != m_preview)
         FormKeyDown(static_cast<QKeyEvent *>(event));
     else if (watched == m_saveAsBox && event->type() == QEvent::MouseButtonDblClick)
         Savepath1Click();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FormKeyDown(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape)
-        m_app.Run.CancelRequested = true;
+void TForm1::FormKeyDown(QKeyEvent *) {
+    // Escape is watched for the whole window by TEscapeCancel.
     ShowCaretPosition();
 }
 

@@ -23,6 +23,7 @@ class TDesktop;
 class TForm2;
 class TForm4;
 class TForm5;
+class TFramePlacement;
 class TPreviewEdit;
 class TStatusPanels;
 class TWindowHost;
@@ -162,6 +163,11 @@ private:
     void ShowError(const std::exception &error);
     TNameSources NameSources() const;
     void LoadDocumentIntoPreview(const TLoadedDocument &document);
+    // Asks before a text edited since it was loaded or converted is replaced
+    // or dropped: Save converts it. True when the command may go on.
+    bool MayDiscardText();
+    // Asks before a file whose start looks binary is loaded as text.
+    bool MayLoadAsText(const QString &path);
     TLoadedDocument LoadDocumentShowingDosCaption(const QString &path);
     void ShowReadingWarnings(const QStringList &warnings);
     void ConvertBatchMatches(const QStringList &matches);
@@ -195,6 +201,7 @@ private:
     TForm2 *m_optionsDialog = nullptr;
     TForm4 *m_statisticsDialog = nullptr;
     TAboutBox *m_aboutBox = nullptr;
+    TFramePlacement *m_framePlacement = nullptr;
 
     QAction *m_languageItem = nullptr; // the language of the loaded module, if any
     bool m_startingUp = true;          // until the window and its dialogs exist

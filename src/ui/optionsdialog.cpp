@@ -1,5 +1,7 @@
 #include "ui/optionsdialog.h"
 
+#include "ui/layoutrefresh.h"
+
 #include "platform/fileerror.h"
 #include "settings/contextmenuverbs.h"
 #include "ui/desktop.h"
@@ -27,6 +29,10 @@ TForm2::TForm2(TApplicationState &app, TDesktop &desktop, QString &authorName,
     m_texts.BeginBuild(this);
     setWindowTitle(tr("Options"));
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    // Every tab in full: the dialog grows to the width of all of them rather
+    // than eliding their texts or scrolling some away.
+    m_pages->setUsesScrollButtons(false);
+    m_pages->setElideMode(Qt::ElideNone);
     m_pages->addTab(BuildMainPage(), tr("Main"));
     m_pages->addTab(BuildCssPage(), tr("CSS"));
     m_pages->addTab(BuildHeadingsPage(), tr("Headings"));
@@ -37,8 +43,7 @@ TForm2::TForm2(TApplicationState &app, TDesktop &desktop, QString &authorName,
     layout->addWidget(m_pages);
     BuildButtons();
     m_texts.EndBuild(this);
-    // A fixed dialog frame, as large as its pages need.
-    setFixedSize(sizeHint());
+    FitToPages();
     // The options were loaded with the main window; the dialog only shows them.
     ShowOptions();
 }
@@ -48,9 +53,15 @@ void TForm2::changeEvent(QEvent *event) {
         m_texts.Retranslate();
         // The template box's hint names the chosen file, in every language.
         SetControlHint(m_templateBox, m_app.Options.ExtName);
-        setFixedSize(sizeHint());
+        FitToPages();
     }
     QDialog::changeEvent(event);
+}
+
+// A fixed dialog frame, as large as the largest page needs in the current language.
+void TForm2::FitToPages() {
+    RefreshLayoutHints(*this);
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void TForm2::BuildButtons() {

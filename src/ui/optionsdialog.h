@@ -61,6 +61,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void FitToPages();
     QWidget *BuildMainPage();
     QGroupBox *BuildConvertingGroup(QWidget *page);
     QGroupBox *BuildSizesGroup(QWidget *page);

@@ -266,10 +266,6 @@ void TPreviewEdit::keyPressEvent(QKeyEvent *event) {
         m_mayHoldLineSeparators = true;
     TPendingUndoKind kind(m_undoKinds, KindOfKey(event));
     QTextEdit::keyPressEvent(event);
-    // Escape cancels a run only from the window's other controls; here it
-    // must not travel on to the window.
-    if (event->key() == Qt::Key_Escape)
-        event->accept();
 }
 
 TUndoKind TPreviewEdit::KindOfKey(const QKeyEvent *event) const {
@@ -355,6 +351,8 @@ void TPreviewEdit::HistoryCleared() {
     m_mayHoldLineSeparators = false;
     ApplyPreviewMargins();
     m_undoKinds.Reset();
+    // A text put in whole is the state edits are counted from.
+    document()->setModified(false);
     emit UndoStateChanged();
 }
 

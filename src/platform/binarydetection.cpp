@@ -1,0 +1,32 @@
+#include "platform/binarydetection.h"
+
+namespace quillmar {
+
+namespace {
+
+bool StartsWithWideByteOrderMark(QByteArrayView head) {
+    return head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") ||
+           head.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
+}
+
+bool IsTextControl(unsigned char c) {
+    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x1A || c == 0x1B;
+}
+
+} // namespace
+
+bool LooksLikeBinary(QByteArrayView head) {
+    if (StartsWithWideByteOrderMark(head))
+        return false;
+    qsizetype controls = 0;
+    for (const char byte : head) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c == 0)
+            return true;
+        if ((c < 0x20 && !IsTextControl(c)) || c == 0x7F)
+            ++controls;
+    }
+    return controls * 10 > head.size();
+}
+
+} // namespace quillmar

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArrayView>
+
+namespace quillmar {
+
+// How many bytes of a file's start LooksLikeBinary is meant to see.
+constexpr qsizetype BinaryTestLength = 8192;
+
+// True when the start of a file looks like a program, an image or other
+// binary data rather than text: it holds a NUL byte, or more than one byte in
+// ten is a control character that text does not use. Tab, line and page
+// breaks, escape and the DOS end-of-file mark count as text; so does any data
+// that begins with a UTF-16 or UTF-32 byte order mark, whose NULs are text.
+bool LooksLikeBinary(QByteArrayView head);
+
+} // namespace quillmar

@@ -1,0 +1,55 @@
+#include "ui/frameplacement.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace quillmar {
+
+namespace {
+
+// How long after being shown a window may still receive its frame; later
+// moves are the user's own.
+constexpr int FramingTimeMs = 3000;
+
+} // namespace
+
+TFramePlacement::TFramePlacement(QWidget &window) : QObject(&window), m_window(window) {
+    m_window.installEventFilter(this);
+}
+
+void TFramePlacement::Place(QPoint framePosition) {
+    m_framePosition = framePosition;
+    m_window.move(framePosition);
+    m_pending = !m_window.isVisible();
+}
+
+bool TFramePlacement::eventFilter(QObject *, QEvent *event) {
+    if (!m_pending)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        QTimer::singleShot(FramingTimeMs, this, [this] { m_pending = false; });
+        CorrectOnceFramed();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        CorrectOnceFramed();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void TFramePlacement::CorrectOnceFramed() {
+    // Without a frame (no window manager, offscreen) both rectangles agree.
+    if (!m_window.isVisible() || m_window.frameGeometry() == m_window.geometry())
+        return;
+    m_pending = false;
+    // Now that the frame is known, move() places the frame itself.
+    if (m_window.frameGeometry().topLeft() != m_framePosition)
+        m_window.move(m_framePosition);
+}
+
+} // namespace quillmar
