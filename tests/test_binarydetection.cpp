@@ -36,6 +36,13 @@ void TestBinaryDetection::startsOfFiles_data() {
         << QByteArray("\xFF\xFEH\x00i\x00\n\x00", 8) << false;
     QTest::newRow("UTF-16BE with byte order mark")
         << QByteArray("\xFE\xFF\x00H\x00i\x00\n", 8) << false;
+    {
+        const QString text = QStringLiteral("Plain words of a letter, line after line.\n");
+        const QString repeated = text.repeated(20);
+        QTest::newRow("UTF-16LE without a mark")
+            << QByteArray(reinterpret_cast<const char *>(repeated.utf16()), repeated.size() * 2)
+            << false;
+    }
     // Control characters without NULs: a tenth is still text, more is not.
     QByteArray tenth(90, 'a');
     tenth.append(QByteArray(10, '\x01'));

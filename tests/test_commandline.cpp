@@ -61,6 +61,7 @@ private slots:
     void pagesOfTheBatchAreNoInputs();
     void noDisplayExplainsTheHeadlessWay();
     void helpListsEveryOption();
+    void binaryFileIsConvertedWithAWarning();
 };
 
 void TestCommandLine::init() {
@@ -215,6 +216,17 @@ void TestCommandLine::helpListsEveryOption() {
     for (const char *option : {"--settings-dir", "--output", "--encoding", "--quiet", "--help",
                                "--version", "--output=FILE", "Exit status", "standard input"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
+}
+
+void TestCommandLine::binaryFileIsConvertedWithAWarning() {
+    const QString program = Path(QStringLiteral("program.bin"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    const TProcessResult r = RunQuillmar(
+        {QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(), program});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err.trimmed(),
+             program + QStringLiteral(": looks like a binary file; converted as text"));
+    QVERIFY(QFileInfo(Path(QStringLiteral("program.html"))).size() > 1000);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

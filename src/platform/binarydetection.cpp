@@ -1,5 +1,7 @@
 #include "platform/binarydetection.h"
 
+#include "platform/textcodec.h"
+
 namespace quillmar {
 
 namespace {
@@ -16,7 +18,12 @@ bool IsTextControl(unsigned char c) {
 } // namespace
 
 bool LooksLikeBinary(QByteArrayView head) {
-    if (StartsWithWideByteOrderMark(head))
+    // UTF-16 text, with or without its mark, is full of NUL bytes; without a
+    // mark it is told only from enough of them.
+    constexpr qsizetype ShortestUnmarkedUtf16 = 64;
+    if (StartsWithWideByteOrderMark(head) ||
+        (head.size() >= ShortestUnmarkedUtf16 &&
+         Utf16WithoutMark(head, head.size() - head.size() % 2)))
         return false;
     qsizetype controls = 0;
     for (const char byte : head) {

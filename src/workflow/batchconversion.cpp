@@ -1,10 +1,12 @@
 #include "workflow/batchconversion.h"
 
+#include "platform/binarydetection.h"
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/folderlisting.h"
 #include "platform/pathbytes.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 #include "workflow/fileloading.h"
 #include "workflow/inputreading.h"
 
@@ -107,13 +109,19 @@ TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, cons
                              const QString &outputName, QStringList &readingWarnings,
                              const QByteArray &encoding) {
     RefuseOwnSourceAsOutput(path, outputName);
+    readingWarnings.clear();
+    // Nothing the user asked for is skipped, but a page of a program's bytes
+    // deserves a word.
+    if (path != QLatin1String("-") && LooksLikeBinary(ReadFileHead(path, BinaryTestLength)))
+        readingWarnings.append(DisplayPath(path) +
+                               QStringLiteral(": looks like a binary file; converted as text"));
     if (path == QLatin1String("-")) {
         app.Document.PreviewText = ReadStandardInputText();
     } else if (!encoding.isEmpty()) {
         app.Document.PreviewText = LoadDocumentInEncoding(path, encoding);
     } else {
         TLoadedDocument document = LoadDocument(path, TDosTest::On);
-        readingWarnings = std::move(document.warnings);
+        readingWarnings += document.warnings;
         app.Document.PreviewText = std::move(document.text);
     }
     app.Document.TitleText = TitleFromText(app.Document.PreviewText);
