@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Convert to html" verb as desktop entries: which extensions have a file
 // type, what ticking and unticking does to the user's applications folder, how
 // the settings load and save see it, and that file managers can read the entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installing with `cmake --install` into a temporary prefix: the installed
 // program converts files and keeps its own files in the user's configuration
 // folder, and the launcher and the icon are where the desktop looks for them.

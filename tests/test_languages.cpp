@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching the interface language: from the Language menu, at start-up from
 // the stored choice or the system locale, and with a language module missing.
 // The expected texts are read from the built language modules themselves, so

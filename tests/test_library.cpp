@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library page (creation, rows, the marker), the library commands behind
 // the shell, and the statistics figures of the dialog.
 #include "library/librarycommands.h"

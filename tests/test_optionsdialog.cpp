@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog: every control of every page edits its field and OK
 // writes it to the settings file; Cancel brings the stored values back but
 // keeps a chosen colour; the controls that act at once; the template marker

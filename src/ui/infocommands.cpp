@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help, About, Statistics, the library page and its manager, the font and
 // Exit.
 
