@@ -11,6 +11,14 @@ QString LanguageAbbreviation(int localeId) {
     return QString();
 }
 
+QString QtLanguageCode(int localeId) {
+    for (const TLanguage &language : Languages) {
+        if (language.LocaleId == localeId)
+            return QLatin1String(language.QtCode);
+    }
+    return QString();
+}
+
 int DefaultLocaleId(const QLocale &locale) {
     switch (locale.language()) {
     case QLocale::German:
