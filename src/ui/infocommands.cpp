@@ -54,7 +54,7 @@ void TForm1::Library1Click() {
 }
 
 void TForm1::LibClick() {
-    StartLibraryManager(m_desktop, QCoreApplication::applicationDirPath());
+    StartLibraryManager(m_desktop, ProgramDataFolder());
 }
 
 // The font dialog, then (Qt's font dialog has no colour) the colour of the text.

@@ -18,6 +18,7 @@
 #include "ui/windowhost.h"
 #include "workflow/headlesshost.h"
 #include "workflow/outputnames.h"
+#include "workflow/programfolder.h"
 #include "workflow/workflowstate.h"
 
 #include <QAction>
@@ -330,7 +331,7 @@ void TForm1::ConnectControls() {
 }
 
 void TForm1::AddLibraryManagerCommand() {
-    if (!LibraryManagerPresent(QCoreApplication::applicationDirPath()))
+    if (!LibraryManagerPresent(ProgramDataFolder()))
         return;
     QAction *divider = m_informationMenu->addSeparator();
     divider->setObjectName(QStringLiteral("Divider"));
