@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts one file with the md4c HTML renderer (CommonMark dialect) to standard output,
 // as md4c's own md2html does: read the whole input, render into memory, write once.
 // The benchmark uses it where md2html itself is not packaged.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speed and memory of the headless conversion on a large book-like text, beside the
 # converters a user would otherwise pick.
 #

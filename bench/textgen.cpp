@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a large book-like plain text for the benchmark: the same bytes for the same
 // seed and size on every machine, so figures taken on different days compare.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window copes with a large text: the time to load it into the
 // preview, the time of a conversion to a file from the window, the longest
 // stretch during that run in which the window handled no input and did not

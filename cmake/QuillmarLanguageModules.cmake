@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The language modules: each .ts of resources/translations compiled by
 # lrelease into a file named like the program with the language's
 # abbreviation as extension (quillmar.DEU), written beside the executable,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole conversion run on any text with any options: the run must finish,
 // deliver its document and report completion, and a second run on the same
 // state (as the program does with its single run record) must too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line converter alone, line by line over any text with any options, with
 // the run state set up as the run sets it (headings searched and answered).
 // ConvertLine may only move the heading cursor, forward and within the list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text decoder and the line splitter on any bytes. Valid UTF-8 (after a
 // mark or without one) must come back byte for byte, UTF-16 and single-byte
 // code pages must lose no character, and the lines must tile the text exactly,

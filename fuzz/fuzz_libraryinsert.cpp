@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding a row to any library page, for any title and preview text: the page
 // is either left byte for byte as it was (no marker line) or gains the row
 // directly before its first marker line, every other line kept as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile file under any text and any values written into it: writing a
 // key never changes another key, a value once read survives being written back
 // by WriteValue (so a load followed by a save keeps it), and a saved file reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader on any bytes: it gives text or throws its format error,
 // nothing else. Inputs are given an RTF opening when they lack one, so that
 // the fuzzer spends its time inside documents rather than on the first check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole settings load and save over any quillmar.ini and change.ini: what
 // a load makes of them is saved, and a second load of that gives the same
 // values (its save writes the same files) without a single correction.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Included from the top-level CMakeLists.txt before any target, so that the
 # whole project is built with coverage feedback for libFuzzer and with the
 # address and undefined-behaviour checks; only the fuzz targets get libFuzzer's

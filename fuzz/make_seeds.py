@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of fuzz/corpus/ (run from anywhere; overwrites the seeds).
 
 The conversion seeds start with an options block laid out as TFuzzBytes reads

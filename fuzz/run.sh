@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each for SECONDS (default 60).
 # Stops with exit status 1 at the first finding: a crash, a sanitizer report,
 # a broken promise, an input that runs longer than 10 s or needs over 2 GB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling binary files from text by their first kilobytes.
 
 #include "platform/binarydetection.h"

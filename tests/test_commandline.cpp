@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as people who script converters use it: GNU option forms,
 // standard input, encodings, wildcards in folder names, and no display.
 #include "support/quillmarprocess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole documents from the conversion run: head and frame, title and first
 // line, the finishing steps, paragraph modes, epigraphs, search and replace,
 // templates, delivery, statistics, progress and cancellation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole documents through the program: realistic texts converted by
 // `quillmar --convert` with their own settings folder, every line of the
 // written page compared with the page kept beside the text.

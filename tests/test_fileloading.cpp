@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a document file: UTF-8 and DOS text, UTF-8 with stray bytes, UTF-16
 // without a mark, rich text, the extension rule that chooses between them, and
 // the errors that name the file.

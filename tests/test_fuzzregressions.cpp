@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults the fuzz targets of fuzz/ found, kept as readable cases so that they
 // stay fixed in every build, not only in the clang fuzzing build.
 #include "library/librarypage.h"

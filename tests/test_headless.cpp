@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless command line: what it converts, what it prints, and how it
 // reports bad input without losing or truncating anything.
 #include "support/quillmarprocess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installing with `cmake --install` into a temporary prefix: the installed
 // program converts files and keeps its own files in the user's configuration
 // folder, and the launcher and the icon are where the desktop looks for them.
@@ -93,6 +94,9 @@ private slots:
     void installedProgramKeepsFilesPerUser();
     void launcherAndIconsAreInPlace();
     void launcherPassesValidation();
+    void companionFilesAreInPlace_data();
+    void companionFilesAreInPlace();
+    void metainfoNamesTheInstalledLauncher();
 };
 
 void TestInstall::initTestCase() {
@@ -202,6 +206,43 @@ void TestInstall::launcherPassesValidation() {
             QProcessEnvironment::systemEnvironment());
     QVERIFY2(validation.exitCode == 0 && validation.output.isEmpty(),
              qPrintable(validation.output));
+}
+
+void TestInstall::companionFilesAreInPlace_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("start"); // what the file begins with
+    const QByteArray gzip("\x1f\x8b");
+    QTest::newRow("manual page, compressed") << "share/man/man1/quillmar.1.gz" << gzip;
+    QTest::newRow("changelog, compressed") << "share/doc/quillmar/changelog.gz" << gzip;
+    QTest::newRow("machine-readable copyright")
+        << "share/doc/quillmar/copyright"
+        << QByteArray("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+    QTest::newRow("AppStream metainfo")
+        << "share/metainfo/org.quillmar.quillmar.metainfo.xml" << QByteArray("<?xml");
+    QTest::newRow("bash completion, loaded by the command's name")
+        << "share/bash-completion/completions/quillmar" << QByteArray("# SPDX");
+}
+
+void TestInstall::companionFilesAreInPlace() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, start);
+    const QByteArray bytes = ReadAll(Installed(file));
+    QVERIFY2(bytes.startsWith(start), qPrintable(file));
+}
+
+void TestInstall::metainfoNamesTheInstalledLauncher() {
+    // Software centres find the program's launcher by the metainfo's
+    // desktop id; it must be the installed one.
+    QXmlStreamReader xml(
+        ReadAll(Installed(QStringLiteral("share/metainfo/org.quillmar.quillmar.metainfo.xml"))));
+    QString launchable;
+    while (!xml.atEnd() && launchable.isEmpty()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"launchable")
+            launchable = xml.readElementText();
+    }
+    QVERIFY(!xml.hasError());
+    QCOMPARE(launchable, QStringLiteral("quillmar.desktop"));
+    QVERIFY(QFile::exists(Installed(QStringLiteral("share/applications/") + launchable)));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching the interface language: from the Language menu, at start-up from
 // the stored choice or the system locale, and with a language module missing.
 // The expected texts are read from the built language modules themselves, so
@@ -8,6 +9,8 @@
 
 #include "engine/messages.h"
 #include "localization/languagemodule.h"
+#include "localization/languages.h"
+#include "localization/qttranslation.h"
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
 #include "ui/commands.h"
@@ -72,6 +75,8 @@ const TText PathsPage{"quillmar::TForm2", "Paths and names"};
 const TText StatisticsCaption{"quillmar::TForm4", "Statistics"};
 const TText HeadingsCaption{"quillmar::TForm5", "Confirm found headings"};
 const TText AboutCaption{"quillmar::TAboutBox", "About"};
+const TText AboutLicence{"quillmar::TAboutBox",
+                         "Free software under the GNU General Public License, version 3 or later."};
 const TText NoClipboardText{"Messages", "There is no text in the clipboard"};
 const TText OpenDialogCaption{"QFileDialog", "Open *.txt file"};
 
@@ -406,6 +411,10 @@ void TestLanguages::switchingFromTheMenu() {
     const TShownTexts expected = TShownTexts::In(abbreviation);
     const TShownTexts shown = TShownTexts::Of(window);
     QCOMPARE(shown.List(), expected.List());
+    // The licence line of the About box is translated as well.
+    QCOMPARE(window.AboutBox()->Licence()->text(), Expected(abbreviation, AboutLicence));
+    QCOMPARE(window.AboutBox()->Licence()->text() == QString::fromUtf8(AboutLicence.source),
+             abbreviation == QStringLiteral("ENU"));
     // Some words stay as they are in a language (the key name "Enter"), but
     // every window changes at least one of its texts.
     const QStringList windows = TShownTexts::Windows();
@@ -437,6 +446,27 @@ void TestLanguages::switchingFromTheMenu() {
         QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->text()));
     if (abbreviation == QStringLiteral("ENU"))
         QCOMPARE(shownSize, QSize(490, 248));
+    // Qt's own dialogs speak the language too: its translation was loaded
+    // with the module, and the one of the language before is gone.
+    QString qtCode;
+    for (const TLanguage &language : Languages) {
+        if (abbreviation == QLatin1String(language.Abbreviation))
+            qtCode = QtLanguageCode(language.LocaleId);
+    }
+    const QString qtFile = QtTranslationsFolder() + "/qtbase_" + qtCode + ".qm";
+    if (!QFileInfo::exists(qtFile))
+        QSKIP("Qt's translations are not installed (package qt6-translations-l10n)");
+    QTranslator qt;
+    QVERIFY(qt.load(qtFile));
+    for (const auto &[context, source] :
+         {std::pair{"QFileDialog", "Look in:"}, std::pair{"QPlatformTheme", "Cancel"},
+          std::pair{"QColorDialog", "&Basic colors"}, std::pair{"QFontDialog", "&Font"}}) {
+        const QString own = qt.translate(context, source);
+        QCOMPARE(QCoreApplication::translate(context, source),
+                 own.isEmpty() ? QString::fromLatin1(source) : own);
+        if (abbreviation != QStringLiteral("ENU"))
+            QVERIFY2(!own.isEmpty() && own != QLatin1String(source), source);
+    }
     QCOMPARE(started.CheckedItems(), QStringList{item});
     QCOMPARE(started.app.Options.Clang, item);
     QVERIFY(SettingsText(started.app.ProgramFolder).contains(QStringLiteral("Clang=") + item));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library page (creation, rows, the marker), the library commands behind
 // the shell, and the statistics figures of the dialog.
 #include "library/librarycommands.h"
@@ -7,6 +8,7 @@
 #include "library/statisticstext.h"
 #include "platform/fileerror.h"
 #include "platform/shell.h"
+#include "workflow/programfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +92,8 @@ private slots:
 
     void libraryCommandOpensThePage();
     void libraryManagerIsOfferedOnlyWhenPresent();
+    void libraryManagerIsLookedForInTheDataFolder_data();
+    void libraryManagerIsLookedForInTheDataFolder();
 
     void groupThousands_data();
     void groupThousands();
@@ -368,6 +372,37 @@ void TestLibrary::libraryManagerIsOfferedOnlyWhenPresent() {
     StartLibraryManager(shell, executableFolder);
     QCOMPARE(shell.started, QStringList{executableFolder + QStringLiteral("/library")});
     QVERIFY(shell.opened.isEmpty());
+}
+
+void TestLibrary::libraryManagerIsLookedForInTheDataFolder_data() {
+    QTest::addColumn<bool>("installed");  // share/quillmar beside the bin folder
+    QTest::addColumn<QString>("manager"); // where a "library" program stands
+    QTest::addColumn<QString>("found");   // the path offered; empty: none
+    QTest::newRow("build folder: beside the executable") << false << "bin/library"
+                                                         << "bin/library";
+    QTest::newRow("installed: in the data folder") << true << "share/quillmar/library"
+                                                   << "share/quillmar/library";
+    QTest::newRow("installed: one in bin belongs to another package") << true << "bin/library"
+                                                                      << "";
+}
+
+void TestLibrary::libraryManagerIsLookedForInTheDataFolder() {
+    QFETCH(bool, installed);
+    QFETCH(QString, manager);
+    QFETCH(QString, found);
+    const QString bin = m_folder + QStringLiteral("bin");
+    QVERIFY(QDir().mkpath(bin));
+    if (installed)
+        QVERIFY(QDir().mkpath(m_folder + QStringLiteral("share/quillmar")));
+    WriteAll(m_folder + manager, "#!/bin/sh\n");
+
+    const QString dataFolder = ProgramDataFolderOf(bin);
+    QCOMPARE(LibraryManagerPresent(dataFolder), !found.isEmpty());
+    if (!found.isEmpty()) {
+        TRecordingShell shell;
+        StartLibraryManager(shell, dataFolder);
+        QCOMPARE(shell.started, QStringList{m_folder + found});
+    }
 }
 
 void TestLibrary::groupThousands_data() {

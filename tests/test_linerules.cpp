@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line rules seen through a real conversion run: headings with their
 // confirmation list and table of contents, horizontal lines, tables, lists,
 // search and replace on table rows, and links. Each case gives source lines and

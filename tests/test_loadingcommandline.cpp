@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents in every supported form converted by the quillmar executable with
 // --convert: UTF-8, DOS and windows-1251 text and rich text give the same page,
 // malformed rich text fails alone, leaving an older page untouched, a stray

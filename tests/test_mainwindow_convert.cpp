@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting conversions from the main window: Convert to a file, the
 // clipboard and the preview, the checks Convert makes first, Choose path with
 // the fast-save options, the heading dialog, Escape during a run, and the

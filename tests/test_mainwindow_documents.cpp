@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that put a document into the main window's preview and name
 // its output file: Open file, Paste file, a dropped file, New file, Generate
 // file name (with the mask placeholders and the counter) and Save to file.

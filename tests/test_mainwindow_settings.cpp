@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the files it keeps: closing saves the settings and
 // Exit does not, a failed save never keeps the window open, the window shows
 // what the settings file holds, the library page gets a row per written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line never loses a byte: writes that fail leave the old files
 // as they were and are reported, files that are not plain files are neither
 // read nor replaced, a page never replaces its own source, and processes that

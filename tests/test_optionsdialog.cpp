@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog: every control of every page edits its field and OK
 // writes it to the settings file; Cancel brings the stored values back but
 // keeps a chosen colour; the controls that act at once; the template marker
@@ -7,6 +8,8 @@
 #include "test_mainwindow_support.h"
 
 #include "engine/messages.h"
+#include "platform/filemanageractions.h"
+#include "platform/nautilusscript.h"
 #include "settings/contextmenuverbs.h"
 #include "settings/desktopcontextmenuverbs.h"
 #include "ui/clicklabel.h"
@@ -725,9 +728,11 @@ void TestOptionsDialog::optionsCommandShowsPageLeftAtOk() {
 }
 
 void TestOptionsDialog::contextMenuVerbs() {
-    const QString entry =
-        m_dataHome.path() + QStringLiteral("/applications/quillmar-convert-text-plain.desktop");
-    QFile::remove(entry);
+    // The Dolphin service menu stands for the type's action files.
+    const QStringList actions = TypeActionPaths(m_dataHome.path(), QStringLiteral("text/plain"));
+    const QString entry = actions.first();
+    for (const QString &action : actions)
+        QFile::remove(action);
     TWindowFixture fixture;
     bool txtEnabled = false;
     QVERIFY(RunDialog(fixture, TForm2::AdvancedPage, true, [&](TForm2 *dialog) {
@@ -756,12 +761,13 @@ void TestOptionsDialog::contextMenuVerbs() {
                            QStringLiteral("\" %f")),
              qPrintable(text));
 
-    // Another program removes it: the next reload shows it gone; made by
+    // Another program removes them: the next reload shows it gone; made by
     // hand without Exec, it loads as registered.
     for (const QByteArray &hand : {QByteArray(), QByteArray("[Desktop Entry]\nName=x\n")}) {
-        if (hand.isEmpty())
-            QFile::remove(entry);
-        else {
+        if (hand.isEmpty()) {
+            for (const QString &action : actions)
+                QFile::remove(action);
+        } else {
             QFile file(entry);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(hand);
@@ -779,7 +785,8 @@ void TestOptionsDialog::contextMenuVerbs() {
                 box->click();
         }
     }));
-    QVERIFY(!QFile::exists(entry));
+    for (const QString &action : actions + QStringList{NautilusScriptPath(m_dataHome.path())})
+        QVERIFY2(!QFile::exists(action), qPrintable(action));
 }
 
 void TestOptionsDialog::changeSettingsFromHeadingDialog_data() {

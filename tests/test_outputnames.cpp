@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Output file names: the three naming rules, the mask placeholders and their
 // counter, the clean-up, the extension rules, the folder rules and the anchoring
 // of a name without folder to the current folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile and huge inputs: one endless line, a quarter of a million empty lines, texts made
 // of nothing but separators, list markers, rule characters or blanks, deeply
 // nested rich text, and binary files given to --convert. Each must finish, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader: the plain text it yields from groups, control words and
 // symbols, code pages and Unicode escapes, the destinations it skips, and the
 // malformed input it refuses without crashing or running past its input.

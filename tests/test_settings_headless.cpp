@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless batch with a settings folder of its own: the stored options
 // shape the document, side files and the library page are created, a row is
 // added per written document, and the settings file is never written.

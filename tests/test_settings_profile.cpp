@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile (INI) file under the settings: how values are found and read,
 // how a write changes only what it must, and the text forms of numbers.
 #include "platform/fileerror.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings kept in the program folder: what a save writes and where, what
 // a load makes of awkward stored values, the side files, and what stays intact
 // when a write fails.

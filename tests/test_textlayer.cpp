@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text layer: line splitting, the decision how the bytes of a text file are
 // decoded (byte-order mark, UTF-8, DOS, the system's legacy code page), file
 // reading and atomic writing with their errors.

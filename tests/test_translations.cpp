@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every translation source of resources/translations is complete: each
 // message has a finished, non-empty translation, and no entry is left over
 // from texts the program no longer has. English translates every text to

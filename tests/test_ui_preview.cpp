@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview and the controls around it: the Undo and Redo captions, the
 // caret display, the "Title" and "Paragraph" labels, the paragraph rule's
 // wrapping, web links, the hint panel, and the About and Statistics dialogs.

@@ -339,6 +339,10 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней.</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm1</name>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the screenshots of the main window and the Options dialog in each
 // interface language, switched from the Language menu as a user does:
 //   xvfb-run -a -s "-screen 0 1280x800x24" quillmar-language-screenshots docs/screenshots

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the screenshots of the documentation: the main window with a
 // document, the heading dialog during a conversion, Statistics and About.
 // Run it under a display (Xvfb in CI-less setups):

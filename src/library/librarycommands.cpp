@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/librarycommands.h"
 
 #include "library/librarypage.h"
@@ -17,20 +18,20 @@ const QString LibraryManagerName = QStringLiteral("library");
 
 } // namespace
 
-QString LibraryManagerPath(const QString &executableFolder) {
-    return WithTrailingBackslash(executableFolder) + LibraryManagerName;
+QString LibraryManagerPath(const QString &dataFolder) {
+    return WithTrailingBackslash(dataFolder) + LibraryManagerName;
 }
 
-bool LibraryManagerPresent(const QString &executableFolder) {
-    return QFileInfo(LibraryManagerPath(executableFolder)).isFile();
+bool LibraryManagerPresent(const QString &dataFolder) {
+    return QFileInfo(LibraryManagerPath(dataFolder)).isFile();
 }
 
 void ShowLibrary(TShell &shell, const QString &programFolder) {
     shell.OpenPath(LibraryPagePath(programFolder));
 }
 
-void StartLibraryManager(TShell &shell, const QString &executableFolder) {
-    shell.StartProgram(LibraryManagerPath(executableFolder));
+void StartLibraryManager(TShell &shell, const QString &dataFolder) {
+    shell.StartProgram(LibraryManagerPath(dataFolder));
 }
 
 } // namespace quillmar

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "localization/languagemodule.h"
 
 #include "localization/languages.h"
+#include "localization/qttranslation.h"
 #include "workflow/programfolder.h"
 
 #include <QCoreApplication>
@@ -61,6 +63,11 @@ const QTranslator *LoadLanguageModule(int localeId, const TModuleLookup &lookup)
     std::unique_ptr<QTranslator> module = FindModule(abbreviation, lookup);
     if (!module)
         return nullptr;
+    // Qt's translation goes in first: translators installed later are asked
+    // first, so the module's own texts win over Qt's.
+    if (CurrentModule())
+        QCoreApplication::removeTranslator(CurrentModule().get());
+    ReplaceQtTranslation(LoadQtTranslation(QtLanguageCode(localeId), QtTranslationsFolder()));
     return ReplaceResourceModule(std::move(module));
 }
 
@@ -82,6 +89,7 @@ void UnloadResourceModule() {
     if (current)
         QCoreApplication::removeTranslator(current.get());
     current.reset();
+    ReplaceQtTranslation(nullptr);
 }
 
 } // namespace quillmar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -33,6 +34,8 @@ QString ModuleFileName(const QString &programFile, const QString &extension);
 // (quillmar.DEU), else with its first two letters (quillmar.DE), each tried
 // in every folder of the lookup. Returns the module, or nullptr when none
 // could be loaded; a failed attempt changes nothing and is not reported.
+// Qt's own translation of the language (localization/qttranslation.h) is
+// loaded with the module and replaces the one before, when it is installed.
 const QTranslator *LoadLanguageModule(int localeId, const TModuleLookup &lookup);
 
 // Makes a loaded module the current resource module: it translates every
@@ -43,7 +46,8 @@ const QTranslator *ReplaceResourceModule(std::unique_ptr<QTranslator> module);
 // The module the texts come from; nullptr while the built-in texts serve.
 const QTranslator *CurrentResourceModule();
 
-// Unloads the current module, so the built-in texts serve again.
+// Unloads the current module and Qt's translation, so the built-in texts
+// serve again.
 void UnloadResourceModule();
 
 } // namespace quillmar

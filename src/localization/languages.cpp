@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "localization/languages.h"
 
 namespace quillmar {
@@ -6,6 +7,14 @@ QString LanguageAbbreviation(int localeId) {
     for (const TLanguage &language : Languages) {
         if (language.LocaleId == localeId)
             return QLatin1String(language.Abbreviation);
+    }
+    return QString();
+}
+
+QString QtLanguageCode(int localeId) {
+    for (const TLanguage &language : Languages) {
+        if (language.LocaleId == localeId)
+            return QLatin1String(language.QtCode);
     }
     return QString();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLocale>
@@ -6,19 +7,21 @@
 namespace quillmar {
 
 // One interface language: the name of its menu command (also what the setting
-// Clang stores), the locale identifier the command selects, and the names its
-// language module may carry as extension.
+// Clang stores), the locale identifier the command selects, the names its
+// language module may carry as extension, and the code of Qt's own
+// translation of its dialogs (qtbase_de.qm).
 struct TLanguage {
     const char *ItemName;
     int LocaleId;
     const char *Abbreviation; // three letters, e.g. "DEU"
+    const char *QtCode;       // two letters, e.g. "de"
 };
 
 inline constexpr TLanguage Languages[] = {
-    {"LanguageEnglish", 1033, "ENU"},
-    {"LanguageGerman", 1031, "DEU"},
-    {"LanguageRussian", 1049, "RUS"},
-    {"LanguageDutch", 1043, "NLD"},
+    {"LanguageEnglish", 1033, "ENU", "en"},
+    {"LanguageGerman", 1031, "DEU", "de"},
+    {"LanguageRussian", 1049, "RUS", "ru"},
+    {"LanguageDutch", 1043, "NLD", "nl"},
 };
 
 inline constexpr int EnglishLocaleId = 1033;
@@ -26,6 +29,10 @@ inline constexpr int EnglishLocaleId = 1033;
 // The abbreviated language name of a locale identifier; empty for a locale
 // that has no interface language.
 QString LanguageAbbreviation(int localeId);
+
+// The code of Qt's translation for a locale identifier; empty for a locale
+// that has no interface language.
+QString QtLanguageCode(int localeId);
 
 // The default locale identifier of a locale: German 1031, Russian 1049, Dutch
 // 1043, every other language (any English included) 1033.

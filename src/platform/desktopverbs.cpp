@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktopverbs.h"
 
 #include <QDir>
@@ -67,29 +68,12 @@ QString ApplicationsFolder(const QString &dataHome) {
     return QDir::cleanPath(dataHome + QStringLiteral("/applications"));
 }
 
-QString VerbEntryPath(const QString &dataHome, const QString &mimeType) {
-    QString type = mimeType;
-    type.replace(u'/', u'-');
-    return ApplicationsFolder(dataHome) + QStringLiteral("/quillmar-convert-") + type +
-           QStringLiteral(".desktop");
-}
-
 QString QuotedExecArgument(const QString &path) {
     return u'"' + EscapeForQuotes(path) + u'"';
 }
 
-QByteArray VerbEntryText(const QString &executablePath, const QString &mimeType) {
-    const QString text = QStringLiteral("[Desktop Entry]\n"
-                                        "Type=Application\n"
-                                        "Name=Convert to html\n"
-                                        "Exec=") +
-                         EscapeStringValue(QuotedExecArgument(executablePath)) +
-                         QStringLiteral(" %f\n"
-                                        "MimeType=") +
-                         mimeType +
-                         QStringLiteral(";\n"
-                                        "NoDisplay=true\n");
-    return text.toUtf8();
+QString ExecKeyValue(const QString &executablePath, const QString &fieldCode) {
+    return EscapeStringValue(QuotedExecArgument(executablePath)) + u' ' + fieldCode;
 }
 
 void RefreshDesktopDatabase(const QString &applicationsFolder) {

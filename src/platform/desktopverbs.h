@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -5,9 +6,8 @@
 
 namespace quillmar {
 
-// The file manager's "Convert to html" verb as the freedesktop desktop entries
-// express it: one hidden application entry per MIME type, in the user's
-// applications folder, that file managers offer for files of that type.
+// What the file manager's "Convert to html" actions share: the file type of
+// an extension, the user's data folder, the quoting of the command.
 
 // The MIME type the shared MIME database gives for files with this extension
 // (".txt"), or empty when it knows none. The generic fallback type of unknown
@@ -20,19 +20,15 @@ QString UserDataHome();
 // The folder of the user's desktop entries below a data-home folder.
 QString ApplicationsFolder(const QString &dataHome);
 
-// Where the verb of a MIME type lives: quillmar-convert-<type with "/" as
-// "-">.desktop in the applications folder of dataHome.
-QString VerbEntryPath(const QString &dataHome, const QString &mimeType);
-
 // The Exec argument that passes the path through the desktop entry's quoting
 // and escaping unchanged (blanks, quotes, "$", "%" and backslashes included).
 QString QuotedExecArgument(const QString &path);
 
-// The whole entry: it runs the executable with the clicked file as its only
-// argument.
-QByteArray VerbEntryText(const QString &executablePath, const QString &mimeType);
+// The value of an Exec key that runs the executable with one field code
+// ("%f"): the quoted path, escaped as every string value of a key file is.
+QString ExecKeyValue(const QString &executablePath, const QString &fieldCode);
 
-// Lets the desktop see added or removed entries at once: runs
+// Lets the desktop see added or removed application entries at once: runs
 // update-desktop-database on the folder when that tool is installed. Started
 // directly, never through a shell; a failure or a missing tool is ignored.
 void RefreshDesktopDatabase(const QString &applicationsFolder);

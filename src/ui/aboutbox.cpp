@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/aboutbox.h"
 
 #include "settings/conversionoptions.h"
@@ -16,10 +17,11 @@ namespace quillmar {
 
 TAboutBox::TAboutBox(TDesktop &desktop, QWidget *parent)
     : QDialog(parent), m_desktop(desktop), m_icon(new QLabel(this)),
-      m_productName(new QLabel(this)), m_ok(new QPushButton(this)) {
+      m_productName(new QLabel(this)), m_licence(new QLabel(this)), m_ok(new QPushButton(this)) {
     setObjectName(QStringLiteral("TAboutBox"));
     m_icon->setObjectName(QStringLiteral("ProgramIcon"));
     m_productName->setObjectName(QStringLiteral("ProductName"));
+    m_licence->setObjectName(QStringLiteral("Licence"));
     m_ok->setObjectName(QStringLiteral("OKButton"));
     m_icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
     m_productName->setText(ProductCaption());
@@ -41,6 +43,8 @@ TAboutBox::TAboutBox(TDesktop &desktop, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addSpacing(12);
+    layout->addWidget(m_licence);
+    layout->addSpacing(12);
     layout->addWidget(m_ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -51,6 +55,8 @@ void TAboutBox::RetranslateUi() {
     setWindowTitle(tr("About"));
     m_productName->setToolTip(tr("Visit Quillmar site."));
     m_productName->setStatusTip(m_productName->toolTip());
+    m_licence->setText(
+        tr("Free software under the GNU General Public License, version 3 or later."));
     m_ok->setText(tr("OK"));
 }
 

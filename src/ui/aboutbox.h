@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -10,13 +11,14 @@ namespace quillmar {
 class TDesktop;
 
 // TAboutBox: the program icon, the name and version as a link to the
-// product's site, and OK.
+// product's site, the licence, and OK.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     TAboutBox(TDesktop &desktop, QWidget *parent);
 
     QLabel *ProductName() const { return m_productName; }
+    QLabel *Licence() const { return m_licence; }
     // The product name's click: opens the site.
     void ProductNameClick();
 
@@ -31,6 +33,7 @@ private:
     TDesktop &m_desktop;
     QLabel *m_icon;
     QLabel *m_productName;
+    QLabel *m_licence;
     QPushButton *m_ok;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choose path, Convert with its checks, the run itself and the windowed
 // batch of `quillmar PATTERN`.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that put a new document into the preview and the naming of
 // its output file: New, Open, Paste file, a dropped file, Generate file name
 // and Save to file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's editing commands, its change handler with the Undo and Redo
 // captions, the caret display and the "Title" and "Paragraph" labels.
 

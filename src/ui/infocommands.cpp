@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help, About, Statistics, the library page and its manager, the font and
 // Exit.
 
@@ -53,7 +54,7 @@ void TForm1::Library1Click() {
 }
 
 void TForm1::LibClick() {
-    StartLibraryManager(m_desktop, QCoreApplication::applicationDirPath());
+    StartLibraryManager(m_desktop, ProgramDataFolder());
 }
 
 // The font dialog, then (Qt's font dialog has no colour) the colour of the text.

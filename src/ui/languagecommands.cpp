@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Language menu: switching the interface language in place, and the
 // language chosen at start-up.
 

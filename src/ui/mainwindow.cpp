@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindow.h"
 
 #include "engine/headingdetector.h"
@@ -19,6 +20,7 @@
 #include "ui/windowhost.h"
 #include "workflow/headlesshost.h"
 #include "workflow/outputnames.h"
+#include "workflow/programfolder.h"
 #include "workflow/workflowstate.h"
 
 #include <QAction>
@@ -343,7 +345,7 @@ void TForm1::ConnectControls() {
 }
 
 void TForm1::AddLibraryManagerCommand() {
-    if (!LibraryManagerPresent(QCoreApplication::applicationDirPath()))
+    if (!LibraryManagerPresent(ProgramDataFolder()))
         return;
     QAction *divider = m_informationMenu->addSeparator();
     divider->setObjectName(QStringLiteral("Divider"));

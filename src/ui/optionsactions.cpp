@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What TForm2's buttons and the controls that act at once do.
 
 #include "ui/optionsdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages "Additional" and "Advanced" of TForm2.
 
 #include "ui/optionsdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages "Main", "CSS", "Headings" and "Paths and names" of TForm2.
 
 #include "ui/optionsdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflow/programfolder.h"
 
 #include "platform/paths.h"
@@ -11,12 +12,25 @@ namespace quillmar {
 namespace {
 
 QString InstalledDataFolder() {
-    const QDir bin(QCoreApplication::applicationDirPath());
-    const QString data = bin.absoluteFilePath(QStringLiteral("../share/quillmar"));
-    return QDir(data).exists() ? QDir::cleanPath(data) : QString();
+    return InstalledDataFolderOf(QCoreApplication::applicationDirPath());
 }
 
 } // namespace
+
+QString InstalledDataFolderOf(const QString &executableFolder) {
+    const QString data =
+        QDir(executableFolder).absoluteFilePath(QStringLiteral("../share/quillmar"));
+    return QDir(data).exists() ? QDir::cleanPath(data) : QString();
+}
+
+QString ProgramDataFolderOf(const QString &executableFolder) {
+    const QString data = InstalledDataFolderOf(executableFolder);
+    return data.isEmpty() ? QDir::cleanPath(executableFolder) : data;
+}
+
+QString ProgramDataFolder() {
+    return ProgramDataFolderOf(QCoreApplication::applicationDirPath());
+}
 
 QString ResolveProgramFolder(const QString &settingsDir) {
     if (!settingsDir.isEmpty()) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -13,5 +14,17 @@ QString ResolveProgramFolder(const QString &settingsDir);
 // Where the language modules and the help page are looked up: beside the
 // executable first, then in the installed data folder.
 QStringList ResourceFolders();
+
+// The data folder of an installed copy whose executable is in this folder
+// (share/quillmar beside the bin folder), or empty when there is none.
+QString InstalledDataFolderOf(const QString &executableFolder);
+
+// The folder of the program's own companion files, such as the library
+// manager: the installed data folder, or for a build folder or portable copy
+// the executable's own folder. Never a folder shared with other programs.
+QString ProgramDataFolderOf(const QString &executableFolder);
+
+// The same for the running program.
+QString ProgramDataFolder();
 
 } // namespace quillmar

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The bash completion of quillmar: each case is a command line being typed
+# (the last word is the one completed), run in a temporary folder with a few
+# files, and the candidates it must offer, sorted and joined by blanks.
+set -uo pipefail
+
+completion="$(realpath "$1")"
+folder="$(mktemp -d)"
+trap 'rm -rf "$folder"' EXIT
+cd "$folder" || exit 1
+mkdir settings 'my books'
+touch notes.txt story.rtf
+
+# shellcheck source=/dev/null
+source "$completion" || exit 1
+
+failures=0
+expect() {
+    local expected="$1"
+    shift
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _quillmar
+    local got
+    got="$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd' ')"
+    if [ "$got" != "$expected" ]; then
+        echo "FAIL: '$*' offered '$got', expected '$expected'"
+        failures=$((failures + 1))
+    fi
+}
+
+expect "--convert --help --version" quillmar -
+expect "--convert" quillmar --co
+expect "--encoding --help --output --quiet --settings-dir --version" quillmar --convert -
+expect "--settings-dir" quillmar --convert --se
+expect "koi8-r koi8-u" quillmar --convert --encoding koi
+expect "--quiet" quillmar --convert -o out.html --q
+expect "my books settings" quillmar --convert --settings-dir ""
+expect "settings" quillmar --convert --settings-dir se
+expect "- my books notes.txt settings story.rtf" quillmar --convert -o ""
+expect "notes.txt" quillmar --convert --quiet no
+expect "my books notes.txt settings story.rtf" quillmar ""
+
+# The completion is registered for the command name.
+complete -p quillmar | grep -q -- '-F _quillmar' || { echo "FAIL: not registered"; failures=$((failures + 1)); }
+
+if [ $failures -gt 0 ]; then
+    echo "$failures case(s) failed"
+    exit 1
+fi
+echo "all cases passed"
