@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStringEncoder>
@@ -73,6 +74,7 @@ private slots:
     void droppedUnreadableFileReportsAndKeepsName();
     void strayByteIsReadAndReported_data();
     void strayByteIsReadAndReported();
+    void reopenWithEncodingIsRememberedForTheFile();
     void newFileWithoutGenerationLeavesBareFolder();
     void generatedNamesFollowTheMask_data();
     void generatedNamesFollowTheMask();
@@ -457,6 +459,34 @@ void TestMainWindowDocuments::strayByteIsReadAndReported() {
         fixture.desktop.messages,
         QStringList{source + QStringLiteral(":2: byte 0xA9 is not UTF-8, read as \"\u00A9\"")});
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("stray.html")));
+}
+
+// A KOI8-R text that detection reads otherwise: reopened in KOI8-R it is
+// right, and the next Open of that file reads it so again.
+void TestMainWindowDocuments::reopenWithEncodingIsRememberedForTheFile() {
+    TWindowFixture fixture;
+    QVERIFY(!fixture.window->ReopenMenu()->isEnabled());
+    const QString source =
+        fixture.WriteFile(QStringLiteral("koi.txt"), "\xF0\xD2\xC9\xD7\xC5\xD4, \xCD\xC9\xD2\r\n");
+    fixture.desktop.fileAnswers = {source};
+    fixture.window->ToolButton2Click();
+    QVERIFY(fixture.window->ReopenMenu()->isEnabled());
+    const QString right = QStringLiteral("Привет, мир\n\n");
+    QAction *koi8 = nullptr;
+    for (QAction *action : fixture.window->ReopenMenu()->actions())
+        if (action->text().startsWith(QLatin1String("KOI8-R")))
+            koi8 = action;
+    QVERIFY(koi8);
+    koi8->trigger();
+    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), right);
+    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Привет, мир"));
+    QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("koi.html")));
+
+    fixture.window->CreateClick();
+    QVERIFY(!fixture.window->ReopenMenu()->isEnabled());
+    fixture.desktop.fileAnswers = {source};
+    fixture.window->ToolButton2Click();
+    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), right);
 }
 
 void TestMainWindowDocuments::newFileWithoutGenerationLeavesBareFolder() {

@@ -76,13 +76,6 @@
     </message>
 </context>
 <context>
-    <name>TDesktop</name>
-    <message>
-        <source>%1: no browser or viewer could be started for it</source>
-        <translation>%1: Es konnte kein Browser und kein Anzeigeprogramm dafür gestartet werden</translation>
-    </message>
-</context>
-<context>
     <name>ReadingWarnings</name>
     <message>
         <source>%1:%2: byte 0x%3 is not UTF-8, read as &quot;%4&quot;</source>
@@ -91,6 +84,13 @@
     <message>
         <source>%1: %2 more bytes are not UTF-8, read the same way</source>
         <translation>%1: %2 weitere Bytes sind kein UTF-8, ebenso gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktop</name>
+    <message>
+        <source>%1: no browser or viewer could be started for it</source>
+        <translation>%1: Es konnte kein Browser und kein Anzeigeprogramm dafür gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -437,6 +437,10 @@
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Reopen with &amp;encoding</source>
+        <translation>Mit &amp;Kodierung neu öffnen</translation>
     </message>
 </context>
 <context>

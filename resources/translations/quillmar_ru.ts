@@ -438,6 +438,10 @@
         <source>&amp;Language</source>
         <translation>&amp;Язык</translation>
     </message>
+    <message>
+        <source>Reopen with &amp;encoding</source>
+        <translation>Открыть заново в &amp;кодировке</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm2</name>

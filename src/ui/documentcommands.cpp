@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "workflow/fileloading.h"
+#include "workflow/inputreading.h"
 #include "workflow/outputnames.h"
 #include "workflow/workflowstate.h"
 
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QTextDocument>
@@ -108,6 +110,7 @@ void TForm1::ShowReadingWarnings(const QStringList &warnings) {
 void TForm1::CreateClick() {
     if (!MayDiscardText())
         return;
+    SetLoadedFile(QString());
     RichEdit1()->SetPreviewText(QString());
     Edit3()->setFocus();
     SetOutputFileName(OutputNameForNewText(m_app.Options, NameSources(), false));
@@ -129,11 +132,14 @@ void TForm1::ToolButton2Click() {
         // file that cannot be opened, read or decoded leaves the preview, its
         // undo history, the title and the output name as they were.
         const TBusyPointer busy;
-        const TLoadedDocument document = LoadDocumentShowingDosCaption(source);
+        const TLoadedDocument document = m_chosenEncodings.contains(source)
+                                             ? LoadedInChosenEncoding(source)
+                                             : LoadDocumentShowingDosCaption(source);
         LoadDocumentIntoPreview(document);
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), source));
         m_app.Options.OpenPath = WithTrailingBackslash(QFileInfo(source).absolutePath());
         m_lastOpenedFile = source;
+        SetLoadedFile(source);
         ShowCaretPosition();
         ShowReadingWarnings(document.warnings);
     } catch (const std::exception &error) {
@@ -149,6 +155,7 @@ void TForm1::ToolButton3Click() {
     }
     if (!MayDiscardText())
         return;
+    SetLoadedFile(QString());
     RichEdit1()->SetPreviewText(QString());
     Edit3()->setFocus();
     RichEdit1()->PasteClipboardAsDocument();
@@ -157,15 +164,41 @@ void TForm1::ToolButton3Click() {
     ShowCaretPosition();
 }
 
+void TForm1::SetLoadedFile(const QString &path) {
+    m_loadedFile = path;
+    m_reopenMenu->setEnabled(!path.isEmpty());
+}
+
+TLoadedDocument TForm1::LoadedInChosenEncoding(const QString &path) const {
+    return TLoadedDocument{LoadDocumentInEncoding(path, m_chosenEncodings.value(path)), {}, {}};
+}
+
+void TForm1::ReopenWithEncoding(const QByteArray &encoding) {
+    if (m_loadedFile.isEmpty() || !MayDiscardText())
+        return;
+    try {
+        const TBusyPointer busy;
+        const QString text = LoadDocumentInEncoding(m_loadedFile, encoding);
+        LoadDocumentIntoPreview(TLoadedDocument{text, {}, {}});
+        m_chosenEncodings.insert(m_loadedFile, encoding);
+        ShowCaretPosition();
+    } catch (const std::exception &error) {
+        ShowError(error);
+    }
+}
+
 void TForm1::OpenDroppedFile(const QString &path) {
     if (!MayDiscardText() || !MayLoadAsText(path))
         return;
     try {
         const TBusyPointer busy;
-        const TLoadedDocument document = LoadDocument(path, TDosTest::Off);
+        const TLoadedDocument document = m_chosenEncodings.contains(path)
+                                             ? LoadedInChosenEncoding(path)
+                                             : LoadDocument(path, TDosTest::Off);
         Edit3()->setFocus();
         LoadDocumentIntoPreview(document);
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), path));
+        SetLoadedFile(path);
         ShowReadingWarnings(document.warnings);
     } catch (const std::exception &error) {
         ShowError(error);

@@ -8,6 +8,7 @@
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
 #include "ui/desktop.h"
+#include "ui/encodingchoices.h"
 #include "ui/escapecancel.h"
 #include "ui/frameplacement.h"
 #include "ui/headingdialog.h"
@@ -145,8 +146,15 @@ void TForm1::BuildToolBar() {
 
 void TForm1::BuildMenus() {
     m_fileMenu = menuBar()->addMenu(QString());
-    m_fileMenu->addActions(
-        {Command(TCommand::NewFile), Command(TCommand::OpenFile), Command(TCommand::PasteFile)});
+    m_fileMenu->addActions({Command(TCommand::NewFile), Command(TCommand::OpenFile)});
+    m_reopenMenu = m_fileMenu->addMenu(QString());
+    for (const TEncodingChoice &choice : CommonEncodings()) {
+        const QByteArray encoding = choice.icuName;
+        connect(m_reopenMenu->addAction(QLatin1String(choice.label)), &QAction::triggered, this,
+                [this, encoding] { ReopenWithEncoding(encoding); });
+    }
+    m_reopenMenu->setEnabled(false);
+    m_fileMenu->addAction(Command(TCommand::PasteFile));
     m_fileMenu->addSeparator();
     m_fileMenu->addActions({Command(TCommand::ChoosePath), Command(TCommand::GenerateFileName),
                             Command(TCommand::Convert)});
@@ -242,6 +250,7 @@ void TForm1::RetranslateUi() {
     m_commands->Retranslate();
     m_toolBar->setWindowTitle(tr("Toolbar"));
     m_fileMenu->setTitle(tr("&File"));
+    m_reopenMenu->setTitle(tr("Reopen with &encoding"));
     m_editMenu->setTitle(tr("&Edit"));
     m_informationMenu->setTitle(tr("&Information"));
     m_languageMenu->setTitle(tr("&Language"));

@@ -3,7 +3,9 @@
 
 #include "ui/commands.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -82,6 +84,10 @@ public:
     void Savepath1Click();
     void Convert1Click() { ToolButton7Click(); }
     void OpenDroppedFile(const QString &path);
+    // Reads the loaded file again in the encoding (an ICU name), which is
+    // then used for that file name until the program ends.
+    void ReopenWithEncoding(const QByteArray &encoding);
+    QMenu *ReopenMenu() const { return m_reopenMenu; }
     void Savetofile1Click();
     void Exit1Click();
 
@@ -164,6 +170,8 @@ private:
     void ShowError(const std::exception &error);
     TNameSources NameSources() const;
     void LoadDocumentIntoPreview(const TLoadedDocument &document);
+    void SetLoadedFile(const QString &path);
+    TLoadedDocument LoadedInChosenEncoding(const QString &path) const;
     // Asks before a text edited since it was loaded or converted is replaced
     // or dropped: Save converts it. True when the command may go on.
     bool MayDiscardText();
@@ -180,9 +188,12 @@ private:
     std::function<QDateTime()> m_clock;
     QString m_authorName;     // for the %a placeholder; held while the program runs
     QString m_lastOpenedFile; // the open dialog's last file, whose folder is saved
+    QString m_loadedFile;     // the file whose text the preview holds, if any
+    QHash<QString, QByteArray> m_chosenEncodings; // by file name, while the program runs
 
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;
+    QMenu *m_reopenMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_informationMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
