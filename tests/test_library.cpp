@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace quillmar;
 
 namespace {
@@ -414,7 +416,13 @@ void TestLibrary::groupThousands_data() {
     QTest::newRow("six digits, no leading comma") << qint64(123456) << QStringLiteral("123,456");
     QTest::newRow("seven digits") << qint64(1048576) << QStringLiteral("1,048,576");
     QTest::newRow("eight digits") << qint64(10485760) << QStringLiteral("10,485,760");
-    QTest::newRow("largest counter") << qint64(2147483647) << QStringLiteral("2,147,483,647");
+    QTest::newRow("past 32 bits") << qint64(2147483648) << QStringLiteral("2,147,483,648");
+    QTest::newRow("largest counter")
+        << std::numeric_limits<qint64>::max() << QStringLiteral("9,223,372,036,854,775,807");
+    QTest::newRow("negative") << qint64(-123456) << QStringLiteral("-123,456");
+    QTest::newRow("negative, three digits") << qint64(-999) << QStringLiteral("-999");
+    QTest::newRow("smallest") << std::numeric_limits<qint64>::min()
+                              << QStringLiteral("-9,223,372,036,854,775,808");
 }
 
 void TestLibrary::groupThousands() {

@@ -413,6 +413,9 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn_data() {
     row("character total", {"Stat/SC=1234.5"}, "SC", 1234.5, none);
     row("character total with a foreign separator", {"Stat/SC=12,5"}, "SC", 0.0, none);
     row("file count not a number", {"Stat/FC=lots"}, "FC", 0, none);
+    row("file count past 32 bits", {"Stat/FC=5000000000"}, "FC", qint64(5000000000), none);
+    row("file count negative", {"Stat/FC=-3"}, "FC", 0, none);
+    row("file count in hexadecimal", {"Stat/FC=$10"}, "FC", 16, none);
     row("AddTOC", {"Title/AddTOC=1"}, "AddTOC", true, none);
     row("language", {"Main/Clang=LanguageGerman"}, "Clang", "LanguageGerman", none);
 }

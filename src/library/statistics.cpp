@@ -3,7 +3,9 @@
 
 namespace quillmar {
 
-QString GroupThousands(qint64 n) {
+namespace {
+
+QString GroupDigits(quint64 n) {
     const QString digits = QString::number(n);
     if (digits.size() <= 3)
         return digits;
@@ -17,6 +19,15 @@ QString GroupThousands(qint64 n) {
     if (result.startsWith(u','))
         result.remove(0, 1);
     return result;
+}
+
+} // namespace
+
+QString GroupThousands(qint64 n) {
+    // The magnitude as unsigned, so that the smallest value has one too.
+    if (n < 0)
+        return u'-' + GroupDigits(0 - static_cast<quint64>(n));
+    return GroupDigits(static_cast<quint64>(n));
 }
 
 } // namespace quillmar

@@ -38,8 +38,8 @@ void ReadColors(const TSettingsReader &r, TConversionOptions &o, const TConversi
 void ReadStatistics(const TSettingsReader &r, TStatistics &s) {
     const QLatin1String stat("Stat");
     const TStatistics d;
-    s.FilesProcessed = r.Integer(stat, QLatin1String("FC"), d.FilesProcessed);
-    s.LinesProcessed = r.Integer(stat, QLatin1String("LC"), d.LinesProcessed);
+    s.FilesProcessed = r.Counter(stat, QLatin1String("FC"), d.FilesProcessed);
+    s.LinesProcessed = r.Counter(stat, QLatin1String("LC"), d.LinesProcessed);
     s.CharactersProcessed = r.Float(stat, QLatin1String("SC"), d.CharactersProcessed);
     s.TotalUnit = r.Text(stat, QLatin1String("What"), d.TotalUnit);
 }

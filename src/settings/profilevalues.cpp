@@ -87,6 +87,10 @@ QString ProfileText(int value) {
     return QString::number(value);
 }
 
+QString ProfileText(qint64 value) {
+    return QString::number(value);
+}
+
 QString ProfileFloatText(double value, const QLocale &locale) {
     return PlainNumbers(locale).toString(value, 'g', 15);
 }

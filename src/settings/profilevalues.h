@@ -26,6 +26,7 @@ std::optional<double> ParseProfileFloat(QStringView text, const QLocale &locale 
 
 QString ProfileText(bool value);
 QString ProfileText(int value);
+QString ProfileText(qint64 value);
 inline const QString &ProfileText(const QString &value) {
     return value;
 }

@@ -57,6 +57,18 @@ int TSettingsReader::Integer(QLatin1String section, QLatin1String key, int def,
     return used;
 }
 
+qint64 TSettingsReader::Counter(QLatin1String section, QLatin1String key, qint64 def) const {
+    const std::optional<QString> stored = Stored(section, key);
+    if (!stored)
+        return def;
+    bool ok = false;
+    const qint64 value = stored->trimmed().toLongLong(&ok);
+    if (ok)
+        return value >= 0 ? value : def;
+    const std::optional<qint32> small = ParseProfileInteger(*stored);
+    return small && *small >= 0 ? *small : def;
+}
+
 double TSettingsReader::Float(QLatin1String section, QLatin1String key, double def) const {
     const std::optional<QString> stored = Stored(section, key);
     if (!stored)

@@ -52,6 +52,9 @@ public:
     bool Bool(QLatin1String section, QLatin1String key, bool def) const;
     int Integer(QLatin1String section, QLatin1String key, int def,
                 const TIntRange &range = AnyInteger) const;
+    // A lifetime counter: any non-negative 64-bit number (older files hold
+    // the 32-bit forms Integer reads, which are taken too).
+    qint64 Counter(QLatin1String section, QLatin1String key, qint64 def) const;
     double Float(QLatin1String section, QLatin1String key, double def) const;
     // A colour text RRGGBB: empty gives the default, and so does text that is
     // not hexadecimal, noted when `reportUnreadable` is set.
