@@ -12,29 +12,11 @@ namespace {
 
 TProcessResult RunWithInput(const QStringList &arguments, const QByteArray &input,
                             const QStringList &unset = {}, const QStringList &set = {}) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : unset)
-        environment.remove(name);
-    for (const QString &assignment : set) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        environment.insert(assignment.left(equals), assignment.mid(equals + 1));
-    }
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUILLMAR_EXECUTABLE), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    TProcessResult result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.rawOut = process.readAllStandardOutput();
-    result.out = QString::fromUtf8(result.rawOut);
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    TProcessSetup setup;
+    setup.input = input;
+    setup.unsetEnvironment = unset;
+    setup.setEnvironment = set;
+    return RunQuillmar(arguments, setup);
 }
 
 } // namespace

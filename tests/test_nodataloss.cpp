@@ -28,41 +28,23 @@ struct ChildSetup {
     bool closeStandardOutput = false;
 };
 
-TProcessResult RunWith(const QStringList &arguments, const ChildSetup &setup,
-                       const QString &workingFolder = QString()) {
-    QProcess process;
-    if (!setup.standardOutputFile.isEmpty())
-        process.setStandardOutputFile(setup.standardOutputFile);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    const rlim_t limit = setup.fileSizeLimit;
-    const bool closeOut = setup.closeStandardOutput;
-    const rlim_t memory = setup.addressSpaceLimit;
-    process.setChildProcessModifier([limit, closeOut, memory] {
-        if (memory != RLIM_INFINITY) {
-            const rlimit addressSpace{memory, memory};
+TProcessResult RunWith(const QStringList &arguments, const ChildSetup &child) {
+    TProcessSetup setup;
+    setup.standardOutputFile = child.standardOutputFile;
+    setup.inChild = [child] {
+        if (child.addressSpaceLimit != RLIM_INFINITY) {
+            const rlimit addressSpace{child.addressSpaceLimit, child.addressSpaceLimit};
             setrlimit(RLIMIT_AS, &addressSpace);
         }
-        if (limit != RLIM_INFINITY) {
+        if (child.fileSizeLimit != RLIM_INFINITY) {
             std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
-            const rlimit fileSize{limit, limit};
+            const rlimit fileSize{child.fileSizeLimit, child.fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &fileSize);
         }
-        if (closeOut)
+        if (child.closeStandardOutput)
             ::close(STDOUT_FILENO);
-    });
-    process.start(QStringLiteral(QUILLMAR_EXECUTABLE), arguments);
-    TProcessResult result;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.rawOut = process.readAllStandardOutput();
-    result.out = QString::fromUtf8(result.rawOut);
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    };
+    return RunQuillmar(arguments, setup);
 }
 
 // Every file below the folder (hidden ones too), relative, sorted.

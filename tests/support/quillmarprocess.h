@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <unistd.h>
 
 namespace quillmar::testing {
@@ -19,6 +21,55 @@ struct TProcessResult {
     QString err;
     QByteArray rawOut;
 };
+
+// How a child process is started beyond its program and arguments.
+struct TProcessSetup {
+    QString workingFolder;
+    QStringList setEnvironment;      // NAME=VALUE
+    QStringList unsetEnvironment;    // NAME
+    std::optional<QByteArray> input; // written to standard input, which is then closed
+    QString standardOutputFile;      // e.g. /dev/full
+    std::function<void()> inChild;   // runs in the child before the program starts
+};
+
+inline TProcessResult RunProcess(const QString &program, const QStringList &arguments,
+                                 const TProcessSetup &setup) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : setup.unsetEnvironment)
+        environment.remove(name);
+    for (const QString &assignment : setup.setEnvironment) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        environment.insert(assignment.left(equals), assignment.mid(equals + 1));
+    }
+    process.setProcessEnvironment(environment);
+    if (!setup.workingFolder.isEmpty())
+        process.setWorkingDirectory(setup.workingFolder);
+    if (!setup.standardOutputFile.isEmpty())
+        process.setStandardOutputFile(setup.standardOutputFile);
+    if (setup.inChild)
+        process.setChildProcessModifier(setup.inChild);
+    process.start(program, arguments);
+    if (setup.input) {
+        process.write(*setup.input);
+        process.closeWriteChannel();
+    }
+    TProcessResult result;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.rawOut = process.readAllStandardOutput();
+    result.out = QString::fromUtf8(result.rawOut);
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+inline TProcessResult RunQuillmar(const QStringList &arguments, const TProcessSetup &setup) {
+    return RunProcess(QStringLiteral(QUILLMAR_EXECUTABLE), arguments, setup);
+}
 
 // Runs the built quillmar. `unprivileged` runs it as user nobody when the tests
 // run as root, so that file permissions are enforced as for a normal user.
@@ -33,24 +84,10 @@ inline TProcessResult RunQuillmar(const QStringList &arguments, bool unprivilege
                args;
         program = QStringLiteral("setpriv");
     }
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &assignment : extraEnvironment) {
-        const qsizetype equals = assignment.indexOf(u'=');
-        environment.insert(assignment.left(equals), assignment.mid(equals + 1));
-    }
-    process.setProcessEnvironment(environment);
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
-    process.start(program, args);
-    TProcessResult result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.rawOut = process.readAllStandardOutput();
-    result.out = QString::fromUtf8(result.rawOut);
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    TProcessSetup setup;
+    setup.workingFolder = workingFolder;
+    setup.setEnvironment = extraEnvironment;
+    return RunProcess(program, args, setup);
 }
 
 // Makes a temporary folder usable by the unprivileged user of RunQuillmar.
