@@ -2,11 +2,12 @@
 #pragma once
 
 #include "engine/conversionrun.h"
+#include "platform/insertionmarker.h"
 
 namespace quillmar {
 
 // The marker line of a template (and of the library page).
-inline const QString TemplateMarker = QStringLiteral("<!--Here!-->");
+inline const QString &TemplateMarker = InsertionMarker;
 
 // Copies the template ExtName up to its first marker line (the marker line too
 // under "Add to the beginning"). False, after telling the user, when the

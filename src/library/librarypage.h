@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/insertionmarker.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,7 @@ namespace quillmar {
 inline const QString LibraryPageFileName = QStringLiteral("library.html");
 
 // New rows go directly before the first line that is exactly this text.
-inline const QString LibraryMarker = QStringLiteral("<!--Here!-->");
+inline const QString &LibraryMarker = InsertionMarker;
 
 // The library page in the folder of the kept files (with its trailing "/").
 QString LibraryPagePath(const QString &programFolder);

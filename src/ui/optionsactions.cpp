@@ -4,6 +4,7 @@
 #include "ui/optionsdialog.h"
 
 #include "platform/fileerror.h"
+#include "platform/insertionmarker.h"
 #include "platform/textfile.h"
 #include "settings/colorhex.h"
 #include "settings/settingsfiles.h"
@@ -27,7 +28,6 @@ QString CssFilter() {
 QString TemplateFilter() {
     return TForm2::tr("html files (*.html) (*.html *.htm);;All files (*.*) (*)");
 }
-const QString TemplateMarker = QStringLiteral("<!--Here!-->");
 
 // The colour value (0x00BBGGRR) of a colour and back.
 qint32 ColorValue(const QColor &color) {
@@ -39,7 +39,7 @@ QColor ColorOfValue(qint32 value) {
 
 bool ContainsMarker(const QStringList &lines) {
     for (const QString &line : lines) {
-        if (line.contains(TemplateMarker))
+        if (line.contains(InsertionMarker))
             return true;
     }
     return false;
