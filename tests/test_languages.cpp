@@ -40,6 +40,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -247,9 +248,18 @@ bool IsControl(const QWidget *widget) {
            qobject_cast<const QGroupBox *>(widget);
 }
 
+// A page that scrolls (the Options pages) is laid out like any other: its
+// controls are checked, the scroll area around them is not a composite widget.
+bool IsScrollingPageOf(const QWidget *parent, const QWidget *widget) {
+    const auto *page = qobject_cast<const QScrollArea *>(parent);
+    return page && page->widget() && page->widget()->isAncestorOf(widget);
+}
+
 bool InsideCompositeWidget(const QWidget *widget, const QWidget *top) {
     for (const QWidget *parent = widget->parentWidget(); parent && parent != top;
          parent = parent->parentWidget()) {
+        if (IsScrollingPageOf(parent, widget))
+            continue;
         if (qobject_cast<const QAbstractScrollArea *>(parent) ||
             qobject_cast<const QComboBox *>(parent) || qobject_cast<const QTabBar *>(parent) ||
             qobject_cast<const QAbstractSpinBox *>(parent))
