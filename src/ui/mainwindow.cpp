@@ -234,6 +234,13 @@ QWidget *TForm1::BuildFastOptions() {
     grid->addWidget(m_titleBox, 1, 1);
     grid->addWidget(m_applyTitle, 1, 2, 1, 2);
     grid->setColumnStretch(1, 1);
+    // Each label names its box for screen readers; Alt with the title's
+    // letter focuses the title box with its text selected, while the
+    // paragraph's letter does what a click on the label does.
+    m_saveAsLabel->setBuddy(m_saveAsBox);
+    m_titleLabel->setBuddy(m_titleBox);
+    m_paragraphLabel->setBuddy(m_paragraphRule);
+    m_paragraphLabel->SetAccessLetterClicks(true);
     m_titleBox->setMinimumWidth(200);
     m_saveAsBox->setMinimumWidth(200);
     return m_fastOptions;
@@ -257,17 +264,18 @@ void TForm1::RetranslateUi() {
     m_languageMenu->setTitle(tr("&Language"));
     m_fastOptions->setTitle(tr("Fast options"));
     m_previewGroup->setTitle(tr("Preview"));
-    m_saveAsLabel->setText(tr("Save as"));
+    m_preview->setAccessibleName(m_previewGroup->title());
+    m_saveAsLabel->setText(tr("&Save as"));
     SetHint(m_saveAsLabel, tr("Suggested path and name of the resulting html file. Click to "
                               "change."));
     if (OutputFileName().isEmpty())
         SetHint(m_saveAsBox, tr("Path and name of the resulting html"));
-    m_titleLabel->setText(tr("Title"));
+    m_titleLabel->setText(tr("&Title"));
     SetHint(m_titleLabel, tr("Title for the converted html document"));
     SetHint(m_titleBox, tr("Current title"));
     m_applyTitle->setText(tr("Apply title"));
     SetHint(m_applyTitle, tr("Title will be applied to the resulting html file"));
-    m_paragraphLabel->setText(tr("Paragraph"));
+    m_paragraphLabel->setText(tr("&Paragraph"));
     SetHint(m_paragraphLabel, tr("Select rule that best describes new paragraph"));
     SetHint(m_paragraphRule, m_paragraphLabel->toolTip());
     for (int rule = 0; rule < ParagraphRuleCount; ++rule)

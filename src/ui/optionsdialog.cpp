@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionsdialog.h"
 
+#include "ui/accessiblenames.h"
 #include "ui/layoutrefresh.h"
 #include "ui/scrollingpage.h"
 
@@ -46,6 +47,8 @@ TForm2::TForm2(TApplicationState &app, TDesktop &desktop, QString &authorName,
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     BuildButtons();
+    // Named in English, so that the names are translated with the captions.
+    NameUnlabelledInputs(*this);
     m_texts.EndBuild(this);
     FitToPages();
     // The options were loaded with the main window; the dialog only shows them.
