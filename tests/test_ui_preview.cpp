@@ -7,6 +7,7 @@
 
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
+#include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
 #include "ui/readablecolors.h"
 #include "ui/statisticsdialog.h"
@@ -534,7 +535,8 @@ void TestUiPreview::previewFollowsAThemeChange() {
     }
     // Choosing a dark page while the theme is light turns the text light.
     fixture.desktop.colorAnswers.append({QColor(0x10, 0x10, 0x10), true});
-    auto *backgroundButton = fixture.window->findChild<QPushButton *>(QStringLiteral("Button4"));
+    auto *backgroundButton =
+        fixture.window->OptionsDialog()->findChild<QPushButton *>(QStringLiteral("Button4"));
     QVERIFY(backgroundButton);
     backgroundButton->click();
     QCOMPARE(preview->palette().color(QPalette::Base), QColor(0x10, 0x10, 0x10));
