@@ -11,6 +11,7 @@
 #include "ui/optionsdialog.h"
 #include "ui/statisticsdialog.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -45,17 +46,25 @@ QStringList ControlsOutOfReach(TForm2 *dialog) {
     auto *scroller = qobject_cast<QScrollArea *>(dialog->PageControl1()->currentWidget());
     if (!scroller)
         return {QStringLiteral("page without scrolling")};
+    QWidget *page = scroller->widget();
     QWidget *view = scroller->viewport();
-    for (QWidget *control : scroller->widget()->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(scroller->widget()) || control->isWindow())
+    for (QWidget *control : page->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(page) || control->isWindow())
             continue;
-        scroller->ensureWidgetVisible(control, 0, 0);
+        // Scrolled as a user would: the control's top left corner to the
+        // view's, as far as the scroll bars go.
+        const QPoint onPage = control->mapTo(page, QPoint());
+        scroller->horizontalScrollBar()->setValue(onPage.x());
+        scroller->verticalScrollBar()->setValue(onPage.y());
         const QRect shown(control->mapTo(view, QPoint()), control->size());
         const bool whole = view->rect().contains(shown);
         const bool topShown =
             shown.height() > view->height() && view->rect().contains(shown.topLeft());
         if (!whole && !topShown)
-            faults.append(control->objectName() + QStringLiteral(" cannot be scrolled to"));
+            faults.append(control->objectName() + QStringLiteral(" cannot be scrolled to ") +
+                          QString::asprintf("%d,%d %dx%d in %dx%d", shown.x(), shown.y(),
+                                            shown.width(), shown.height(), view->width(),
+                                            view->height()));
     }
     return faults;
 }

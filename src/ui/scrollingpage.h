@@ -15,6 +15,9 @@ public:
 
     // The page's own size hint; QScrollArea would cap it at a few dozen lines.
     QSize sizeHint() const override;
+    // As wide as the page needs, so that it scrolls only up and down, and a
+    // few lines high.
+    QSize minimumSizeHint() const override;
 };
 
 } // namespace quillmar
