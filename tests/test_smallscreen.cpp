@@ -117,7 +117,8 @@ void TestSmallScreen::optionsDialogFitsAndScrolls() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     const QString folder = qEnvironmentVariable("QUILLMAR_SCREENSHOTS");
     if (!folder.isEmpty() && !smallest) {
-        dialog->PageControl1()->setCurrentIndex(TForm2::MainPage);
+        // A page taller than the room, shown scrolling.
+        dialog->PageControl1()->setCurrentIndex(TForm2::AdditionalPage);
         QApplication::processEvents();
         QVERIFY(
             dialog->grab().save(QDir(folder).filePath(QStringLiteral("options-scale-1.5.png"))));
