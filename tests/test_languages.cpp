@@ -40,6 +40,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,7 +66,7 @@ struct TText {
     const char *source;
 };
 
-const TText TitleLabel{"quillmar::TForm1", "Title"};
+const TText TitleLabel{"quillmar::TForm1", "&Title"};
 const TText TitleBoxHint{"quillmar::TForm1", "Current title"};
 const TText ConvertCommand{"TForm1", "Con&vert"};
 const TText EnterRule{"TForm1", "Enter"};
@@ -247,9 +248,18 @@ bool IsControl(const QWidget *widget) {
            qobject_cast<const QGroupBox *>(widget);
 }
 
+// A page that scrolls (the Options pages) is laid out like any other: its
+// controls are checked, the scroll area around them is not a composite widget.
+bool IsScrollingPageOf(const QWidget *parent, const QWidget *widget) {
+    const auto *page = qobject_cast<const QScrollArea *>(parent);
+    return page && page->widget() && page->widget()->isAncestorOf(widget);
+}
+
 bool InsideCompositeWidget(const QWidget *widget, const QWidget *top) {
     for (const QWidget *parent = widget->parentWidget(); parent && parent != top;
          parent = parent->parentWidget()) {
+        if (IsScrollingPageOf(parent, widget))
+            continue;
         if (qobject_cast<const QAbstractScrollArea *>(parent) ||
             qobject_cast<const QComboBox *>(parent) || qobject_cast<const QTabBar *>(parent) ||
             qobject_cast<const QAbstractSpinBox *>(parent))
@@ -333,6 +343,8 @@ private slots:
     void languageNamesInTheirOwnLanguage();
     void menusHaveUniqueAccessLetters_data();
     void menusHaveUniqueAccessLetters();
+    void windowAccessLettersUnique_data() { menusHaveUniqueAccessLetters_data(); }
+    void windowAccessLettersUnique();
     void openDialogSpeaksTheLanguage_data();
     void openDialogSpeaksTheLanguage();
     void headingDialogResizes();
@@ -664,6 +676,35 @@ void TestLanguages::menusHaveUniqueAccessLetters() {
         CheckAccessLetters(menu->text(), menu->menu()->actions(), problems);
     CheckAccessLetters(QStringLiteral("preview menu"), started.window->PopupMenu1()->actions(),
                        problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// Alt with a letter reaches a menu or a label's box: the menu bar and the
+// labels of the main window share one set of letters.
+void TestLanguages::windowAccessLettersUnique() {
+    QFETCH(QString, item);
+    TStartedWindow started(QStringLiteral("none of the items"));
+    started.Item(CommandNamed(item))->trigger();
+    QHash<QString, QString> taken;
+    QStringList problems;
+    QStringList texts;
+    for (const QAction *menu : started.window->menuBar()->actions())
+        texts.append(menu->text());
+    for (const QLabel *label : started.window->findChildren<QLabel *>()) {
+        if (label->buddy() && label->window() == started.window.get())
+            texts.append(label->text());
+    }
+    QCOMPARE(texts.size(), 4 + 3); // four menus, three labels with boxes
+    for (const QString &text : texts) {
+        const QString letter = AccessLetter(text);
+        if (letter.isEmpty())
+            problems.append(QStringLiteral("no access letter in ") + text);
+        else if (taken.contains(letter))
+            problems.append(text + QStringLiteral(" and ") + taken[letter] +
+                            QStringLiteral(" share ") + letter);
+        else
+            taken.insert(letter, text);
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

@@ -7,7 +7,9 @@
 
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
+#include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
+#include "ui/readablecolors.h"
 #include "ui/statisticsdialog.h"
 #include "ui/statuspanels.h"
 #include "ui/weblinks.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextFrame>
@@ -37,6 +40,36 @@ void MoveCaret(TPreviewEdit *preview, int position) {
     QTextCursor cursor = preview->textCursor();
     cursor.setPosition(position);
     preview->setTextCursor(cursor);
+}
+
+// A dark desktop theme: light text and links meant for a dark background.
+QPalette DarkPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    palette.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
+    return palette;
+}
+
+// Sets the application's palette for one test and puts the former one back.
+class TApplicationPalette {
+public:
+    explicit TApplicationPalette(const QPalette &palette) : m_former(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~TApplicationPalette() { QApplication::setPalette(m_former); }
+
+private:
+    QPalette m_former;
+};
+
+// The colour the highlighter gave the first characters of the first line.
+QColor ShownLinkColor(const TPreviewEdit *preview) {
+    const QList<QTextLayout::FormatRange> formats =
+        preview->document()->firstBlock().layout()->formats();
+    return formats.isEmpty() ? QColor() : formats.first().format.foreground().color();
 }
 
 } // namespace
@@ -65,6 +98,13 @@ private slots:
     void aboutShortcutFromEveryControl_data();
     void aboutShortcutFromEveryControl();
     void longFirstLineShowsFromItsStart();
+    void contrastRatio_data();
+    void contrastRatio();
+    void readableTextColor_data();
+    void readableTextColor();
+    void previewReadableInEveryTheme_data();
+    void previewReadableInEveryTheme();
+    void previewFollowsAThemeChange();
 };
 
 void TestUiPreview::undoRedoCaptionsNameTheEdit_data() {
@@ -391,6 +431,118 @@ void TestUiPreview::longFirstLineShowsFromItsStart() {
     QCOMPARE(title->text(), line);
     // The caret at the start keeps the start of the line in view.
     QCOMPARE(title->cursorPosition(), 0);
+}
+
+void TestUiPreview::contrastRatio_data() {
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("order does not matter") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("same colour") << QColor(0x80, 0x40, 0x20) << QColor(0x80, 0x40, 0x20) << 1.0;
+    QTest::newRow("grey just below 4.5") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    QTest::newRow("grey just above 4.5") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::newRow("green weighs most") << QColor(Qt::green) << QColor(Qt::black) << 15.3;
+}
+
+void TestUiPreview::contrastRatio() {
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(ContrastRatio(first, second) - ratio) < 0.01,
+             qPrintable(QString::number(ContrastRatio(first, second))));
+}
+
+void TestUiPreview::readableTextColor_data() {
+    QTest::addColumn<QColor>("preferred");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("expected");
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    QTest::newRow("readable preferred kept")
+        << QColor(0x30, 0x30, 0x30) << white << QColor(0x30, 0x30, 0x30);
+    QTest::newRow("dark theme text on white") << QColor(0xEE, 0xEE, 0xEE) << white << black;
+    QTest::newRow("light theme text on black") << QColor(0x11, 0x11, 0x11) << black << white;
+    QTest::newRow("grey 4.48 fails on white") << QColor(0x77, 0x77, 0x77) << white << black;
+    QTest::newRow("mid grey background takes black")
+        << QColor(0x80, 0x80, 0x80) << QColor(0x90, 0x90, 0x90) << black;
+    QTest::newRow("dark blue background takes white")
+        << QColor(0x00, 0x00, 0x80) << QColor(0x00, 0x00, 0x60) << white;
+    QTest::newRow("no preferred colour") << QColor() << QColor(0x20, 0x20, 0x20) << white;
+}
+
+void TestUiPreview::readableTextColor() {
+    QFETCH(QColor, preferred);
+    QFETCH(QColor, background);
+    QFETCH(QColor, expected);
+    QCOMPARE(ReadableTextColor(preferred, background), expected);
+    // A link colour is held to the same contrast.
+    QVERIFY(ContrastRatio(ReadableLinkColor(preferred, background), background) >=
+            ReadableContrast);
+}
+
+void TestUiPreview::previewReadableInEveryTheme_data() {
+    QTest::addColumn<bool>("darkTheme");
+    QTest::addColumn<QString>("backColor");
+    QTest::addColumn<qint32>("fontColor");
+    QTest::addColumn<QColor>("expectedText");
+    const qint32 systemText = WindowTextSystemColor;
+    QTest::newRow("dark theme, white page: black text")
+        << true << "FFFFFF" << systemText << QColor(Qt::black);
+    QTest::newRow("dark theme, dark page: theme's text")
+        << true << "202020" << systemText << QColor(0xEE, 0xEE, 0xEE);
+    QTest::newRow("light theme, black page: white text")
+        << false << "000000" << systemText << QColor(Qt::white);
+    // A colour the user chose stays, readable or not.
+    QTest::newRow("dark theme, chosen pale text kept")
+        << true << "FFFFFF" << qint32(0xE0E0E0) << QColor(0xE0, 0xE0, 0xE0);
+    QTest::newRow("chosen red kept") << false << "FFFFFF" << qint32(0x0000FF) << QColor(Qt::red);
+}
+
+void TestUiPreview::previewReadableInEveryTheme() {
+    QFETCH(bool, darkTheme);
+    QFETCH(QString, backColor);
+    QFETCH(qint32, fontColor);
+    QFETCH(QColor, expectedText);
+    const QPalette light(Qt::black, QColor(0xEF, 0xEF, 0xEF), Qt::white, Qt::darkGray, Qt::gray,
+                         Qt::black, Qt::white);
+    TApplicationPalette theme(darkTheme ? DarkPalette() : light);
+    TWindowFixture fixture([&](TConversionOptions &o) {
+        o.BackColor = backColor;
+        o.Font.Color = fontColor;
+    });
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    preview->SetPreviewText(QStringLiteral("www.example.org is a site"));
+    const QColor background = preview->palette().color(QPalette::Base);
+    QCOMPARE(background.name().mid(1).toUpper(), backColor);
+    QCOMPARE(preview->palette().color(QPalette::Text), expectedText);
+    const QColor link = ShownLinkColor(preview);
+    QVERIFY2(ContrastRatio(link, background) >= ReadableContrast, qPrintable(link.name()));
+    QCOMPARE(preview->LinkColor(), link);
+}
+
+void TestUiPreview::previewFollowsAThemeChange() {
+    TWindowFixture fixture;
+    TPreviewEdit *preview = fixture.window->RichEdit1();
+    preview->SetPreviewText(QStringLiteral("www.example.org"));
+    {
+        TApplicationPalette theme(DarkPalette());
+        QCOMPARE(preview->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(preview->palette().color(QPalette::Text), QColor(Qt::black));
+        // The theme's pale blue would vanish on the white page.
+        QVERIFY(ContrastRatio(ShownLinkColor(preview), Qt::white) >= ReadableContrast);
+    }
+    // Choosing a dark page while the theme is light turns the text light.
+    fixture.desktop.colorAnswers.append({QColor(0x10, 0x10, 0x10), true});
+    auto *backgroundButton =
+        fixture.window->OptionsDialog()->findChild<QPushButton *>(QStringLiteral("Button4"));
+    QVERIFY(backgroundButton);
+    backgroundButton->click();
+    QCOMPARE(preview->palette().color(QPalette::Base), QColor(0x10, 0x10, 0x10));
+    QVERIFY(ContrastRatio(preview->palette().color(QPalette::Text), QColor(0x10, 0x10, 0x10)) >=
+            ReadableContrast);
+    QVERIFY(ContrastRatio(ShownLinkColor(preview), QColor(0x10, 0x10, 0x10)) >= ReadableContrast);
 }
 
 QTEST_MAIN(TestUiPreview)

@@ -375,20 +375,12 @@
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Save as</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
         <source>Suggested path and name of the resulting html file. Click to change.</source>
         <translation>Vorgeschlagener Pfad und Name der erzeugten HTML-Datei. Zum Ändern klicken.</translation>
     </message>
     <message>
         <source>Path and name of the resulting html</source>
         <translation>Pfad und Name der erzeugten HTML-Datei</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
     </message>
     <message>
         <source>Title for the converted html document</source>
@@ -405,10 +397,6 @@
     <message>
         <source>Title will be applied to the resulting html file</source>
         <translation>Der Titel wird in die erzeugte HTML-Datei übernommen</translation>
-    </message>
-    <message>
-        <source>Paragraph</source>
-        <translation>Absatz</translation>
     </message>
     <message>
         <source>Select rule that best describes new paragraph</source>
@@ -441,6 +429,18 @@
     <message>
         <source>Reopen with &amp;encoding</source>
         <translation>Mit &amp;Kodierung neu öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save as</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Paragraph</source>
+        <translation>&amp;Absatz</translation>
     </message>
 </context>
 <context>

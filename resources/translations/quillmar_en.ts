@@ -375,20 +375,12 @@
         <translation>Preview</translation>
     </message>
     <message>
-        <source>Save as</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
         <source>Suggested path and name of the resulting html file. Click to change.</source>
         <translation>Suggested path and name of the resulting html file. Click to change.</translation>
     </message>
     <message>
         <source>Path and name of the resulting html</source>
         <translation>Path and name of the resulting html</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Title</translation>
     </message>
     <message>
         <source>Title for the converted html document</source>
@@ -405,10 +397,6 @@
     <message>
         <source>Title will be applied to the resulting html file</source>
         <translation>Title will be applied to the resulting html file</translation>
-    </message>
-    <message>
-        <source>Paragraph</source>
-        <translation>Paragraph</translation>
     </message>
     <message>
         <source>Select rule that best describes new paragraph</source>
@@ -441,6 +429,18 @@
     <message>
         <source>Reopen with &amp;encoding</source>
         <translation>Reopen with &amp;encoding</translation>
+    </message>
+    <message>
+        <source>&amp;Save as</source>
+        <translation>&amp;Save as</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Title</translation>
+    </message>
+    <message>
+        <source>&amp;Paragraph</source>
+        <translation>&amp;Paragraph</translation>
     </message>
 </context>
 <context>

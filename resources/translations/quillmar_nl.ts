@@ -375,20 +375,12 @@
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <source>Save as</source>
-        <translation>Opslaan als</translation>
-    </message>
-    <message>
         <source>Suggested path and name of the resulting html file. Click to change.</source>
         <translation>Voorgesteld pad en naam van het html-bestand dat wordt gemaakt. Klik om te wijzigen.</translation>
     </message>
     <message>
         <source>Path and name of the resulting html</source>
         <translation>Pad en naam van het html-bestand dat wordt gemaakt</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
     </message>
     <message>
         <source>Title for the converted html document</source>
@@ -405,10 +397,6 @@
     <message>
         <source>Title will be applied to the resulting html file</source>
         <translation>De titel wordt toegepast op het html-bestand dat wordt gemaakt</translation>
-    </message>
-    <message>
-        <source>Paragraph</source>
-        <translation>Alinea</translation>
     </message>
     <message>
         <source>Select rule that best describes new paragraph</source>
@@ -441,6 +429,18 @@
     <message>
         <source>Reopen with &amp;encoding</source>
         <translation>Opnieuw openen met co&amp;dering</translation>
+    </message>
+    <message>
+        <source>&amp;Save as</source>
+        <translation>&amp;Opslaan als</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>Tit&amp;el</translation>
+    </message>
+    <message>
+        <source>&amp;Paragraph</source>
+        <translation>&amp;Alinea</translation>
     </message>
 </context>
 <context>

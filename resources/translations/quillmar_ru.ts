@@ -375,20 +375,12 @@
         <translation>Предварительный просмотр</translation>
     </message>
     <message>
-        <source>Save as</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
         <source>Suggested path and name of the resulting html file. Click to change.</source>
         <translation>Предлагаемый путь и имя итогового HTML-файла. Нажмите, чтобы изменить.</translation>
     </message>
     <message>
         <source>Path and name of the resulting html</source>
         <translation>Путь и имя итогового HTML-файла</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Название</translation>
     </message>
     <message>
         <source>Title for the converted html document</source>
@@ -405,10 +397,6 @@
     <message>
         <source>Title will be applied to the resulting html file</source>
         <translation>Название будет применено к итоговому HTML-файлу</translation>
-    </message>
-    <message>
-        <source>Paragraph</source>
-        <translation>Абзац</translation>
     </message>
     <message>
         <source>Select rule that best describes new paragraph</source>
@@ -441,6 +429,18 @@
     <message>
         <source>Reopen with &amp;encoding</source>
         <translation>Открыть заново в &amp;кодировке</translation>
+    </message>
+    <message>
+        <source>&amp;Save as</source>
+        <translation>&amp;Сохранить как</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Название</translation>
+    </message>
+    <message>
+        <source>&amp;Paragraph</source>
+        <translation>&amp;Абзац</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the screenshots of the documentation: the main window with a
-// document, the heading dialog during a conversion, Statistics and About.
+// document (also under a dark theme), the heading dialog during a
+// conversion, Statistics and About.
 // Run it under a display (Xvfb in CI-less setups):
 //   xvfb-run -a -s "-screen 0 1280x800x24" quillmar-screenshots docs/screenshots
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -58,6 +60,20 @@ bool Save(QWidget *widget, const QString &folder, const char *name) {
     const bool saved = widget->grab().save(path);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << Qt::endl;
     return saved;
+}
+
+// A dark desktop theme, as Adwaita-dark gives it.
+QPalette DarkPalette() {
+    QPalette palette(QColor(0xEE, 0xEE, 0xEC), QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Base, QColor(0x2D, 0x2D, 0x2D));
+    palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEC));
+    palette.setColor(QPalette::Button, QColor(0x3C, 0x3C, 0x3C));
+    palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEC));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x91, 0x91, 0x91));
+    palette.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
+    return palette;
 }
 
 void Settle() {
@@ -114,5 +130,11 @@ int main(int argc, char *argv[]) {
     window.AboutBox()->show();
     Settle();
     ok = Save(window.AboutBox(), folder, "about.png") && ok;
+    window.AboutBox()->hide();
+
+    // The preview keeps its white page and stays readable under a dark theme.
+    QApplication::setPalette(DarkPalette());
+    Settle();
+    ok = Save(&window, folder, "mainwindow-dark.png") && ok;
     return ok ? 0 : 1;
 }

@@ -3,17 +3,29 @@
 
 #include "settings/conversionoptions.h"
 #include "ui/desktop.h"
+#include "ui/readablecolors.h"
 #include "workflow/headlesshost.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quillmar {
+
+namespace {
+
+bool OpensLink(const QKeyEvent &event) {
+    return event.modifiers() == Qt::NoModifier &&
+           (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+            event.key() == Qt::Key_Space);
+}
+
+} // namespace
 
 TAboutBox::TAboutBox(TDesktop &desktop, QWidget *parent)
     : QDialog(parent), m_desktop(desktop), m_icon(new QLabel(this)),
@@ -29,10 +41,10 @@ TAboutBox::TAboutBox(TDesktop &desktop, QWidget *parent)
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
     nameFont.setBold(true);
     m_productName->setFont(nameFont);
-    QPalette namePalette = m_productName->palette();
-    namePalette.setColor(QPalette::WindowText, Qt::blue);
-    m_productName->setPalette(namePalette);
+    ShowNameAsLink();
     m_productName->setCursor(Qt::PointingHandCursor);
+    // The link is reached with Tab as well and opened with Enter or Space.
+    m_productName->setFocusPolicy(Qt::StrongFocus);
     m_productName->installEventFilter(this);
     m_ok->setDefault(true);
 
@@ -64,6 +76,18 @@ void TAboutBox::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowNameAsLink();
+}
+
+// The desktop's link colour, or one readable on the dialog's background
+// where the desktop's is not.
+void TAboutBox::ShowNameAsLink() {
+    const QPalette system = palette();
+    QPalette namePalette = m_productName->palette();
+    namePalette.setColor(QPalette::WindowText, ReadableLinkColor(system.color(QPalette::Link),
+                                                                 system.color(QPalette::Window)));
+    m_productName->setPalette(namePalette);
 }
 
 void TAboutBox::SetLinkUnderlined(bool underlined) {
@@ -74,13 +98,19 @@ void TAboutBox::SetLinkUnderlined(bool underlined) {
 
 bool TAboutBox::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_productName) {
-        if (event->type() == QEvent::Enter)
+        // Underlined while pointed at or focused, as a link shows it is current.
+        if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
             SetLinkUnderlined(true);
-        else if (event->type() == QEvent::Leave)
+        else if ((event->type() == QEvent::Leave && !m_productName->hasFocus()) ||
+                 event->type() == QEvent::FocusOut)
             SetLinkUnderlined(false);
         else if (event->type() == QEvent::MouseButtonRelease &&
                  static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             ProductNameClick();
+        else if (event->type() == QEvent::KeyPress && OpensLink(*static_cast<QKeyEvent *>(event))) {
+            ProductNameClick();
+            return true; // not OK's Enter as well
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

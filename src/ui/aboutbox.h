@@ -29,6 +29,7 @@ protected:
 private:
     void RetranslateUi();
     void SetLinkUnderlined(bool underlined);
+    void ShowNameAsLink();
 
     TDesktop &m_desktop;
     QLabel *m_icon;

@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/clicklabel.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 
 namespace quillmar {
+
+bool TClickLabel::event(QEvent *event) {
+    if (event->type() == QEvent::Shortcut && m_accessLetterClicks) {
+        emit clicked();
+        return true;
+    }
+    return QLabel::event(event);
+}
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent *event) {
     QLabel::mouseReleaseEvent(event);

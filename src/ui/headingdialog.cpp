@@ -104,6 +104,8 @@ void TForm5::FitToDesignedSize() {
 void TForm5::RetranslateUi() {
     setWindowTitle(tr("Confirm found headings"));
     m_headingsGroup->setTitle(tr("Headings"));
+    // The group's title gains the count; the list keeps the plain name.
+    m_list->setAccessibleName(m_headingsGroup->title());
     m_tocBox->setText(tr("Insert table of contents"));
     m_optionsGroup->setTitle(tr("Options"));
     m_checkAll->setText(tr("Check all"));

@@ -10,6 +10,13 @@ TLinkHighlighter::TLinkHighlighter(QTextDocument *document) : QSyntaxHighlighter
     m_linkFormat.setFontUnderline(true);
 }
 
+void TLinkHighlighter::SetLinkColor(const QColor &color) {
+    if (color == LinkColor())
+        return;
+    m_linkFormat.setForeground(color);
+    rehighlight();
+}
+
 void TLinkHighlighter::highlightBlock(const QString &text) {
     for (const TWebAddress &address : FindWebAddresses(text))
         setFormat(static_cast<int>(address.start), static_cast<int>(address.length), m_linkFormat);

@@ -15,6 +15,7 @@
 #include "ui/hintdisplay.h"
 #include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
+#include "ui/readablecolors.h"
 #include "ui/settingswiring.h"
 #include "ui/statisticsdialog.h"
 #include "ui/statuspanels.h"
@@ -233,6 +234,13 @@ QWidget *TForm1::BuildFastOptions() {
     grid->addWidget(m_titleBox, 1, 1);
     grid->addWidget(m_applyTitle, 1, 2, 1, 2);
     grid->setColumnStretch(1, 1);
+    // Each label names its box for screen readers; Alt with the title's
+    // letter focuses the title box with its text selected, while the
+    // paragraph's letter does what a click on the label does.
+    m_saveAsLabel->setBuddy(m_saveAsBox);
+    m_titleLabel->setBuddy(m_titleBox);
+    m_paragraphLabel->setBuddy(m_paragraphRule);
+    m_paragraphLabel->SetAccessLetterClicks(true);
     m_titleBox->setMinimumWidth(200);
     m_saveAsBox->setMinimumWidth(200);
     return m_fastOptions;
@@ -256,17 +264,18 @@ void TForm1::RetranslateUi() {
     m_languageMenu->setTitle(tr("&Language"));
     m_fastOptions->setTitle(tr("Fast options"));
     m_previewGroup->setTitle(tr("Preview"));
-    m_saveAsLabel->setText(tr("Save as"));
+    m_preview->setAccessibleName(m_previewGroup->title());
+    m_saveAsLabel->setText(tr("&Save as"));
     SetHint(m_saveAsLabel, tr("Suggested path and name of the resulting html file. Click to "
                               "change."));
     if (OutputFileName().isEmpty())
         SetHint(m_saveAsBox, tr("Path and name of the resulting html"));
-    m_titleLabel->setText(tr("Title"));
+    m_titleLabel->setText(tr("&Title"));
     SetHint(m_titleLabel, tr("Title for the converted html document"));
     SetHint(m_titleBox, tr("Current title"));
     m_applyTitle->setText(tr("Apply title"));
     SetHint(m_applyTitle, tr("Title will be applied to the resulting html file"));
-    m_paragraphLabel->setText(tr("Paragraph"));
+    m_paragraphLabel->setText(tr("&Paragraph"));
     SetHint(m_paragraphLabel, tr("Select rule that best describes new paragraph"));
     SetHint(m_paragraphRule, m_paragraphLabel->toolTip());
     for (int rule = 0; rule < ParagraphRuleCount; ++rule)
@@ -279,6 +288,9 @@ void TForm1::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
     QMainWindow::changeEvent(event);
+    // A new desktop theme: the preview's colours are chosen against it again.
+    if (event->type() == QEvent::PaletteChange && m_preview)
+        ApplyPreviewColors(PreviewBackground());
 }
 
 void TForm1::ConnectCommands() {
@@ -316,11 +328,7 @@ void TForm1::ConnectCommands() {
 void TForm1::ConnectOptionsDialog() {
     connect(m_optionsDialog, &TForm2::AutoParChanged, m_paragraphRule,
             [this](bool on) { m_paragraphRule->setEnabled(!on); });
-    connect(m_optionsDialog, &TForm2::BackgroundColorChosen, this, [this](const QColor &color) {
-        QPalette palette = m_preview->palette();
-        palette.setColor(QPalette::Base, color);
-        m_preview->setPalette(palette);
-    });
+    connect(m_optionsDialog, &TForm2::BackgroundColorChosen, this, &TForm1::ApplyPreviewColors);
     connect(m_optionsDialog, &TForm2::HelpRequested, this, &TForm1::Help1Click);
     // "Change settings" of the heading dialog: the "Headings" page, then the
     // run's text searched again with what was chosen.
@@ -384,12 +392,30 @@ void TForm1::ApplyPreviewFont() {
     font.setUnderline(o.Font.Style & 4);
     font.setStrikeOut(o.Font.Style & 8);
     m_preview->setFont(font);
-    QPalette palette = m_preview->palette();
-    palette.setColor(QPalette::Text, OptionsColor(o.Font.Color, QPalette().color(QPalette::Text)));
+    ApplyPreviewColors(PreviewBackground());
+}
+
+QColor TForm1::PreviewBackground() const {
+    const QColor system = QPalette().color(QPalette::Base);
     qint32 background = 0;
-    if (HtmlHexToColor(o.BackColor, background))
-        palette.setColor(QPalette::Base, OptionsColor(background, palette.color(QPalette::Base)));
+    if (!HtmlHexToColor(m_app.Options.BackColor, background))
+        return system;
+    return OptionsColor(background, system);
+}
+
+// The background is the user's (white unless changed) while the desktop's text
+// colour may be meant for a dark theme: the desktop's colours are used only
+// where they are readable on it. A text colour the user chose stays as chosen.
+void TForm1::ApplyPreviewColors(const QColor &background) {
+    const QPalette system;
+    const qint32 chosenText = m_app.Options.Font.Color;
+    const QColor text = chosenText < 0 ? ReadableTextColor(system.color(QPalette::Text), background)
+                                       : OptionsColor(chosenText, QColor());
+    QPalette palette = m_preview->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
     m_preview->setPalette(palette);
+    m_preview->SetLinkColor(ReadableLinkColor(system.color(QPalette::Link), background));
 }
 
 void TForm1::StoreWindowStateInOptions() {

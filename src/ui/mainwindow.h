@@ -163,6 +163,8 @@ private:
     void ApplyOptionsToWindow();
     void StoreWindowStateInOptions();
     void ApplyPreviewFont();
+    QColor PreviewBackground() const;
+    void ApplyPreviewColors(const QColor &background);
     void RefreshPreviewForRule(int rule);
 
     void FormKeyDown(QKeyEvent *event);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/optionsdialog.h"
 
+#include "ui/accessiblenames.h"
 #include "ui/layoutrefresh.h"
+#include "ui/scrollingpage.h"
 
 #include "platform/fileerror.h"
 #include "settings/contextmenuverbs.h"
@@ -11,9 +13,11 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,15 +38,17 @@ TForm2::TForm2(TApplicationState &app, TDesktop &desktop, QString &authorName,
     // than eliding their texts or scrolling some away.
     m_pages->setUsesScrollButtons(false);
     m_pages->setElideMode(Qt::ElideNone);
-    m_pages->addTab(BuildMainPage(), tr("Main"));
-    m_pages->addTab(BuildCssPage(), tr("CSS"));
-    m_pages->addTab(BuildHeadingsPage(), tr("Headings"));
-    m_pages->addTab(BuildPathsPage(), tr("Paths and names"));
-    m_pages->addTab(BuildAdditionalPage(), tr("Additional"));
-    m_pages->addTab(BuildAdvancedPage(), tr("Advanced"));
+    m_pages->addTab(new ScrollingPage(BuildMainPage()), tr("Main"));
+    m_pages->addTab(new ScrollingPage(BuildCssPage()), tr("CSS"));
+    m_pages->addTab(new ScrollingPage(BuildHeadingsPage()), tr("Headings"));
+    m_pages->addTab(new ScrollingPage(BuildPathsPage()), tr("Paths and names"));
+    m_pages->addTab(new ScrollingPage(BuildAdditionalPage()), tr("Additional"));
+    m_pages->addTab(new ScrollingPage(BuildAdvancedPage()), tr("Advanced"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     BuildButtons();
+    // Named in English, so that the names are translated with the captions.
+    NameUnlabelledInputs(*this);
     m_texts.EndBuild(this);
     FitToPages();
     // The options were loaded with the main window; the dialog only shows them.
@@ -59,10 +65,26 @@ void TForm2::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
 }
 
-// A fixed dialog frame, as large as the largest page needs in the current language.
+// As large as the largest page needs in the current language, as far as the
+// screen allows; on a smaller screen the pages scroll and OK and Cancel stay
+// in view.
 void TForm2::FitToPages() {
     RefreshLayoutHints(*this);
-    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+    const QSize room = RoomOnScreen();
+    setMinimumSize(minimumSizeHint().boundedTo(room));
+    resize(sizeHint().expandedTo(minimumSizeHint()).boundedTo(room));
+}
+
+// The screen's free area less the window frame (a title bar's height when the
+// dialog has not been shown yet and its frame is still unknown).
+QSize TForm2::RoomOnScreen() const {
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty())
+        frame = QSize(0, 2 * fontMetrics().height());
+    return shownOn->availableGeometry().size() - frame;
 }
 
 void TForm2::BuildButtons() {

@@ -63,6 +63,7 @@ protected:
 
 private:
     void FitToPages();
+    QSize RoomOnScreen() const;
     QWidget *BuildMainPage();
     QGroupBox *BuildConvertingGroup(QWidget *page);
     QGroupBox *BuildSizesGroup(QWidget *page);

@@ -180,6 +180,14 @@ void TPreviewEdit::SetWrapping(bool on) {
     setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
 
+QColor TPreviewEdit::LinkColor() const {
+    return m_highlighter->LinkColor();
+}
+
+void TPreviewEdit::SetLinkColor(const QColor &color) {
+    m_highlighter->SetLinkColor(color);
+}
+
 void TPreviewEdit::ApplyPreviewMargins() {
     QTextFrame *root = document()->rootFrame();
     QTextFrameFormat format = root->frameFormat();

@@ -50,6 +50,10 @@ public:
 
     // Long lines wrap at the window's edge while on.
     void SetWrapping(bool on);
+    // The colour of the web addresses shown as links.
+    QColor LinkColor() const;
+    void SetLinkColor(const QColor &color);
+
     // Keeps the text 6 pixels from the left and right edges, none at the top.
     void ApplyPreviewMargins();
 

@@ -52,6 +52,8 @@ TForm4::TForm4(QWidget *parent)
 
 void TForm4::RetranslateUi() {
     setWindowTitle(tr("Statistics"));
+    // The grid is the dialog's whole content: it is named after it.
+    m_grid->setAccessibleName(windowTitle());
     m_ok->setText(tr("OK"));
 }
 

@@ -76,6 +76,7 @@ void TWindowTexts::Remember(const QString &source, std::function<void(const QStr
 void TWindowTexts::RememberControl(QWidget *control) {
     Remember(control->toolTip(), Showing<QWidget>(control, &QWidget::setToolTip));
     Remember(control->statusTip(), Showing<QWidget>(control, &QWidget::setStatusTip));
+    Remember(control->accessibleName(), Showing<QWidget>(control, &QWidget::setAccessibleName));
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         Remember(button->text(), Showing<QAbstractButton>(button, &QAbstractButton::setText));
     if (auto *label = qobject_cast<QLabel *>(control))
