@@ -45,6 +45,7 @@ private slots:
     void noDisplayExplainsTheHeadlessWay();
     void helpListsEveryOption();
     void binaryFileIsConvertedWithAWarning();
+    void doubleDashEndsTheOptions();
 };
 
 void TestCommandLine::init() {
@@ -210,6 +211,20 @@ void TestCommandLine::binaryFileIsConvertedWithAWarning() {
     QCOMPARE(r.err.trimmed(),
              program + QStringLiteral(": looks like a binary file; converted as text"));
     QVERIFY(QFileInfo(Path(QStringLiteral("program.html"))).size() > 1000);
+}
+
+// A file whose name starts with "-" is a pattern after "--", not an option.
+void TestCommandLine::doubleDashEndsTheOptions() {
+    WriteBytes(Path(QStringLiteral("-q.txt")), "Dashed\n");
+    const TProcessResult r =
+        RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
+                     QStringLiteral("--"), QStringLiteral("-q.txt")},
+                    false, m_work);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.trimmed(), Path(QStringLiteral("-q.txt")) + QStringLiteral(" -> ") +
+                                  Path(QStringLiteral("-q.html")));
+    QVERIFY(ReadBytes(Path(QStringLiteral("-q.html"))).contains("<H1>Dashed</H1>"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
