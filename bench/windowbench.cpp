@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window copes with a large text: the time to load it into the
 // preview, the time of a conversion to a file from the window, the longest
-// stretch during that run in which the window handled no input and did not
-// repaint, and how soon an Escape pressed during a second run is noticed.
+// stretch during the load and during that run in which the window handled no
+// input and did not repaint, how soon an Escape pressed during a second run is
+// noticed, and the peak memory of the process.
 //
 //   quillmar_bench_window TEXT WORK_FOLDER [FONT]
 //
@@ -23,6 +24,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -103,6 +106,12 @@ double Seconds(const QElapsedTimer &timer) {
     return timer.nsecsElapsed() / 1e9;
 }
 
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1000; // kilobytes on Linux
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -129,14 +138,17 @@ int main(int argc, char **argv) {
     window.show();
     QApplication::processEvents();
 
+    TPumpWatch pumps;
     QElapsedTimer load;
     load.start();
+    pumps.Start();
     window.OpenDroppedFile(text);
     QApplication::processEvents(); // the first screen of the text is laid out and painted
     const double loadSeconds = Seconds(load);
+    const qint64 longestLoadGapMs = pumps.StopAndLongestGapMs();
+    const qint64 longestLoadGapEnd = pumps.m_longestEnd;
 
     window.SetOutputFileName(work + QStringLiteral("window.html"));
-    TPumpWatch pumps;
     QElapsedTimer run;
     run.start();
     pumps.Start();
@@ -164,11 +176,16 @@ int main(int argc, char **argv) {
 
     std::printf("preview font %s\n", qPrintable(QFontInfo(window.RichEdit1()->font()).family()));
     std::printf("load into the preview %.3f s\n", loadSeconds);
+    std::printf("longest time without handling input or repainting during the load %lld ms "
+                "(ending %lld ms into the load)\n",
+                static_cast<long long>(longestLoadGapMs),
+                static_cast<long long>(longestLoadGapEnd));
     std::printf("conversion from the window %.3f s\n", runSeconds);
-    std::printf("longest time without handling input or repainting %lld ms (ending %lld ms into "
-                "the run)\n",
+    std::printf("longest time without handling input or repainting during the run %lld ms "
+                "(ending %lld ms into the run)\n",
                 static_cast<long long>(longestGapMs), static_cast<long long>(pumps.m_longestEnd));
     std::printf("Escape noticed after %lld ms\n", static_cast<long long>(noticedMs));
+    std::printf("peak memory %ld MB\n", PeakMegabytes());
     if (desktop.messages != 2)
         std::fprintf(stderr, "expected one message per run, got %d\n", desktop.messages);
     return 0;

@@ -96,7 +96,7 @@ void TestMainWindowSettings::windowShowsStoredSettings() {
     QVERIFY(!window.CheckBox1()->isChecked());
     QCOMPARE(window.ComboBox2()->currentIndex(), int(ParSmartSearch)); // 9 names no rule
     QVERIFY(!window.ComboBox2()->isEnabled());                         // AutoPar on
-    QCOMPARE(window.RichEdit1()->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(window.RichEdit1()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(window.RichEdit1()->palette().color(QPalette::Base), QColor(0, 0xFF, 0));
     // Missing side files and the library page are created at start-up.
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("default.css"))));

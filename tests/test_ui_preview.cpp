@@ -288,14 +288,14 @@ void TestUiPreview::paragraphLabelTogglesAutoPar() {
     });
     TForm1 &window = *fixture.window;
     QVERIFY(window.ComboBox2()->isEnabled());
-    QVERIFY(window.RichEdit1()->lineWrapMode() != QTextEdit::NoWrap);
+    QVERIFY(window.RichEdit1()->lineWrapMode() != QPlainTextEdit::NoWrap);
 
     QTest::mouseClick(window.Label7(), Qt::LeftButton);
     QVERIFY(fixture.app.Options.AutoPar);
     QVERIFY(!window.ComboBox2()->isEnabled());
     QCOMPARE(window.ComboBox2()->currentIndex(), int(ParSpaceTab));
     QCOMPARE(fixture.app.Options.ParType, int(ParSpaceTab));
-    QCOMPARE(window.RichEdit1()->lineWrapMode(), QTextEdit::NoWrap);
+    QCOMPARE(window.RichEdit1()->lineWrapMode(), QPlainTextEdit::NoWrap);
 
     QTest::mouseClick(window.Label7(), Qt::LeftButton);
     QVERIFY(!fixture.app.Options.AutoPar);
@@ -313,7 +313,7 @@ void TestUiPreview::smartSearchWrapsThePreview() {
 
     window.ComboBox2()->setCurrentIndex(ParSmartSearch);
     window.ComboBox2Change(ParSmartSearch);
-    QCOMPARE(window.RichEdit1()->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(window.RichEdit1()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(fixture.app.Options.ParType, int(ParSmartSearch));
     // Reloading as plain text drops the formatting.
     QVERIFY(!window.RichEdit1()->document()->firstBlock().charFormat().font().bold());
@@ -323,7 +323,7 @@ void TestUiPreview::smartSearchWrapsThePreview() {
 
     window.ComboBox2()->setCurrentIndex(ParSpaceTab);
     window.ComboBox2Change(ParSpaceTab);
-    QCOMPARE(window.RichEdit1()->lineWrapMode(), QTextEdit::NoWrap);
+    QCOMPARE(window.RichEdit1()->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 void TestUiPreview::webAddressesFound_data() {

@@ -442,6 +442,14 @@
         <source>&amp;Paragraph</source>
         <translation>&amp;Absatz</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>: Loading the file... %1%</source>
+        <translation>: Datei wird geladen... %1%</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm2</name>

@@ -442,6 +442,14 @@
         <source>&amp;Paragraph</source>
         <translation>&amp;Paragraph</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>: Loading the file... %1%</source>
+        <translation>: Loading the file... %1%</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm2</name>

@@ -442,6 +442,14 @@
         <source>&amp;Paragraph</source>
         <translation>&amp;Alinea</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>: Loading the file... %1%</source>
+        <translation>: Bestand wordt geladen... %1%</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm2</name>

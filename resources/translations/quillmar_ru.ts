@@ -442,6 +442,14 @@
         <source>&amp;Paragraph</source>
         <translation>&amp;Абзац</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>: Loading the file... %1%</source>
+        <translation>: Загрузка файла... %1%</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm2</name>

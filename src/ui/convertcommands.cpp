@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 namespace quillmar {
@@ -52,6 +53,10 @@ void TForm1::RunConversion() {
     if (m_app.Run.Running)
         return;
     TConvertCommandsLock lock{Command(TCommand::Convert), Command(TCommand::ChoosePath)};
+    // The text being converted cannot be edited under the run's feet.
+    const bool wasReadOnly = RichEdit1()->isReadOnly();
+    RichEdit1()->setReadOnly(true);
+    const auto editable = qScopeGuard([&] { RichEdit1()->setReadOnly(wasReadOnly); });
     TRunContext context{m_app.Options, m_app.Run, m_app.Headings, *m_host};
     try {
         // From a finished page on, the text counts as saved.

@@ -3,11 +3,13 @@
 // its output file: New, Open, Paste file, a dropped file, Generate file name
 // and Save to file.
 
+#include "ui/clicklabel.h"
 #include "ui/desktop.h"
 #include "ui/filedialogs.h"
 #include "ui/mainwindow.h"
 #include "ui/previewedit.h"
 #include "ui/previewloading.h"
+#include "ui/statuspanels.h"
 
 #include "engine/messages.h"
 #include "platform/binarydetection.h"
@@ -19,16 +21,24 @@
 #include "workflow/outputnames.h"
 #include "workflow/workflowstate.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTextDocument>
+#include <QThread>
+
+#include <exception>
 
 namespace quillmar {
 
@@ -44,6 +54,35 @@ public:
     TBusyPointer &operator=(const TBusyPointer &) = delete;
 };
 
+// The commands and controls that would change the document, its name or the
+// settings, or start a run, are off while a file is loaded, and come back as
+// they were.
+template <class TItem>
+class TOffForAWhile {
+public:
+    explicit TOffForAWhile(const QList<TItem *> &items) {
+        for (TItem *item : items) {
+            m_states.append({item, item->isEnabled()});
+            item->setEnabled(false);
+        }
+    }
+    ~TOffForAWhile() {
+        for (const auto &[item, enabled] : m_states)
+            item->setEnabled(enabled);
+    }
+    TOffForAWhile(const TOffForAWhile &) = delete;
+    TOffForAWhile &operator=(const TOffForAWhile &) = delete;
+
+private:
+    QList<std::pair<TItem *, bool>> m_states;
+};
+
+// Each step of putting a loaded text into the preview adds parts for this
+// long before the window handles its events again: short enough for the
+// window to answer at once, long enough for the text to go in quickly.
+constexpr int LoadingStepMs = 25;
+constexpr qsizetype LoadingPartSize = 64 * 1024;
+
 bool ClipboardHoldsText() {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (!data)
@@ -54,9 +93,110 @@ bool ClipboardHoldsText() {
 
 } // namespace
 
-void TForm1::LoadDocumentIntoPreview(const TLoadedDocument &document) {
-    RichEdit1()->SetPreviewDocument(WithEmptyLineAppended(document.text), document.formats);
-    RichEdit1()->document()->setModified(false);
+std::optional<QStringList>
+TForm1::LoadShowingProgress(const std::function<TLoadedDocument()> &read) {
+    m_loading = true;
+    m_loadCancelRequested = false;
+    m_captionBeforeLoading = windowTitle();
+    const TBusyPointer busy;
+    const TOffForAWhile<QAction> commandsOff(
+        {Command(TCommand::NewFile), Command(TCommand::OpenFile), Command(TCommand::PasteFile),
+         Command(TCommand::ChoosePath), Command(TCommand::GenerateFileName),
+         Command(TCommand::Convert), Command(TCommand::Font), Command(TCommand::Options),
+         Command(TCommand::SaveToFile), Command(TCommand::Cut), Command(TCommand::Paste),
+         Command(TCommand::LanguageEnglish), Command(TCommand::LanguageGerman),
+         Command(TCommand::LanguageRussian), Command(TCommand::LanguageDutch),
+         Command(TCommand::PopupNew), Command(TCommand::PopupOpen), m_reopenMenu->menuAction()});
+    const TOffForAWhile<QWidget> controlsOff(
+        {m_titleLabel, m_paragraphLabel, m_paragraphRule, m_saveAsLabel});
+    const bool wasReadOnly = RichEdit1()->isReadOnly();
+    RichEdit1()->setReadOnly(true);
+    setAcceptDrops(false);
+    const auto restore = qScopeGuard([&] {
+        if (RichEdit1()->IsLoading()) // stopped by an error half way
+            RichEdit1()->CancelLoading();
+        StatusPanels()->FinishProgress();
+        setWindowTitle(m_captionBeforeLoading);
+        RichEdit1()->setReadOnly(wasReadOnly);
+        setAcceptDrops(true);
+        m_loading = false;
+        RefreshUndoCaptions();
+    });
+    StatusPanels()->StartProgress(0);
+    connect(StatusPanels()->ShowCancelButton(tr("Cancel")), &QPushButton::clicked, this,
+            &TForm1::CancelLoading);
+    ShowLoadingProgress(0);
+
+    QStringList warnings;
+    const TPreviewText text = ReadAwayFromWindow([&] {
+        TLoadedDocument document = read();
+        warnings = document.warnings;
+        return PrepareForPreview(WithEmptyLineAppended(document.text), document.formats);
+    });
+    if (m_loadCancelRequested || !FillPreviewInSteps(text))
+        return std::nullopt;
+    return warnings;
+}
+
+// The window's events go on while the file is read and decoded; a failure of
+// the read is thrown here, on the window's thread.
+TPreviewText TForm1::ReadAwayFromWindow(const std::function<TPreviewText()> &read) {
+    TPreviewText text;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        try {
+            text = read();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop waiting;
+    connect(reader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    reader->start();
+    waiting.exec();
+    reader->wait(); // the loop may also end because the program does
+    if (failure)
+        std::rethrow_exception(failure);
+    return text;
+}
+
+bool TForm1::FillPreviewInSteps(const TPreviewText &text) {
+    const QStringView all(text.shown);
+    RichEdit1()->BeginLoading();
+    QElapsedTimer step;
+    qsizetype done = 0;
+    while (done < all.size()) {
+        step.start();
+        do {
+            const QStringView part = NextLoadingPart(all, done, LoadingPartSize);
+            RichEdit1()->AppendLoadedText(part);
+            done += part.size();
+        } while (done < all.size() && step.elapsed() < LoadingStepMs);
+        ShowLoadingProgress(static_cast<int>(done * 100 / all.size()));
+        QCoreApplication::processEvents();
+        if (m_loadCancelRequested) {
+            RichEdit1()->CancelLoading();
+            return false;
+        }
+    }
+    RichEdit1()->FinishLoading(text);
+    return true;
+}
+
+void TForm1::ShowLoadingProgress(int percent) {
+    setWindowTitle(m_captionBeforeLoading + tr(": Loading the file... %1%").arg(percent));
+    StatusPanels()->StepProgress(percent);
+    emit LoadingProgress(percent);
+}
+
+void TForm1::CancelLoading() {
+    if (m_loading)
+        m_loadCancelRequested = true;
+}
+
+// The preview shows the loaded text: the title follows its first line.
+void TForm1::LoadedIntoPreview() {
+    RichEdit1Change();
 }
 
 bool TForm1::MayLoadAsText(const QString &path) {
@@ -90,6 +230,15 @@ bool TForm1::MayDiscardText() {
     default:
         return false;
     }
+}
+
+TLoadedDocument TForm1::LoadDocumentPostingDosCaption(const QString &path, TDosTest dosTest) {
+    const QString caption = windowTitle();
+    return LoadDocument(path, dosTest, [this, caption] {
+        QMetaObject::invokeMethod(
+            this, [this, caption] { setWindowTitle(caption + Messages::LoadingDosText()); },
+            Qt::QueuedConnection);
+    });
 }
 
 TLoadedDocument TForm1::LoadDocumentShowingDosCaption(const QString &path) {
@@ -129,19 +278,23 @@ void TForm1::ToolButton2Click() {
         return;
     try {
         // The document is read whole before anything of the window changes: a
-        // file that cannot be opened, read or decoded leaves the preview, its
-        // undo history, the title and the output name as they were.
-        const TBusyPointer busy;
-        const TLoadedDocument document = m_chosenEncodings.contains(source)
-                                             ? LoadedInChosenEncoding(source)
-                                             : LoadDocumentShowingDosCaption(source);
-        LoadDocumentIntoPreview(document);
+        // file that cannot be opened, read or decoded, or a load the user
+        // cancels, leaves the preview, its undo history, the title and the
+        // output name as they were.
+        const std::optional<QStringList> warnings = LoadShowingProgress([&] {
+            return m_chosenEncodings.contains(source)
+                       ? LoadedInChosenEncoding(source)
+                       : LoadDocumentPostingDosCaption(source, TDosTest::On);
+        });
+        if (!warnings)
+            return;
+        LoadedIntoPreview();
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), source));
         m_app.Options.OpenPath = WithTrailingBackslash(QFileInfo(source).absolutePath());
         m_lastOpenedFile = source;
         SetLoadedFile(source);
         ShowCaretPosition();
-        ShowReadingWarnings(document.warnings);
+        ShowReadingWarnings(*warnings);
     } catch (const std::exception &error) {
         ShowError(error);
     }
@@ -177,9 +330,13 @@ void TForm1::ReopenWithEncoding(const QByteArray &encoding) {
     if (m_loadedFile.isEmpty() || !MayDiscardText())
         return;
     try {
-        const TBusyPointer busy;
-        const QString text = LoadDocumentInEncoding(m_loadedFile, encoding);
-        LoadDocumentIntoPreview(TLoadedDocument{text, {}, {}});
+        const QString path = m_loadedFile;
+        const std::optional<QStringList> warnings = LoadShowingProgress([&] {
+            return TLoadedDocument{LoadDocumentInEncoding(path, encoding), {}, {}};
+        });
+        if (!warnings)
+            return;
+        LoadedIntoPreview();
         m_chosenEncodings.insert(m_loadedFile, encoding);
         ShowCaretPosition();
     } catch (const std::exception &error) {
@@ -191,15 +348,17 @@ void TForm1::OpenDroppedFile(const QString &path) {
     if (!MayDiscardText() || !MayLoadAsText(path))
         return;
     try {
-        const TBusyPointer busy;
-        const TLoadedDocument document = m_chosenEncodings.contains(path)
-                                             ? LoadedInChosenEncoding(path)
-                                             : LoadDocument(path, TDosTest::Off);
+        const std::optional<QStringList> warnings = LoadShowingProgress([&] {
+            return m_chosenEncodings.contains(path) ? LoadedInChosenEncoding(path)
+                                                    : LoadDocument(path, TDosTest::Off);
+        });
+        if (!warnings)
+            return;
         Edit3()->setFocus();
-        LoadDocumentIntoPreview(document);
+        LoadedIntoPreview();
         SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), path));
         SetLoadedFile(path);
-        ShowReadingWarnings(document.warnings);
+        ShowReadingWarnings(*warnings);
     } catch (const std::exception &error) {
         ShowError(error);
     }

@@ -65,6 +65,10 @@ void TForm1::Redo2Click() {
 }
 
 void TForm1::RichEdit1Change() {
+    // A text being loaded is not the document yet; the title follows it once
+    // it is, and stays as it was when the load is cancelled.
+    if (m_loading)
+        return;
     Edit3()->setText(TrimmedText(RichEdit1()->FirstLine()));
     // A long first line shows from its start.
     Edit3()->setCursorPosition(0);

@@ -81,7 +81,10 @@ TForm1::TForm1(TApplicationState &app, TDesktop &desktop, QWidget *parent)
     setAcceptDrops(true);
     // Hints stay longer than Qt's default, set once for the program's life.
     QCoreApplication::instance()->installEventFilter(new THintDisplay(this));
-    new TEscapeCancel(*this, [this] { m_app.Run.CancelRequested = true; });
+    new TEscapeCancel(*this, [this] {
+        m_app.Run.CancelRequested = true;
+        CancelLoading();
+    });
     m_framePlacement = new TFramePlacement(*this);
 
     m_preview = new TPreviewEdit;
@@ -341,9 +344,9 @@ void TForm1::ConnectOptionsDialog() {
 }
 
 void TForm1::ConnectControls() {
-    connect(m_preview, &QTextEdit::textChanged, this, &TForm1::RichEdit1Change);
+    connect(m_preview, &QPlainTextEdit::textChanged, this, &TForm1::RichEdit1Change);
     connect(m_preview, &TPreviewEdit::UndoStateChanged, this, &TForm1::RefreshUndoCaptions);
-    connect(m_preview, &QTextEdit::cursorPositionChanged, this, &TForm1::ShowCaretPosition);
+    connect(m_preview, &QPlainTextEdit::cursorPositionChanged, this, &TForm1::ShowCaretPosition);
     connect(m_preview, &TPreviewEdit::WebAddressClicked, this,
             [this](const QUrl &url) { m_desktop.OpenUrl(url); });
     connect(m_titleLabel, &TClickLabel::clicked, this, &TForm1::Label3Click);
@@ -470,8 +473,10 @@ void TForm1::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
-    // A run under way stops at its next line; the window closes regardless.
+    // A run under way stops at its next line, a load at its next step; the
+    // window closes regardless.
     m_app.Run.CancelRequested = true;
+    CancelLoading();
     StoreWindowStateInOptions();
     try {
         SaveSettings(m_app, m_lastOpenedFile);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -33,6 +34,8 @@ class TWindowHost;
 struct TApplicationState;
 struct TLoadedDocument;
 struct TNameSources;
+struct TPreviewText;
+enum class TDosTest;
 
 // TForm1, the main window: toolbar, "Fast options" (output file name, title,
 // paragraph rule), the preview and the status bar. It shows the application
@@ -124,11 +127,21 @@ public:
     // errors are shown to the user.
     void RunConversion();
 
+    // While a file is read and put into the preview: the commands that would
+    // change the document or start a run are off, the caption and a progress
+    // bar show how far it got, and Escape or the Cancel button stop it.
+    bool IsLoading() const { return m_loading; }
+    void CancelLoading();
+
     // A command of the Language menu: every window takes the texts of that
     // language's module in place, keeping the window's position, the preview
     // and the paragraph rule; the choice is saved first. Without a module
     // nothing changes but the saved choice.
     void SwitchLanguage(QAction *item);
+
+signals:
+    // How far a file being loaded has come into the preview, in per cent.
+    void LoadingProgress(int percent);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -171,7 +184,15 @@ private:
     void ShowMessage(const QString &text);
     void ShowError(const std::exception &error);
     TNameSources NameSources() const;
-    void LoadDocumentIntoPreview(const TLoadedDocument &document);
+    // Reads a document with `read` on a thread of its own and puts it into the
+    // preview in steps, the window taking input and repainting throughout.
+    // Nothing of the window changes when the read fails (the error is thrown)
+    // or the user cancels (nullopt); otherwise the reading warnings.
+    std::optional<QStringList> LoadShowingProgress(const std::function<TLoadedDocument()> &read);
+    TPreviewText ReadAwayFromWindow(const std::function<TPreviewText()> &read);
+    bool FillPreviewInSteps(const TPreviewText &text);
+    void ShowLoadingProgress(int percent);
+    void LoadedIntoPreview();
     void SetLoadedFile(const QString &path);
     TLoadedDocument LoadedInChosenEncoding(const QString &path) const;
     // Asks before a text edited since it was loaded or converted is replaced
@@ -180,6 +201,9 @@ private:
     // Asks before a file whose start looks binary is loaded as text.
     bool MayLoadAsText(const QString &path);
     TLoadedDocument LoadDocumentShowingDosCaption(const QString &path);
+    // The same, for a thread other than the window's: the caption changes
+    // through the window's event queue.
+    TLoadedDocument LoadDocumentPostingDosCaption(const QString &path, TDosTest dosTest);
     void ShowReadingWarnings(const QStringList &warnings);
     void ConvertBatchMatches(const QStringList &matches);
 
@@ -220,6 +244,9 @@ private:
     QAction *m_languageItem = nullptr; // the language of the loaded module, if any
     bool m_startingUp = true;          // until the window and its dialogs exist
     bool m_languageSwitching = false;  // from the settings save to their reload
+    bool m_loading = false;            // while a file is put into the preview
+    bool m_loadCancelRequested = false;
+    QString m_captionBeforeLoading;
 };
 
 } // namespace quillmar

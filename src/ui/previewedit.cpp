@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/previewedit.h"
 
-#include "ui/linkhighlighter.h"
+#include "ui/previewloading.h"
 #include "ui/richtextformats.h"
 #include "ui/weblinks.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 
 namespace quillmar {
@@ -28,29 +29,12 @@ bool EndsLogicalLine(QChar c) {
            c == EndOfFrame;
 }
 
-// A loaded text that the document holds exactly as it is, line breaks aside:
-// nothing in it that the document would turn into a break or an object.
-bool DocumentKeepsAsIs(QStringView text) {
-    for (QChar c : text) {
-        if (EndsLogicalLine(c) || c == u'\r' || c == u'\0' ||
-            c == QChar::ObjectReplacementCharacter)
-            return false;
-    }
-    return true;
-}
-
-// Line breaks of a loaded text as the document takes them: one break each.
-QString WithUnixLineBreaks(const QString &text) {
-    if (!text.contains(u'\r'))
-        return text;
-    QString result = text;
-    result.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    return result;
-}
-
 qsizetype LineSeparatorsIn(QStringView text) {
     return text.count(QChar::LineSeparator);
 }
+
+// The text keeps 6 pixels from the left and right edges and touches the top.
+constexpr int SideMargin = 6;
 
 } // namespace
 
@@ -61,21 +45,46 @@ bool CarriesLocalFiles(const QMimeData *data) {
     return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); });
 }
 
-TPreviewEdit::TPreviewEdit(QWidget *parent) : QTextEdit(parent) {
+TPreviewEdit::TPreviewEdit(QWidget *parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("RichEdit1"));
-    setAcceptRichText(true);
-    setLineWrapMode(QTextEdit::NoWrap);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
     setMouseTracking(true);
-    m_highlighter = new TLinkHighlighter(document());
-    // Any change, of the text or only of its look, retires the loaded text.
-    connect(document(), &QTextDocument::contentsChange, this, [this] {
-        m_loadedTextIsCurrent = false;
-        m_loadedText.clear();
-    });
-    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+    // The side margins are the viewport's, painted in the page's colour; the
+    // document itself has none, so the first line touches the top.
+    setViewportMargins(SideMargin, 0, SideMargin, 0);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    ShowDocument(NewDocument());
+}
+
+// Every document the preview shows is its own child, never its editing
+// control's, so that showing another one does not delete the one shown before.
+QTextDocument *TPreviewEdit::NewDocument() {
+    auto *document = new QTextDocument(this);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setDefaultFont(font());
+    document->setDocumentMargin(0);
+    // Any change, of the text or only of its look, retires the loaded text;
+    // the links of the lines it touched are marked again.
+    connect(document, &QTextDocument::contentsChange, this,
+            [this, document](int from, int, int charsAdded) {
+                if (document != this->document() || IsLoading())
+                    return;
+                m_loadedTextIsCurrent = false;
+                m_loadedText.clear();
+                m_highlighter.TextChanged(*document, from, charsAdded);
+            });
+    connect(document, &QTextDocument::undoCommandAdded, this, [this, document] {
+        if (document != this->document())
+            return;
         m_undoKinds.StepAdded();
         emit UndoStateChanged();
     });
+    return document;
+}
+
+void TPreviewEdit::ShowDocument(QTextDocument *document) {
+    setDocument(document);
     ApplyPreviewMargins();
 }
 
@@ -102,7 +111,9 @@ QString TPreviewEdit::FirstLine() const {
 }
 
 void TPreviewEdit::SetPreviewText(const QString &text) {
-    ReplaceWithPlainText(WithUnixLineBreaks(text));
+    const TPreviewText prepared = PrepareForPreview(text);
+    ReplaceWithPlainText(prepared.shown);
+    RememberLoadedText(prepared.shown, prepared.keptAsIs);
     HistoryCleared();
 }
 
@@ -112,32 +123,82 @@ void TPreviewEdit::ReplaceWithPlainText(const QString &text) {
     ApplyPreviewMargins();
     setPlainText(text);
     ApplyPreviewMargins(); // in case the document dropped them with its old content
-    RememberLoadedText(text);
 }
 
 // Reading a large text back out of the document takes long enough to keep the
 // window from repainting; until the first change, the loaded text serves.
-void TPreviewEdit::RememberLoadedText(const QString &text) {
-    m_loadedTextIsCurrent = DocumentKeepsAsIs(text);
-    m_loadedText = m_loadedTextIsCurrent ? text : QString();
+void TPreviewEdit::RememberLoadedText(const QString &text, bool documentKeepsAsIs) {
+    m_loadedTextIsCurrent = documentKeepsAsIs;
+    m_loadedText = documentKeepsAsIs ? text : QString();
 }
 
 void TPreviewEdit::SetPreviewDocument(const QString &text, const QList<TRtfFormatRun> &formats) {
-    ReplaceWithPlainText(WithUnixLineBreaks(text));
+    const TPreviewText prepared = PrepareForPreview(text, formats);
+    ReplaceWithPlainText(prepared.shown);
     if (!formats.isEmpty()) {
         // Formatting a freshly loaded text is not an edit the user could undo.
         document()->setUndoRedoEnabled(false);
-        ApplyRtfFormats(*document(), text, formats);
+        ApplyRtfFormats(*document(), prepared.source, formats);
         document()->setUndoRedoEnabled(true);
-        RememberLoadedText(WithUnixLineBreaks(text)); // the formatting changed only the look
     }
+    // The formatting changed only the look.
+    RememberLoadedText(prepared.shown, prepared.keptAsIs);
     HistoryCleared();
 }
 
 void TPreviewEdit::SetPreviewHtml(const QString &html) {
-    setHtml(html);
+    ReplaceWithPlainText(QString());
+    QTextCursor(document()).insertFragment(QTextDocumentFragment::fromHtml(html, document()));
+    document()->clearUndoRedoStacks();
     HistoryCleared();
     m_mayHoldLineSeparators = true;
+}
+
+void TPreviewEdit::BeginLoading() {
+    if (IsLoading())
+        CancelLoading();
+    m_previousCursor = textCursor();
+    m_previousScroll = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    m_previousDocument = document();
+    QTextDocument *loading = NewDocument();
+    // Putting the text in is no edit the user could undo.
+    loading->setUndoRedoEnabled(false);
+    ShowDocument(loading);
+    m_loadCursor = QTextCursor(loading);
+}
+
+void TPreviewEdit::AppendLoadedText(QStringView part) {
+    m_loadCursor.movePosition(QTextCursor::End);
+    m_loadCursor.insertText(part.toString());
+}
+
+void TPreviewEdit::FinishLoading(const TPreviewText &text) {
+    QTextDocument *loaded = document();
+    if (!text.formats.isEmpty())
+        ApplyRtfFormats(*loaded, text.source, text.formats);
+    m_loadCursor = QTextCursor();
+    m_previousCursor = QTextCursor();
+    delete m_previousDocument.data();
+    loaded->setUndoRedoEnabled(true);
+    RememberLoadedText(text.shown, text.keptAsIs);
+    HistoryCleared();
+    MarkShownLinks();
+}
+
+void TPreviewEdit::CancelLoading() {
+    if (!IsLoading())
+        return;
+    QTextDocument *loading = document();
+    QTextDocument *previous = m_previousDocument.data();
+    m_previousDocument.clear();
+    m_loadCursor = QTextCursor();
+    ShowDocument(previous);
+    setTextCursor(m_previousCursor);
+    m_previousCursor = QTextCursor();
+    horizontalScrollBar()->setValue(m_previousScroll.x());
+    verticalScrollBar()->setValue(m_previousScroll.y());
+    delete loading;
+    emit UndoStateChanged();
 }
 
 void TPreviewEdit::AppendEmptyLine() {
@@ -177,17 +238,35 @@ TCaretPlace TPreviewEdit::CaretPlace() const {
 }
 
 void TPreviewEdit::SetWrapping(bool on) {
-    setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 QColor TPreviewEdit::LinkColor() const {
-    return m_highlighter->LinkColor();
+    return m_highlighter.LinkColor();
 }
 
 void TPreviewEdit::SetLinkColor(const QColor &color) {
-    m_highlighter->SetLinkColor(color);
+    m_highlighter.SetLinkColor(color);
+    MarkShownLinks();
 }
 
+void TPreviewEdit::MarkShownLinks() {
+    const int bottom = viewport()->height();
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        m_highlighter.MarkBlock(*document(), block);
+        if (blockBoundingGeometry(block).translated(offset).bottom() >= bottom)
+            break;
+    }
+}
+
+void TPreviewEdit::paintEvent(QPaintEvent *event) {
+    MarkShownLinks();
+    QPlainTextEdit::paintEvent(event);
+}
+
+// The document records the margins too, for whoever reads its format; the
+// plain-text layout keeps them through the viewport's margins.
 void TPreviewEdit::ApplyPreviewMargins() {
     QTextFrame *root = document()->rootFrame();
     QTextFrameFormat format = root->frameFormat();
@@ -243,14 +322,15 @@ void TPreviewEdit::RedoEdit() {
 }
 
 QUrl TPreviewEdit::WebAddressAt(const QPoint &viewportPoint) const {
-    const QPointF documentPoint =
-        viewportPoint + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const int position = document()->documentLayout()->hitTest(documentPoint, Qt::ExactHit);
-    if (position < 0)
+    const QTextCursor cursor = cursorForPosition(viewportPoint);
+    // Only a point on the text itself, not beside or below it, hits an address.
+    const QRect caret = cursorRect(cursor);
+    if (viewportPoint.y() < caret.top() || viewportPoint.y() > caret.bottom() ||
+        qAbs(viewportPoint.x() - caret.x()) > fontMetrics().averageCharWidth())
         return QUrl();
-    const QTextBlock block = document()->findBlock(position);
+    const QTextBlock block = cursor.block();
     const QString text = block.text();
-    const qsizetype inBlock = position - block.position();
+    const qsizetype inBlock = cursor.positionInBlock();
     for (const TWebAddress &address : FindWebAddresses(text)) {
         if (inBlock >= address.start && inBlock <= address.start + address.length)
             return WebAddressUrl(QStringView(text).mid(address.start, address.length));
@@ -274,7 +354,7 @@ void TPreviewEdit::keyPressEvent(QKeyEvent *event) {
         (event->modifiers() & Qt::ShiftModifier))
         m_mayHoldLineSeparators = true;
     TPendingUndoKind kind(m_undoKinds, KindOfKey(event));
-    QTextEdit::keyPressEvent(event);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 TUndoKind TPreviewEdit::KindOfKey(const QKeyEvent *event) const {
@@ -294,11 +374,11 @@ TUndoKind TPreviewEdit::KindOfKey(const QKeyEvent *event) const {
 
 void TPreviewEdit::mousePressEvent(QMouseEvent *event) {
     m_pressPoint = event->position().toPoint();
-    QTextEdit::mousePressEvent(event);
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 void TPreviewEdit::mouseMoveEvent(QMouseEvent *event) {
-    QTextEdit::mouseMoveEvent(event);
+    QPlainTextEdit::mouseMoveEvent(event);
     if (event->buttons() == Qt::NoButton) {
         const bool overLink = !WebAddressAt(event->position().toPoint()).isEmpty();
         viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
@@ -306,7 +386,7 @@ void TPreviewEdit::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void TPreviewEdit::mouseReleaseEvent(QMouseEvent *event) {
-    QTextEdit::mouseReleaseEvent(event);
+    QPlainTextEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || textCursor().hasSelection())
         return;
     const QPoint point = event->position().toPoint();
@@ -319,7 +399,7 @@ void TPreviewEdit::mouseReleaseEvent(QMouseEvent *event) {
 
 void TPreviewEdit::contextMenuEvent(QContextMenuEvent *event) {
     if (!m_contextMenu) {
-        QTextEdit::contextMenuEvent(event);
+        QPlainTextEdit::contextMenuEvent(event);
         return;
     }
     m_contextMenu->exec(event->globalPos());
@@ -330,7 +410,7 @@ void TPreviewEdit::dragEnterEvent(QDragEnterEvent *event) {
         event->ignore(); // the main window opens dropped files
         return;
     }
-    QTextEdit::dragEnterEvent(event);
+    QPlainTextEdit::dragEnterEvent(event);
 }
 
 void TPreviewEdit::dragMoveEvent(QDragMoveEvent *event) {
@@ -338,7 +418,7 @@ void TPreviewEdit::dragMoveEvent(QDragMoveEvent *event) {
         event->ignore();
         return;
     }
-    QTextEdit::dragMoveEvent(event);
+    QPlainTextEdit::dragMoveEvent(event);
 }
 
 void TPreviewEdit::dropEvent(QDropEvent *event) {
@@ -347,13 +427,21 @@ void TPreviewEdit::dropEvent(QDropEvent *event) {
         return;
     }
     TPendingUndoKind kind(m_undoKinds, TUndoKind::DragDrop);
-    QTextEdit::dropEvent(event);
+    QPlainTextEdit::dropEvent(event);
 }
 
+// Rich text keeps its character formats, as the plain-text editor's own paste
+// would not.
 void TPreviewEdit::insertFromMimeData(const QMimeData *source) {
-    if (source && source->hasHtml() && acceptRichText())
-        m_mayHoldLineSeparators = true;
-    QTextEdit::insertFromMimeData(source);
+    if (!source || !source->hasHtml()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    m_mayHoldLineSeparators = true;
+    QTextCursor cursor = textCursor();
+    cursor.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void TPreviewEdit::HistoryCleared() {

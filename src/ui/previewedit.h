@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/linkhighlighter.h"
+#include "ui/previewloading.h"
 #include "ui/undokinds.h"
 #include "workflow/rtfreader.h"
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
 #include <QUrl>
 
 class QMenu;
 
 namespace quillmar {
-
-class TLinkHighlighter;
 
 // The caret's place in the preview's logical lines, both counted from 0.
 struct TCaretPlace {
@@ -19,11 +21,14 @@ struct TCaretPlace {
     int column = 0;
 };
 
-// The preview RichEdit1: an editable rich-text box whose plain text is the
-// source of every conversion. It marks web addresses and reports a left click
-// on one, names the kind of each undo step, and leaves dropped files to the
-// main window.
-class TPreviewEdit : public QTextEdit {
+// The preview RichEdit1: an editable text box whose plain text is the source
+// of every conversion. It marks web addresses and reports a left click on one,
+// names the kind of each undo step, and leaves dropped files to the main
+// window. A plain-text editor lays out only the lines in view, so a text of
+// hundreds of megabytes stays responsive in any font; the bold, italic,
+// underline and size of an opened rich text still show through the
+// characters' formats.
+class TPreviewEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TPreviewEdit(QWidget *parent = nullptr);
@@ -41,6 +46,19 @@ public:
     // Replaces the whole content with a loaded text and shows its formatted
     // stretches; the undo history starts anew.
     void SetPreviewDocument(const QString &text, const QList<TRtfFormatRun> &formats);
+
+    // Loading in steps: BeginLoading shows a new, empty document with no undo
+    // history, AppendLoadedText adds the text part by part (each part ends
+    // where a line of the text ends, or is the last), and FinishLoading makes
+    // it the preview's document with its formats and a new undo history,
+    // `text.shown` being the whole text as it was appended. CancelLoading
+    // brings back the document shown before, with its undo history, caret and
+    // scroll position, exactly as it was.
+    void BeginLoading();
+    void AppendLoadedText(QStringView part);
+    void FinishLoading(const TPreviewText &text);
+    void CancelLoading();
+    bool IsLoading() const { return m_previousDocument != nullptr; }
     // Adds one empty line at the end, as the loading commands do.
     void AppendEmptyLine();
     // Replaces the first logical line, as one undoable edit.
@@ -53,6 +71,8 @@ public:
     // The colour of the web addresses shown as links.
     QColor LinkColor() const;
     void SetLinkColor(const QColor &color);
+    // Marks the web addresses of the lines in view (painting does it too).
+    void MarkShownLinks();
 
     // Keeps the text 6 pixels from the left and right edges, none at the top.
     void ApplyPreviewMargins();
@@ -79,6 +99,7 @@ signals:
     void UndoStateChanged();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -90,13 +111,21 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    QTextDocument *NewDocument();
+    void ShowDocument(QTextDocument *document);
     void HistoryCleared();
     void ReplaceWithPlainText(const QString &text);
-    void RememberLoadedText(const QString &text);
+    void RememberLoadedText(const QString &text, bool documentKeepsAsIs);
     TUndoKind KindOfKey(const QKeyEvent *event) const;
 
     TUndoKindTracker m_undoKinds;
-    TLinkHighlighter *m_highlighter = nullptr;
+    TLinkHighlighter m_highlighter;
+    // While loading in steps: the document shown before, with its caret and
+    // scroll position, and where the next part goes.
+    QPointer<QTextDocument> m_previousDocument;
+    QTextCursor m_previousCursor;
+    QPoint m_previousScroll;
+    QTextCursor m_loadCursor;
     QMenu *m_contextMenu = nullptr;
     QPoint m_pressPoint;
     // Set once a line break inside a paragraph may exist (pasted rich text,

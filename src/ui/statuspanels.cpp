@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 
 namespace quillmar {
@@ -67,7 +68,23 @@ void TStatusPanels::StepProgress(int value) {
         m_progress->setValue(value);
 }
 
+QPushButton *TStatusPanels::ShowCancelButton(const QString &text) {
+    if (!m_cancel) {
+        m_cancel = new QPushButton(m_bar);
+        m_cancel->setObjectName(QStringLiteral("CancelLoading"));
+        m_bar->addPermanentWidget(m_cancel);
+    }
+    m_cancel->setText(text);
+    m_cancel->show();
+    return m_cancel;
+}
+
 void TStatusPanels::FinishProgress() {
+    if (m_cancel) {
+        m_bar->removeWidget(m_cancel);
+        m_cancel->deleteLater(); // it may be the sender of the click being handled
+        m_cancel = nullptr;
+    }
     if (m_progress) {
         m_bar->removeWidget(m_progress);
         delete m_progress;

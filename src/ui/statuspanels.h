@@ -5,6 +5,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QStatusBar;
 
 namespace quillmar {
@@ -30,11 +31,17 @@ public:
     // The bar while a run shows it, else null.
     QProgressBar *ProgressBar() const { return m_progress; }
 
+    // A button beside the progress bar that stops what it shows (a file
+    // being loaded); the caller connects it. Hidden by FinishProgress.
+    QPushButton *ShowCancelButton(const QString &text);
+    QPushButton *CancelButton() const { return m_cancel; }
+
 private:
     QStatusBar *m_bar;
     QLabel *m_caretPanel;
     QLabel *m_hintPanel;
     QProgressBar *m_progress = nullptr;
+    QPushButton *m_cancel = nullptr;
 };
 
 } // namespace quillmar

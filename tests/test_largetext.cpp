@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A large text in the main window: loading it shows its progress and can be
+// cancelled, leaving the document shown before exactly as it was; the loaded
+// text stays editable and its web addresses are shown as links wherever the
+// user scrolls to.
+
+#include "test_mainwindow_support.h"
+
+#include "ui/commands.h"
+#include "ui/previewedit.h"
+#include "ui/previewloading.h"
+#include "ui/statuspanels.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using namespace quillmar;
+using namespace quillmar::testing;
+
+namespace {
+
+// A text of several megabytes, large enough to go into the preview in many
+// steps: a title line, numbered body lines, a web address on the last line.
+QByteArray LargeText() {
+    QByteArray text = "Large Title\n";
+    const QByteArray body = " words of an ordinary line of a long book, line number ";
+    for (int line = 1; line <= 60000; ++line)
+        text += QByteArray::number(line) + body + QByteArray::number(line) + '\n';
+    text += "the end: www.example.org\n";
+    return text;
+}
+
+// What the window showed while a file was being loaded.
+struct TLoadingSight {
+    QList<int> percents;
+    QStringList captions;
+    bool barShown = true;
+    bool cancelButtonShown = true;
+    bool previewReadOnly = true;
+    bool convertOff = true;
+    bool openOff = true;
+};
+
+// The document a user had before opening another one: a file, a word typed
+// into it, a title of their own and the proposed output name.
+struct TShownDocument {
+    QString text;
+    QString title;
+    QString outputName;
+    QString caption;
+    int caretPosition = 0;
+};
+
+TShownDocument StateOf(const TForm1 &window) {
+    return {window.RichEdit1()->PreviewText(), window.Edit3()->text(), window.OutputFileName(),
+            window.windowTitle(), window.RichEdit1()->textCursor().position()};
+}
+
+void PressEscapeIn(QWidget *widget) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+} // namespace
+
+class TestLargeText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadingShowsItsProgress();
+    void cancelledLoadKeepsTheDocument_data();
+    void cancelledLoadKeepsTheDocument();
+    void loadedTextStaysEditable();
+    void linksAreShownWhereverTheUserScrolls();
+    void loadingPartsEndAtLineBreaks_data();
+    void loadingPartsEndAtLineBreaks();
+};
+
+void TestLargeText::loadingShowsItsProgress() {
+    TWindowFixture fixture;
+    const QByteArray bytes = LargeText();
+    const QString source = fixture.WriteFile(QStringLiteral("large.txt"), bytes);
+    const QString caption = fixture.window->windowTitle();
+    TLoadingSight sight;
+    TForm1 &window = *fixture.window;
+    QObject::connect(&window, &TForm1::LoadingProgress, &window, [&](int percent) {
+        sight.percents.append(percent);
+        sight.captions.append(window.windowTitle());
+        sight.barShown &= window.StatusPanels()->ProgressBar() != nullptr &&
+                          window.StatusPanels()->ProgressBar()->value() == percent;
+        sight.cancelButtonShown &= window.StatusPanels()->CancelButton() != nullptr;
+        sight.previewReadOnly &= window.RichEdit1()->isReadOnly();
+        sight.convertOff &= !window.Command(TCommand::Convert)->isEnabled();
+        sight.openOff &= !window.Command(TCommand::OpenFile)->isEnabled();
+        QVERIFY(window.IsLoading());
+    });
+    fixture.desktop.fileAnswers = {source};
+    window.ToolButton2Click();
+
+    // Several steps, rising to 100 %, each shown in the caption and the bar.
+    QVERIFY2(sight.percents.size() > 3, qPrintable(QString::number(sight.percents.size())));
+    QCOMPARE(sight.percents.first(), 0);
+    QCOMPARE(sight.percents.last(), 100);
+    QVERIFY(std::is_sorted(sight.percents.begin(), sight.percents.end()));
+    QCOMPARE(sight.captions.last(), caption + QStringLiteral(": Loading the file... 100%"));
+    QVERIFY(sight.barShown);
+    QVERIFY(sight.cancelButtonShown);
+    QVERIFY(sight.previewReadOnly);
+    QVERIFY(sight.convertOff);
+    QVERIFY(sight.openOff);
+
+    // Afterwards the window is as after any load.
+    QVERIFY(!window.IsLoading());
+    QCOMPARE(window.windowTitle(), caption);
+    QVERIFY(window.StatusPanels()->ProgressBar() == nullptr);
+    QVERIFY(window.StatusPanels()->CancelButton() == nullptr);
+    QVERIFY(!window.RichEdit1()->isReadOnly());
+    QVERIFY(window.Command(TCommand::Convert)->isEnabled());
+    QVERIFY(window.Command(TCommand::OpenFile)->isEnabled());
+    QCOMPARE(window.RichEdit1()->PreviewText(), QString::fromUtf8(bytes) + u'\n');
+    QCOMPARE(window.RichEdit1()->document()->toPlainText(), QString::fromUtf8(bytes) + u'\n');
+    QCOMPARE(window.Edit3()->text(), QStringLiteral("Large Title"));
+    QVERIFY(window.OutputFileName().endsWith(QStringLiteral("large.html")));
+    QVERIFY(!window.RichEdit1()->document()->isUndoAvailable());
+    QVERIFY(!window.RichEdit1()->document()->isModified());
+    QVERIFY(fixture.desktop.messages.isEmpty());
+}
+
+void TestLargeText::cancelledLoadKeepsTheDocument_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("atPercent");
+    QTest::newRow("Escape in the preview while the text goes in") << "escape" << 1;
+    QTest::newRow("Escape in the title box while the text goes in") << "escape in title" << 1;
+    QTest::newRow("Cancel button while the text goes in") << "button" << 1;
+    QTest::newRow("Escape while the file is read") << "escape later" << 0;
+    QTest::newRow("Escape just before the end") << "escape" << 90;
+}
+
+// Whenever the load is cancelled, the preview, its undo history and caret,
+// the title the user typed, the output name and the caption are as before.
+void TestLargeText::cancelledLoadKeepsTheDocument() {
+    QFETCH(QString, how);
+    QFETCH(int, atPercent);
+    TWindowFixture fixture;
+    TForm1 &window = *fixture.window;
+    TPreviewEdit *preview = window.RichEdit1();
+    const QString first = fixture.WriteFile(QStringLiteral("first.txt"), "First Title\nbody\n");
+    const QString large = fixture.WriteFile(QStringLiteral("large.txt"), LargeText());
+    fixture.desktop.fileAnswers = {first};
+    window.ToolButton2Click();
+    QTextCursor cursor(preview->document());
+    cursor.movePosition(QTextCursor::End);
+    preview->setTextCursor(cursor);
+    QTest::keyClicks(preview, QStringLiteral("typed"));
+    window.Edit3()->setText(QStringLiteral("A title of my own"));
+    const TShownDocument before = StateOf(window);
+    QVERIFY(preview->document()->isUndoAvailable());
+    const QTextDocument *document = preview->document();
+
+    bool cancelled = false;
+    QObject::connect(&window, &TForm1::LoadingProgress, &window, [&](int percent) {
+        if (cancelled || percent < atPercent)
+            return;
+        cancelled = true;
+        if (how == QStringLiteral("button"))
+            window.StatusPanels()->CancelButton()->click();
+        else if (how == QStringLiteral("escape in title"))
+            PressEscapeIn(window.Edit3());
+        else if (how == QStringLiteral("escape later")) // reaches the window while it reads
+            QTimer::singleShot(0, preview, [preview] { PressEscapeIn(preview); });
+        else
+            PressEscapeIn(preview);
+    });
+    preview->setFocus();
+    fixture.desktop.fileAnswers = {large};
+    window.ToolButton2Click();
+
+    QVERIFY(cancelled);
+    QVERIFY(!window.IsLoading());
+    QCOMPARE(preview->document(), document);
+    const TShownDocument after = StateOf(window);
+    QCOMPARE(after.text, before.text);
+    QCOMPARE(after.title, before.title);
+    QCOMPARE(after.outputName, before.outputName);
+    QCOMPARE(after.caption, before.caption);
+    QCOMPARE(after.caretPosition, before.caretPosition);
+    QVERIFY(window.StatusPanels()->ProgressBar() == nullptr);
+    QVERIFY(!preview->isReadOnly());
+    QVERIFY(window.Command(TCommand::Convert)->isEnabled());
+    QVERIFY(fixture.desktop.messages.isEmpty());
+    // The undo history is the one from before: undo takes the typed word away.
+    QVERIFY(window.Command(TCommand::Undo)->isEnabled());
+    QCOMPARE(window.Command(TCommand::Undo)->text(), QStringLiteral("&Undo typing"));
+    window.Undo2Click();
+    QCOMPARE(preview->PreviewText(), QStringLiteral("First Title\nbody\n\n"));
+}
+
+// The loaded text is an ordinary document: typing changes it, undo reverts it,
+// and a conversion reads the edit.
+void TestLargeText::loadedTextStaysEditable() {
+    TWindowFixture fixture;
+    TForm1 &window = *fixture.window;
+    TPreviewEdit *preview = window.RichEdit1();
+    const QByteArray bytes = LargeText();
+    fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("large.txt"), bytes)};
+    window.ToolButton2Click();
+    preview->setFocus();
+    preview->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(preview, QStringLiteral("Big"));
+    QCOMPARE(window.Edit3()->text(), QStringLiteral("BigLarge Title"));
+    QVERIFY(preview->PreviewText().startsWith(QStringLiteral("BigLarge Title\n1 words")));
+    QCOMPARE(preview->PreviewText().size(), bytes.size() + 1 + 3);
+    QVERIFY(preview->document()->isModified());
+    window.Undo2Click();
+    QCOMPARE(preview->PreviewText(), QString::fromUtf8(bytes) + u'\n');
+    QCOMPARE(window.Edit3()->text(), QStringLiteral("Large Title"));
+}
+
+bool ShowsLink(const QTextBlock &block) {
+    const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+    return !formats.isEmpty() && formats.first().format.fontUnderline();
+}
+
+// Only the lines in view are marked, so the marks must follow the view: at the
+// end of the text, and on a line that becomes an address by an edit.
+void TestLargeText::linksAreShownWhereverTheUserScrolls() {
+    TWindowFixture fixture;
+    TForm1 &window = *fixture.window;
+    TPreviewEdit *preview = window.RichEdit1();
+    QByteArray bytes = "see http://example.org/start first\n" + LargeText();
+    fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("large.txt"), bytes)};
+    window.ToolButton2Click();
+    QTextDocument *document = preview->document();
+    QVERIFY(ShowsLink(document->firstBlock()));
+
+    preview->moveCursor(QTextCursor::End);
+    preview->ensureCursorVisible();
+    preview->viewport()->repaint();
+    // The text ends with the address line, the file's last line break and
+    // the empty line the loading adds.
+    const QTextBlock lastLine = document->findBlockByNumber(document->blockCount() - 3);
+    QVERIFY(lastLine.text().endsWith(QStringLiteral("www.example.org")));
+    QVERIFY(ShowsLink(lastLine));
+    const QTextBlock above = lastLine.previous();
+    QVERIFY(!ShowsLink(above));
+
+    // An edit that makes the line above an address marks it at the next paint.
+    QTextCursor cursor(above);
+    cursor.insertText(QStringLiteral("www.example.net "));
+    preview->viewport()->repaint();
+    QVERIFY(ShowsLink(above));
+    // An edit that breaks the address takes the mark away.
+    cursor.setPosition(above.position() + 3);
+    cursor.insertText(QStringLiteral(" "));
+    preview->viewport()->repaint();
+    QVERIFY(!ShowsLink(above));
+}
+
+void TestLargeText::loadingPartsEndAtLineBreaks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("part");
+    QTest::newRow("cut after the last break in reach") << "ab\ncd\nef" << 0 << 7 << "ab\ncd\n";
+    QTest::newRow("from the middle") << "ab\ncd\nef" << 3 << 4 << "cd\n";
+    QTest::newRow("the rest, whole") << "ab\ncd\nef" << 6 << 4 << "ef";
+    QTest::newRow("a line longer than a part") << "abcdef\n" << 0 << 4 << "abcd";
+    const QString clef = QStringLiteral("ab\U0001D11E"); // a character of two UTF-16 units
+    QTest::newRow("never inside a character") << clef + "cd" << 0 << 3 << "ab";
+}
+
+void TestLargeText::loadingPartsEndAtLineBreaks() {
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, size);
+    QFETCH(QString, part);
+    QCOMPARE(NextLoadingPart(text, from, size).toString(), part);
+}
+
+QTEST_MAIN(TestLargeText)
+#include "test_largetext.moc"
