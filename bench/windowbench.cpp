@@ -106,6 +106,15 @@ double Seconds(const QElapsedTimer &timer) {
     return timer.nsecsElapsed() / 1e9;
 }
 
+// Processor time of the whole process (user + system), all threads: on a busy
+// machine a steadier figure than the wall time.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 long PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -140,21 +149,25 @@ int main(int argc, char **argv) {
 
     TPumpWatch pumps;
     QElapsedTimer load;
+    const double loadStartCpu = ProcessorSeconds();
     load.start();
     pumps.Start();
     window.OpenDroppedFile(text);
     QApplication::processEvents(); // the first screen of the text is laid out and painted
     const double loadSeconds = Seconds(load);
+    const double loadCpuSeconds = ProcessorSeconds() - loadStartCpu;
     const qint64 longestLoadGapMs = pumps.StopAndLongestGapMs();
     const qint64 longestLoadGapEnd = pumps.m_longestEnd;
 
     window.SetOutputFileName(work + QStringLiteral("window.html"));
     QElapsedTimer run;
+    const double runStartCpu = ProcessorSeconds();
     run.start();
     pumps.Start();
     window.ToolButton7Click();
     const qint64 longestGapMs = pumps.StopAndLongestGapMs();
     const double runSeconds = Seconds(run);
+    const double runCpuSeconds = ProcessorSeconds() - runStartCpu;
 
     // A user presses Escape a quarter of a second into a second run.
     TEscapeWatch escape;
@@ -175,12 +188,13 @@ int main(int argc, char **argv) {
     const qint64 noticedMs = escape.arrivedMs < 0 ? -1 : escape.arrivedMs - pressedMs;
 
     std::printf("preview font %s\n", qPrintable(QFontInfo(window.RichEdit1()->font()).family()));
-    std::printf("load into the preview %.3f s\n", loadSeconds);
+    std::printf("load into the preview %.3f s (processor %.3f s)\n", loadSeconds, loadCpuSeconds);
     std::printf("longest time without handling input or repainting during the load %lld ms "
                 "(ending %lld ms into the load)\n",
                 static_cast<long long>(longestLoadGapMs),
                 static_cast<long long>(longestLoadGapEnd));
-    std::printf("conversion from the window %.3f s\n", runSeconds);
+    std::printf("conversion from the window %.3f s (processor %.3f s)\n", runSeconds,
+                runCpuSeconds);
     std::printf("longest time without handling input or repainting during the run %lld ms "
                 "(ending %lld ms into the run)\n",
                 static_cast<long long>(longestGapMs), static_cast<long long>(pumps.m_longestEnd));

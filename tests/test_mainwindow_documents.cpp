@@ -324,8 +324,15 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
     QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
     QVERIFY2(fixture.window->Edit3()->text().startsWith(QStringLiteral("Вперёд к звёздам")),
              qPrintable(fixture.window->Edit3()->text()));
-    // The caption says so while the DOS text is converted, and then comes back.
-    QCOMPARE(captions, (QStringList{caption + Messages::LoadingDosText(), caption}));
+    // The caption says so while the DOS text is converted; otherwise it shows
+    // how far the loading got, and then it comes back.
+    const QString dosCaption = caption + Messages::LoadingDosText();
+    QCOMPARE(captions.count(dosCaption), 1);
+    QCOMPARE(captions.last(), caption);
+    for (const QString &shown : captions.mid(0, captions.size() - 1)) {
+        QVERIFY2(shown == dosCaption || shown.startsWith(caption + ": Loading the file... "),
+                 qPrintable(shown));
+    }
     // The pointer is busy while the file loads, and normal again afterwards.
     QCOMPARE(pointersWhileLoading.value(0), Qt::WaitCursor);
     QVERIFY(!QApplication::overrideCursor());
@@ -334,7 +341,8 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
     DropFile(*fixture.window, source);
     QVERIFY(!fixture.window->Edit3()->text().contains(QStringLiteral("Вперёд")));
     QVERIFY(!fixture.window->Edit3()->text().isEmpty());
-    QVERIFY(captions.isEmpty());
+    QVERIFY(!captions.contains(dosCaption));
+    QCOMPARE(captions.last(), caption);
 }
 
 void TestMainWindowDocuments::openRtfShowsItsFormatting() {

@@ -233,7 +233,7 @@ bool TForm1::MayDiscardText() {
 }
 
 TLoadedDocument TForm1::LoadDocumentPostingDosCaption(const QString &path, TDosTest dosTest) {
-    const QString caption = windowTitle();
+    const QString caption = m_captionBeforeLoading;
     return LoadDocument(path, dosTest, [this, caption] {
         QMetaObject::invokeMethod(
             this, [this, caption] { setWindowTitle(caption + Messages::LoadingDosText()); },

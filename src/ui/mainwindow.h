@@ -201,8 +201,8 @@ private:
     // Asks before a file whose start looks binary is loaded as text.
     bool MayLoadAsText(const QString &path);
     TLoadedDocument LoadDocumentShowingDosCaption(const QString &path);
-    // The same, for a thread other than the window's: the caption changes
-    // through the window's event queue.
+    // The same while a file is loaded, on a thread other than the window's:
+    // the caption changes through the window's event queue.
     TLoadedDocument LoadDocumentPostingDosCaption(const QString &path, TDosTest dosTest);
     void ShowReadingWarnings(const QStringList &warnings);
     void ConvertBatchMatches(const QStringList &matches);

@@ -80,6 +80,7 @@ QTextDocument *TPreviewEdit::NewDocument() {
         m_undoKinds.StepAdded();
         emit UndoStateChanged();
     });
+    document->clearUndoRedoStacks(); // its margins are no edit
     return document;
 }
 
@@ -182,7 +183,6 @@ void TPreviewEdit::FinishLoading(const TPreviewText &text) {
     loaded->setUndoRedoEnabled(true);
     RememberLoadedText(text.shown, text.keptAsIs);
     HistoryCleared();
-    MarkShownLinks();
 }
 
 void TPreviewEdit::CancelLoading() {
@@ -451,6 +451,7 @@ void TPreviewEdit::HistoryCleared() {
     // A text put in whole is the state edits are counted from.
     document()->setModified(false);
     emit UndoStateChanged();
+    MarkShownLinks();
 }
 
 } // namespace quillmar
