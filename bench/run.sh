@@ -215,9 +215,9 @@ print_summary() {
 
 # The main window with a text of each size of BENCH_WINDOW_MB (default "50 200") and
 # each font of WINDOW_FONTS: loading it into the preview, a conversion from the window
-# beside the headless one, the longest time the window went without handling input or
-# repainting during that run, and how soon an Escape pressed during a run reached the
-# window. Offscreen, so no display is needed; a case is stopped after
+# beside the headless one (wall and processor time of each), the longest time the window
+# went without handling input or repainting during the load and during the run, how soon
+# an Escape pressed during a run reached the window, and the peak memory. Offscreen, so no display is needed; a case is stopped after
 # BENCH_WINDOW_TIMEOUT seconds (default 600).
 measure_window() {
     local size
