@@ -12,11 +12,8 @@ namespace {
 LineWork SetUpLineWork(const TConversionRun &run, QStringView line) {
     LineWork work;
     work.Line = line.toString();
-    const int index = run.LineIndex;
-    if (index > 0 && index - 1 < run.LineCount())
-        work.Previous = run.Line(index - 1);
-    if (index + 1 < run.LineCount())
-        work.Next = run.Line(index + 1);
+    work.Window = WindowAt(run.SourceLines, run.LineIndex);
+    work.Window.line = line;
     return work;
 }
 
@@ -33,7 +30,7 @@ LineEvent LineEventOf(const TRunContext &ctx, LineWork &work) {
     event.end = work.End;
     event.paragraphAfterBlock = work.ParagraphAfterBlock;
     event.paragraph = ApplyParagraphMode(ctx, work);
-    event.nextLineHasText = !IsAllBlanks(work.Next);
+    event.nextLineHasText = !IsAllBlanks(work.Window.next);
     if (work.IsTableRow)
         event.row = TableRowOf(ctx, work);
     else

@@ -11,8 +11,8 @@ void ApplyEpigraphRule(const TRunContext &ctx, LineWork &work) {
     const int minimum = ctx.Run.MinEpigraphIndent;
     if (IndentWidth(work.Line) < minimum)
         return;
-    const bool nextIndented = IndentWidth(work.Next) >= minimum;
-    const bool previousIndented = IndentWidth(work.Previous) >= minimum;
+    const bool nextIndented = IndentWidth(work.Window.next) >= minimum;
+    const bool previousIndented = IndentWidth(work.Window.previous) >= minimum;
     work.Start = previousIndented ? BlockStart::None : BlockStart::Epigraph;
     work.End = nextIndented ? BlockEnd::EpigraphLineBreak : BlockEnd::Epigraph;
 }

@@ -35,7 +35,9 @@ void ApplyHeadingRule(TRunContext &ctx, LineWork &work) {
         ApplyConfirmedHeading(ctx, work);
         return;
     }
-    if (IsHeadingLine(ctx, work.Line, ctx.Run.LineIndex))
+    LineWindow window = work.Window;
+    window.line = work.Line;
+    if (IsHeadingLine(ctx.Options, window))
         MarkHeading(ctx, work, -1);
 }
 

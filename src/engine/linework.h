@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/linewindow.h"
 #include "engine/pagerenderer.h"
 
 #include <QString>
@@ -10,9 +11,8 @@ namespace quillmar {
 
 // The working values of one ConvertLine call, shared by the line rules.
 struct LineWork {
-    QString Line;         // working copy of the line
-    QStringView Previous; // raw source neighbours; empty past either end
-    QStringView Next;
+    QString Line;      // working copy of the line
+    LineWindow Window; // the source line and its raw neighbours
     // The block the rules found on the line; a later rule overrides an
     // earlier one's start or end.
     BlockStart Start = BlockStart::None;

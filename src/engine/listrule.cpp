@@ -21,8 +21,8 @@ void ApplyListRule(const TRunContext &ctx, LineWork &work) {
         return;
     work.Trimmed.remove(0, 1);
     work.Line = work.Trimmed;
-    const bool previousSame = FirstCharAfterIndent(work.Previous) == marker;
-    const bool nextSame = FirstCharAfterIndent(work.Next) == marker;
+    const bool previousSame = FirstCharAfterIndent(work.Window.previous) == marker;
+    const bool nextSame = FirstCharAfterIndent(work.Window.next) == marker;
     work.Start = previousSame ? BlockStart::ListItem : BlockStart::List;
     work.Anchor = -1;
     work.End = nextSame ? BlockEnd::None : BlockEnd::List;

@@ -60,7 +60,7 @@ ParagraphBreak SmartSearch(const LineWork &work) {
     const ContentEnd end = EndOfContent(work);
     if (end == ContentEnd::Empty)
         return ParagraphBreak::None;
-    const TNextStart next = NextStart(work.Next);
+    const TNextStart next = NextStart(work.Window.next);
     const bool nextEmpty = next.count == 0;
     const bool nextIsNotLower = nextEmpty || next.chars[0] == QChar::toUpper(next.chars[0]);
     const bool nextIsNumbered =
@@ -78,8 +78,8 @@ ParagraphBreak ApplyParagraphMode(const TRunContext &ctx, const LineWork &work) 
     case ParSpaceTab:
         return work.StartsWithBlank ? ParagraphBreak::Before : ParagraphBreak::None;
     case ParEmptyString:
-        return !IsBlankContent(work) && IsAllBlanks(work.Previous) ? ParagraphBreak::Before
-                                                                   : ParagraphBreak::None;
+        return !IsBlankContent(work) && IsAllBlanks(work.Window.previous) ? ParagraphBreak::Before
+                                                                          : ParagraphBreak::None;
     case ParEnter:
         return ParagraphBreak::Before;
     case ParSmartSearch:

@@ -17,8 +17,8 @@ void ApplyTableRule(const TRunContext &ctx, LineWork &work) {
         changed = true;
     }
     if (CountChar(work.Trimmed, separator) > 0) {
-        const bool previousIsRow = CountChar(work.Previous, separator) > 0;
-        const bool nextIsRow = CountChar(work.Next, separator) > 0;
+        const bool previousIsRow = CountChar(work.Window.previous, separator) > 0;
+        const bool nextIsRow = CountChar(work.Window.next, separator) > 0;
         if (!previousIsRow) {
             work.Start = BlockStart::Table;
             work.Anchor = -1;
