@@ -11,17 +11,13 @@ namespace quillmar {
 
 namespace {
 
-// A missing neighbour counts as blank.
-bool IsBlankLineAt(const TConversionRun &run, int index) {
-    return index < 0 || index >= run.LineCount() || IsAllBlanks(run.Line(index));
-}
-
-bool HasBlankLinesAround(const TConversionRun &run, int index) {
-    if (index == 0)
-        return IsBlankLineAt(run, 1);
-    if (index >= run.LineCount() - 1)
+// A missing neighbour is empty, and so counts as blank.
+bool HasBlankLinesAround(const LineWindow &window) {
+    if (window.first)
+        return IsAllBlanks(window.next);
+    if (window.last)
         return false; // the last line never qualifies
-    return IsBlankLineAt(run, index - 1) && IsBlankLineAt(run, index + 1);
+    return IsAllBlanks(window.previous) && IsAllBlanks(window.next);
 }
 
 bool IsUpperCaseText(QStringView text) {
@@ -36,11 +32,11 @@ bool IsUpperCaseText(QStringView text) {
     return ascii || text == text.toString().toUpper();
 }
 
-bool MeetsACriterion(const TRunContext &ctx, QStringView line, QStringView trimmed, int index) {
-    const TConversionOptions &o = ctx.Options;
+bool MeetsACriterion(const TConversionOptions &o, const LineWindow &window, QStringView trimmed) {
+    const QStringView line = window.line;
     if (o.ByLength && IndentWidth(line) >= o.MinSpace)
         return true;
-    if (o.EmpStr && HasBlankLinesAround(ctx.Run, index))
+    if (o.EmpStr && HasBlankLinesAround(window))
         return true;
     if (o.FirstNum && trimmed[0] >= u'0' && trimmed[0] <= u'9')
         return true;
@@ -61,18 +57,23 @@ bool IsShortExclamation(QStringView trimmed) {
 
 } // namespace
 
-bool IsHeadingLine(const TRunContext &ctx, QStringView line, int index) {
-    const TConversionOptions &o = ctx.Options;
-    const QStringView trimmed = TrimControl(line);
-    if (trimmed.isEmpty() || HasMoreCharactersThan(line, o.Maxlength))
+bool IsHeadingLine(const TConversionOptions &o, const LineWindow &window) {
+    const QStringView trimmed = TrimControl(window.line);
+    if (trimmed.isEmpty() || HasMoreCharactersThan(window.line, o.Maxlength))
         return false;
-    if (!MeetsACriterion(ctx, line, trimmed, index))
+    if (!MeetsACriterion(o, window, trimmed))
         return false;
     if (IsShortExclamation(trimmed))
         return false;
     if (o.ProcessHR && IsHorizontalRuleText(trimmed, o.FirstHR))
         return false;
     return true;
+}
+
+bool IsHeadingLine(const TRunContext &ctx, QStringView line, int index) {
+    LineWindow window = WindowAt(ctx.Run.SourceLines, index);
+    window.line = line;
+    return IsHeadingLine(ctx.Options, window);
 }
 
 void SearchHeadings(TRunContext &ctx) {
@@ -90,7 +91,7 @@ void SearchHeadings(TRunContext &ctx) {
                 ctx.Host.SetCaption(caption + Messages::SearchingForHeadings() +
                                     QString::number(percent) + QStringLiteral("%..."));
             }
-            if (IsHeadingLine(ctx, run.Line(i), i)) {
+            if (IsHeadingLine(ctx.Options, WindowAt(run.SourceLines, i))) {
                 ctx.Headings.append(THeadingEntry{run.Line(i).toString(), true});
                 throttle.Tick();
             }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/conversionrun.h"
+#include "engine/linewindow.h"
 
 #include <QStringView>
 
@@ -9,7 +10,8 @@ namespace quillmar {
 
 // The heading detector: any switched-on criterion accepts a line within
 // Maxlength; short dialogue exclamations and rule lines are never headings.
-// `index` is the line's position in SourceLines (for the blank-lines test).
+bool IsHeadingLine(const TConversionOptions &options, const LineWindow &window);
+// The same for `line` standing at SourceLines[index].
 bool IsHeadingLine(const TRunContext &ctx, QStringView line, int index);
 
 // Fills the confirmation list with every line the detector accepts, in text

@@ -21,10 +21,12 @@ void ApplyListRule(const TRunContext &ctx, LineWork &work) {
         return;
     work.Trimmed.remove(0, 1);
     work.Line = work.Trimmed;
-    const bool previousSame = FirstCharAfterIndent(work.Previous) == marker;
-    const bool nextSame = FirstCharAfterIndent(work.Next) == marker;
-    work.OpenMark = previousSame ? QStringLiteral("<LI>") : ctx.Options.UL + QStringLiteral("<LI>");
-    work.CloseMark = nextSame ? QString() : QStringLiteral("</UL>") + SmartSearchTail(ctx);
+    const bool previousSame = FirstCharAfterIndent(work.Window.previous) == marker;
+    const bool nextSame = FirstCharAfterIndent(work.Window.next) == marker;
+    work.Start = previousSame ? BlockStart::ListItem : BlockStart::List;
+    work.Anchor = -1;
+    work.End = nextSame ? BlockEnd::None : BlockEnd::List;
+    work.ParagraphAfterBlock = !nextSame && ParagraphEndsWithBlock(ctx);
 }
 
 } // namespace quillmar

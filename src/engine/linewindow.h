@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/lineindex.h"
+
+#include <QStringView>
+
+namespace quillmar {
+
+// What a line rule sees of the text: the line and its neighbours, which are
+// empty past either end of the text.
+struct LineWindow {
+    QStringView previous;
+    QStringView line;
+    QStringView next;
+    bool first = true; // no line before this one
+    bool last = true;  // no line after this one
+};
+
+// The window around lines[index].
+inline LineWindow WindowAt(const TLineIndex &lines, qsizetype index) {
+    LineWindow window;
+    window.line = lines[index];
+    window.first = index == 0;
+    window.last = index + 1 >= lines.size();
+    if (!window.first)
+        window.previous = lines[index - 1];
+    if (!window.last)
+        window.next = lines[index + 1];
+    return window;
+}
+
+} // namespace quillmar
