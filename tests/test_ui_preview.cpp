@@ -375,10 +375,10 @@ void TestUiPreview::hintPanelShowsStatusTips() {
 
 void TestUiPreview::statisticsDialogShowsCounters() {
     TWindowFixture fixture;
-    fixture.app.Statistics.FilesProcessed = 1024;
-    fixture.app.Statistics.LinesProcessed = 1048576;
+    fixture.app.State.Statistics.FilesProcessed = 1024;
+    fixture.app.State.Statistics.LinesProcessed = 1048576;
     TForm4 *dialog = fixture.window->StatisticsDialog();
-    dialog->Fill(fixture.app.Statistics);
+    dialog->Fill(fixture.app.State.Statistics);
     QTableWidget *grid = dialog->StringGrid1();
     QCOMPARE(grid->columnCount(), 2);
     QCOMPARE(grid->rowCount(), 3);

@@ -46,7 +46,7 @@ void TForm1::N2Click() {
 }
 
 void TForm1::N1Click() {
-    StatisticsDialog()->ShowStatistics(m_app.Statistics);
+    StatisticsDialog()->ShowStatistics(m_app.State.Statistics);
 }
 
 void TForm1::Library1Click() {

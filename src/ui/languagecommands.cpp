@@ -98,7 +98,7 @@ void TForm1::ReloadSettingsIntoWindows() {
     // What the windows' creation put into them, except what only start-up
     // does: the language choice and the longer hint time.
     TLoadReport report;
-    MainWindowLoad(m_app.ProgramFolder, m_app.Options, m_app.Statistics, report,
+    MainWindowLoad(m_app.ProgramFolder, m_app.Options, m_app.State, report,
                    TMainWindowLoadTime::LanguageSwitch);
     m_app.Run.RunCharacters = 0;
     ApplyOptionsToWindow();

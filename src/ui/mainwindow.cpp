@@ -371,9 +371,10 @@ void TForm1::AddLibraryManagerCommand() {
 
 void TForm1::ApplyOptionsToWindow() {
     const TConversionOptions &o = m_app.Options;
+    const WindowBounds &bounds = m_app.State.Window;
     // Top and Left are the frame's corner, as StoreWindowStateInOptions saves them.
-    m_framePlacement->Place(QPoint(qMax(o.POS.Left, 1), qMax(o.POS.Top, 1)));
-    resize(o.POS.Width, o.POS.Height);
+    m_framePlacement->Place(QPoint(qMax(bounds.Left, 1), qMax(bounds.Top, 1)));
+    resize(bounds.Width, bounds.Height);
     m_applyTitle->setChecked(o.ApplyTitle);
     ApplyPreviewFont();
     const int rule = o.ParType >= 0 && o.ParType < ParagraphRuleCount ? o.ParType : ParSmartSearch;
@@ -420,11 +421,8 @@ void TForm1::ApplyPreviewColors(const QColor &background) {
 
 void TForm1::StoreWindowStateInOptions() {
     TConversionOptions &o = m_app.Options;
-    const QRect bounds = frameGeometry();
-    o.POS.Left = bounds.left();
-    o.POS.Top = bounds.top();
-    o.POS.Width = width();
-    o.POS.Height = height();
+    const QRect frame = frameGeometry();
+    m_app.State.Window = {frame.top(), frame.left(), height(), width()};
     o.ApplyTitle = m_applyTitle->isChecked();
     o.ParType = m_paragraphRule->currentIndex();
 }
