@@ -61,7 +61,7 @@ void TForm1::SwitchLanguage(QAction *item) {
         try {
             SaveAllSettings();
         } catch (const std::exception &error) {
-            ShowError(error);
+            m_desktop.ShowError(this, error);
             ShowLanguageCheck();
             return;
         }

@@ -7,6 +7,7 @@
 #include "settings/colorhex.h"
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
+#include "ui/colorvalue.h"
 #include "ui/desktop.h"
 #include "ui/encodingchoices.h"
 #include "ui/escapecancel.h"
@@ -66,7 +67,7 @@ QColor OptionsColor(qint32 color, const QColor &systemColor) {
     // A system colour (top bit set) stands for the desktop's own colour.
     if (color < 0)
         return systemColor;
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    return ColorOfValue(color);
 }
 
 } // namespace
@@ -447,13 +448,6 @@ void TForm1::ShowMessage(const QString &text) {
     m_desktop.ShowMessage(this, text);
 }
 
-void TForm1::ShowError(const std::exception &error) {
-    if (const auto *fileError = dynamic_cast<const TFileError *>(&error))
-        ShowMessage(fileError->message());
-    else
-        ShowMessage(QString::fromUtf8(error.what()));
-}
-
 bool TForm1::ShowOptionsPage(int page) {
     return m_optionsDialog->ShowOnPage(page);
 }
@@ -474,7 +468,7 @@ void TForm1::closeEvent(QCloseEvent *event) {
     try {
         SaveSettings(m_app, m_lastOpenedFile);
     } catch (const std::exception &error) {
-        ShowError(error); // a failed save never keeps the window open
+        m_desktop.ShowError(this, error); // a failed save never keeps the window open
     }
     event->accept();
 }

@@ -169,7 +169,6 @@ private:
 
     void FormKeyDown(QKeyEvent *event);
     void ShowMessage(const QString &text);
-    void ShowError(const std::exception &error);
     TNameSources NameSources() const;
     void LoadDocumentIntoPreview(const TLoadedDocument &document);
     void SetLoadedFile(const QString &path);

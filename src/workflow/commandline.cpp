@@ -129,7 +129,7 @@ bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path
         report.FailedLine(MemoryProblem(path));
     } catch (const std::exception &error) {
         report.Warn(readingWarnings);
-        report.Failed(path, QString::fromLocal8Bit(error.what()));
+        report.Failed(path, ErrorMessage(error));
     }
     return false;
 }
