@@ -5,6 +5,7 @@
 #include "engine/conversionrun.h"
 #include "engine/messages.h"
 #include "platform/fileerror.h"
+#include "quillmarversion.h"
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
 
@@ -36,7 +37,7 @@ QStringList DefaultHead(const QString &titleLine = QStringLiteral("<html><head><
         QStringLiteral("</STYLE>"),
         QStringLiteral("<META http-equiv=Content-Type content=\"text/html\">"),
         QStringLiteral("<META name=\"description\" content=\"This text was converted by "
-                       "Quillmar v2.9.2. https://quillmar.org/\"></head>"),
+                       "Quillmar v" QUILLMAR_VERSION ". https://quillmar.org/\"></head>"),
         QStringLiteral("<body bgcolor=#FFFFFF link=#0000FF vlink=#8B8B8B>"),
         QStringLiteral("<div align=center>"),
         QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=80%>"),
@@ -361,7 +362,7 @@ std::vector<TRunCase> RunCases() {
           QStringLiteral("<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">"),
           QStringLiteral("<META http-equiv=Content-Type content=\"text/html\">"),
           QStringLiteral("<META name=\"description\" content=\"This text was converted by "
-                         "Quillmar v2.9.2. https://quillmar.org/\"></head>"),
+                         "Quillmar v" QUILLMAR_VERSION ". https://quillmar.org/\"></head>"),
           QStringLiteral("<body bgcolor=#101010 link=#0000FF vlink=#8B8B8B>"),
           QStringLiteral("<div align=right>"),
           QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=55%>"),

@@ -17,9 +17,10 @@ QByteArray ReadAll(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The kept page: lines as written in the data file (LF or CR LF).
+// The kept page: lines as written in the data file (LF or CR LF), naming the
+// running version where it says @VERSION@.
 QStringList ExpectedLines(const QString &path) {
-    QString text = QString::fromUtf8(ReadAll(path));
+    QString text = QString::fromUtf8(ReadAll(path).replace("@VERSION@", QUILLMAR_VERSION));
     text.remove(u'\r');
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -83,4 +84,5 @@ void TestDocuments::convertsDocument() {
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)
+#include "quillmarversion.h"
 #include "test_documents.moc"

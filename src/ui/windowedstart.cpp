@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windowedstart.h"
 
+#include "quillmarversion.h"
 #include "ui/desktop.h"
 #include "ui/mainwindow.h"
 #include "ui/settingswiring.h"

@@ -7,6 +7,7 @@
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/textfile.h"
+#include "quillmarversion.h"
 
 #include <cerrno>
 #include <cstdio>
