@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 #include <vector>
 
@@ -519,8 +520,14 @@ void TestConversionRun::missingTemplateIsAFileError() {
     TRecordingHost host;
     host.previewText = QStringLiteral("Text.");
     TRunContext ctx{options, run, headings, host};
-    QVERIFY_THROWS_EXCEPTION(std::exception, ConversionRun(ctx));
+    try {
+        ConversionRun(ctx);
+        QFAIL("the run reported no error");
+    } catch (const TFileError &error) {
+        QCOMPARE(error.message(), options.ExtName + QStringLiteral(": ") + SystemReason(ENOENT));
+    }
     QVERIFY(!run.Running);
+    QVERIFY(host.clipboard.isEmpty());
 }
 
 void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
