@@ -11,7 +11,7 @@
 #include "ui/statisticsdialog.h"
 
 #include "library/librarycommands.h"
-#include "workflow/programfolder.h"
+#include "platform/programfolder.h"
 #include "workflow/workflowstate.h"
 
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 #include "engine/headingdetector.h"
 #include "library/librarycommands.h"
 #include "platform/fileerror.h"
+#include "platform/programfolder.h"
 #include "settings/colorhex.h"
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
@@ -23,7 +24,6 @@
 #include "ui/windowhost.h"
 #include "workflow/headlesshost.h"
 #include "workflow/outputnames.h"
-#include "workflow/programfolder.h"
 #include "workflow/workflowstate.h"
 
 #include <QAction>

@@ -6,9 +6,9 @@
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/pathbytes.h"
+#include "platform/programfolder.h"
 #include "workflow/batchconversion.h"
 #include "workflow/headlesshost.h"
-#include "workflow/programfolder.h"
 #include "workflow/startupsettings.h"
 
 #include <algorithm>
