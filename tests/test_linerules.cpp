@@ -11,7 +11,6 @@
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
@@ -43,18 +42,19 @@ public:
 };
 
 // A host whose window needs longer than the event throttle to repaint its first
-// caption, so that the search hands it pending input after the next heading found.
+// caption, so that the search hands it pending input after the next heading
+// found. Its clock moves only while that repaint takes.
 class TSlowCaptionHost : public TRecordingHost {
 public:
     void SetCaption(const QString &text) override {
-        if (captions.isEmpty()) {
-            QElapsedTimer repaint;
-            repaint.start();
-            while (!repaint.hasExpired(TEventThrottle::IntervalMs + 1)) {
-            }
-        }
+        if (captions.isEmpty())
+            m_clockMs += TEventThrottle::IntervalMs + 1;
         TRecordingHost::SetCaption(text);
     }
+    qint64 ClockMs() const override { return m_clockMs; }
+
+private:
+    qint64 m_clockMs = 0;
 };
 
 // Defaults as the program starts with them, delivered to the clipboard, without
