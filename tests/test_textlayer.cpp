@@ -230,6 +230,8 @@ void TestTextLayer::splitLines() {
     for (qsizetype i = 0; i < index.size(); ++i)
         fromIndex.append(index[i].toString());
     QCOMPARE(fromIndex, lines);
+    // The first line alone, as titles and the library row take it.
+    QCOMPARE(FirstLineOf(text).toString(), lines.value(0));
 }
 
 void TestTextLayer::charactersCountPairsOnce_data() {
