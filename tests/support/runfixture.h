@@ -3,8 +3,8 @@
 
 #include "engine/conversionrun.h"
 #include "engine/headinglist.h"
+#include "recordinghost.h"
 #include "settings/conversionoptions.h"
-#include "support/recordinghost.h"
 
 #include <utility>
 
