@@ -2,6 +2,7 @@
 // The Language menu: switching the interface language in place, and the
 // language chosen at start-up.
 
+#include "ui/desktop.h"
 #include "ui/formreload.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
