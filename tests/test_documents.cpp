@@ -2,6 +2,8 @@
 // Whole documents through the program: realistic texts converted by
 // `quillmar --convert` with their own settings folder, every line of the
 // written page compared with the page kept beside the text.
+#include "quillmarversion.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -84,5 +86,4 @@ void TestDocuments::convertsDocument() {
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)
-#include "quillmarversion.h"
 #include "test_documents.moc"
