@@ -46,11 +46,11 @@ struct TSavedFiles {
 // Loads as the program starts, then saves as it closes.
 TSavedFiles LoadAndSave(const QString &folder) {
     TConversionOptions options;
-    TStatistics statistics;
+    ProgramState state;
     TSavedFiles saved;
-    MainWindowLoad(folder, options, statistics, saved.report);
+    MainWindowLoad(folder, options, state, saved.report);
     SettingsLoad(folder, options, saved.report);
-    SettingsSave(folder, options, statistics, QString(), QString());
+    SettingsSave(folder, options, state, QString(), QString());
     saved.settings = ReadFile(SettingsFilePath(folder));
     saved.changes = ReadFile(ChangeFilePath(folder));
     return saved;

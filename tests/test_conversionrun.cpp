@@ -5,16 +5,20 @@
 #include "engine/conversionrun.h"
 #include "engine/messages.h"
 #include "platform/fileerror.h"
+#include "quillmarversion.h"
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
+#include "support/runfixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 #include <vector>
 
 using namespace quillmar;
+using quillmar::testing::RunFixture;
 using quillmar::testing::TRecordingHost;
 
 namespace {
@@ -36,7 +40,7 @@ QStringList DefaultHead(const QString &titleLine = QStringLiteral("<html><head><
         QStringLiteral("</STYLE>"),
         QStringLiteral("<META http-equiv=Content-Type content=\"text/html\">"),
         QStringLiteral("<META name=\"description\" content=\"This text was converted by "
-                       "Quillmar v2.9.2. https://quillmar.org/\"></head>"),
+                       "Quillmar v" QUILLMAR_VERSION ". https://quillmar.org/\"></head>"),
         QStringLiteral("<body bgcolor=#FFFFFF link=#0000FF vlink=#8B8B8B>"),
         QStringLiteral("<div align=center>"),
         QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=80%>"),
@@ -361,7 +365,7 @@ std::vector<TRunCase> RunCases() {
           QStringLiteral("<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"site.css\">"),
           QStringLiteral("<META http-equiv=Content-Type content=\"text/html\">"),
           QStringLiteral("<META name=\"description\" content=\"This text was converted by "
-                         "Quillmar v2.9.2. https://quillmar.org/\"></head>"),
+                         "Quillmar v" QUILLMAR_VERSION ". https://quillmar.org/\"></head>"),
           QStringLiteral("<body bgcolor=#101010 link=#0000FF vlink=#8B8B8B>"),
           QStringLiteral("<div align=right>"),
           QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=55%>"),
@@ -409,14 +413,11 @@ void TestConversionRun::wholeDocument_data() {
 void TestConversionRun::wholeDocument() {
     QFETCH(int, index);
     const TRunCase c = RunCases()[static_cast<size_t>(index)];
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     c.setUp(options);
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = c.text;
     host.titleText = c.title;
-    TRunContext ctx{options, run, headings, host};
     QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
 
     QStringList expected = c.document;
@@ -467,19 +468,16 @@ void TestConversionRun::templateInsertion() {
     file.write(templateLines.join(u'\n').toUtf8());
     file.close();
 
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     options.AutoTit = false;
     options.EnableExternal = true;
     options.ExtName = templatePath;
     options.UpdateMethod = updateMethod;
     if (QByteArray(QTest::currentDataTag()).contains("PRE"))
         options.ParType = ParLeaveAsIs;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = QStringLiteral("Hello.\r\nWorld.");
     host.titleText = QStringLiteral("Hello.");
-    TRunContext ctx{options, run, headings, host};
     QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
     QCOMPARE(DocumentLines(host.clipboard), expected);
 }
@@ -492,14 +490,11 @@ void TestConversionRun::templateWithoutMarkerEndsRunQuietly() {
     file.write("<html>\n<!--here!-->\n</html>\n");
     file.close();
 
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     options.EnableExternal = true;
     options.ExtName = templatePath;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = QStringLiteral("Text.");
-    TRunContext ctx{options, run, headings, host};
     QCOMPARE(ConversionRun(ctx), TRunOutcome::TemplateWithoutMarker);
     QCOMPARE(host.messages, QStringList{Messages::TemplateMarkerMissing()});
     QCOMPARE(host.optionsPages, QList<int>{5});
@@ -510,30 +505,30 @@ void TestConversionRun::templateWithoutMarkerEndsRunQuietly() {
 }
 
 void TestConversionRun::missingTemplateIsAFileError() {
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     options.EnableExternal = true;
     options.ExtName = QStringLiteral("/nonexistent/template.html");
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = QStringLiteral("Text.");
-    TRunContext ctx{options, run, headings, host};
-    QVERIFY_THROWS_EXCEPTION(std::exception, ConversionRun(ctx));
+    try {
+        ConversionRun(ctx);
+        QFAIL("the run reported no error");
+    } catch (const TFileError &error) {
+        QCOMPARE(error.message(), options.ExtName + QStringLiteral(": ") + SystemReason(ENOENT));
+    }
     QVERIFY(!run.Running);
+    QVERIFY(host.clipboard.isEmpty());
 }
 
 void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.html"));
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     options.Output = OutputFile;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = QStringLiteral("Hello.");
     host.titleText = QStringLiteral("Hello.");
     host.outputFileName = path;
-    TRunContext ctx{options, run, headings, host};
     QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
     QCOMPARE(host.written, QStringList{path});
     QCOMPARE(host.shellOpened, QStringList{path});
@@ -560,15 +555,12 @@ void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
 void TestConversionRun::unwritableFileFailsAtDeliveryAfterCounting() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("no such folder/out.html"));
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     options.Output = OutputFile;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = QStringLiteral("a\nb\nc");
     host.titleText = QStringLiteral("a");
     host.outputFileName = path;
-    TRunContext ctx{options, run, headings, host};
     try {
         ConversionRun(ctx);
         QFAIL("the run reported no error");
@@ -596,11 +588,9 @@ void TestConversionRun::pageGoesWhereTheRunBeganForIt() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("first.html"));
     const QString later = dir.filePath(QStringLiteral("second.html"));
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     options.Output = OutputFile;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     // Enough text that pieces of the page are written before the change.
     host.previewText = QStringLiteral("A line of the text.\n").repeated(200000);
     host.titleText = QStringLiteral("A line of the text.");
@@ -611,7 +601,6 @@ void TestConversionRun::pageGoesWhereTheRunBeganForIt() {
             options.Output = OutputClipboard;
         }
     };
-    TRunContext ctx{options, run, headings, host};
     QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
     QVERIFY(!QFile::exists(later));
     QVERIFY(host.clipboard.isEmpty());
@@ -626,14 +615,11 @@ void TestConversionRun::pageGoesWhereTheRunBeganForIt() {
 }
 
 void TestConversionRun::previewAndNoTargetDelivery() {
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     options.Output = OutputPreview;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = QStringLiteral("Hello.");
     host.titleText = QStringLiteral("Hello.");
-    TRunContext ctx{options, run, headings, host};
     QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
     QVERIFY(
         host.replacedPreview.startsWith(QStringLiteral("<html><head><title>Hello.</title>\r\n")));
@@ -648,13 +634,10 @@ void TestConversionRun::previewAndNoTargetDelivery() {
 }
 
 void TestConversionRun::exitWhenDoneOnlyOutsideBatch() {
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     options.ExitWhenDone = true;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = QStringLiteral("Hello.");
-    TRunContext ctx{options, run, headings, host};
     ConversionRun(ctx);
     QCOMPARE(host.quitCalls, 1);
     QVERIFY(host.messages.isEmpty());
@@ -666,13 +649,10 @@ void TestConversionRun::exitWhenDoneOnlyOutsideBatch() {
 }
 
 void TestConversionRun::headingDialogCancelEndsRunWithoutOutput() {
-    TConversionOptions options = TestOptions();
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = QStringLiteral("TITLE\n\nSome text.\n\nCHAPTER ONE\n\nMore.");
     host.confirmHeadings = false;
-    TRunContext ctx{options, run, headings, host};
     QCOMPARE(ConversionRun(ctx), TRunOutcome::HeadingsNotConfirmed);
     QCOMPARE(host.confirmCalls, 1);
     QCOMPARE(host.headingsShown.size(), 3); // TITLE, the line between blanks, CHAPTER ONE
@@ -686,12 +666,10 @@ void TestConversionRun::escapeShortensButDeliversAndCounts() {
     QStringList source;
     for (int i = 0; i < 101; ++i)
         source.append(QStringLiteral("line %1").arg(i));
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     PlainLines(options);
     options.ParType = ParLeaveAsIs;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = source.join(QStringLiteral("\r\n"));
     // Escape arrives while line 10 is shown as done; the run stops after the
     // line under way and still closes, delivers and counts the document.
@@ -699,7 +677,6 @@ void TestConversionRun::escapeShortensButDeliversAndCounts() {
         if (percent == 10)
             run.CancelRequested = true;
     };
-    TRunContext ctx{options, run, headings, host};
     QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
     const QStringList lines = DocumentLines(host.clipboard);
     const qsizetype pre = lines.indexOf(QStringLiteral("<PRE>"));
@@ -711,12 +688,9 @@ void TestConversionRun::escapeShortensButDeliversAndCounts() {
 }
 
 void TestConversionRun::statisticsCountLinesAndCharacters() {
-    TConversionOptions options = TestOptions();
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = QStringLiteral("ab\ncd\r\nef\n"); // 6 letters, 3 breaks as CR LF
-    TRunContext ctx{options, run, headings, host};
     ConversionRun(ctx);
     QCOMPARE(host.countedDocuments, QList<int>{2});
     QCOMPARE(host.addedCharacters, QList<qint64>{12});
@@ -733,38 +707,29 @@ void TestConversionRun::statisticsCountLinesAndCharacters() {
 }
 
 void TestConversionRun::statisticsOffCountsNothing() {
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     options.Stats = false;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     host.previewText = QStringLiteral("ab\ncd");
-    TRunContext ctx{options, run, headings, host};
     ConversionRun(ctx);
     QVERIFY(host.countedDocuments.isEmpty());
     QCOMPARE(host.addedCharacters, QList<qint64>{0});
 }
 
 void TestConversionRun::oneLineShowsProgressWithoutSteps() {
-    TConversionOptions options = TestOptions();
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = QStringLiteral("Only line.");
-    TRunContext ctx{options, run, headings, host};
     ConversionRun(ctx);
     QCOMPARE(host.progress, (QStringList{QStringLiteral("Start 0"), QStringLiteral("Finish")}));
 }
 
 void TestConversionRun::progressStepsAreRoundedAndOnlyOnChange() {
-    TConversionOptions options = TestOptions();
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     PlainLines(options);
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
     // Nine lines: steps at 1..8 of 8 give 12.5 -> 12, 25, 37.5 -> 38, 50, 62.5 -> 62, ...
     host.previewText = QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh\ni");
-    TRunContext ctx{options, run, headings, host};
     ConversionRun(ctx);
     QCOMPARE(host.progress, (QStringList{QStringLiteral("Start 0"), QStringLiteral("Step 12"),
                                          QStringLiteral("Step 25"), QStringLiteral("Step 38"),
@@ -780,12 +745,9 @@ void TestConversionRun::progressStepsAreRoundedAndOnlyOnChange() {
 }
 
 void TestConversionRun::secondRunCannotStartInsideTheFirst() {
-    TConversionOptions options = TestOptions();
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = QStringLiteral("a\nb\nc");
-    TRunContext ctx{options, run, headings, host};
     QList<TRunOutcome> inner;
     host.onStep = [&](int) { inner.append(ConversionRun(ctx)); };
     QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);

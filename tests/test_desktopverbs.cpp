@@ -293,7 +293,7 @@ void TestDesktopVerbs::saveInFixedOrderDecidesSharedVerb() {
         if (!ticked.contains(extension))
             verbs.RegisterVerb(extension);
     }
-    SettingsSave(m_programFolder, Ticked(ticked), TStatistics(), QString(), QString(), &verbs);
+    SettingsSave(m_programFolder, Ticked(ticked), ProgramState(), QString(), QString(), &verbs);
     QStringList expectedFiles;
     for (const QString &entry : entries)
         expectedFiles += TypeFiles(entry);

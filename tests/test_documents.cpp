@@ -2,6 +2,8 @@
 // Whole documents through the program: realistic texts converted by
 // `quillmar --convert` with their own settings folder, every line of the
 // written page compared with the page kept beside the text.
+#include "quillmarversion.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,9 +19,10 @@ QByteArray ReadAll(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The kept page: lines as written in the data file (LF or CR LF).
+// The kept page: lines as written in the data file (LF or CR LF), naming the
+// running version where it says @VERSION@.
 QStringList ExpectedLines(const QString &path) {
-    QString text = QString::fromUtf8(ReadAll(path));
+    QString text = QString::fromUtf8(ReadAll(path).replace("@VERSION@", QUILLMAR_VERSION));
     text.remove(u'\r');
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())

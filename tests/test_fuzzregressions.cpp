@@ -67,13 +67,13 @@ void TestFuzzRegressions::quotedSettingSurvivesSaveAndLoad() {
 
     for (int round = 1; round <= 2; ++round) {
         TConversionOptions options;
-        TStatistics statistics;
+        ProgramState state;
         TLoadReport report;
-        MainWindowLoad(folder, options, statistics, report);
+        MainWindowLoad(folder, options, state, report);
         SettingsLoad(folder, options, report);
         QVERIFY2(report.IsEmpty(), qPrintable(report.Texts().join(u'\n')));
         QCOMPARE(options.TitStr, QStringLiteral("Part "));
-        SettingsSave(folder, options, statistics, QString(), QString());
+        SettingsSave(folder, options, state, QString(), QString());
     }
 }
 

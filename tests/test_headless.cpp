@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The headless command line: what it converts, what it prints, and how it
 // reports bad input without losing or truncating anything.
+#include "quillmarversion.h"
 #include "support/quillmarprocess.h"
 
 #include <QTemporaryDir>
@@ -98,7 +99,7 @@ void TestHeadless::convertsOneLineTextToWholeDocument() {
         QStringLiteral("</STYLE>"),
         QStringLiteral("<META http-equiv=Content-Type content=\"text/html\">"),
         QStringLiteral("<META name=\"description\" content=\"This text was converted by Quillmar "
-                       "v2.9.2. https://quillmar.org/\"></head>"),
+                       "v" QUILLMAR_VERSION ". https://quillmar.org/\"></head>"),
         QStringLiteral("<body bgcolor=#FFFFFF link=#0000FF vlink=#8B8B8B>"),
         QStringLiteral("<div align=center>"),
         QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=80%>"),

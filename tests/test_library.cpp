@@ -7,8 +7,8 @@
 #include "library/statistics.h"
 #include "library/statisticstext.h"
 #include "platform/fileerror.h"
+#include "platform/programfolder.h"
 #include "platform/shell.h"
-#include "workflow/programfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,13 +10,14 @@
 #include "platform/linesplit.h"
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
+#include "support/runfixture.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
 
 using namespace quillmar;
+using quillmar::testing::RunFixture;
 using quillmar::testing::TRecordingHost;
 
 using TOptionsChange = std::function<void(TConversionOptions &)>;
@@ -43,18 +44,19 @@ public:
 };
 
 // A host whose window needs longer than the event throttle to repaint its first
-// caption, so that the search hands it pending input after the next heading found.
+// caption, so that the search hands it pending input after the next heading
+// found. Its clock moves only while that repaint takes.
 class TSlowCaptionHost : public TRecordingHost {
 public:
     void SetCaption(const QString &text) override {
-        if (captions.isEmpty()) {
-            QElapsedTimer repaint;
-            repaint.start();
-            while (!repaint.hasExpired(TEventThrottle::IntervalMs + 1)) {
-            }
-        }
+        if (captions.isEmpty())
+            m_clockMs += TEventThrottle::IntervalMs + 1;
         TRecordingHost::SetCaption(text);
     }
+    qint64 ClockMs() const override { return m_clockMs; }
+
+private:
+    qint64 m_clockMs = 0;
 };
 
 // Defaults as the program starts with them, delivered to the clipboard, without
@@ -111,30 +113,23 @@ struct TRunResult {
 TRunResult ConvertThroughRun(const QStringList &lines, const TOptionsChange &rules,
                              const TOptionsChange &change, const QString &title = QString(),
                              const QList<int> &untick = {}) {
-    TConversionOptions options = RunOptions();
+    RunFixture<TReviewingHost> fixture(RunOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     rules(options);
     if (change)
         change(options);
-    TConversionRun run;
-    THeadingList headings;
-    TReviewingHost host;
     host.previewText = lines.join(QStringLiteral("\r\n"));
     host.titleText = title;
     host.untick = untick;
-    TRunContext ctx{options, run, headings, host};
     ConversionRun(ctx);
     return TRunResult{BodyLines(host.clipboard), host.headingsShown, run.HeadingCursor};
 }
 
 // Source lines set up as the run sets them, for the detector and the search.
-struct TSearchFixture {
-    TConversionOptions options;
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
-    TRunContext ctx{options, run, headings, host};
-
-    explicit TSearchFixture(const QStringList &lines) { run.SetSourceText(lines.join(u'\n')); }
+struct TSearchFixture : RunFixture<> {
+    explicit TSearchFixture(const QStringList &lines) : RunFixture(TConversionOptions()) {
+        run.SetSourceText(lines.join(u'\n'));
+    }
 };
 
 QStringList EntryTexts(const THeadingList &headings) {
@@ -397,14 +392,11 @@ void TestLineRules::searchTicksEveryEntryOfTheList() {
 }
 
 void TestLineRules::eachRunSearchesAfreshWithEveryEntryTicked() {
-    TConversionOptions options = RunOptions();
+    RunFixture<TReviewingHost> fixture(RunOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
     HeadingRules(options);
-    TConversionRun run;
-    THeadingList headings;
-    TReviewingHost host;
     host.previewText = QStringLiteral("Intro text\nmore intro\nALPHA\ntext\nBETA\ntext");
     host.untick = {0};
-    TRunContext ctx{options, run, headings, host};
     ConversionRun(ctx);
     ConversionRun(ctx);
     QCOMPARE(host.confirmCalls, 2);
@@ -415,13 +407,10 @@ void TestLineRules::eachRunSearchesAfreshWithEveryEntryTicked() {
 }
 
 void TestLineRules::escapeStopsTheSearch() {
-    TSlowCaptionHost host;
-    TConversionOptions options;
-    TConversionRun run;
-    THeadingList headings;
+    RunFixture<TSlowCaptionHost> fixture{TConversionOptions()};
+    auto &[options, run, headings, host, ctx] = fixture;
     const QString text = QStringLiteral("ONE\nTWO\nTHREE\nFOUR");
     run.SetSourceText(text);
-    TRunContext ctx{options, run, headings, host};
     int eventCalls = 0;
     host.onEvents = [&] {
         ++eventCalls;

@@ -102,7 +102,7 @@ void TestMainWindowConvert::convertDeliversToEachTarget() {
         QVERIFY(fixture.window->RichEdit1()->PreviewText().startsWith(expectedTitle));
         break;
     }
-    QCOMPARE(fixture.app.Statistics.FilesProcessed, 1);
+    QCOMPARE(fixture.app.State.Statistics.FilesProcessed, 1);
     QVERIFY(fixture.window->Command(TCommand::Convert)->isEnabled());
     QVERIFY(!fixture.window->StatusPanels()->ProgressBar());
 }
@@ -131,7 +131,7 @@ void TestMainWindowConvert::convertChecksTheOutputName() {
     QVERIFY2(fixture.desktop.windowDialogFolders.size() == 1, "Convert goes on to the save dialog");
     QCOMPARE(fixture.window->OutputFileName(), nameOfferedAfterwards);
     QCOMPARE(fixture.window->Edit4()->text(), outputName); // the box is not refreshed
-    QCOMPARE(fixture.app.Statistics.FilesProcessed, 0);
+    QCOMPARE(fixture.app.State.Statistics.FilesProcessed, 0);
 }
 
 void TestMainWindowConvert::convertRefusesMissingTemplate_data() {
@@ -167,7 +167,7 @@ void TestMainWindowConvert::convertRefusesMissingTemplate() {
     QVERIFY(optionsShown);
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::TemplateMissing()});
     QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("page.html"))));
-    QCOMPARE(fixture.app.Statistics.FilesProcessed, 0);
+    QCOMPARE(fixture.app.State.Statistics.FilesProcessed, 0);
 }
 
 void TestMainWindowConvert::choosePathAppendsHtml_data() {
@@ -277,7 +277,7 @@ void TestMainWindowConvert::headingDialogOkAndCancel() {
     if (!ok) {
         QVERIFY(!QFile::exists(target));
         QVERIFY(fixture.desktop.messages.isEmpty());
-        QCOMPARE(fixture.app.Statistics.FilesProcessed, 0);
+        QCOMPARE(fixture.app.State.Statistics.FilesProcessed, 0);
         return;
     }
     const QString page = Text(TWindowFixture::ReadFile(target));

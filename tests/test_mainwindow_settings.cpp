@@ -51,7 +51,7 @@ void TestMainWindowSettings::closingSavesWindowStateAndCounters() {
     fixture.window->CheckBox1()->setChecked(false);
     fixture.window->ComboBox2()->setCurrentIndex(ParEnter);
     fixture.window->ComboBox2Change(ParEnter);
-    fixture.app.Statistics.FilesProcessed = 41;
+    fixture.app.State.Statistics.FilesProcessed = 41;
     QVERIFY(fixture.window->close());
 
     const QString ini = IniText(fixture);
@@ -249,10 +249,10 @@ void TestMainWindowSettings::statisticsShowTheStoredTotal() {
     QFETCH(QString, unit);
     QFETCH(QString, expectedUnit);
     TWindowFixture fixture;
-    fixture.app.Statistics.CharactersProcessed = characters;
-    fixture.app.Statistics.TotalUnit = unit;
-    fixture.window->StatisticsDialog()->Fill(fixture.app.Statistics);
-    QCOMPARE(fixture.app.Statistics.TotalUnit, expectedUnit);
+    fixture.app.State.Statistics.CharactersProcessed = characters;
+    fixture.app.State.Statistics.TotalUnit = unit;
+    fixture.window->StatisticsDialog()->Fill(fixture.app.State.Statistics);
+    QCOMPARE(fixture.app.State.Statistics.TotalUnit, expectedUnit);
     QTableWidgetItem *total = fixture.window->StatisticsDialog()->StringGrid1()->item(2, 1);
     if (expectedUnit == QLatin1String("GB")) {
         QVERIFY(!total || total->text().isEmpty());

@@ -12,8 +12,10 @@
 #include "platform/nautilusscript.h"
 #include "settings/contextmenuverbs.h"
 #include "settings/desktopcontextmenuverbs.h"
+#include "settings/settingsschema.h"
 #include "ui/clicklabel.h"
 #include "ui/headingdialog.h"
+#include "ui/optionbinder.h"
 #include "ui/optionsdialog.h"
 #include "ui/previewedit.h"
 
@@ -35,6 +37,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -124,6 +128,7 @@ class TestOptionsDialog : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void everyOptionsKeyHasOneControl();
     void controlEditsItsField_data();
     void controlEditsItsField();
     void cancelBringsBackStoredValue_data();
@@ -162,6 +167,27 @@ void TestOptionsDialog::initTestCase() {
     // The verbs go to a data folder of the test's own, never the user's.
     QVERIFY(m_dataHome.isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
+}
+
+// A key added to the options part of the schema needs its control; the
+// remembered folders are set by the file dialogs instead.
+void TestOptionsDialog::everyOptionsKeyHasOneControl() {
+    TWindowFixture fixture;
+    const QList<QWidget *> widgets = fixture.window->OptionsDialog()->findChildren<QWidget *>();
+    QStringList wrong;
+    for (const SettingKey &key : SettingsSchema()) {
+        if (key.Part != SettingPart::Options || key.Form == SettingForm::OutputFolder ||
+            key.Form == SettingForm::OpenedFolder)
+            continue;
+        const QString name = QLatin1String(key.Section) + u'/' + QLatin1String(key.Key);
+        const auto edits = [&name](QWidget *w) {
+            return w->property(SettingKeyProperty).toString() == name;
+        };
+        const auto controls = std::count_if(widgets.begin(), widgets.end(), edits);
+        if (controls != 1)
+            wrong.append(name + QStringLiteral(": ") + QString::number(controls));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'|')));
 }
 
 void TestOptionsDialog::controlEditsItsField_data() {

@@ -8,6 +8,7 @@
 #include "settings/sidefiles.h"
 #include "support/quillmarprocess.h"
 #include "support/recordinghost.h"
+#include "support/runfixture.h"
 #include "workflow/rtfreader.h"
 
 #include <QRandomGenerator>
@@ -132,12 +133,9 @@ struct TTimedRun {
 };
 
 TTimedRun TimeConversion(const QString &text) {
-    TConversionOptions options = EveryRuleOn();
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
+    RunFixture fixture(EveryRuleOn());
+    auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = text;
-    TRunContext ctx{options, run, headings, host};
     const TProcessorTimer timer;
     TTimedRun result;
     result.outcome = ConversionRun(ctx);

@@ -2,6 +2,7 @@
 // The headless batch with a settings folder of its own: the stored options
 // shape the document, side files and the library page are created, a row is
 // added per written document, and the settings file is never written.
+#include "quillmarversion.h"
 #include "support/quillmarprocess.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // The profile (INI) file under the settings: how values are found and read,
 // how a write changes only what it must, and the text forms of numbers.
 #include "platform/fileerror.h"
+#include "settings/colorhex.h"
 #include "settings/profilefile.h"
 #include "settings/profilevalues.h"
 
@@ -61,6 +62,8 @@ private slots:
     void floats();
     void floatText_data();
     void floatText();
+    void colorHex_data();
+    void colorHex();
 };
 
 void TestSettingsProfile::readValue_data() {
@@ -307,6 +310,30 @@ void TestSettingsProfile::floatText() {
     const std::optional<double> read = ParseProfileFloat(text, locale);
     QVERIFY(read.has_value());
     QCOMPARE(ProfileFloatText(*read, locale), text);
+}
+
+// The stored value is 0x00BBGGRR, the HTML text RRGGBB; a system colour's top
+// bit is not part of its digits.
+void TestSettingsProfile::colorHex_data() {
+    QTest::addColumn<qint32>("value");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<qint32>("readBack");
+    QTest::newRow("parts swap") << qint32(0x00112233) << "332211" << qint32(0x00112233);
+    QTest::newRow("black") << qint32(0) << "000000" << qint32(0);
+    QTest::newRow("white") << qint32(0x00FFFFFF) << "FFFFFF" << qint32(0x00FFFFFF);
+    QTest::newRow("red") << qint32(0x000000FF) << "FF0000" << qint32(0x000000FF);
+    QTest::newRow("system colour") << qint32(0x80000008) << "080000" << qint32(8);
+}
+
+void TestSettingsProfile::colorHex() {
+    QFETCH(qint32, value);
+    QFETCH(QString, html);
+    QFETCH(qint32, readBack);
+    QCOMPARE(ColorToHtmlHex(value), html);
+    qint32 read = -1;
+    QVERIFY(HtmlHexToColor(html, read));
+    QCOMPARE(read, readBack);
+    QCOMPARE(ColorValueOf(RedOf(value), GreenOf(value), BlueOf(value)), readBack);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsProfile)

@@ -10,6 +10,7 @@
 #include "settings/settingsfiles.h"
 #include "settings/settingsload.h"
 #include "settings/settingssave.h"
+#include "settings/settingsschema.h"
 #include "settings/sidefiles.h"
 
 #include <QDir>
@@ -97,13 +98,13 @@ public:
 // Everything a start-up load fills.
 struct TLoaded {
     TConversionOptions options;
-    TStatistics statistics;
+    ProgramState state;
     TLoadReport report;
 };
 
 TLoaded LoadAsAtStartUp(const QString &folder) {
     TLoaded loaded;
-    MainWindowLoad(folder, loaded.options, loaded.statistics, loaded.report);
+    MainWindowLoad(folder, loaded.options, loaded.state, loaded.report);
     SettingsLoad(folder, loaded.options, loaded.report);
     LoadAddTOC(folder, loaded.options, loaded.report);
     return loaded;
@@ -135,8 +136,8 @@ QHash<QString, TFieldValue> Fields() {
         {"Font.Color", [](const TLoaded &l) { return QVariant(l.options.Font.Color); }},
         {"Font.Height", [](const TLoaded &l) { return QVariant(l.options.Font.Height); }},
         {"TextHex", [](const TLoaded &l) { return QVariant(l.options.TextHex); }},
-        {"POS.Left", [](const TLoaded &l) { return QVariant(l.options.POS.Left); }},
-        {"POS.Top", [](const TLoaded &l) { return QVariant(l.options.POS.Top); }},
+        {"POS.Left", [](const TLoaded &l) { return QVariant(l.state.Window.Left); }},
+        {"POS.Top", [](const TLoaded &l) { return QVariant(l.state.Window.Top); }},
         {"EnableExternal", [](const TLoaded &l) { return QVariant(l.options.EnableExternal); }},
         {"UltraFastSave", [](const TLoaded &l) { return QVariant(l.options.UltraFastSave); }},
         {"Output", [](const TLoaded &l) { return QVariant(l.options.Output); }},
@@ -144,13 +145,13 @@ QHash<QString, TFieldValue> Fields() {
         {"UpdateMethod", [](const TLoaded &l) { return QVariant(l.options.UpdateMethod); }},
         {"GenVariants", [](const TLoaded &l) { return QVariant(l.options.GenVariants); }},
         {"Clang", [](const TLoaded &l) { return QVariant(l.options.Clang); }},
-        {"FC", [](const TLoaded &l) { return QVariant(l.statistics.FilesProcessed); }},
-        {"SC", [](const TLoaded &l) { return QVariant(l.statistics.CharactersProcessed); }},
+        {"FC", [](const TLoaded &l) { return QVariant(l.state.Statistics.FilesProcessed); }},
+        {"SC", [](const TLoaded &l) { return QVariant(l.state.Statistics.CharactersProcessed); }},
     };
 }
 
 // A record with every saved field away from its default.
-void ChangeEveryField(TConversionOptions &o, TStatistics &s) {
+void ChangeEveryField(TConversionOptions &o, ProgramState &state) {
     o.ApplyTitle = false;
     o.ParType = 2;
     o.BackColor = QStringLiteral("FAFAFA");
@@ -199,7 +200,7 @@ void ChangeEveryField(TConversionOptions &o, TStatistics &s) {
     o.TabStr = QStringLiteral("<table border=1>");
     o.HR = QStringLiteral("<hr>");
     o.UL = QStringLiteral("<ul>");
-    s = {12, 3456, 1234.5, QStringLiteral("kb")};
+    state.Statistics = {12, 3456, 1234.5, QStringLiteral("kb")};
     o.SavePaths = true;
     o.Ext = 0;
     o.WayOfGen = 0;
@@ -208,7 +209,7 @@ void ChangeEveryField(TConversionOptions &o, TStatistics &s) {
     o.GenVariants = 2;
     o.Mask = QStringLiteral("%s-%n");
     o.LastNum = 7;
-    o.POS = {50, 60, 500, 700};
+    state.Window = {50, 60, 500, 700};
     o.Output = 1;
     o.Library = false;
     o.Stats = false;
@@ -235,6 +236,8 @@ private slots:
     void freshSaveWritesSectionsAndKeysInOrder();
     void saveOverHandEditedFileKeepsItsOwnOrder();
     void everySavedValueLoadsBack();
+    void fullFileLoadsAndSavesUnchanged();
+    void schemaNamesEveryKeyOfAFullFileInItsOrder();
     void rememberedFoldersAreWrittenOnlyWithANameAndSavePaths_data();
     void rememberedFoldersAreWrittenOnlyWithANameAndSavePaths();
 
@@ -267,7 +270,7 @@ void TestSettingsStore::init() {
 void TestSettingsStore::SaveDefaults(const QString &outputName, const QString &openedName) {
     TConversionOptions options;
     options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
-    SettingsSave(m_folder, options, TStatistics(), outputName, openedName);
+    SettingsSave(m_folder, options, ProgramState(), outputName, openedName);
 }
 
 void TestSettingsStore::freshSaveWritesSectionsAndKeysInOrder() {
@@ -286,16 +289,16 @@ void TestSettingsStore::saveOverHandEditedFileKeepsItsOwnOrder() {
     QCOMPARE(loaded.options.Mask, QStringLiteral("%s"));
 
     loaded.options.AutoPar = false; // the user's change
-    SettingsSave(m_folder, loaded.options, loaded.statistics, QString(), QString());
+    SettingsSave(m_folder, loaded.options, loaded.state, QString(), QString());
     QCOMPARE(ReadAll(File(QStringLiteral("quillmar.ini"))),
              ReadAll(DataFolder + QStringLiteral("hand-edited-saved.ini")));
 }
 
 void TestSettingsStore::everySavedValueLoadsBack() {
     TConversionOptions options;
-    TStatistics statistics;
-    ChangeEveryField(options, statistics);
-    SettingsSave(m_folder, options, statistics, QStringLiteral("/out/doc.html"),
+    ProgramState state;
+    ChangeEveryField(options, state);
+    SettingsSave(m_folder, options, state, QStringLiteral("/out/doc.html"),
                  QStringLiteral("/in/doc.txt"));
     const QByteArray first = ReadAll(File(QStringLiteral("quillmar.ini")));
 
@@ -309,10 +312,54 @@ void TestSettingsStore::everySavedValueLoadsBack() {
     // A second save of what was loaded into a new file must be the first again.
     const QString second = m_folder + QStringLiteral("again/");
     QVERIFY(QDir().mkpath(second));
-    SettingsSave(second, loaded.options, loaded.statistics, QStringLiteral("/out/doc.html"),
+    SettingsSave(second, loaded.options, loaded.state, QStringLiteral("/out/doc.html"),
                  QStringLiteral("/in/doc.txt"));
     QCOMPARE(ReadAll(second + QStringLiteral("quillmar.ini")), first);
     QVERIFY(first != ReadAll(DataFolder + QStringLiteral("fresh-save.ini")));
+}
+
+// Every key away from its default and in the form a save writes: the same
+// values must come back byte for byte.
+void TestSettingsStore::fullFileLoadsAndSavesUnchanged() {
+    const QString fixture = DataFolder + QStringLiteral("full-settings.ini");
+    QVERIFY(QFile::copy(fixture, File(QStringLiteral("quillmar.ini"))));
+    TLoaded loaded = LoadAsAtStartUp(m_folder);
+    QVERIFY2(loaded.report.IsEmpty(), qPrintable(loaded.report.Texts().join(u'\n')));
+    QCOMPARE(loaded.options.DeleteHyphens, true);
+    QCOMPARE(loaded.options.Font.Color, 0x00112233);
+    QCOMPARE(loaded.options.Clang, QStringLiteral("LanguageDutch"));
+    QCOMPARE(loaded.state.Window.Top, 50);
+    QCOMPARE(loaded.state.Window.Width, 700);
+    QCOMPARE(loaded.state.Statistics.LinesProcessed, 3456);
+
+    SettingsSave(m_folder, loaded.options, loaded.state, QStringLiteral("/out/doc.html"),
+                 QStringLiteral("/in/doc.txt"));
+    QCOMPARE(ReadAll(File(QStringLiteral("quillmar.ini"))), ReadAll(fixture));
+}
+
+// The schema in save order gives the file's sections in the order they first
+// appear, each with its keys in the schema's order and spelling.
+void TestSettingsStore::schemaNamesEveryKeyOfAFullFileInItsOrder() {
+    QStringList sections;
+    QHash<QString, QStringList> keys;
+    for (const SettingKey &key : SettingsSchema()) {
+        const QString section = QLatin1String(key.Section);
+        if (!sections.contains(section))
+            sections.append(section);
+        keys[section].append(QLatin1String(key.Key));
+    }
+    QStringList expected;
+    for (const QString &section : sections) {
+        expected.append(u'[' + section + u']');
+        expected += keys[section];
+    }
+
+    QStringList names;
+    const QString text =
+        QString::fromUtf8(ReadAll(DataFolder + QStringLiteral("full-settings.ini")));
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        names.append(line.startsWith(u'[') ? line : line.section(u'=', 0, 0));
+    QCOMPARE(names, expected);
 }
 
 void TestSettingsStore::rememberedFoldersAreWrittenOnlyWithANameAndSavePaths_data() {
@@ -345,7 +392,7 @@ void TestSettingsStore::rememberedFoldersAreWrittenOnlyWithANameAndSavePaths() {
              "[Path]\r\nSavePath=/kept/save/\r\nOpenPath=/kept/open/\r\n");
     TConversionOptions options;
     options.SavePaths = savePaths;
-    SettingsSave(m_folder, options, TStatistics(), outputName, openedName);
+    SettingsSave(m_folder, options, ProgramState(), outputName, openedName);
 
     // The next start remembers the folders whatever SavePaths says.
     const TLoaded loaded = LoadAsAtStartUp(m_folder);
@@ -460,13 +507,13 @@ void TestSettingsStore::languageSwitchLeavesTheLanguageAlone() {
     WriteAll(File(QStringLiteral("quillmar.ini")),
              "[Main]\r\nClang=LanguageRussian\r\nParType=1\r\n");
     TConversionOptions options;
-    TStatistics statistics;
+    ProgramState state;
     TLoadReport report;
     options.Clang = QStringLiteral("LanguageGerman");
-    MainWindowLoad(m_folder, options, statistics, report, TMainWindowLoadTime::LanguageSwitch);
+    MainWindowLoad(m_folder, options, state, report, TMainWindowLoadTime::LanguageSwitch);
     QCOMPARE(options.Clang, QStringLiteral("LanguageGerman"));
     QCOMPARE(options.ParType, 1);
-    MainWindowLoad(m_folder, options, statistics, report, TMainWindowLoadTime::StartUp);
+    MainWindowLoad(m_folder, options, state, report, TMainWindowLoadTime::StartUp);
     QCOMPARE(options.Clang, QStringLiteral("LanguageRussian"));
 }
 
@@ -475,7 +522,7 @@ void TestSettingsStore::unreadableSettingsFileKeepsTheOptions() {
     TLoaded loaded;
     loaded.options.TitStr = QStringLiteral("Teil");
     loaded.options.ParType = 1;
-    MainWindowLoad(m_folder, loaded.options, loaded.statistics, loaded.report);
+    MainWindowLoad(m_folder, loaded.options, loaded.state, loaded.report);
     SettingsLoad(m_folder, loaded.options, loaded.report);
     QCOMPARE(loaded.options.TitStr, QStringLiteral("Teil"));
     QCOMPARE(loaded.options.ParType, 1);
@@ -554,7 +601,7 @@ void TestSettingsStore::saveRewritesChangeIni() {
     WriteAll(File(QStringLiteral("change.ini")), "old=pair\r\n");
     TConversionOptions options;
     options.ReplacePairs = pairs;
-    SettingsSave(m_folder, options, TStatistics(), QString(), QString());
+    SettingsSave(m_folder, options, ProgramState(), QString(), QString());
     QCOMPARE(ReadAll(File(QStringLiteral("change.ini"))), bytes);
     QCOMPARE(LoadAsAtStartUp(m_folder).options.ReplacePairs, pairs);
 }
@@ -570,7 +617,7 @@ void TestSettingsStore::contextMenuVerbsGoThroughTheHook() {
     QCOMPARE(options.ContextMenu, found);
 
     options.ContextMenu = {true, false, false, true, false, false, false};
-    SettingsSave(m_folder, options, TStatistics(), QString(), QString(), &verbs);
+    SettingsSave(m_folder, options, ProgramState(), QString(), QString(), &verbs);
     QCOMPARE(verbs.calls,
              (QStringList{"+.txt", "-.rtf", "-.wri", "+.asc", "-.ans", "-.faq", "-.lst"}));
 
@@ -596,7 +643,7 @@ void TestSettingsStore::failedWritesLeaveEveryFileIntact() {
     {
         TUnprivileged nobody;
         try {
-            SettingsSave(m_folder, changed, TStatistics(), QString(), QString());
+            SettingsSave(m_folder, changed, ProgramState(), QString(), QString());
             QFAIL("a save into a read-only folder must fail");
         } catch (const TFileError &error) {
             QCOMPARE(error.path(), File(QStringLiteral("quillmar.ini")));
@@ -633,7 +680,7 @@ void TestSettingsStore::readOnlySettingsFileStopsTheSaveBeforeChangeIni() {
     {
         TUnprivileged nobody;
         try {
-            SettingsSave(m_folder, changed, TStatistics(), QString(), QString(), &verbs);
+            SettingsSave(m_folder, changed, ProgramState(), QString(), QString(), &verbs);
             QFAIL("a save over a read-only settings file must fail");
         } catch (const TFileError &error) {
             QCOMPARE(error.path(), File(QStringLiteral("quillmar.ini")));
@@ -660,7 +707,7 @@ void TestSettingsStore::readOnlyChangeIniIsReportedAfterTheSettings() {
     {
         TUnprivileged nobody;
         try {
-            SettingsSave(m_folder, changed, TStatistics(), QString(), QString());
+            SettingsSave(m_folder, changed, ProgramState(), QString(), QString());
             QFAIL("rewriting a read-only change.ini must fail");
         } catch (const TFileError &error) {
             QCOMPARE(error.path(), File(QStringLiteral("change.ini")));

@@ -181,6 +181,8 @@ private slots:
     void readFileErrorsNameFileAndReason_data();
     void readFileErrorsNameFileAndReason();
     void unreadableFileIsAnError();
+    void errorMessageOfAnyFailure_data();
+    void errorMessageOfAnyFailure();
     void writeReplacesWholeFile();
     void writeIntoMissingFolderOrOverFolderFails_data();
     void writeIntoMissingFolderOrOverFolderFails();
@@ -228,6 +230,8 @@ void TestTextLayer::splitLines() {
     for (qsizetype i = 0; i < index.size(); ++i)
         fromIndex.append(index[i].toString());
     QCOMPARE(fromIndex, lines);
+    // The first line alone, as titles and the library row take it.
+    QCOMPARE(FirstLineOf(text).toString(), lines.value(0));
 }
 
 void TestTextLayer::charactersCountPairsOnce_data() {
@@ -726,6 +730,27 @@ void TestTextLayer::failedWriteKeepsOldContent() {
         QVERIFY2(!child.out.trimmed().isEmpty(), "the failure gives no reason");
         QCOMPARE(ReadBytes(path), old);
     }
+}
+
+// A file error shows its path and reason; other failures their what() text,
+// which the program builds in UTF-8.
+void TestTextLayer::errorMessageOfAnyFailure_data() {
+    QTest::addColumn<bool>("fileError");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file") << true << QStringLiteral("/d/ä.txt") << QStringLiteral("/d/ä.txt: gone");
+    QTest::newRow("other") << false << QStringLiteral("ließ \\bin aus")
+                           << QStringLiteral("ließ \\bin aus");
+}
+
+void TestTextLayer::errorMessageOfAnyFailure() {
+    QFETCH(bool, fileError);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    if (fileError)
+        QCOMPARE(ErrorMessage(TFileError(text, QStringLiteral("gone"))), message);
+    else
+        QCOMPARE(ErrorMessage(std::runtime_error(text.toStdString())), message);
 }
 
 int main(int argc, char *argv[]) {

@@ -3,6 +3,7 @@
 // caret display, the "Title" and "Paragraph" labels, the paragraph rule's
 // wrapping, web links, the hint panel, and the About and Statistics dialogs.
 
+#include "quillmarversion.h"
 #include "test_mainwindow_support.h"
 
 #include "ui/aboutbox.h"
@@ -375,10 +376,10 @@ void TestUiPreview::hintPanelShowsStatusTips() {
 
 void TestUiPreview::statisticsDialogShowsCounters() {
     TWindowFixture fixture;
-    fixture.app.Statistics.FilesProcessed = 1024;
-    fixture.app.Statistics.LinesProcessed = 1048576;
+    fixture.app.State.Statistics.FilesProcessed = 1024;
+    fixture.app.State.Statistics.LinesProcessed = 1048576;
     TForm4 *dialog = fixture.window->StatisticsDialog();
-    dialog->Fill(fixture.app.Statistics);
+    dialog->Fill(fixture.app.State.Statistics);
     QTableWidget *grid = dialog->StringGrid1();
     QCOMPARE(grid->columnCount(), 2);
     QCOMPARE(grid->rowCount(), 3);
@@ -394,7 +395,7 @@ void TestUiPreview::aboutBoxLinkOpensSite() {
     TWindowFixture fixture;
     TAboutBox *about = fixture.window->AboutBox();
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(about->ProductName()->text(), QStringLiteral("Quillmar v2.9.2"));
+    QCOMPARE(about->ProductName()->text(), QStringLiteral("Quillmar v" QUILLMAR_VERSION));
     QCOMPARE(about->ProductName()->toolTip(), QStringLiteral("Visit Quillmar site."));
     about->show();
     QTest::mouseClick(about->ProductName(), Qt::LeftButton);

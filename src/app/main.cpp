@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pathbytes.h"
+#include "quillmarversion.h"
 #include "ui/windowedstart.h"
 #include "workflow/commandline.h"
 

@@ -98,7 +98,7 @@ int main(int argc, char *argv[]) {
     app.Options.Library = false;
     app.Options.ConfirmHeading = true;
     app.Options.AddTOC = true;
-    app.Statistics = {128, 48213, 3187722.0, QStringLiteral("kb")};
+    app.State.Statistics = {128, 48213, 3187722.0, QStringLiteral("kb")};
 
     TSilentDesktop desktop;
     TForm1 window(app, desktop);
@@ -121,7 +121,7 @@ int main(int argc, char *argv[]) {
     window.ToolButton7Click();
 
     TForm4 *statistics = window.StatisticsDialog();
-    statistics->Fill(app.Statistics);
+    statistics->Fill(app.State.Statistics);
     statistics->show();
     Settle();
     ok = Save(statistics, folder, "statistics.png") && ok;

@@ -36,6 +36,8 @@ public:
     virtual void ShowRunProgress(TProgressMode mode, int value) = 0;
     // Lets the user interface handle pending input (Escape sets CancelRequested).
     virtual void ProcessPendingEvents() = 0;
+    // Milliseconds on a monotonic clock, which paces ProcessPendingEvents.
+    virtual qint64 ClockMs() const;
 
     // An information message with one OK button.
     virtual void ShowMessage(const QString &text) = 0;

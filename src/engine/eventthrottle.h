@@ -3,7 +3,7 @@
 
 #include "engine/conversionhost.h"
 
-#include <QElapsedTimer>
+#include <QtGlobal>
 
 namespace quillmar {
 
@@ -12,21 +12,21 @@ namespace quillmar {
 // still come through promptly, and a key pressed just before a short run counts.
 class TEventThrottle {
 public:
-    explicit TEventThrottle(TConversionHost &host) : m_host(host) { m_timer.start(); }
+    explicit TEventThrottle(TConversionHost &host) : m_host(host) {}
 
     void Tick() {
-        if (m_started && m_timer.elapsed() < IntervalMs)
+        if (m_started && m_host.ClockMs() - m_lastMs < IntervalMs)
             return;
         m_started = true;
         m_host.ProcessPendingEvents();
-        m_timer.restart();
+        m_lastMs = m_host.ClockMs();
     }
 
     static constexpr qint64 IntervalMs = 50;
 
 private:
     TConversionHost &m_host;
-    QElapsedTimer m_timer;
+    qint64 m_lastMs = 0;
     bool m_started = false;
 };
 

@@ -8,7 +8,7 @@
 namespace quillmar {
 
 // The library manager, a separate program that may stand in the program's
-// own data folder (workflow/programfolder.h: ProgramDataFolder). Never looked
+// own data folder (platform/programfolder.h: ProgramDataFolder). Never looked
 // for on the PATH or in a shared folder such as /usr/bin, where another
 // package's "library" could stand.
 QString LibraryManagerPath(const QString &dataFolder);

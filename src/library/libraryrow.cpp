@@ -3,6 +3,7 @@
 
 #include "library/rounding.h"
 #include "platform/characters.h"
+#include "platform/linesplit.h"
 #include "platform/pathbytes.h"
 #include "platform/paths.h"
 #include "platform/textutil.h"
@@ -29,13 +30,6 @@ QString TitleCellText(QStringView title) {
     if (!HasMoreCharactersThan(title, TitleCellLength))
         return CellText(title);
     return CellText(LeftCharacters(title, TitleCellLength - 1).toString() + u'\u2026');
-}
-
-QString FirstLine(const QString &text) {
-    qsizetype end = 0;
-    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-        ++end;
-    return text.left(end);
 }
 
 QString FileUrl(const QString &path) {
@@ -76,7 +70,7 @@ QString LibrarySampleSource(const QString &text) {
 QString LibrarySample(const QString &previewTextCrLf) {
     // The sample starts one character after as many characters as the
     // trimmed first line holds, counted from the start of the text.
-    const qsizetype skipped = CharacterCount(TrimControl(FirstLine(previewTextCrLf))) + 1;
+    const qsizetype skipped = CharacterCount(TrimControl(FirstLineOf(previewTextCrLf))) + 1;
     const qsizetype start = LeftCharacters(previewTextCrLf, skipped).size();
     return LeftCharacters(QStringView(previewTextCrLf).sliced(start), SampleLength).toString();
 }

@@ -3,7 +3,7 @@
 
 #include "localization/languages.h"
 #include "localization/qttranslation.h"
-#include "workflow/programfolder.h"
+#include "platform/programfolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -13,6 +13,12 @@ QString TFileError::message() const {
     return m_path + QStringLiteral(": ") + m_reason;
 }
 
+QString ErrorMessage(const std::exception &error) {
+    if (const auto *fileError = dynamic_cast<const TFileError *>(&error))
+        return fileError->message();
+    return QString::fromUtf8(error.what());
+}
+
 QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }

@@ -22,6 +22,10 @@ private:
     QString m_reason;
 };
 
+// The text that tells the user about a failure: a file error's "PATH: REASON",
+// any other exception's what() (UTF-8, as the program builds them).
+QString ErrorMessage(const std::exception &error);
+
 // The operating system's text for an errno value.
 QString SystemReason(int error);
 

@@ -22,6 +22,13 @@ QList<QStringView> SplitLineViews(QStringView text) {
     return lines;
 }
 
+QStringView FirstLineOf(QStringView text) {
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+        ++end;
+    return text.first(end);
+}
+
 QStringList SplitLines(QStringView text) {
     QStringList lines;
     const QList<QStringView> views = SplitLineViews(text);

@@ -16,4 +16,7 @@ QList<QStringView> SplitLineViews(QStringView text);
 // The same, as owned strings.
 QStringList SplitLines(QStringView text);
 
+// The first line of a text: everything before its first CR or LF.
+QStringView FirstLineOf(QStringView text);
+
 } // namespace quillmar

@@ -4,10 +4,10 @@
 namespace quillmar {
 
 QString ColorToHtmlHex(qint32 color) {
-    const QString hex = QString::number(static_cast<quint32>(color) & 0xFFFFFFu, 16)
-                            .toUpper()
-                            .rightJustified(6, u'0');
-    return hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
+    const auto digits = [](int part) {
+        return QString::number(part, 16).toUpper().rightJustified(2, u'0');
+    };
+    return digits(RedOf(color)) + digits(GreenOf(color)) + digits(BlueOf(color));
 }
 
 QString HtmlHexToColorHex(const QString &html) {

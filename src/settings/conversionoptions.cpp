@@ -7,7 +7,9 @@
 
 namespace quillmar {
 
-QString HomeFolder() { return QDir::homePath() + u'/'; }
+QString HomeFolder() {
+    return QDir::homePath() + u'/';
+}
 
 void TConversionOptions::RefreshDerivedValues() {
     TextHex = ColorToHtmlHex(Font.Color);

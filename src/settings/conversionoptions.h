@@ -37,10 +37,11 @@ enum TOutputTarget : int { OutputClipboard = 0, OutputPreview = 1, OutputFile = 
 // The seven extensions that can carry the "Convert to html" verb, in their order.
 inline constexpr int ContextMenuExtensionCount = 7;
 
-// Every user setting. Field names are the keys of the settings file. A plain
-// value: windows show and edit it, the conversion reads it.
+// Every user setting. Field names are the keys of the settings file (see the
+// settings schema). A plain value: windows show and edit it, the conversion
+// reads it.
 struct TConversionOptions {
-    // Main window, "Fast options" and window state.
+    // Main window, "Fast options" and the preview.
     bool ApplyTitle = true;
     int ParType = ParSmartSearch; // 0..4
     QString BackColor = QStringLiteral("FFFFFF");
@@ -54,12 +55,6 @@ struct TConversionOptions {
         int Size = 8;
         int Style = 0; // bit 0 bold, 1 italic, 2 underline, 3 strike-out
     } Font;
-    struct TPositionSettings {
-        int Top = 111;
-        int Left = 236;
-        int Height = 445;
-        int Width = 650;
-    } POS;
     QString Clang; // empty: chosen from the system locale
 
     // Options, "Main".

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "library/statistics.h"
 #include "settings/conversionoptions.h"
 #include "settings/loadreport.h"
+#include "settings/programstate.h"
 
 #include <QString>
 
@@ -15,15 +15,15 @@ enum class TMainWindowLoadTime {
     LanguageSwitch, // the language was just chosen: Clang is left as it is
 };
 
-// The main window's part of the settings load, on the record only: window
-// bounds ([POS], a negative Top or Left becomes 1), Clang, ApplyTitle, the
-// three colours (empty or not hexadecimal: the default), the statistics
-// counters, the preview font and ParType (a value that names no rule: 4);
-// then FontFace and TextHex are refreshed and missing side files and the
-// library page are created. The window applies what it shows from the record.
-// Never throws: what it could not use is noted in the report.
-void MainWindowLoad(const QString &programFolder, TConversionOptions &options,
-                    TStatistics &statistics, TLoadReport &report,
-                    TMainWindowLoadTime time = TMainWindowLoadTime::StartUp);
+// The main window's part of the settings load, into the records only: the
+// window part of the settings schema (window bounds, a negative Top or Left
+// becoming 1; ApplyTitle; the three colours, empty or not hexadecimal giving
+// the default; the counters; the preview font; ParType, a value that names no
+// rule giving 4) and at start-up Clang; then FontFace and TextHex are
+// refreshed and missing side files and the library page are created. The
+// window applies what it shows from the records. Never throws: what it could not use is noted in
+// the report.
+void MainWindowLoad(const QString &programFolder, TConversionOptions &options, ProgramState &state,
+                    TLoadReport &report, TMainWindowLoadTime time = TMainWindowLoadTime::StartUp);
 
 } // namespace quillmar

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "library/statistics.h"
 #include "settings/contextmenuverbs.h"
 #include "settings/conversionoptions.h"
+#include "settings/programstate.h"
 
 #include <QString>
 
 namespace quillmar {
 
-// Writes the 77 keys into quillmar.ini in their fixed order (sections Main,
-// Font, Title, Stat, Path, Names, POS in a new file; a hand-edited file keeps
-// its order, comments and unknown keys), then sets the verb of each context
-// menu extension when verbs are given, then rewrites change.ini.
+// Writes every key of the settings schema into quillmar.ini in the schema's
+// order (sections Main, Font, Title, Stat, Path, Names, POS in a new file; a
+// hand-edited file keeps its order, comments and unknown keys), then sets the
+// verb of each context menu extension when verbs are given, then rewrites
+// change.ini.
 // [Path] SavePath and OpenPath are written only while SavePaths is on, each
 // from the folder of its file name (the current output file name, the last
 // file name taken from the open dialog) when that name has one; otherwise the
@@ -20,7 +21,7 @@ namespace quillmar {
 // Throws TFileError (path and reason). When quillmar.ini cannot be written it
 // stays as it was and the verbs and change.ini are not touched.
 void SettingsSave(const QString &programFolder, const TConversionOptions &options,
-                  const TStatistics &statistics, const QString &outputFileName,
+                  const ProgramState &state, const QString &outputFileName,
                   const QString &lastOpenedFileName, TContextMenuVerbs *verbs = nullptr);
 
 } // namespace quillmar

@@ -64,7 +64,7 @@ void TForm1::RunConversion() {
             RichEdit1()->document()->setModified(false);
     } catch (const std::exception &error) {
         StatusPanels()->FinishProgress();
-        ShowError(error);
+        m_desktop.ShowError(this, error);
     }
 }
 
@@ -127,7 +127,7 @@ void TForm1::ConvertCommandLineFiles(const QString &pattern) {
         // The remaining files are skipped and the window stays for the user.
         m_app.BatchConversion = false;
         StatusPanels()->FinishProgress();
-        ShowError(error);
+        m_desktop.ShowError(this, error);
         return;
     }
     m_app.BatchConversion = false;

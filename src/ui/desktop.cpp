@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/desktop.h"
 
+#include "platform/fileerror.h"
 #include "ui/filedialogs.h"
 
 #include <QApplication>
@@ -11,6 +12,10 @@
 #include <QProcess>
 
 namespace quillmar {
+
+void TDesktop::ShowError(QWidget *parent, const std::exception &error) {
+    ShowMessage(parent, ErrorMessage(error));
+}
 
 void TDesktop::ShowMessage(QWidget *parent, const QString &text) {
     QString shown = text;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <exception>
+
 class QColor;
 class QFont;
 class QWidget;
@@ -22,6 +24,8 @@ class TDesktop : public TShell {
 public:
     // A modal information box with one OK button ("\r" starts a new line).
     virtual void ShowMessage(QWidget *parent, const QString &text);
+    // The message of a failure (see ErrorMessage) in such a box.
+    void ShowError(QWidget *parent, const std::exception &error);
     // The file and colour dialogs of the Options dialog (see filedialogs.h):
     // an empty name or false when the user cancelled.
     virtual QString ChooseFileToOpen(QWidget *parent, const QString &filter);

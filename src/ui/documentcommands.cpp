@@ -296,7 +296,7 @@ void TForm1::ToolButton2Click() {
         ShowCaretPosition();
         ShowReadingWarnings(*warnings);
     } catch (const std::exception &error) {
-        ShowError(error);
+        m_desktop.ShowError(this, error);
     }
 }
 
@@ -340,7 +340,7 @@ void TForm1::ReopenWithEncoding(const QByteArray &encoding) {
         m_chosenEncodings.insert(m_loadedFile, encoding);
         ShowCaretPosition();
     } catch (const std::exception &error) {
-        ShowError(error);
+        m_desktop.ShowError(this, error);
     }
 }
 
@@ -360,7 +360,7 @@ void TForm1::OpenDroppedFile(const QString &path) {
         SetLoadedFile(path);
         ShowReadingWarnings(*warnings);
     } catch (const std::exception &error) {
-        ShowError(error);
+        m_desktop.ShowError(this, error);
     }
 }
 
@@ -375,7 +375,7 @@ void TForm1::Savetofile1Click() {
     try {
         WriteTextLines(path, SplitLines(RichEdit1()->PreviewText()), TByteOrderMark::Without);
     } catch (const std::exception &error) {
-        ShowError(error);
+        m_desktop.ShowError(this, error);
     }
     // The output file name stays what it was; the save dialog only borrowed it.
 }

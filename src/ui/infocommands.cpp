@@ -3,6 +3,7 @@
 // Exit.
 
 #include "ui/aboutbox.h"
+#include "ui/colorvalue.h"
 #include "ui/desktop.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
@@ -10,7 +11,7 @@
 #include "ui/statisticsdialog.h"
 
 #include "library/librarycommands.h"
-#include "workflow/programfolder.h"
+#include "platform/programfolder.h"
 #include "workflow/workflowstate.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,7 @@ void TForm1::N2Click() {
 }
 
 void TForm1::N1Click() {
-    StatisticsDialog()->ShowStatistics(m_app.Statistics);
+    StatisticsDialog()->ShowStatistics(m_app.State.Statistics);
 }
 
 void TForm1::Library1Click() {
@@ -69,7 +70,7 @@ void TForm1::ToolButton8Click() {
                        (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
         QColor color = RichEdit1()->palette().color(QPalette::Text);
         if (m_desktop.ChooseColor(this, color))
-            o.Font.Color = qint32(color.red() | (color.green() << 8) | (color.blue() << 16));
+            o.Font.Color = ColorValue(color);
     }
     // The page's text colour and face follow the font however the dialog closed.
     o.RefreshDerivedValues();

@@ -2,6 +2,7 @@
 // The Language menu: switching the interface language in place, and the
 // language chosen at start-up.
 
+#include "ui/desktop.h"
 #include "ui/formreload.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
@@ -61,7 +62,7 @@ void TForm1::SwitchLanguage(QAction *item) {
         try {
             SaveAllSettings();
         } catch (const std::exception &error) {
-            ShowError(error);
+            m_desktop.ShowError(this, error);
             ShowLanguageCheck();
             return;
         }
@@ -98,7 +99,7 @@ void TForm1::ReloadSettingsIntoWindows() {
     // What the windows' creation put into them, except what only start-up
     // does: the language choice and the longer hint time.
     TLoadReport report;
-    MainWindowLoad(m_app.ProgramFolder, m_app.Options, m_app.Statistics, report,
+    MainWindowLoad(m_app.ProgramFolder, m_app.Options, m_app.State, report,
                    TMainWindowLoadTime::LanguageSwitch);
     m_app.Run.RunCharacters = 0;
     ApplyOptionsToWindow();

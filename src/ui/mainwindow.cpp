@@ -4,9 +4,11 @@
 #include "engine/headingdetector.h"
 #include "library/librarycommands.h"
 #include "platform/fileerror.h"
+#include "platform/programfolder.h"
 #include "settings/colorhex.h"
 #include "ui/aboutbox.h"
 #include "ui/clicklabel.h"
+#include "ui/colorvalue.h"
 #include "ui/desktop.h"
 #include "ui/encodingchoices.h"
 #include "ui/escapecancel.h"
@@ -22,7 +24,6 @@
 #include "ui/windowhost.h"
 #include "workflow/headlesshost.h"
 #include "workflow/outputnames.h"
-#include "workflow/programfolder.h"
 #include "workflow/workflowstate.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ QColor OptionsColor(qint32 color, const QColor &systemColor) {
     // A system colour (top bit set) stands for the desktop's own colour.
     if (color < 0)
         return systemColor;
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    return ColorOfValue(color);
 }
 
 } // namespace
@@ -374,9 +375,10 @@ void TForm1::AddLibraryManagerCommand() {
 
 void TForm1::ApplyOptionsToWindow() {
     const TConversionOptions &o = m_app.Options;
+    const WindowBounds &bounds = m_app.State.Window;
     // Top and Left are the frame's corner, as StoreWindowStateInOptions saves them.
-    m_framePlacement->Place(QPoint(qMax(o.POS.Left, 1), qMax(o.POS.Top, 1)));
-    resize(o.POS.Width, o.POS.Height);
+    m_framePlacement->Place(QPoint(qMax(bounds.Left, 1), qMax(bounds.Top, 1)));
+    resize(bounds.Width, bounds.Height);
     m_applyTitle->setChecked(o.ApplyTitle);
     ApplyPreviewFont();
     const int rule = o.ParType >= 0 && o.ParType < ParagraphRuleCount ? o.ParType : ParSmartSearch;
@@ -423,11 +425,8 @@ void TForm1::ApplyPreviewColors(const QColor &background) {
 
 void TForm1::StoreWindowStateInOptions() {
     TConversionOptions &o = m_app.Options;
-    const QRect bounds = frameGeometry();
-    o.POS.Left = bounds.left();
-    o.POS.Top = bounds.top();
-    o.POS.Width = width();
-    o.POS.Height = height();
+    const QRect frame = frameGeometry();
+    m_app.State.Window = {frame.top(), frame.left(), height(), width()};
     o.ApplyTitle = m_applyTitle->isChecked();
     o.ParType = m_paragraphRule->currentIndex();
 }
@@ -452,13 +451,6 @@ void TForm1::ShowMessage(const QString &text) {
     m_desktop.ShowMessage(this, text);
 }
 
-void TForm1::ShowError(const std::exception &error) {
-    if (const auto *fileError = dynamic_cast<const TFileError *>(&error))
-        ShowMessage(fileError->message());
-    else
-        ShowMessage(QString::fromUtf8(error.what()));
-}
-
 bool TForm1::ShowOptionsPage(int page) {
     return m_optionsDialog->ShowOnPage(page);
 }
@@ -481,7 +473,7 @@ void TForm1::closeEvent(QCloseEvent *event) {
     try {
         SaveSettings(m_app, m_lastOpenedFile);
     } catch (const std::exception &error) {
-        ShowError(error); // a failed save never keeps the window open
+        m_desktop.ShowError(this, error); // a failed save never keeps the window open
     }
     event->accept();
 }

@@ -182,7 +182,6 @@ private:
 
     void FormKeyDown(QKeyEvent *event);
     void ShowMessage(const QString &text);
-    void ShowError(const std::exception &error);
     TNameSources NameSources() const;
     // Reads a document with `read` on a thread of its own and puts it into the
     // preview in steps, the window taking input and repainting throughout.

@@ -2,6 +2,7 @@
 #include "ui/optionbinder.h"
 
 #include "settings/conversionoptions.h"
+#include "settings/settingsschema.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -15,6 +16,28 @@
 
 namespace quillmar {
 
+namespace {
+
+// The settings key a control edits; every bound field must have one, and the
+// control carries its name ("Section/Key") for whoever inspects the dialog.
+const SettingKey &BindKey(QWidget *control, const SettingField &field) {
+    const SettingKey *key = FindSetting(field);
+    if (!key)
+        qFatal("Options dialog control %s edits a field without a settings key",
+               qPrintable(control->objectName()));
+    control->setProperty(SettingKeyProperty,
+                         QLatin1String(key->Section) + u'/' + QLatin1String(key->Key));
+    return *key;
+}
+
+// A control that offers `items` choices for the key's range of -1..items-1.
+void RequireItemCount(const SettingKey &key, qsizetype items) {
+    if (key.Range.Max != items - 1)
+        qFatal("[%s] %s offers %d items", key.Section, key.Key, int(items));
+}
+
+} // namespace
+
 void SetControlHint(QWidget *widget, const QString &hint) {
     widget->setToolTip(hint);
     widget->setStatusTip(hint);
@@ -24,6 +47,7 @@ QCheckBox *TOptionBinder::Check(QWidget *parent, const char *name, const QString
                                 const QString &hint, bool TConversionOptions::*field) {
     auto *box = new QCheckBox(text, parent);
     box->setObjectName(QLatin1String(name));
+    BindKey(box, field);
     SetControlHint(box, hint);
     QObject::connect(box, &QCheckBox::toggled, box,
                      [this, field](bool on) { m_options.*field = on; });
@@ -35,7 +59,8 @@ QSpinBox *TOptionBinder::Spin(QWidget *parent, const char *name, const QString &
                               int TConversionOptions::*field) {
     auto *box = new QSpinBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setRange(0, 100);
+    const TIntRange &range = BindKey(box, field).Range;
+    box->setRange(range.Min, range.Max);
     SetControlHint(box, hint);
     QObject::connect(box, &QSpinBox::valueChanged, box,
                      [this, field](int value) { m_options.*field = value; });
@@ -52,6 +77,7 @@ QLineEdit *TOptionBinder::Text(QWidget *parent, const char *name, const QString 
                                QString TConversionOptions::*field) {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
+    BindKey(box, field);
     SetControlHint(box, hint);
     QObject::connect(box, &QLineEdit::textChanged, box,
                      [this, field](const QString &text) { m_options.*field = text; });
@@ -64,6 +90,7 @@ QGroupBox *TOptionBinder::Radio(QWidget *parent, const char *name, const QString
                                 int TConversionOptions::*field) {
     auto *group = new QGroupBox(title, parent);
     group->setObjectName(QLatin1String(name));
+    RequireItemCount(BindKey(group, field), items.size());
     SetControlHint(group, hint);
     auto *buttons = new QButtonGroup(group);
     buttons->setObjectName(QLatin1String(name) + QLatin1String("Buttons"));
@@ -97,6 +124,7 @@ QComboBox *TOptionBinder::List(QWidget *parent, const char *name, const QStringL
                                int TConversionOptions::*field) {
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
+    RequireItemCount(BindKey(list, field), items.size());
     list->addItems(items);
     QObject::connect(list, &QComboBox::currentIndexChanged, list,
                      [this, field](int index) { m_options.*field = index; });

@@ -19,16 +19,21 @@ namespace quillmar {
 
 struct TConversionOptions;
 
+// The property naming the settings key ("Section/Key") a bound control edits.
+inline constexpr char SettingKeyProperty[] = "settingKey";
+
 // Makes the Options dialog's plain field editors: each control writes its
 // field the moment the user changes it, and ShowAll() puts every field back
-// into its control after the options were loaded again.
+// into its control after the options were loaded again. Each field must have
+// its key in the settings schema, whose range sets a spin box's bounds and the
+// number of items a radio group or a list offers.
 class TOptionBinder {
 public:
     explicit TOptionBinder(TConversionOptions &options) : m_options(options) {}
 
     QCheckBox *Check(QWidget *parent, const char *name, const QString &text, const QString &hint,
                      bool TConversionOptions::*field);
-    // A spin box over 0..100.
+    // A spin box over the key's range.
     QSpinBox *Spin(QWidget *parent, const char *name, const QString &hint,
                    int TConversionOptions::*field);
     QLineEdit *Text(QWidget *parent, const char *name, const QString &hint,

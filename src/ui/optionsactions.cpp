@@ -8,6 +8,7 @@
 #include "platform/textfile.h"
 #include "settings/colorhex.h"
 #include "settings/settingsfiles.h"
+#include "ui/colorvalue.h"
 #include "ui/desktop.h"
 #include "workflow/workflowstate.h"
 
@@ -27,14 +28,6 @@ QString CssFilter() {
 }
 QString TemplateFilter() {
     return TForm2::tr("html files (*.html) (*.html *.htm);;All files (*.*) (*)");
-}
-
-// The colour value (0x00BBGGRR) of a colour and back.
-qint32 ColorValue(const QColor &color) {
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-QColor ColorOfValue(qint32 value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
 bool ContainsMarker(const QStringList &lines) {
@@ -69,7 +62,7 @@ void TForm2::LoadCssFile(const QString &path) {
         const QStringList lines = ReadTextLines(path);
         m_cssEditor->setPlainText(lines.join(u'\n'));
     } catch (const TFileError &error) {
-        ShowError(error); // the editor keeps what it holds
+        m_desktop.ShowError(this, error); // the editor keeps what it holds
     }
 }
 
@@ -94,7 +87,7 @@ void TForm2::Button3Click() {
     try {
         WriteTextLines(m_cssSaveName, m_app.Options.CSSText, TByteOrderMark::Without);
     } catch (const TFileError &error) {
-        ShowError(error);
+        m_desktop.ShowError(this, error);
     }
 }
 
@@ -117,7 +110,7 @@ void TForm2::BrowseTemplate() {
     try {
         lines = ReadTextLines(picked);
     } catch (const TFileError &error) {
-        ShowError(error); // the box keeps its file
+        m_desktop.ShowError(this, error); // the box keeps its file
         return;
     }
     if (ContainsMarker(lines)) {

@@ -126,7 +126,7 @@ void TForm2::Accept() {
     try {
         m_saveSettings();
     } catch (const std::exception &error) {
-        ShowError(error);
+        m_desktop.ShowError(this, error);
     }
 }
 
@@ -151,13 +151,6 @@ void TForm2::ShowOptions() {
     m_ultraFastSave->setEnabled(m_app.Options.WayOfGen != 2);
     SetControlHint(m_templateBox, m_app.Options.ExtName);
     emit AutoParChanged(m_app.Options.AutoPar);
-}
-
-void TForm2::ShowError(const std::exception &error) {
-    if (const auto *fileError = dynamic_cast<const TFileError *>(&error))
-        m_desktop.ShowMessage(this, fileError->message());
-    else
-        m_desktop.ShowMessage(this, QString::fromUtf8(error.what()));
 }
 
 } // namespace quillmar

@@ -93,7 +93,6 @@ private:
     void AddReplaceRow();
     void DeleteReplaceRow();
     void Accept();
-    void ShowError(const std::exception &error);
 
     TApplicationState &m_app;
     TDesktop &m_desktop;

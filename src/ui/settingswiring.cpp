@@ -40,7 +40,7 @@ void SaveSettings(const TApplicationState &app, const QString &lastOpenedFile) {
     // Every save sets the verbs, so a registered one follows the program
     // when it has moved.
     TDesktopContextMenuVerbs verbs = TDesktopContextMenuVerbs::ForRunningProgram();
-    SettingsSave(app.ProgramFolder, app.Options, app.Statistics, app.Document.OutputFileName,
+    SettingsSave(app.ProgramFolder, app.Options, app.State, app.Document.OutputFileName,
                  lastOpenedFile, &verbs);
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windowedstart.h"
 
+#include "platform/programfolder.h"
+#include "quillmarversion.h"
 #include "ui/desktop.h"
 #include "ui/mainwindow.h"
 #include "ui/settingswiring.h"
-#include "workflow/programfolder.h"
 #include "workflow/workflowstate.h"
 
 #include <QApplication>

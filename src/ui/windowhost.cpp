@@ -92,12 +92,12 @@ void TWindowHost::AddLibraryRow(const QString &outputPath) {
 }
 
 void TWindowHost::CountDocument(int lines) {
-    m_app.Statistics.FilesProcessed += 1;
-    m_app.Statistics.LinesProcessed += lines;
+    m_app.State.Statistics.FilesProcessed += 1;
+    m_app.State.Statistics.LinesProcessed += lines;
 }
 
 void TWindowHost::AddCharactersToTotal(qint64 characters) {
-    m_app.Statistics.CharactersProcessed += static_cast<double>(characters);
+    m_app.State.Statistics.CharactersProcessed += static_cast<double>(characters);
 }
 
 bool TWindowHost::BatchConversion() const {

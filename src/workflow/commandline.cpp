@@ -6,9 +6,9 @@
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/pathbytes.h"
+#include "platform/programfolder.h"
 #include "workflow/batchconversion.h"
 #include "workflow/headlesshost.h"
-#include "workflow/programfolder.h"
 #include "workflow/startupsettings.h"
 
 #include <algorithm>
@@ -129,7 +129,7 @@ bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path
         report.FailedLine(MemoryProblem(path));
     } catch (const std::exception &error) {
         report.Warn(readingWarnings);
-        report.Failed(path, QString::fromLocal8Bit(error.what()));
+        report.Failed(path, ErrorMessage(error));
     }
     return false;
 }

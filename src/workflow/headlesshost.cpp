@@ -7,6 +7,7 @@
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/textfile.h"
+#include "quillmarversion.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -89,12 +90,12 @@ void THeadlessHost::AddLibraryRow(const QString &outputPath) {
 }
 
 void THeadlessHost::CountDocument(int lines) {
-    m_app.Statistics.FilesProcessed += 1;
-    m_app.Statistics.LinesProcessed += lines;
+    m_app.State.Statistics.FilesProcessed += 1;
+    m_app.State.Statistics.LinesProcessed += lines;
 }
 
 void THeadlessHost::AddCharactersToTotal(qint64 characters) {
-    m_app.Statistics.CharactersProcessed += static_cast<double>(characters);
+    m_app.State.Statistics.CharactersProcessed += static_cast<double>(characters);
 }
 
 } // namespace quillmar

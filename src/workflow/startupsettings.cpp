@@ -28,7 +28,7 @@ void LoadStartupSettings(TApplicationState &app, TLoadReport &report) {
     // A side file that cannot be read leaves its field at the built-in contents.
     app.Options.CSSText = DefaultCssLines();
     app.Options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
-    MainWindowLoad(app.ProgramFolder, app.Options, app.Statistics, report);
+    MainWindowLoad(app.ProgramFolder, app.Options, app.State, report);
     app.Run.RunCharacters = 0;
     SettingsLoad(app.ProgramFolder, app.Options, report);
     LoadAddTOC(app.ProgramFolder, app.Options, report);

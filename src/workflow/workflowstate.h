@@ -3,8 +3,8 @@
 
 #include "engine/conversionrun.h"
 #include "engine/headinglist.h"
-#include "library/statistics.h"
 #include "settings/conversionoptions.h"
+#include "settings/programstate.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ struct TDocumentState {
 // The single instances of the application, passed to whoever needs them.
 struct TApplicationState {
     TConversionOptions Options;
-    TStatistics Statistics;
+    ProgramState State; // window bounds and counters
     TConversionRun Run;
     THeadingList Headings;
     TDocumentState Document;

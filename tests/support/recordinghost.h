@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/conversionhost.h"
+#include "quillmarversion.h"
 
 #include <QStringList>
 
@@ -14,7 +15,7 @@ class TRecordingHost : public TConversionHost {
 public:
     QString previewText;
     QString titleText;
-    QString caption = QStringLiteral("Quillmar v2.9.2");
+    QString caption = QStringLiteral("Quillmar v" QUILLMAR_VERSION);
     QString outputFileName;
     bool batch = false;
     bool confirmHeadings = true;

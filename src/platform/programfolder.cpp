@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workflow/programfolder.h"
+#include "platform/programfolder.h"
 
 #include "platform/paths.h"
 
