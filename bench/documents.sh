@@ -80,12 +80,11 @@ measure_small_files() {
     mkdir -p "$dir" "$OUT/settings-nolibrary" "$OUT/settings-library"
     printf '[Main]\nLibrary=0\n' >"$OUT/settings-nolibrary/quillmar.ini"
     printf '[Main]\nLibrary=1\n' >"$OUT/settings-library/quillmar.ini"
-    local i offset=0 size
+    local i
+    # One after the other from the start of the UTF-8 set (head -c reads no further).
     for i in $(seq -w 1 2000); do
-        size=$(( (i * 7919 % 38 + 2) * 1000 ))
-        tail -c +$((offset + 1)) "$CORPUS/utf8.txt" | head -c "$size" >"$dir/doc$i.txt"
-        offset=$((offset + size))
-    done
+        head -c $(((10#$i * 7919 % 38 + 2) * 1000)) >"$dir/doc$i.txt"
+    done <"$CORPUS/utf8.txt"
     INPUT_BYTES=$(cat "$dir"/*.txt | wc -c)
     echo
     echo "2,000 small files in one batch:"

@@ -8,7 +8,8 @@
 # Environment: BENCH_SIZE_MB (default 53), BENCH_RUNS (default 3 runs per row; a row whose
 # first run takes longer than BENCH_SLOW_SECONDS, default 60, is measured once),
 # BENCH_PARTS (all, the default; generated: the generated text and the other converters;
-# documents: the real documents, small files and pairs rows of bench/documents.sh),
+# documents: the real documents, small files and pairs rows of bench/documents.sh;
+# batch: only the small files and pairs rows),
 # BENCH_BUILD (an existing build folder to measure instead of building build-bench).
 #
 # Builds Release into build-bench when needed, writes the text once into bench/out/
@@ -271,7 +272,7 @@ PARTS="${BENCH_PARTS:-all}"
 [ -n "${BENCH_BUILD:-}" ] || build_release
 prepare_settings
 print_header
-if [ "$PARTS" != documents ]; then
+if [ "$PARTS" = all ] || [ "$PARTS" = generated ]; then
     generate_text
     INPUT_BYTES=$(stat -c %s "$TEXT")
     measure_quillmar
@@ -279,7 +280,8 @@ if [ "$PARTS" != documents ]; then
     print_summary
 fi
 if [ "$PARTS" != generated ]; then
-    measure_documents
+    [ "$PARTS" = batch ] || measure_documents
+    corpus_prepare "$OUT/corpus"
     measure_small_files
     measure_many_pairs
     print_ratios
