@@ -101,15 +101,17 @@ measure_small_files() {
 # document, the rest absent from it) and under the 8 default pairs.
 measure_many_pairs() {
     local text="$OUT/pairs-1MB.txt"
-    head -c 1000000 "$CORPUS/utf8.txt" | sed '$d' >"$text"
+    head -c 1000000 "$CORPUS/utf8.txt" >"$text.cut"
+    sed '$d' "$text.cut" >"$text"
+    rm -f "$text.cut"
     rm -rf "$OUT/settings-pairs8" "$OUT/settings-pairs10000"
     mkdir -p "$OUT/settings-pairs8" "$OUT/settings-pairs10000"
     printf '[Main]\nProcessTags=1\n' | tee "$OUT/settings-pairs8/quillmar.ini" \
         >"$OUT/settings-pairs10000/quillmar.ini"
     {
-        tr -cs '[:alpha:]' '\n' <"$text" | awk 'length($0) >= 7 && !seen[$0]++' |
-            head -100 | awk '{ print $0 "=<em>" $0 "</em>" }'
-        seq -f 'qzx%05gvw=<b>%05g</b>' 1 9900
+        tr -cs '[:alpha:]' '\n' <"$text" |
+            awk 'length($0) >= 7 && !seen[$0]++ && n++ < 100 { print $0 "=<em>" $0 "</em>" }'
+        seq 1 9900 | awk '{ printf "qzx%05dvw=<b>%05d</b>\n", $1, $1 }'
     } >"$OUT/settings-pairs10000/change.ini"
     INPUT_BYTES=$(stat -c %s "$text")
     echo

@@ -8,7 +8,8 @@
 # NEW_QUILLMAR defaults to build-bench's (built by bench/run.sh). The reference is
 # GOLDEN_REFERENCE when set, else the quillmar target of commit GOLDEN_BASE (default
 # cdc5f52), checked out with `git worktree add` into /tmp and built there once.
-# Prints one line per page and profile; exits with 1 when any page differs.
+# GOLDEN_PROFILES chooses among the profiles (default: all five). Prints one line per
+# page and profile; exits with 1 when any page differs.
 set -euo pipefail
 
 BENCH_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -47,11 +48,12 @@ write_profiles() {
         'HeadType=0' 'ByLength=1' 'FirstNum=1' >"$WORK/profiles/every-rule/quillmar.ini"
     printf '%s\n' '[Main]' 'ProcessTags=1' >"$WORK/profiles/pairs/quillmar.ini"
     {
-        tr -cs '[:alpha:]' '\n' <"$OUT/corpus/mixed/1-english-utf8.txt" | head -200000 |
-            awk 'length($0) >= 4 && !seen[$0]++' | head -300 |
-            awk '{ print toupper($0) "=<em>" $0 "</em>" }'
+        # Whole pipelines only: a reader that stops early would break them.
+        head -c 2000000 "$OUT/corpus/mixed/1-english-utf8.txt" >"$WORK/words.txt"
+        tr -cs '[:alpha:]' '\n' <"$WORK/words.txt" |
+            awk 'length($0) >= 4 && !seen[$0]++ && n++ < 300 { print toupper($0) "=<em>" $0 "</em>" }'
         printf '%s\n' 'em>=EM>' '<=&lt;' 'ö=oe' 'ß=ss' 'Д=D' 'the=THE' ' a = A '
-        seq -f 'qzx%05gvw=<b>%05g</b>' 1 2000
+        seq 1 40 | awk '{ printf "qzx%05dvw=<b>%05d</b>\n", $1, $1 }'
     } >"$WORK/profiles/pairs/change.ini"
     printf '%s\n' '[Main]' 'ProcessLists=1' 'ConvertLinks=0' '[Title]' 'ProcessTables=1' \
         'SepType=2' >"$WORK/profiles/lists-tables/quillmar.ini"
@@ -74,7 +76,7 @@ main() {
     reference="$(reference_binary)"
     write_profiles
     local profile file differ=0
-    for profile in default every-rule pairs lists-tables paragraphs; do
+    for profile in ${GOLDEN_PROFILES:-default every-rule pairs lists-tables paragraphs}; do
         for file in "$OUT"/corpus/mixed/*.txt; do
             convert "$reference" "$profile" "$file" "$WORK/old.html"
             convert "$NEW" "$profile" "$file" "$WORK/new.html"

@@ -9,7 +9,7 @@
 # first run takes longer than BENCH_SLOW_SECONDS, default 60, is measured once),
 # BENCH_PARTS (all, the default; generated: the generated text and the other converters;
 # documents: the real documents, small files and pairs rows of bench/documents.sh;
-# batch: only the small files and pairs rows),
+# batch: only the small files and pairs rows; pairs: only the pairs rows),
 # BENCH_BUILD (an existing build folder to measure instead of building build-bench).
 #
 # Builds Release into build-bench when needed, writes the text once into bench/out/
@@ -280,9 +280,9 @@ if [ "$PARTS" = all ] || [ "$PARTS" = generated ]; then
     print_summary
 fi
 if [ "$PARTS" != generated ]; then
-    [ "$PARTS" = batch ] || measure_documents
+    [ "$PARTS" = batch ] || [ "$PARTS" = pairs ] || measure_documents
     corpus_prepare "$OUT/corpus"
-    measure_small_files
+    [ "$PARTS" = pairs ] || measure_small_files
     measure_many_pairs
     print_ratios
 fi
