@@ -21,6 +21,16 @@ TUrlSpan FindFirstUrl(QStringView line, QLatin1StringView scheme) {
     return span;
 }
 
+// Whether "://" occurs: the colon is searched for alone, which Qt does many
+// units at a time, and few lines hold one.
+bool HasSchemeSeparator(QStringView line) {
+    for (qsizetype colon = line.indexOf(u':'); colon >= 0; colon = line.indexOf(u':', colon + 1)) {
+        if (line.sliced(colon).startsWith(u"://"))
+            return true;
+    }
+    return false;
+}
+
 QString Anchor(QStringView address) {
     QString anchor = QStringLiteral("<a href=\"");
     anchor += address;
@@ -38,7 +48,7 @@ qsizetype FindUrlEnd(QStringView line, qsizetype start) {
 }
 
 QString InsertLinks(const QString &line) {
-    if (!line.contains(QLatin1StringView("://")))
+    if (!HasSchemeSeparator(line))
         return line;
     std::array<TUrlSpan, 3> spans = {FindFirstUrl(line, QLatin1StringView("http://")),
                                      FindFirstUrl(line, QLatin1StringView("https://")),
