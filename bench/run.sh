@@ -6,7 +6,11 @@
 #   bench/run.sh
 #
 # Environment: BENCH_SIZE_MB (default 53), BENCH_RUNS (default 3 runs per row; a row whose
-# first run takes longer than BENCH_SLOW_SECONDS, default 60, is measured once).
+# first run takes longer than BENCH_SLOW_SECONDS, default 60, is measured once),
+# BENCH_PARTS (all, the default; generated: the generated text and the other converters;
+# documents: the real documents, small files and pairs rows of bench/documents.sh;
+# batch: only the small files and pairs rows; pairs: only the pairs rows),
+# BENCH_BUILD (an existing build folder to measure instead of building build-bench).
 #
 # Builds Release into build-bench when needed, writes the text once into bench/out/
 # (git-ignored), converts it with the default options and with every rule switched on,
@@ -29,12 +33,12 @@ source "$BENCH_DIR/../scripts/setup"
 SIZE_MB="${BENCH_SIZE_MB:-53}"
 RUNS="${BENCH_RUNS:-3}"
 SLOW_SECONDS="${BENCH_SLOW_SECONDS:-60}"
-BUILD="$QUILLMAR_ROOT/build-bench"
+BUILD="${BENCH_BUILD:-$QUILLMAR_ROOT/build-bench}"
 OUT="$BENCH_DIR/out"
 TEXT="$OUT/book-${SIZE_MB}MB.txt"
 QUILLMAR="$BUILD/src/app/quillmar"
 MD4C_DRIVER="$BUILD/bench/quillmar_bench_md4c"
-TABLE_FORMAT='%-34s %9s %5s %8s %8s %8s %9s %11s\n'
+TABLE_FORMAT='%-40s %9s %5s %8s %8s %13s %8s %9s %11s\n'
 
 # The monospace fonts the window is measured with: fonts-urw-base35 (Nimbus Mono PS,
 # which fontconfig offers for "Courier New" when Liberation is missing) and
@@ -79,6 +83,8 @@ ProcessTables=1
 AddTOC=1
 SepType=1
 HeadType=0
+ByLength=1
+FirstNum=1
 INI
 }
 
@@ -97,12 +103,13 @@ print_header() {
     echo "peak MB is the highest maximum resident set size of the runs."
     echo
     # shellcheck disable=SC2059
-    printf "$TABLE_FORMAT" "converter" "input MB" "runs" "wall s" "cpu s" "MB/s" "peak MB" "peak/input"
+    printf "$TABLE_FORMAT" "converter" "input MB" "runs" "wall s" "cpu s" "cpu min-max" "MB/s" "peak MB" \
+        "peak/input"
 }
 
 not_installed_row() {
     # shellcheck disable=SC2059
-    printf "$TABLE_FORMAT" "$1" "-" "-" "-" "-" "-" "-" "not installed"
+    printf "$TABLE_FORMAT" "$1" "-" "-" "-" "-" "-" "-" "-" "not installed"
 }
 
 median() {
@@ -122,7 +129,7 @@ measure() {
         start=$(date +%s%N)
         if ! /usr/bin/time -v -o "$report" "$@" >"$output_file" 2>"$OUT/stderr.txt"; then
             # shellcheck disable=SC2059
-            printf "$TABLE_FORMAT" "$label" "-" "-" "-" "-" "-" "-" "failed"
+            printf "$TABLE_FORMAT" "$label" "-" "-" "-" "-" "-" "-" "-" "failed"
             sed 's/^/    /' "$OUT/stderr.txt" | head -5 >&2
             LAST_MBPS=""
             return 0
@@ -140,14 +147,21 @@ measure() {
     median_ms=$(median "${times[@]}")
     median_cpu_ms=$(median "${cpus[@]}")
     peak_kb=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)
+    # The best processor time is the one compared: the machine's load only adds to it.
+    LAST_CPU=$(printf '%s\n' "${cpus[@]}" | sort -n | head -1)
+    local worst_cpu
+    worst_cpu=$(printf '%s\n' "${cpus[@]}" | sort -n | tail -1)
     read -r LAST_MBPS LAST_RATIO < <(awk -v b="$INPUT_BYTES" -v ms="$median_ms" -v kb="$peak_kb" \
         'BEGIN { printf "%.1f %.2f\n", b / 1e6 / (ms / 1000), kb * 1024 / b }')
     # shellcheck disable=SC2059
     printf "$TABLE_FORMAT" "$label" \
         "$(awk -v b="$INPUT_BYTES" 'BEGIN { printf "%.1f", b / 1e6 }')" "$runs" \
         "$(awk -v ms="$median_ms" 'BEGIN { printf "%.2f", ms / 1000 }')" \
-        "$(awk -v ms="$median_cpu_ms" 'BEGIN { printf "%.2f", ms / 1000 }')" "$LAST_MBPS" \
+        "$(awk -v ms="$median_cpu_ms" 'BEGIN { printf "%.2f", ms / 1000 }')" \
+        "$(awk -v a="$LAST_CPU" -v b="$worst_cpu" 'BEGIN { printf "%.2f-%.2f", a / 1000, b / 1000 }')" \
+        "$LAST_MBPS" \
         "$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb * 1024 / 1e6 }')" "$LAST_RATIO"
+    LAST_PEAK_RATIO="$LAST_RATIO"
 }
 
 note_other() {
@@ -251,12 +265,25 @@ measure_window_case() {
     awk -v ns="$((end - start))" 'BEGIN { printf "  headless run %.3f s\n", ns / 1e9 }'
 }
 
-build_release
-generate_text
+# shellcheck source=SCRIPTDIR/documents.sh
+source "$BENCH_DIR/documents.sh"
+
+PARTS="${BENCH_PARTS:-all}"
+[ -n "${BENCH_BUILD:-}" ] || build_release
 prepare_settings
-INPUT_BYTES=$(stat -c %s "$TEXT")
 print_header
-measure_quillmar
-measure_others
-print_summary
-measure_window
+if [ "$PARTS" = all ] || [ "$PARTS" = generated ]; then
+    generate_text
+    INPUT_BYTES=$(stat -c %s "$TEXT")
+    measure_quillmar
+    measure_others
+    print_summary
+fi
+if [ "$PARTS" != generated ]; then
+    [ "$PARTS" = batch ] || [ "$PARTS" = pairs ] || measure_documents
+    corpus_prepare "$OUT/corpus"
+    [ "$PARTS" = pairs ] || measure_small_files
+    measure_many_pairs
+    print_ratios
+fi
+[ "$PARTS" != all ] || measure_window

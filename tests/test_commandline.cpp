@@ -39,6 +39,8 @@ private slots:
     void usageErrorsConvertNothing();
     void standardInputToStandardOutput();
     void standardInputToAFileAddsALibraryRow();
+    void batchAddsOneLibraryRowPerFileInNameOrder();
+    void batchReportsALibraryPageItCannotUpdate();
     void encodingOptionReadsEveryInputInIt();
     void wildcardsInFolderNames();
     void pagesOfTheBatchAreNoInputs();
@@ -138,6 +140,39 @@ void TestCommandLine::standardInputToAFileAddsALibraryRow() {
     QCOMPARE(r.out.trimmed(), QStringLiteral("- -> ") + page);
     QVERIFY(ReadBytes(page).contains("<H1>Rich title</H1>"));
     QVERIFY(ReadBytes(Settings() + QStringLiteral("/library.html")).contains(">piped.html<"));
+}
+
+// The rows of a batch go onto the page in few updates, yet every file gets its
+// row, in the order of the names, after the rows already on the page.
+void TestCommandLine::batchAddsOneLibraryRowPerFileInNameOrder() {
+    const QStringList names = {"b.txt", "a.txt", "c10.txt", "c2.txt"};
+    for (const QString &name : names)
+        WriteBytes(Path(name), "Title of " + name.toUtf8() + "\n\nSome text.\n");
+    const QStringList base = {QStringLiteral("--convert"), QStringLiteral("-q"),
+                              QStringLiteral("--settings-dir"), Settings()};
+    QCOMPARE(RunQuillmar(base + QStringList{Path(QStringLiteral("b.txt"))}).exitCode, 0);
+    const TProcessResult r = RunQuillmar(base + QStringList{Path(QStringLiteral("*.txt"))});
+    QCOMPARE(r.exitCode, 0);
+    const QString page = QString::fromUtf8(ReadBytes(Settings() + QStringLiteral("/library.html")));
+    QStringList order;
+    for (qsizetype at = page.indexOf(u">Title of "); at >= 0;
+         at = page.indexOf(u">Title of ", at + 1))
+        order.append(page.mid(at + 10, page.indexOf(u'<', at) - at - 10));
+    QCOMPARE(order, QStringList({"b.txt", "a.txt", "b.txt", "c10.txt", "c2.txt"}));
+    QVERIFY(page.indexOf(u"</table><br><hr>") > page.lastIndexOf(u">Title of "));
+}
+
+void TestCommandLine::batchReportsALibraryPageItCannotUpdate() {
+    WriteBytes(Path(QStringLiteral("a.txt")), "A\n");
+    WriteBytes(Path(QStringLiteral("b.txt")), "B\n");
+    QVERIFY(QDir().mkpath(Settings() + QStringLiteral("/library.html")));
+    const TProcessResult r =
+        RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
+                     Path(QStringLiteral("*.txt"))});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("library.html")), qPrintable(r.err));
+    QVERIFY(QFileInfo::exists(Path(QStringLiteral("a.html"))));
+    QVERIFY(QFileInfo::exists(Path(QStringLiteral("b.html"))));
 }
 
 void TestCommandLine::encodingOptionReadsEveryInputInIt() {

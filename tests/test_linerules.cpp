@@ -6,6 +6,8 @@
 #include "engine/conversionrun.h"
 #include "engine/eventthrottle.h"
 #include "engine/headingdetector.h"
+#include "engine/inlinetext.h"
+#include "engine/linerules.h"
 #include "engine/messages.h"
 #include "platform/linesplit.h"
 #include "settings/sidefiles.h"
@@ -22,6 +24,7 @@ using quillmar::testing::TRecordingHost;
 
 using TOptionsChange = std::function<void(TConversionOptions &)>;
 Q_DECLARE_METATYPE(TOptionsChange)
+Q_DECLARE_METATYPE(quillmar::TReplacePair)
 
 namespace {
 
@@ -190,6 +193,10 @@ private slots:
     void listRule();
     void searchAndReplace_data();
     void searchAndReplace();
+    void manyPairs_data();
+    void manyPairs();
+    void blankCompression_data();
+    void blankCompression();
     void links_data();
     void links();
 };
@@ -1068,6 +1075,115 @@ void TestLineRules::searchAndReplace() {
     QFETCH(TOptionsChange, change);
     QFETCH(QStringList, expected);
     QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
+}
+
+namespace {
+
+// Enough pairs for the one-pass search of a line: pairs that occur nowhere
+// around the ones under test.
+QList<TReplacePair> AmongManyPairs(const QList<TReplacePair> &pairs) {
+    QList<TReplacePair> all;
+    for (int i = 0; i < 20; ++i)
+        all.append({QStringLiteral("zq%1x").arg(i), QStringLiteral("never")});
+    all += pairs;
+    for (int i = 20; i < 40; ++i)
+        all.append({QStringLiteral("zq%1x").arg(i), QStringLiteral("never")});
+    return all;
+}
+
+} // namespace
+
+void TestLineRules::manyPairs_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<TReplacePair>>("pairs");
+    QTest::addColumn<QString>("expected");
+
+    using P = QList<TReplacePair>;
+    QTest::newRow("case-insensitive beyond ASCII")
+        << QStringLiteral("Дом, ДОМ и дом; STRASSE Straße; ΣΟΦΊΑ σοφία")
+        << P{{QStringLiteral("дом"), QStringLiteral("house")},
+             {QStringLiteral("straße"), QStringLiteral("street")},
+             {QStringLiteral("Σοφία"), QStringLiteral("wisdom")}}
+        << QStringLiteral("house, house и house; STRASSE street; wisdom wisdom");
+    QTest::newRow("a later pair finds what an earlier one wrote")
+        << QStringLiteral("cat")
+        << P{{QStringLiteral("cat"), QStringLiteral("dog")},
+             {QStringLiteral("DOG"), QStringLiteral("wolf")}}
+        << QStringLiteral("wolf");
+    QTest::newRow("an earlier pair does not see what a later one wrote")
+        << QStringLiteral("cat")
+        << P{{QStringLiteral("dog"), QStringLiteral("wolf")},
+             {QStringLiteral("cat"), QStringLiteral("dog")}}
+        << QStringLiteral("dog");
+    QTest::newRow("a replacement joins with its neighbours")
+        << QStringLiteral("ab-cd")
+        << P{{QStringLiteral("-"), QString()}, {QStringLiteral("bc"), QStringLiteral("X")}}
+        << QStringLiteral("aXd");
+    QTest::newRow("overlapping search texts") << QStringLiteral("ushers")
+                                              << P{{QStringLiteral("hers"), QStringLiteral("[1]")},
+                                                   {QStringLiteral("she"), QStringLiteral("[2]")},
+                                                   {QStringLiteral("he"), QStringLiteral("[3]")}}
+                                              << QStringLiteral("us[1]");
+    QTest::newRow("a line with an emoji") << QStringLiteral("smile \U0001F600 SMILE")
+                                          << P{{QStringLiteral("smile"), QStringLiteral("grin")},
+                                               {QStringLiteral("\U0001F600"), QStringLiteral(":)")}}
+                                          << QStringLiteral("grin :) grin");
+    QTest::newRow("a replacement that writes an emoji")
+        << QStringLiteral("ok fine")
+        << P{{QStringLiteral("ok"), QStringLiteral("\U0001F44D")},
+             {QStringLiteral("FINE"), QStringLiteral("good")}}
+        << QStringLiteral("\U0001F44D good");
+    QTest::newRow("search texts without letters match exactly")
+        << QStringLiteral("1/2 and 1/2, 3/4")
+        << P{{QStringLiteral("1/2"), QStringLiteral("\u00BD")}}
+        << QStringLiteral("\u00BD and \u00BD, 3/4");
+}
+
+// The same results with many pairs as with a few: the pairs work one after the
+// other in table order, each on the result of the pair before.
+void TestLineRules::manyPairs() {
+    QFETCH(QString, line);
+    QFETCH(QList<TReplacePair>, pairs);
+    QFETCH(QString, expected);
+    const auto withPairs = [](const QList<TReplacePair> &chosen) {
+        return TOptionsChange([chosen](TConversionOptions &o) {
+            o.ProcessTags = true;
+            o.ReplacePairs = chosen;
+        });
+    };
+    QCOMPARE(ConvertThroughRun({line}, PlainRules, withPairs(pairs)).body, QStringList{expected});
+    QCOMPARE(ConvertThroughRun({line}, PlainRules, withPairs(AmongManyPairs(pairs))).body,
+             QStringList{expected});
+}
+
+void TestLineRules::blankCompression_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    const QString letters = QStringLiteral("abcdefghijklmnopq");
+    QTest::newRow("single spaces stay")
+        << QStringLiteral("The quick brown fox jumps over the lazy dog")
+        << QStringLiteral("The quick brown fox jumps over the lazy dog");
+    QTest::newRow("two spaces across eight units")
+        << QStringLiteral("abcdefg  hijklmnop") << QStringLiteral("abcdefg hijklmnop");
+    QTest::newRow("two spaces inside eight units")
+        << QStringLiteral("abc  defghijklmnop") << QStringLiteral("abc defghijklmnop");
+    QTest::newRow("tab and no-break space in a long line")
+        << QStringLiteral("0123456789\t\u00A0abcdefghij \tklm")
+        << QStringLiteral("0123456789 abcdefghij klm");
+    QTest::newRow("text after a squeezed run moves up")
+        << QStringLiteral("  ") + letters + QStringLiteral("   ") + letters + letters
+        << QStringLiteral(" ") + letters + QStringLiteral(" ") + letters + letters;
+    QTest::newRow("a tab before a space at the start of eight units")
+        << QStringLiteral("abcdefg\t hijklmnopq") << QStringLiteral("abcdefg hijklmnopq");
+    QTest::newRow("only spaces") << QString(20, u' ') << QStringLiteral(" ");
+}
+
+void TestLineRules::blankCompression() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QString compressed = line;
+    CompressBlanks(compressed);
+    QCOMPARE(compressed, expected);
 }
 
 // ---------------------------------------------------------------- links

@@ -214,6 +214,10 @@ void TestTextLayer::splitLines_data() {
     QTest::newRow("blanks stay") << " a \t\r\n  " << QStringList{" a \t", "  "};
     QTest::newRow("CR before CR LF, CR at the end") << "a\r\r\nb\r" << QStringList{"a", "", "b"};
     QTest::newRow("empty lines of every kind") << "\r\r\n\n\r" << QStringList{"", "", "", ""};
+    QTest::newRow("long lines, breaks at and inside eight units")
+        << "abcdefghijklmnopqrstu\r\nabcdefg\nabcdefghi\rabcdefghijklmnop\x0B\x0C!\n"
+        << QStringList{"abcdefghijklmnopqrstu", "abcdefg", "abcdefghi",
+                       "abcdefghijklmnop\x0B\x0C!"};
 }
 
 void TestTextLayer::splitLines() {
@@ -257,6 +261,9 @@ void TestTextLayer::charactersCountPairsOnce_data() {
     QTest::newRow("two high halves, then a low")
         << QString(high) + high + low << qsizetype(2) << QString(high) + high + low
         << QString(high) + high + low;
+    QTest::newRow("a pair after seventeen units")
+        << QString(17, u'x') + smile << qsizetype(18) << QStringLiteral("xx")
+        << QStringLiteral("x") + smile;
     QTest::newRow("a low half, then a pair")
         << QString(low) + smile + u'x' << qsizetype(3) << QString(low) + smile << smile + u'x';
 }
@@ -308,6 +315,8 @@ void TestTextLayer::utf8AgreesWithQt_data() {
         << QStringLiteral("Hello, \u041C\u0438\u0440 \u20AC \U0001F600!").toUtf8();
     QTest::newRow("long ASCII run, then a letter") << ascii40 + "\xC3\xA9" + ascii40;
     QTest::newRow("non-ASCII at a 16-byte boundary") << QByteArray(16, 'x') + "\xD0\x96";
+    QTest::newRow("a letter inside a 16-unit block") << QByteArray(9, 'x') + "\xD0\x96" + ascii40;
+    QTest::newRow("U+0100 inside a 16-unit block") << QByteArray(5, 'x') + "\xC4\x80" + ascii40;
     QTest::newRow("NUL bytes") << QByteArray("a\0b", 3);
     QTest::newRow("stray continuation byte") << ascii40 + "\x80" + ascii40;
     QTest::newRow("lead byte without continuation") << QByteArray("a\xC3 b");

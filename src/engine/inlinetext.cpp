@@ -35,7 +35,7 @@ InlineText PlainInline(QString text) {
 }
 
 InlineText InlineWithLinks(const QString &text) {
-    if (!text.contains(QLatin1StringView("://")))
+    if (!HasSchemeSeparator(text))
         return PlainInline(text);
     std::array<UrlSpan, 3> spans = {FirstUrl(text, QLatin1StringView("http://")),
                                     FirstUrl(text, QLatin1StringView("https://")),
@@ -53,23 +53,6 @@ InlineText InlineWithLinks(const QString &text) {
     }
     AppendText(pieces, QStringView(text).sliced(copied));
     return pieces.isEmpty() ? PlainInline(QString()) : pieces;
-}
-
-void CompressBlanks(QString &line) {
-    QChar *data = line.data();
-    qsizetype out = 0;
-    bool previousWasSpace = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        QChar c = data[i];
-        if (c == u'\t' || c == QChar(0x00A0))
-            c = u' ';
-        const bool isSpace = c == u' ';
-        if (isSpace && previousWasSpace)
-            continue;
-        previousWasSpace = isSpace;
-        data[out++] = c;
-    }
-    line.truncate(out);
 }
 
 void CompressBlanks(InlineText &text) {

@@ -32,13 +32,23 @@ QString Anchor(QStringView address) {
 
 } // namespace
 
+// Whether "://" occurs: the colon is searched for alone, which Qt does many
+// units at a time, and few lines hold one.
+bool HasSchemeSeparator(QStringView line) {
+    for (qsizetype colon = line.indexOf(u':'); colon >= 0; colon = line.indexOf(u':', colon + 1)) {
+        if (line.sliced(colon).startsWith(u"://"))
+            return true;
+    }
+    return false;
+}
+
 qsizetype FindUrlEnd(QStringView line, qsizetype start) {
     const qsizetype space = line.indexOf(u' ', start + 1);
     return space < 0 ? line.size() : space;
 }
 
 QString InsertLinks(const QString &line) {
-    if (!line.contains(QLatin1StringView("://")))
+    if (!HasSchemeSeparator(line))
         return line;
     std::array<TUrlSpan, 3> spans = {FindFirstUrl(line, QLatin1StringView("http://")),
                                      FindFirstUrl(line, QLatin1StringView("https://")),

@@ -10,6 +10,9 @@ namespace quillmar {
 // "ftp://" address (schemes in any case) wrapped in anchors. An address runs up to the next space.
 QString InsertLinks(const QString &line);
 
+// Whether the line holds "://" anywhere.
+bool HasSchemeSeparator(QStringView line);
+
 // Index of the first space after `start`, or the line's length when none.
 qsizetype FindUrlEnd(QStringView line, qsizetype start);
 

@@ -68,7 +68,16 @@ bool CreateLibraryPage(const QString &pagePath) {
 
 bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
                    const QString &previewTextCrLf, const QLocale &locale) {
+    return AddLibraryRows(pagePath, LibraryRowOf(outputPath, title, previewTextCrLf, locale));
+}
+
+QStringList LibraryRowOf(const QString &outputPath, const QString &title,
+                         const QString &previewTextCrLf, const QLocale &locale) {
     const TLibraryEntry entry{outputPath, RegularFileSize(outputPath), title, previewTextCrLf};
+    return LibraryRowLines(entry, locale);
+}
+
+bool AddLibraryRows(const QString &pagePath, const QStringList &rowLines) {
     const FileUpdateLock lock(pagePath);
     // A page kept by an older program may be in a legacy or the DOS code
     // page: it is read like a document, so its rows stay readable once the
@@ -77,9 +86,12 @@ bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QSt
     const qsizetype marker = lines.indexOf(LibraryMarker);
     if (marker < 0)
         return false;
-    const QStringList row = LibraryRowLines(entry, locale);
-    for (qsizetype i = 0; i < row.size(); ++i)
-        lines.insert(marker + i, row[i]);
+    QStringList updated;
+    updated.reserve(lines.size() + rowLines.size());
+    updated += lines.first(marker);
+    updated += rowLines;
+    updated += lines.sliced(marker);
+    lines = std::move(updated);
     WriteTextLines(pagePath, lines, TByteOrderMark::With);
     return true;
 }

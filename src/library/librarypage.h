@@ -35,4 +35,13 @@ bool CreateLibraryPage(const QString &pagePath);
 bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
                    const QString &previewTextCrLf, const QLocale &locale = QLocale());
 
+// The lines of the row of a document just written, its size taken from the
+// output file. Throws TFileError when the output file cannot be read.
+QStringList LibraryRowOf(const QString &outputPath, const QString &title,
+                         const QString &previewTextCrLf, const QLocale &locale = QLocale());
+
+// Adds rows made by LibraryRowOf, in their order, with one update of the page
+// as AddLibraryRow makes it for one row.
+bool AddLibraryRows(const QString &pagePath, const QStringList &rowLines);
+
 } // namespace quillmar

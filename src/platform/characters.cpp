@@ -1,9 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/characters.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillmar {
 
 namespace {
+
+// Whether any unit is a low surrogate, eight units at a time.
+bool HasLowSurrogate(const char16_t *units, qsizetype size) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi16(static_cast<short>(0xFC00));
+    const __m128i low = _mm_set1_epi16(static_cast<short>(0xDC00));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chunk, mask), low)) != 0)
+            return true;
+    }
+#endif
+    for (; i < size; ++i) {
+        if ((units[i] & 0xFC00) == 0xDC00)
+            return true;
+    }
+    return false;
+}
 
 bool StartsPair(QStringView text, qsizetype i) {
     return QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() &&
@@ -21,12 +44,8 @@ bool EndsPair(QStringView text, qsizetype end) {
 qsizetype CharacterCount(QStringView text) {
     const char16_t *units = text.utf16();
     const qsizetype size = text.size();
-    // Almost every text has no low surrogate at all; this count runs over many
-    // units at once and settles it.
-    qsizetype lows = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        lows += (units[i] & 0xFC00) == 0xDC00;
-    if (lows == 0)
+    // Almost every text has no low surrogate at all, which settles it.
+    if (!HasLowSurrogate(units, size))
         return size;
     qsizetype pairs = 0;
     for (qsizetype i = 1; i < size; ++i)

@@ -4,7 +4,32 @@
 #include <limits>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillmar {
+
+namespace {
+
+// The first index from `i` on whose unit is at most CR, or `size`: every line
+// break is there, and most text has none in a run of eight units.
+qsizetype SkipAboveCr(const char16_t *data, qsizetype i, qsizetype size) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, cr), zero)) != 0)
+            break;
+    }
+#endif
+    while (i < size && data[i] > u'\r')
+        ++i;
+    return i;
+}
+
+} // namespace
 
 TLineIndex::TLineIndex(QStringView text) : m_text(text) {
     const qsizetype size = text.size();
@@ -12,9 +37,9 @@ TLineIndex::TLineIndex(QStringView text) : m_text(text) {
         throw std::length_error("the text has 4 G characters or more");
     const char16_t *data = text.utf16();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = SkipAboveCr(data, 0, size); i < size; i = SkipAboveCr(data, i + 1, size)) {
         const char16_t c = data[i];
-        if (c > u'\r' || (c != u'\r' && c != u'\n'))
+        if (c != u'\r' && c != u'\n')
             continue;
         m_starts.push_back(static_cast<quint32>(start));
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')

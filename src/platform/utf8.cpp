@@ -86,6 +86,25 @@ qsizetype IncompleteTail(QByteArrayView piece) {
     return 0;
 }
 
+// Narrows ASCII units into `out` while they last; returns how many were taken.
+qsizetype NarrowAscii(const char16_t *in, qsizetype size, char *out) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 8));
+        const __m128i any = _mm_and_si128(_mm_or_si128(a, b), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(any, _mm_setzero_si128())) != 0xFFFF)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; i < size && in[i] < 0x80; ++i)
+        out[i] = static_cast<char>(in[i]);
+    return i;
+}
+
 // Room for `extra` more bytes, doubling the capacity when it runs short.
 char *GrowBy(QByteArray &out, qsizetype extra) {
     const qsizetype size = out.size();
@@ -156,7 +175,9 @@ void AppendUtf8(QByteArray &out, QStringView text) {
     for (qsizetype i = 0; i < size; ++i) {
         char32_t c = src[i];
         if (c < 0x80) {
-            *dst++ = static_cast<char>(c);
+            const qsizetype ascii = NarrowAscii(src + i, size - i, dst);
+            dst += ascii;
+            i += ascii - 1;
             continue;
         }
         if (c < 0x800) {

@@ -99,6 +99,11 @@ QString MemoryProblem(const QString &path) {
            (size ? QStringLiteral(" (%1 MB)").arg((*size + Megabyte - 1) / Megabyte) : QString());
 }
 
+void ReportLibraryProblems(THeadlessHost &host, TBatchReport &report) {
+    for (const QString &problem : host.TakeLibraryProblems())
+        report.FailedLine(problem);
+}
+
 // True when the page was written (a library page that could not be updated
 // is reported, but the document counts as converted).
 bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path,
@@ -119,8 +124,7 @@ bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path
         if (!host.Problems().isEmpty())
             return false;
         report.Converted(path, outputName);
-        if (!host.LibraryProblem().isEmpty())
-            report.FailedLine(host.LibraryProblem());
+        ReportLibraryProblems(host, report);
         return true;
     } catch (const TFileError &error) {
         report.Warn(readingWarnings);
@@ -244,6 +248,8 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
                 written.emplace(Key(*page), source);
         }
     }
+    host.AddWaitingLibraryRows();
+    ReportLibraryProblems(host, report);
     app.BatchConversion = false;
     report.ReportOutputFailure();
     return report.failures == 0 ? ExitOk : ExitFailed;

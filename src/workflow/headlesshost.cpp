@@ -81,11 +81,29 @@ void THeadlessHost::AddLibraryRow(const QString &outputPath) {
     if (outputPath == QLatin1String("-") || !IsRegularFile(outputPath))
         return;
     try {
-        quillmar::AddLibraryRow(LibraryPagePath(m_app.ProgramFolder), outputPath,
-                                m_app.Document.TitleText,
-                                LibrarySampleSource(m_app.Document.PreviewText));
+        if (m_waitingRowLines.isEmpty())
+            m_oldestWaitingRow.start();
+        m_waitingRowLines += LibraryRowOf(outputPath, m_app.Document.TitleText,
+                                          LibrarySampleSource(m_app.Document.PreviewText));
     } catch (const TFileError &error) {
-        m_libraryProblem = error.message();
+        m_libraryProblems.append(error.message());
+    }
+    AddLibraryRowsWhenDue();
+}
+
+void THeadlessHost::AddLibraryRowsWhenDue() {
+    if (!m_waitingRowLines.isEmpty() && m_oldestWaitingRow.elapsed() >= LibraryRowWaitMs)
+        AddWaitingLibraryRows();
+}
+
+void THeadlessHost::AddWaitingLibraryRows() {
+    if (m_waitingRowLines.isEmpty())
+        return;
+    const QStringList rows = std::exchange(m_waitingRowLines, {});
+    try {
+        AddLibraryRows(LibraryPagePath(m_app.ProgramFolder), rows);
+    } catch (const TFileError &error) {
+        m_libraryProblems.append(error.message());
     }
 }
 

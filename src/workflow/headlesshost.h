@@ -4,8 +4,11 @@
 #include "engine/conversionhost.h"
 #include "workflow/workflowstate.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTextStream>
+
+#include <utility>
 
 namespace quillmar {
 
@@ -22,7 +25,7 @@ public:
     void SetCaption(const QString &caption) override { m_caption = caption; }
     bool ConfirmHeadings(THeadingList &) override { return true; }
     void ShowRunProgress(TProgressMode, int) override {}
-    void ProcessPendingEvents() override {}
+    void ProcessPendingEvents() override { AddLibraryRowsWhenDue(); }
     void ShowMessage(const QString &text) override;
     void ShowOptionsPage(int) override {}
     void SetClipboardText(const QString &) override {}
@@ -38,20 +41,28 @@ public:
 
     // Messages other than "Complete!" shown during the last run.
     const QStringList &Problems() const { return m_problems; }
-    // "PATH: REASON" of a library page that could not be updated after the
-    // page itself was written: the document is converted all the same.
-    const QString &LibraryProblem() const { return m_libraryProblem; }
-    void ClearProblems() {
-        m_problems.clear();
-        m_libraryProblem.clear();
-    }
+    // "PATH: REASON" of each library-page update that failed since the last
+    // call (the documents themselves were written all the same).
+    QStringList TakeLibraryProblems() { return std::exchange(m_libraryProblems, {}); }
+    void ClearProblems() { m_problems.clear(); }
+
+    // Adds the rows still waiting to the library page now (the end of a batch).
+    void AddWaitingLibraryRows();
+    // Adds the rows waiting when the oldest of them has waited long enough.
+    void AddLibraryRowsWhenDue();
+
+    // A batch of many small files would rewrite the page for every file;
+    // rows wait this long at most and go onto the page in one update.
+    static constexpr qint64 LibraryRowWaitMs = 500;
 
 private:
     TApplicationState &m_app;
     QTextStream &m_stdout;
     QString m_caption;
     QStringList m_problems;
-    QString m_libraryProblem;
+    QStringList m_libraryProblems;
+    QStringList m_waitingRowLines;
+    QElapsedTimer m_oldestWaitingRow;
 };
 
 // How messages name standard output ("-").

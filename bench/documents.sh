@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The rows of real documents, of a batch of small files and of many search-and-replace
+# pairs; sourced by bench/run.sh, which defines measure, QUILLMAR, MD4C_DRIVER and OUT.
+#
+# Processor time (user + system) is the figure compared with md4c: both write to
+# /dev/null in the same run. A set of several files runs as one shell loop, whose
+# child processes are counted in its times; the peak is that of the largest file.
+
+# shellcheck source=SCRIPTDIR/corpus.sh
+source "$BENCH_DIR/corpus.sh"
+
+CORPUS="$OUT/corpus"
+RATIO_FORMAT='%-52s %8s %8s %9s\n'
+RATIO_ROWS=()
+
+# Converts every file of the list with the given command, the page to standard output.
+each_file() {
+    local files="$1"
+    shift
+    local file
+    while read -r file; do
+        "$@" "$file" || return 1
+    done <"$files"
+}
+
+# Remembers the last row's processor time under a name, for the ratios.
+declare -A CPU_OF
+declare -A PEAK_OF
+remember() {
+    CPU_OF[$1]="$LAST_CPU"
+    PEAK_OF[$1]="$LAST_PEAK_RATIO"
+}
+
+measure_set() {
+    local name="$1" files="$2" settings="$3"
+    measure "quillmar, $name" /dev/null \
+        bash -c "$(declare -f each_file); each_file '$files' '$QUILLMAR' --convert \
+            --settings-dir '$settings' -q -o -"
+    remember "quillmar $name"
+}
+
+measure_documents() {
+    corpus_prepare "$CORPUS"
+    local utf8_list="$OUT/utf8.list" mixed_list="$OUT/mixed.list"
+    echo "$CORPUS/utf8.txt" >"$utf8_list"
+    find "$CORPUS/mixed" -type f | sort >"$mixed_list"
+    echo
+    echo "Real documents: $CORPUS (UTF-8 set, and mixed with cp1251, koi8-r, cp1252 files):"
+    INPUT_BYTES=$(stat -c %s "$CORPUS/utf8.txt")
+    measure_set "documents UTF-8, default" "$utf8_list" "$OUT/settings-default"
+    measure_set "documents UTF-8, every rule" "$utf8_list" "$OUT/settings-all"
+    measure_md4c "documents UTF-8" "$utf8_list"
+    INPUT_BYTES=$(cat "$CORPUS"/mixed/* | wc -c)
+    measure_set "documents mixed, default" "$mixed_list" "$OUT/settings-default"
+    measure_set "documents mixed, every rule" "$mixed_list" "$OUT/settings-all"
+    measure_md4c "documents mixed" "$mixed_list"
+    RATIO_ROWS+=("default options, UTF-8 documents|quillmar documents UTF-8, default|md4c documents UTF-8|1.0")
+    RATIO_ROWS+=("default options, mixed code pages|quillmar documents mixed, default|md4c documents mixed|1.2")
+    RATIO_ROWS+=("every rule on, UTF-8 documents|quillmar documents UTF-8, every rule|md4c documents UTF-8|1.5")
+}
+
+measure_md4c() {
+    local name="$1" files="$2"
+    local driver="$MD4C_DRIVER"
+    command -v md2html >/dev/null && driver="$(command -v md2html)"
+    if [ ! -x "$driver" ]; then
+        not_installed_row "md4c, $name"
+        return 0
+    fi
+    measure "md4c, $name" /dev/null bash -c "$(declare -f each_file); each_file '$files' '$driver'"
+    remember "md4c $name"
+}
+
+# 2,000 small files (2 to 40 KB of the documents) converted as one batch, with the library
+# page updated for each file and without it.
+measure_small_files() {
+    local dir="$OUT/small"
+    rm -rf "$dir" "$OUT/settings-nolibrary" "$OUT/settings-library"
+    mkdir -p "$dir" "$OUT/settings-nolibrary" "$OUT/settings-library"
+    printf '[Main]\nLibrary=0\n' >"$OUT/settings-nolibrary/quillmar.ini"
+    printf '[Main]\nLibrary=1\n' >"$OUT/settings-library/quillmar.ini"
+    local i
+    # One after the other from the start of the UTF-8 set (head -c reads no further).
+    for i in $(seq -w 1 2000); do
+        head -c $(((10#$i * 7919 % 38 + 2) * 1000)) >"$dir/doc$i.txt"
+    done <"$CORPUS/utf8.txt"
+    INPUT_BYTES=$(cat "$dir"/*.txt | wc -c)
+    echo
+    echo "2,000 small files in one batch:"
+    measure "quillmar, library off" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-nolibrary" -q "$dir/*.txt"
+    remember "library off"
+    measure "quillmar, library on" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-library" -q "$dir/*.txt"
+    remember "library on"
+    RATIO_ROWS+=("2,000 small files, library on vs off|library on|library off|2.0")
+}
+
+# A 1 MB document under 10,000 search-and-replace pairs (a hundred of them words of the
+# document, the rest absent from it) and under the 8 default pairs.
+measure_many_pairs() {
+    local text="$OUT/pairs-1MB.txt"
+    head -c 1000000 "$CORPUS/utf8.txt" >"$text.cut"
+    sed '$d' "$text.cut" >"$text"
+    rm -f "$text.cut"
+    rm -rf "$OUT/settings-pairs8" "$OUT/settings-pairs10000"
+    mkdir -p "$OUT/settings-pairs8" "$OUT/settings-pairs10000"
+    printf '[Main]\nProcessTags=1\n' | tee "$OUT/settings-pairs8/quillmar.ini" \
+        >"$OUT/settings-pairs10000/quillmar.ini"
+    {
+        tr -cs '[:alpha:]' '\n' <"$text" |
+            awk 'length($0) >= 7 && !seen[$0]++ && n++ < 100 { print $0 "=<em>" $0 "</em>" }'
+        seq 1 9900 | awk '{ printf "qzx%05dvw=<b>%05d</b>\n", $1, $1 }'
+    } >"$OUT/settings-pairs10000/change.ini"
+    INPUT_BYTES=$(stat -c %s "$text")
+    echo
+    echo "A 1 MB document under search-and-replace pairs:"
+    measure "quillmar, 8 default pairs" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-pairs8" -q -o - "$text"
+    remember "pairs 8"
+    measure "quillmar, 10,000 pairs" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-pairs10000" -q -o - "$text"
+    remember "pairs 10000"
+    RATIO_ROWS+=("10,000 pairs vs the 8 default ones, 1 MB|pairs 10000|pairs 8|3.0")
+}
+
+print_ratios() {
+    echo
+    echo "Processor time ratios (goal in brackets); peak memory per input:"
+    # shellcheck disable=SC2059
+    printf "$RATIO_FORMAT" "case" "ratio" "goal" "peak/in"
+    local row label measured reference goal
+    for row in "${RATIO_ROWS[@]}"; do
+        IFS='|' read -r label measured reference goal <<<"$row"
+        # shellcheck disable=SC2059
+        printf "$RATIO_FORMAT" "$label" \
+            "$(awk -v a="${CPU_OF[$measured]:-0}" -v b="${CPU_OF[$reference]:-0}" \
+                'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }')" \
+            "<= ${goal}x" "${PEAK_OF[$measured]:--}"
+    done
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+namespace quillmar {
+
+// Tells which of many patterns occur in a text with one pass over the text,
+// however many patterns there are (an Aho-Corasick automaton over UTF-16 code
+// units, built once). Empty patterns never occur.
+class MultiPatternMatcher {
+public:
+    explicit MultiPatternMatcher(const QList<QString> &patterns);
+
+    // The indices of the patterns that occur in the text, ascending, from
+    // the index `first` on.
+    std::vector<int> Occurring(QStringView text, int first = 0) const;
+
+private:
+    struct Edge {
+        char16_t unit;
+        int target;
+    };
+    struct Node {
+        int fail = 0;
+        int outputLink = -1;     // nearest node on the fail chain that ends a pattern
+        std::vector<Edge> edges; // sorted by unit once built
+        std::vector<int> ends;   // patterns ending here
+    };
+
+    int Child(int node, char16_t unit) const;
+    int Step(int node, char16_t unit) const;
+    int AddChild(int node, char16_t unit);
+    void Insert(const QString &pattern, int index);
+    void LinkFailures();
+
+    std::vector<Node> m_nodes;
+    std::vector<int> m_rootNext; // the root's transitions, one per code unit
+};
+
+} // namespace quillmar

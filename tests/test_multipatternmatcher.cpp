@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/multipatternmatcher.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <vector>
+
+using namespace quillmar;
+
+class TestMultiPatternMatcher : public QObject {
+    Q_OBJECT
+private slots:
+    void occurring_data();
+    void occurring();
+    void agreesWithSearchingEachPattern();
+};
+
+void TestMultiPatternMatcher::occurring_data() {
+    QTest::addColumn<QStringList>("patterns");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QList<int>>("expected");
+
+    const QStringList classic = {"he", "she", "his", "hers"};
+    QTest::newRow("patterns inside patterns") << classic << "ushers" << 0 << QList<int>{0, 1, 3};
+    QTest::newRow("from an index on") << classic << "ushers" << 1 << QList<int>{1, 3};
+    QTest::newRow("found through a failure link") << classic << "shis" << 0 << QList<int>{2};
+    QTest::newRow("nothing occurs") << classic << "xyz" << 0 << QList<int>{};
+    QTest::newRow("empty text") << classic << "" << 0 << QList<int>{};
+    QTest::newRow("an empty pattern never occurs")
+        << QStringList{"", "a"} << "aaa" << 0 << QList<int>{1};
+    QTest::newRow("the same pattern twice")
+        << QStringList{"ab", "x", "ab"} << "cab" << 0 << QList<int>{0, 2};
+    QTest::newRow("at the very end") << QStringList{"end"} << "the end" << 0 << QList<int>{0};
+    QTest::newRow("beyond ASCII") << QStringList{QStringLiteral("\u0434\u043E\u043C"),
+                                                 QStringLiteral("\U0001F600")}
+                                  << QStringLiteral("a \U0001F600 \u0434\u043E\u043C") << 0
+                                  << QList<int>{0, 1};
+}
+
+void TestMultiPatternMatcher::occurring() {
+    QFETCH(QStringList, patterns);
+    QFETCH(QString, text);
+    QFETCH(int, first);
+    QFETCH(QList<int>, expected);
+    const std::vector<int> found = MultiPatternMatcher(patterns).Occurring(text, first);
+    QCOMPARE(QList<int>(found.begin(), found.end()), expected);
+}
+
+// Over a small alphabet, where patterns overlap and share prefixes and
+// suffixes, the automaton finds exactly the patterns a plain search finds.
+void TestMultiPatternMatcher::agreesWithSearchingEachPattern() {
+    QRandomGenerator random(20261215);
+    const auto randomText = [&random](int maxLength) {
+        QString text;
+        const int length = random.bounded(1, maxLength);
+        for (int i = 0; i < length; ++i)
+            text.append(QChar(u'a' + random.bounded(3)));
+        return text;
+    };
+    for (int round = 0; round < 300; ++round) {
+        QStringList patterns;
+        for (int i = 0; i < 30; ++i)
+            patterns.append(randomText(6));
+        const MultiPatternMatcher matcher(patterns);
+        const QString text = randomText(40);
+        QList<int> expected;
+        for (int i = 0; i < patterns.size(); ++i) {
+            if (text.contains(patterns[i]))
+                expected.append(i);
+        }
+        const std::vector<int> found = matcher.Occurring(text);
+        QCOMPARE(QList<int>(found.begin(), found.end()), expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestMultiPatternMatcher)
+#include "test_multipatternmatcher.moc"
