@@ -144,6 +144,8 @@ QHash<QString, TFieldValue> Fields() {
         {"UpdateMethod", [](const TLoaded &l) { return QVariant(l.options.UpdateMethod); }},
         {"GenVariants", [](const TLoaded &l) { return QVariant(l.options.GenVariants); }},
         {"Clang", [](const TLoaded &l) { return QVariant(l.options.Clang); }},
+        {"PageStyle", [](const TLoaded &l) { return QVariant(l.options.PageStyle); }},
+        {"DocumentLanguage", [](const TLoaded &l) { return QVariant(l.options.DocumentLanguage); }},
         {"FC", [](const TLoaded &l) { return QVariant(l.statistics.FilesProcessed); }},
         {"SC", [](const TLoaded &l) { return QVariant(l.statistics.CharactersProcessed); }},
     };
@@ -215,6 +217,8 @@ void ChangeEveryField(TConversionOptions &o, TStatistics &s) {
     o.EnableExternal = true;
     o.UpdateMethod = 0;
     o.ExtName = QStringLiteral("/pages/template.html");
+    o.PageStyle = PageStyleModern;
+    o.DocumentLanguage = QStringLiteral("de-CH");
 }
 
 } // namespace
@@ -418,6 +422,10 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn_data() {
     row("file count in hexadecimal", {"Stat/FC=$10"}, "FC", 16, none);
     row("AddTOC", {"Title/AddTOC=1"}, "AddTOC", true, none);
     row("language", {"Main/Clang=LanguageGerman"}, "Clang", "LanguageGerman", none);
+    row("modern page style", {"Main/PageStyle=1"}, "PageStyle", 1, none);
+    row("unknown page style is classic", {"Main/PageStyle=5"}, "PageStyle", 0, none);
+    row("negative page style is classic", {"Main/PageStyle=-1"}, "PageStyle", 0, none);
+    row("document language", {"Main/DocumentLanguage=nl-BE"}, "DocumentLanguage", "nl-BE", none);
 }
 
 void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn() {

@@ -80,12 +80,17 @@ const TOptionKey DialogKeys[] = {
     {"Main", "Output", TIntField{&O::Output, RadioGroupRange(3)}},
 };
 
+// A value that names no page style gives the classic page.
+constexpr TIntRange PageStyleRange{PageStyleClassic, PageStyleModern, PageStyleClassic};
+
 const TOptionKey AdvancedKeys[] = {
     {"Main", "Library", &O::Library},
     {"Main", "Stats", &O::Stats},
     {"Main", "EnableExternal", &O::EnableExternal},
     {"Main", "UpdateMethod", TIntField{&O::UpdateMethod, RadioGroupRange(2)}},
     {"Main", "ExtName", &O::ExtName},
+    {"Main", "PageStyle", TIntField{&O::PageStyle, PageStyleRange}},
+    {"Main", "DocumentLanguage", &O::DocumentLanguage},
 };
 
 // Reads one key into its field; the default comes from a fresh record.

@@ -152,8 +152,10 @@ const TSavedKey SavedKeys[] = {
     {"Main", "EnableExternal", Option<&O::EnableExternal>},
     {"Main", "UpdateMethod", Option<&O::UpdateMethod>},
     {"Main", "ExtName", Option<&O::ExtName>},
+    {"Main", "PageStyle", Option<&O::PageStyle>},
+    {"Main", "DocumentLanguage", Option<&O::DocumentLanguage>},
 };
-static_assert(std::size(SavedKeys) == 77);
+static_assert(std::size(SavedKeys) == 79);
 
 // Keys of other programs' or hand-made lines are kept: the file is read,
 // changed and replaced as one step under its lock, since another window may
