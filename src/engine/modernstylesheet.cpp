@@ -112,18 +112,20 @@ main {
 a { color: var(--link); }
 a:visited { color: var(--link-visited); }
 h1, h2 { line-height: 1.25; }
-nav.toc ol { padding-inline-start: 1.5em; }
+nav.toc { font-family: inherit; font-size: 0.95em; text-align: start; }
+nav.toc ol { padding-left: 1.5em; }
 nav.toc li { margin: 0.2em 0; }
-blockquote.epigraph { margin: 1em 0 1.5em auto; max-width: 30em; font-style: italic; text-align: end; }
+blockquote.epigraph { margin: 1em 0 1.5em auto; max-width: 30em; font-size: 0.95em; font-style: italic; text-align: end; }
 pre { white-space: pre-wrap; font-family: ui-monospace, "DejaVu Sans Mono", Menlo, Consolas, monospace; }
 hr { border: 0; border-top: 1px solid currentColor; opacity: 0.4; margin: 1.5em 0; }
 .table-scroll { overflow-x: auto; max-width: 100%; }
 table { border-collapse: collapse; margin: 1em 0; }
 td, th { padding: 0.25em 0.75em; border-bottom: 1px solid rgba(128, 128, 128, 0.4); vertical-align: top; }
 footer { margin-top: 2em; text-align: end; font-size: 0.9em; }
+footer p { text-indent: 0; }
 @media (max-width: 40em) {
   main { width: auto; margin: 0; }
-  blockquote.epigraph { margin-inline-start: 1em; }
+  blockquote.epigraph { margin-left: 1em; }
 }
 @media print {
   :root { --page-background: #fff; --page-text: #000; --link: #000; --link-visited: #000; }
