@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace quillmar {
+
+// One entry of the table of contents: the heading's id and its text as markup.
+struct ContentsEntry {
+    QString id;
+    QString markup;
+};
+
+// Writes the body of a modern page block by block. Every element it opens is
+// closed explicitly and in order: a block closes the paragraph before it, and
+// text after a block opens a new paragraph, so that the rules only say where
+// blocks begin and end. All texts given are markup already (escaped text,
+// replacements, links).
+class ModernBodyWriter {
+public:
+    using LineSink = std::function<void(const QString &line)>;
+
+    struct Style {
+        bool breaksForParagraphs = false; // "<br>" where a paragraph would end
+        bool preformatted = false;        // text kept as it is, in <pre>
+    };
+
+    ModernBodyWriter(LineSink sink, Style style);
+
+    void Title(const QString &markup);
+    void Contents(const QList<ContentsEntry> &entries);
+    // A line of running text: in the open paragraph, else in a new one.
+    void TextLine(const QString &markup);
+    void ParagraphEnd();
+    // A break inside the open paragraph; between blocks there is nothing to break.
+    void LineBreak();
+    // A heading; an empty id gives none.
+    void Heading(const QString &id, const QString &markup);
+    void ListItem(const QString &markup, bool first, bool last);
+    void TableRow(const QStringList &cells, bool first, bool last);
+    void Rule();
+    void EpigraphLine(const QString &markup, bool first, bool last);
+    void Signature(const QString &markup);
+    // Closes whatever is still open and hands on the last line.
+    void Finish();
+
+private:
+    enum class Block { None, Paragraph, Preformatted, List, Table, Epigraph };
+
+    void Line(const QString &line);
+    void AppendToLine(const QString &text);
+    void CloseBlock();
+    void Enter(Block block, const QString &openingLine);
+
+    LineSink m_sink;
+    Style m_style;
+    Block m_open = Block::None;
+    QString m_pending;
+    bool m_hasPending = false;
+};
+
+} // namespace quillmar
