@@ -3,6 +3,7 @@
 // as markup, and a body whose every element is closed in order, whatever
 // sequence of blocks the rules find.
 #include "engine/modernbody.h"
+#include "engine/modernpage.h"
 #include "engine/modernstylesheet.h"
 #include "engine/moderntext.h"
 #include "settings/sidefiles.h"
@@ -41,6 +42,8 @@ private slots:
     void fontStackKeepsTheFontFirst_data();
     void fontStackKeepsTheFontFirst();
     void styleSheetTakesTheOptions();
+    void headNamesThePage_data();
+    void headNamesThePage();
 };
 
 void TestModernMarkup::textMarkup_data() {
@@ -219,6 +222,62 @@ void TestModernMarkup::styleSheetTakesTheOptions() {
           "@media print", "overflow-x: auto"})
         QVERIFY2(sheet.contains(QLatin1String(part)), part);
     QVERIFY(!sheet.contains(QLatin1String("</")));
+}
+
+void TestModernMarkup::headNamesThePage_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("external");
+    QTest::addColumn<QStringList>("userSheet");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("absent");
+    const QStringList sheet{QStringLiteral("P {COLOR: navy}")};
+    QTest::newRow("title escaped, own sheet after the built-in one")
+        << "Tom & <Jerry>" << false << sheet
+        << QStringList{"<title>Tom &amp; &lt;Jerry&gt;</title>",
+                       "</style>",
+                       "<style>",
+                       "P {COLOR: navy}",
+                       "</style>",
+                       "</head>"}
+        << "<link";
+    QTest::newRow("no title: the program's name")
+        << "  " << false << sheet << QStringList{"<title>Quillmar 9.9</title>"}
+        << "<title></title>";
+    QTest::newRow("external sheet linked, its path encoded")
+        << "T" << true << sheet
+        << QStringList{"<link rel=\"stylesheet\" href=\"my%20styles/a.css?v=1&amp;x=2\">"}
+        << "P {COLOR: navy}";
+    QTest::newRow("empty own sheet left out")
+        << "T" << false << QStringList{"", " "} << QStringList{"</style>", "</head>"}
+        << "<style>\n \n";
+}
+
+void TestModernMarkup::headNamesThePage() {
+    QFETCH(QString, title);
+    QFETCH(bool, external);
+    QFETCH(QStringList, userSheet);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, absent);
+    TConversionOptions o;
+    o.LoadCSS = external;
+    o.CSSName = QStringLiteral("my styles/a.css?v=1&x=2");
+    o.CSSText = userSheet;
+    const QStringList head =
+        ModernPageHead(o, {title, QStringLiteral("Quillmar 9.9"), QStringLiteral("de-CH")});
+    QCOMPARE(head.mid(0, 4), (QStringList{"<!DOCTYPE html>", "<html lang=\"de-CH\">", "<head>",
+                                          "<meta charset=\"utf-8\">"}));
+    QCOMPARE(head.mid(head.size() - 3), (QStringList{"</head>", "<body>", "<main>"}));
+    // The expected lines stand in this order.
+    qsizetype from = 0;
+    for (const QString &line : expected) {
+        from = head.indexOf(line, from);
+        QVERIFY2(from >= 0, qPrintable(line));
+        ++from;
+    }
+    QVERIFY2(!head.join(u'\n').contains(absent), qPrintable(head.join(u'\n')));
+    const QString page = head.join(u'\n') + ModernPageClosing().join(u'\n');
+    QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
+             qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestModernMarkup)
