@@ -35,6 +35,8 @@ class TestModernMarkup : public QObject {
     Q_OBJECT
 
 private slots:
+    void checkerFindsFaults_data();
+    void checkerFindsFaults();
     void textMarkup_data();
     void textMarkup();
     void bodyClosesEveryElement_data();
@@ -45,6 +47,46 @@ private slots:
     void headNamesThePage_data();
     void headNamesThePage();
 };
+
+// The check itself must see the faults the pages are tested for.
+void TestModernMarkup::checkerFindsFaults_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("problem"); // empty: none
+    QTest::newRow("well formed") << "<!DOCTYPE html><p>a<br>b &amp; c</p><hr>" << QString();
+    QTest::newRow("paragraph left open") << "<main><p>text</main>"
+                                         << "</main> closes <p>";
+    QTest::newRow("element never closed") << "<main><p>text</p>"
+                                          << "<main> never closed";
+    QTest::newRow("misnested") << "<p><a href=\"x\">t</p></a>"
+                               << "</p> closes <a>";
+    QTest::newRow("list in a paragraph") << "<p><ul><li>x</li></ul></p>"
+                                         << "<ul> inside <p>";
+    QTest::newRow("end tag of a void element") << "<p>a</br></p>"
+                                               << "void element br";
+    QTest::newRow("id twice") << "<h2 id=\"a\">x</h2><h2 id=\"a\">y</h2>"
+                              << "id \"a\" twice";
+    QTest::newRow("contents link without target") << "<a href=\"#s2\">x</a><h2 id=\"s1\">x</h2>"
+                                                  << "link to #s2 has no target";
+    QTest::newRow("bare ampersand") << "<p>Tom & Jerry</p>"
+                                    << "bare \"&\"";
+    QTest::newRow("bare less-than") << "<p>1 < 2</p>"
+                                    << "\"<\" that starts no tag";
+    QTest::newRow("unquoted attribute") << "<hr width=90%>"
+                                        << "value of width not quoted";
+    QTest::newRow("style content is not markup")
+        << "<style>a > b { color: red }</style><p>x</p>" << QString();
+}
+
+void TestModernMarkup::checkerFindsFaults() {
+    QFETCH(QString, html);
+    QFETCH(QString, problem);
+    const QStringList problems = HtmlStructureCheck::Problems(html);
+    if (problem.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        return;
+    }
+    QVERIFY2(problems.join(u'\n').contains(problem), qPrintable(problems.join(u'\n')));
+}
 
 void TestModernMarkup::textMarkup_data() {
     QTest::addColumn<bool>("replace");
