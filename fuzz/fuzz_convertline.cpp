@@ -33,7 +33,6 @@ void SetUpRun(TRunContext &ctx, const QString &text) {
     }
     run.ListMarkers = ctx.Options.FirstList;
     run.RuleMarkers = ctx.Options.FirstHR;
-    run.ParagraphTag = ctx.Options.UseBR ? QStringLiteral("<br>") : QStringLiteral("<p>");
 }
 
 void ConvertEveryLine(TRunContext &ctx) {

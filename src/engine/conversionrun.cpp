@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/conversionrun.h"
 
+#include "engine/classicrenderer.h"
 #include "engine/convertline.h"
 #include "engine/delivery.h"
 #include "engine/documentframe.h"
 #include "engine/eventthrottle.h"
-#include "engine/finishing.h"
 #include "engine/headingdetector.h"
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
@@ -54,7 +54,7 @@ void ConvertRemainingLines(TRunContext &ctx) {
     TEventThrottle throttle(ctx.Host);
     int shownPercent = 0;
     for (run.LineIndex = 1; run.LineIndex < count; ++run.LineIndex) {
-        FinishAndAppendLine(ctx, ConvertLine(ctx, run.Line(run.LineIndex)));
+        ctx.Renderer->Line(ConvertLine(ctx, run.Line(run.LineIndex)), false);
         throttle.Tick();
         if (run.CancelRequested)
             break;
@@ -83,6 +83,37 @@ void StartDocumentFile(TRunContext &ctx) {
         return;
     }
     run.OutputLines.StreamTo(run.DocumentWriter.get());
+}
+
+// The run writes through the context's renderer; without one, through the
+// classic page's, for this run only.
+class RendererScope {
+public:
+    RendererScope(TRunContext &ctx, PageRenderer &fallback)
+        : m_ctx(ctx), m_given(ctx.Renderer != nullptr) {
+        if (!m_given)
+            m_ctx.Renderer = &fallback;
+    }
+    ~RendererScope() {
+        if (!m_given)
+            m_ctx.Renderer = nullptr;
+    }
+    RendererScope(const RendererScope &) = delete;
+    RendererScope &operator=(const RendererScope &) = delete;
+
+private:
+    TRunContext &m_ctx;
+    bool m_given;
+};
+
+void BeginPage(TRunContext &ctx) {
+    ctx.Renderer->BeginPage(PageHead{ctx.Host.TitleText(), ctx.Host.Caption()});
+}
+
+void EndPage(TRunContext &ctx) {
+    if (ctx.Options.SignText)
+        ctx.Renderer->Signature(ctx.Options.Signature);
+    ctx.Renderer->EndPage();
 }
 
 void CountStatistics(TRunContext &ctx) {
@@ -124,19 +155,20 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
     }
     run.ListMarkers = o.FirstList;
     run.RuleMarkers = o.FirstHR;
-    run.ParagraphTag = o.UseBR ? QStringLiteral("<br>") : QStringLiteral("<p>");
+    ClassicRenderer classic(o, run.OutputLines);
+    RendererScope rendererScope(ctx, classic);
 
     run.OutputLines.Clear();
     if (o.EnableExternal) {
         if (!TemplateHead(ctx))
             return TRunOutcome::TemplateWithoutMarker;
     } else {
-        AppendDocumentHead(ctx);
+        BeginPage(ctx);
     }
     StartDocumentFile(ctx);
     ctx.Host.ShowRunProgress(TProgressMode::Start, 0);
     if (o.ParType == ParLeaveAsIs)
-        run.OutputLines.Append(QStringLiteral("<PRE>"));
+        ctx.Renderer->BeginPreformatted();
     AppendTitleFirstPart(ctx);
     AppendTableOfContents(ctx);
     AppendTitleSecondPart(ctx);
@@ -150,11 +182,11 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
     ctx.Host.ShowRunProgress(TProgressMode::Finish, 0);
 
     if (o.ParType == ParLeaveAsIs)
-        run.OutputLines.Append(QStringLiteral("</PRE>"));
+        ctx.Renderer->EndPreformatted();
     if (o.EnableExternal)
         TemplateTail(ctx);
     else
-        AppendDocumentClosing(ctx);
+        EndPage(ctx);
     DeliverDocument(ctx);
     ctx.Host.AddCharactersToTotal(run.RunCharacters);
     run.RunCharacters = 0;

@@ -4,6 +4,7 @@
 #include "engine/conversionhost.h"
 #include "engine/headinglist.h"
 #include "engine/outputlines.h"
+#include "engine/pagerenderer.h"
 #include "platform/lineindex.h"
 #include "settings/conversionoptions.h"
 
@@ -24,7 +25,6 @@ struct TConversionRun {
     TLineIndex SourceLines; // SourceText split into lines
     int LineIndex = 0;
     int HeadingCursor = 0;
-    QString ParagraphTag = QStringLiteral("<p>");
     bool CancelRequested = false;
     bool Cancelled = false; // the last run stopped at Escape: its page is partial
     QString ListMarkers;
@@ -54,12 +54,14 @@ struct TConversionRun {
     }
 };
 
-// What a run works with. The references outlive the run.
+// What a run works with. The references outlive the run. The renderer writes
+// the page; a run given none writes the classic page.
 struct TRunContext {
     TConversionOptions &Options;
     TConversionRun &Run;
     THeadingList &Headings;
     TConversionHost &Host;
+    PageRenderer *Renderer = nullptr;
 };
 
 enum class TRunOutcome {

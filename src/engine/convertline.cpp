@@ -26,9 +26,24 @@ void SetTrimmed(LineWork &work) {
                            (work.Line[0] == u' ' || work.Line[0] == u'\t');
 }
 
+LineEvent LineEventOf(const TRunContext &ctx, LineWork &work) {
+    LineEvent event;
+    event.start = work.Start;
+    event.anchor = work.Anchor;
+    event.end = work.End;
+    event.paragraphAfterBlock = work.ParagraphAfterBlock;
+    event.paragraph = ApplyParagraphMode(ctx, work);
+    event.nextLineHasText = !IsAllBlanks(work.Next);
+    if (work.IsTableRow)
+        event.row = TableRowOf(ctx, work);
+    else
+        event.text = std::move(work.Content);
+    return event;
+}
+
 } // namespace
 
-QString ConvertLine(TRunContext &ctx, QStringView line) {
+LineEvent ConvertLine(TRunContext &ctx, QStringView line) {
     const TConversionOptions &options = ctx.Options;
     LineWork work = SetUpLineWork(ctx.Run, line);
 
@@ -41,17 +56,14 @@ QString ConvertLine(TRunContext &ctx, QStringView line) {
         ApplyHorizontalLineRule(ctx, work);
     if (options.ProcessTables && !work.Trimmed.isEmpty() && options.SepType != -1)
         ApplyTableRule(ctx, work);
-    if (options.ProcessLists && HasMoreCharactersThan(work.Trimmed, 2) && work.OpenMark.isEmpty())
+    // A table row is no list item, whatever its first character.
+    if (options.ProcessLists && HasMoreCharactersThan(work.Trimmed, 2) &&
+        work.Start == BlockStart::None && !work.IsTableRow)
         ApplyListRule(ctx, work);
     if (options.CompressHTML)
         work.Line = work.Trimmed;
     ApplyTextRules(ctx, work);
-    if (options.CompressHTML)
-        ApplyBlankCompression(work);
-
-    if (!work.OpenMark.isEmpty() || !work.CloseMark.isEmpty())
-        return work.OpenMark + work.Line + work.CloseMark;
-    return ApplyParagraphMode(ctx, work);
+    return LineEventOf(ctx, work);
 }
 
 } // namespace quillmar

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/conversionrun.h"
+#include "engine/pagerenderer.h"
 
-#include <QString>
 #include <QStringView>
 
 namespace quillmar {
 
-// Converts SourceLines[LineIndex] (passed as `line`) into its HTML body text.
-// May advance HeadingCursor; changes nothing else. The result may be empty.
-QString ConvertLine(TRunContext &ctx, QStringView line);
+// Classifies SourceLines[LineIndex] (passed as `line`) for the page renderer.
+// May advance HeadingCursor; changes nothing else.
+LineEvent ConvertLine(TRunContext &ctx, QStringView line);
 
 } // namespace quillmar

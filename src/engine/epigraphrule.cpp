@@ -6,15 +6,15 @@
 namespace quillmar {
 
 // An epigraph is a block of lines indented at least MinEpigraphIndent. Its inner
-// breaks are always "<br>"; the block ends with a paragraph mark.
+// lines end with a line break; the block ends with a paragraph mark.
 void ApplyEpigraphRule(const TRunContext &ctx, LineWork &work) {
     const int minimum = ctx.Run.MinEpigraphIndent;
     if (IndentWidth(work.Line) < minimum)
         return;
     const bool nextIndented = IndentWidth(work.Next) >= minimum;
     const bool previousIndented = IndentWidth(work.Previous) >= minimum;
-    work.OpenMark = previousIndented ? QString() : QStringLiteral("<p class=\"epigraph\">");
-    work.CloseMark = nextIndented ? QStringLiteral("<br>") : ctx.Run.ParagraphTag;
+    work.Start = previousIndented ? BlockStart::None : BlockStart::Epigraph;
+    work.End = nextIndented ? BlockEnd::EpigraphLineBreak : BlockEnd::Epigraph;
 }
 
 } // namespace quillmar

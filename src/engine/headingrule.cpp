@@ -6,11 +6,13 @@ namespace quillmar {
 
 namespace {
 
-void MarkHeading(const TRunContext &ctx, LineWork &work, const QString &anchor) {
+void MarkHeading(const TRunContext &ctx, LineWork &work, int anchor) {
     if (ctx.Options.ConvertToUpperCase)
         work.Line = work.Line.toUpper();
-    work.OpenMark = anchor + QStringLiteral("<H2>");
-    work.CloseMark = QStringLiteral("</H2>") + SmartSearchTail(ctx);
+    work.Start = BlockStart::Heading;
+    work.Anchor = anchor;
+    work.End = BlockEnd::Heading;
+    work.ParagraphAfterBlock = ParagraphEndsWithBlock(ctx);
 }
 
 // With a confirmation list only the line equal to the entry under the cursor can
@@ -20,13 +22,8 @@ void ApplyConfirmedHeading(TRunContext &ctx, LineWork &work) {
     const THeadingEntry &entry = ctx.Headings.at(cursor);
     if (work.Line != entry.text)
         return;
-    if (entry.confirmed) {
-        const QString anchor =
-            ctx.Options.AddTOC
-                ? QStringLiteral("<a name=\"") + QString::number(cursor) + QStringLiteral("\">")
-                : QString();
-        MarkHeading(ctx, work, anchor);
-    }
+    if (entry.confirmed)
+        MarkHeading(ctx, work, ctx.Options.AddTOC ? cursor : -1);
     if (cursor < ctx.Headings.size() - 1)
         ++cursor;
 }
@@ -39,7 +36,7 @@ void ApplyHeadingRule(TRunContext &ctx, LineWork &work) {
         return;
     }
     if (IsHeadingLine(ctx, work.Line, ctx.Run.LineIndex))
-        MarkHeading(ctx, work, QString());
+        MarkHeading(ctx, work, -1);
 }
 
 } // namespace quillmar

@@ -10,12 +10,14 @@ bool IsHorizontalRuleText(QStringView trimmed, QStringView markers) {
            trimmed[2] == trimmed[0];
 }
 
-// A rule line becomes the HR markup; whatever else stood on it is dropped.
+// A rule line becomes a horizontal rule; whatever else stood on it is dropped.
 void ApplyHorizontalLineRule(const TRunContext &ctx, LineWork &work) {
     if (!IsHorizontalRuleText(work.Trimmed, ctx.Run.RuleMarkers))
         return;
-    work.OpenMark = ctx.Options.HR;
-    work.CloseMark = SmartSearchTail(ctx);
+    work.Start = BlockStart::HorizontalRule;
+    work.Anchor = -1;
+    work.End = BlockEnd::HorizontalRule;
+    work.ParagraphAfterBlock = ParagraphEndsWithBlock(ctx);
     work.Line.clear();
     work.Trimmed.clear();
 }

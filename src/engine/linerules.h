@@ -10,6 +10,7 @@
 // The rules of the line converter, in the order ConvertLine applies them.
 // Each reads the run state and options through the context and changes only
 // the LineWork it is given (the heading rule also advances HeadingCursor).
+// They find structure and content; the page renderer writes the markup.
 namespace quillmar {
 
 void ApplyEpigraphRule(const TRunContext &ctx, LineWork &work);
@@ -17,14 +18,17 @@ void ApplyHeadingRule(TRunContext &ctx, LineWork &work);
 void ApplyHorizontalLineRule(const TRunContext &ctx, LineWork &work);
 void ApplyTableRule(const TRunContext &ctx, LineWork &work);
 void ApplyListRule(const TRunContext &ctx, LineWork &work);
-// Search and replace, then links; on the cells of a table row.
+// Search and replace, then links: sets the line's content, or for a table
+// row, how each cell's text becomes content.
 void ApplyTextRules(const TRunContext &ctx, LineWork &work);
-void ApplyBlankCompression(LineWork &work);
+// The cells of a table row and how each becomes content.
+TableRow TableRowOf(const TRunContext &ctx, const LineWork &work);
 
-// The paragraph mark for a line on which no rule set a mark.
-QString ApplyParagraphMode(const TRunContext &ctx, const LineWork &work);
+// Where the paragraph rule breaks a line that starts or ends no block.
+ParagraphBreak ApplyParagraphMode(const TRunContext &ctx, const LineWork &work);
 
-// ParagraphTag appended after a block's end under Smart Search, else nothing.
-QString SmartSearchTail(const TRunContext &ctx);
+// Under Smart Search the end of a heading, rule, table or list also ends the
+// paragraph.
+bool ParagraphEndsWithBlock(const TRunContext &ctx);
 
 } // namespace quillmar

@@ -23,8 +23,10 @@ void ApplyListRule(const TRunContext &ctx, LineWork &work) {
     work.Line = work.Trimmed;
     const bool previousSame = FirstCharAfterIndent(work.Previous) == marker;
     const bool nextSame = FirstCharAfterIndent(work.Next) == marker;
-    work.OpenMark = previousSame ? QStringLiteral("<LI>") : ctx.Options.UL + QStringLiteral("<LI>");
-    work.CloseMark = nextSame ? QString() : QStringLiteral("</UL>") + SmartSearchTail(ctx);
+    work.Start = previousSame ? BlockStart::ListItem : BlockStart::List;
+    work.Anchor = -1;
+    work.End = nextSame ? BlockEnd::None : BlockEnd::List;
+    work.ParagraphAfterBlock = !nextSame && ParagraphEndsWithBlock(ctx);
 }
 
 } // namespace quillmar

@@ -11,12 +11,27 @@ bool EndsSentence(QChar c) {
     return c == u'.' || c == QChar(0x2026) || c == u':' || c == u';' || c == u'?' || c == u'!';
 }
 
-QChar LastNonBlank(QStringView text) {
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        if (!IsBlank(text[i]))
-            return text[i];
+// How a line's content ends: a table row or an address ends in something that
+// is neither blank nor the end of a sentence.
+enum class ContentEnd { Empty, Sentence, Other };
+
+ContentEnd EndOfContent(const LineWork &work) {
+    if (work.IsTableRow)
+        return ContentEnd::Other;
+    for (qsizetype p = work.Content.size() - 1; p >= 0; --p) {
+        const InlinePiece &piece = work.Content.at(p);
+        if (piece.kind == InlinePiece::Kind::Link)
+            return ContentEnd::Other;
+        for (qsizetype i = piece.text.size() - 1; i >= 0; --i) {
+            if (!IsBlank(piece.text[i]))
+                return EndsSentence(piece.text[i]) ? ContentEnd::Sentence : ContentEnd::Other;
+        }
     }
-    return QChar();
+    return ContentEnd::Empty;
+}
+
+bool IsBlankContent(const LineWork &work) {
+    return EndOfContent(work) == ContentEnd::Empty;
 }
 
 // The first three characters of the text with its blanks removed, as code
@@ -41,42 +56,42 @@ TNextStart NextStart(QStringView text) {
 }
 
 // Smart Search: the mark closes a paragraph after the line that ends it.
-QString SmartSearch(const TRunContext &ctx, const LineWork &work) {
-    const QChar last = LastNonBlank(work.Line);
-    if (last.isNull())
-        return work.Line;
+ParagraphBreak SmartSearch(const LineWork &work) {
+    const ContentEnd end = EndOfContent(work);
+    if (end == ContentEnd::Empty)
+        return ParagraphBreak::None;
     const TNextStart next = NextStart(work.Next);
     const bool nextEmpty = next.count == 0;
     const bool nextIsNotLower = nextEmpty || next.chars[0] == QChar::toUpper(next.chars[0]);
     const bool nextIsNumbered =
         !nextEmpty && next.chars[0] >= u'0' && next.chars[0] <= u'9' &&
         ((next.count > 1 && next.chars[1] == u'.') || (next.count > 2 && next.chars[2] == u'.'));
-    if ((EndsSentence(last) || nextEmpty || nextIsNumbered) && nextIsNotLower)
-        return work.Line + ctx.Run.ParagraphTag;
-    return work.Line;
+    if ((end == ContentEnd::Sentence || nextEmpty || nextIsNumbered) && nextIsNotLower)
+        return ParagraphBreak::After;
+    return ParagraphBreak::None;
 }
 
 } // namespace
 
-QString ApplyParagraphMode(const TRunContext &ctx, const LineWork &work) {
-    const QString &tag = ctx.Run.ParagraphTag;
+ParagraphBreak ApplyParagraphMode(const TRunContext &ctx, const LineWork &work) {
     switch (ctx.Options.ParType) {
     case ParSpaceTab:
-        return work.StartsWithBlank ? tag + work.Line : work.Line;
+        return work.StartsWithBlank ? ParagraphBreak::Before : ParagraphBreak::None;
     case ParEmptyString:
-        return !IsAllBlanks(work.Line) && IsAllBlanks(work.Previous) ? tag + work.Line : work.Line;
+        return !IsBlankContent(work) && IsAllBlanks(work.Previous) ? ParagraphBreak::Before
+                                                                   : ParagraphBreak::None;
     case ParEnter:
-        return tag + work.Line;
+        return ParagraphBreak::Before;
     case ParSmartSearch:
-        return SmartSearch(ctx, work);
+        return SmartSearch(work);
     case ParLeaveAsIs:
     default:
-        return work.Line;
+        return ParagraphBreak::None;
     }
 }
 
-QString SmartSearchTail(const TRunContext &ctx) {
-    return ctx.Options.ParType == ParSmartSearch ? ctx.Run.ParagraphTag : QString();
+bool ParagraphEndsWithBlock(const TRunContext &ctx) {
+    return ctx.Options.ParType == ParSmartSearch;
 }
 
 } // namespace quillmar

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/linerules.h"
 
-#include "engine/links.h"
-#include "engine/tablerow.h"
+#include "engine/inlinetext.h"
 #include "platform/textutil.h"
 
 namespace quillmar {
@@ -28,29 +27,34 @@ QString ReplaceAllPairs(const QList<TReplacePair> &pairs, QString text) {
 }
 
 // Search and replace (every pair in table order, case-insensitive search,
-// replacement as typed), then the links, on one piece of text.
-QString ApplyTextRules(const TConversionOptions &o, QString text) {
+// replacement as typed), then the links, then the compression of blanks, on
+// one piece of text.
+InlineText ApplyTextRules(const TConversionOptions &o, QString text) {
     if (o.ProcessTags)
         text = ReplaceAllPairs(o.ReplacePairs, std::move(text));
-    if (o.ConvertLinks)
-        text = InsertLinks(text);
-    return text;
+    InlineText content = o.ConvertLinks ? InlineWithLinks(text) : PlainInline(std::move(text));
+    if (o.CompressHTML)
+        CompressBlanks(content);
+    return content;
 }
 
 } // namespace
 
-// A table row is rebuilt from its cells so that neither the pairs nor an
-// address running up to the next space can reach the row's own tags.
+// A table row's cells each become content on their own, so that neither the
+// pairs nor an address running up to the next space reach past a cell.
 void ApplyTextRules(const TRunContext &ctx, LineWork &work) {
     const TConversionOptions &o = ctx.Options;
-    if (!o.ProcessTags && !o.ConvertLinks)
+    if (work.IsTableRow)
         return;
-    if (work.IsTableRow) {
-        work.Line = BuildTableRow(work.TableRowSource, SeparatorText(o.SepType),
-                                  [&o](const QString &cell) { return ApplyTextRules(o, cell); });
-        return;
-    }
-    work.Line = ApplyTextRules(o, std::move(work.Line));
+    work.Content = ApplyTextRules(o, std::move(work.Line));
+}
+
+TableRow TableRowOf(const TRunContext &ctx, const LineWork &work) {
+    const QString separator = SeparatorText(ctx.Options.SepType);
+    const QString row = TrimLeadingBlanks(work.TableRowSource);
+    // The renderer turns the cells into content while the run is under way.
+    return TableRow{row.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive),
+                    [&o = ctx.Options](const QString &cell) { return ApplyTextRules(o, cell); }};
 }
 
 } // namespace quillmar

@@ -25,10 +25,7 @@ struct TRowPiece {
     bool isCell = true;
 };
 
-QList<TRowPiece> RowPieces(const QString &row, const QString &separator) {
-    const QStringList cells = separator.isEmpty()
-                                  ? QStringList{row}
-                                  : row.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+QList<TRowPiece> RowPieces(const QStringList &cells) {
     QList<TRowPiece> pieces;
     for (const QString &cell : cells) {
         if (!pieces.isEmpty())
@@ -63,17 +60,17 @@ void DeleteFromBack(QList<TRowPiece> &pieces, qsizetype count) {
     }
 }
 
-// The row the plain rule builds, with each remaining cell text transformed.
-QString TransformedCells(QStringView text, const QString &separator, bool dropFirst, bool dropLast,
+// The row the plain cells build, with each remaining cell text transformed.
+QString TransformedCells(const QStringList &cells, bool dropFirst, bool dropLast,
                          const std::function<QString(const QString &)> &cell) {
-    QList<TRowPiece> pieces = RowPieces(TrimLeadingBlanks(text), separator);
+    QList<TRowPiece> pieces = RowPieces(cells);
     if (dropFirst)
         DeleteFromFront(pieces, 5);
     if (dropLast)
         DeleteFromBack(pieces, 4);
     QString row = dropFirst ? QString() : QStringLiteral("<td>");
     for (const TRowPiece &piece : pieces)
-        row += piece.isCell ? cell(piece.text) : piece.text;
+        row += piece.isCell && cell ? cell(piece.text) : piece.text;
     if (!dropLast)
         row += QStringLiteral("</td>");
     return row;
@@ -81,11 +78,9 @@ QString TransformedCells(QStringView text, const QString &separator, bool dropFi
 
 } // namespace
 
-QString BuildTableRow(QStringView text, const QString &separator,
-                      const std::function<QString(const QString &)> &cell) {
-    QString row = TrimLeadingBlanks(text);
-    if (!separator.isEmpty())
-        row = ReplaceAll(row, separator, CellBreak);
+QString ClassicTableRow(const QStringList &cells,
+                        const std::function<QString(const QString &)> &cell) {
+    QString row = cells.join(CellBreak);
     // Positions and cuts count characters: an emoji before "/t" or inside the
     // cut is one character and is never cut in two.
     const bool dropFirst = row.mid(LeftCharacters(row, 1).size(), 2) == u"/t";
@@ -95,15 +90,10 @@ QString BuildTableRow(QStringView text, const QString &separator,
         row.prepend(QStringLiteral("<td>"));
     const QStringView lastFour = RightCharacters(row, 4);
     const bool dropLast = CharacterCount(lastFour) == 4 && lastFour.startsWith(u"<t");
-    if (dropLast)
-        row.chop(lastFour.size());
-    else
-        row.append(QStringLiteral("</td>"));
     // The cells kept are decided on the text as it stands; only then are the cell
     // texts transformed, so a transformed cell can neither vanish nor end the row.
-    if (cell)
-        row = TransformedCells(text, separator, dropFirst, dropLast, cell);
-    return QStringLiteral("<tr>") + row + QStringLiteral("</tr>");
+    return QStringLiteral("<tr>") + TransformedCells(cells, dropFirst, dropLast, cell) +
+           QStringLiteral("</tr>");
 }
 
 } // namespace quillmar

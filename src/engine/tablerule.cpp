@@ -19,16 +19,19 @@ void ApplyTableRule(const TRunContext &ctx, LineWork &work) {
     if (CountChar(work.Trimmed, separator) > 0) {
         const bool previousIsRow = CountChar(work.Previous, separator) > 0;
         const bool nextIsRow = CountChar(work.Next, separator) > 0;
-        if (!previousIsRow)
-            work.OpenMark = ctx.Options.TabStr;
-        if (!nextIsRow)
-            work.CloseMark = QStringLiteral("</table>") + SmartSearchTail(ctx);
+        if (!previousIsRow) {
+            work.Start = BlockStart::Table;
+            work.Anchor = -1;
+        }
+        if (!nextIsRow) {
+            work.End = BlockEnd::Table;
+            work.ParagraphAfterBlock = ParagraphEndsWithBlock(ctx);
+        }
         work.TableRowSource = work.Trimmed;
         work.IsTableRow = true;
-        work.Line = BuildTableRow(work.Trimmed, separator);
-        changed = true;
+        return;
     }
-    // Only a changed line hands its new text on: an untouched line keeps its
+    // A border line hands on its emptied text: an untouched line keeps its
     // trimmed text for the list rule and the compression.
     if (changed)
         work.Trimmed = work.Line;

@@ -23,11 +23,11 @@ bool TemplateHead(TRunContext &ctx) {
         const QString &line = run.TemplateLines.at(i);
         if (line.contains(TemplateMarker)) {
             if (AddsToTheBeginning(ctx.Options))
-                run.OutputLines.Append(line);
+                ctx.Renderer->TemplateLine(line);
             run.TemplateCursor = i;
             return true;
         }
-        run.OutputLines.Append(line);
+        ctx.Renderer->TemplateLine(line);
     }
     run.OutputLines.Clear();
     run.TemplateLines.clear();
@@ -41,7 +41,7 @@ void TemplateTail(TRunContext &ctx) {
     if (AddsToTheBeginning(ctx.Options))
         ++run.TemplateCursor;
     for (int i = run.TemplateCursor; i < run.TemplateLines.size(); ++i)
-        run.OutputLines.Append(run.TemplateLines.at(i));
+        ctx.Renderer->TemplateLine(run.TemplateLines.at(i));
     run.TemplateLines.clear();
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/finishing.h"
+#include "engine/classicfinishing.h"
 
 #include "platform/characters.h"
 #include "platform/textutil.h"
@@ -14,27 +14,23 @@ void RetainLineFeed(const TConversionOptions &o, QString &r) {
 }
 
 // Drops a paragraph mark that repeats the previous one and lines of blanks.
-void Compress(const TRunContext &ctx, QString &r) {
-    const QString &tag = ctx.Run.ParagraphTag;
-    if (r == tag && ctx.Run.OutputLines.Last() == tag)
+void Compress(const ClassicFinishing &f, QString &r) {
+    const QString &tag = f.paragraphTag;
+    if (r == tag && f.out.Last() == tag)
         r.clear();
     else if (IsAllBlanks(r))
         r.clear();
 }
 
-void EmptyLineAsLineFeed(const TRunContext &ctx, QString &r) {
-    const TConversionRun &run = ctx.Run;
-    const bool nextHasText =
-        run.LineIndex < run.LineCount() - 1 && !IsAllBlanks(run.Line(run.LineIndex + 1));
-    if (ctx.Options.ParType == ParSmartSearch && nextHasText)
-        r = QStringLiteral("<br>") + run.ParagraphTag;
+void EmptyLineAsLineFeed(const ClassicFinishing &f, QString &r, bool nextHasText) {
+    if (f.options.ParType == ParSmartSearch && nextHasText)
+        r = QStringLiteral("<br>") + f.paragraphTag;
     else
         r = QStringLiteral("<br>");
 }
 
 // "exam-" followed by "ple" becomes "example" on the earlier output line.
-bool JoinHyphenated(TRunContext &ctx, QString &r) {
-    TOutputLines &out = ctx.Run.OutputLines;
+bool JoinHyphenated(TOutputLines &out, QString &r) {
     const QString &last = out.Last();
     if (out.IsEmpty() || !HasMoreCharactersThan(last, 2) || !last.endsWith(u'-') ||
         last[last.size() - 2] == u' ')
@@ -49,17 +45,17 @@ bool JoinHyphenated(TRunContext &ctx, QString &r) {
 
 } // namespace
 
-void FinishAndAppendLine(TRunContext &ctx, QString r) {
-    const TConversionOptions &o = ctx.Options;
+void FinishAndAppendLine(const ClassicFinishing &f, QString r, bool nextLineHasText) {
+    const TConversionOptions &o = f.options;
     RetainLineFeed(o, r);
     if (o.CompressHTML)
-        Compress(ctx, r);
+        Compress(f, r);
     if (o.EmtyLineAsLineFeed && r.isEmpty())
-        EmptyLineAsLineFeed(ctx, r);
+        EmptyLineAsLineFeed(f, r, nextLineHasText);
     if (o.DeleteHyphens)
-        JoinHyphenated(ctx, r);
+        JoinHyphenated(f.out, r);
     if (!r.isEmpty())
-        ctx.Run.OutputLines.Append(r);
+        f.out.Append(r);
 }
 
 } // namespace quillmar

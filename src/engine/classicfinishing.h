@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/outputlines.h"
+#include "settings/conversionoptions.h"
+
+#include <QString>
+
+namespace quillmar {
+
+// The classic page's finishing steps on a rendered line of the line loop:
+// line feeds kept, compression, empty lines and hyphen joining with the line
+// before; then appends it to the page when it is not empty.
+struct ClassicFinishing {
+    const TConversionOptions &options;
+    const QString &paragraphTag;
+    TOutputLines &out;
+};
+void FinishAndAppendLine(const ClassicFinishing &finishing, QString rendered, bool nextLineHasText);
+
+} // namespace quillmar

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/outputlines.h"
+#include "engine/pagerenderer.h"
+#include "settings/conversionoptions.h"
+
+#include <QString>
+
+namespace quillmar {
+
+// The classic page: upper-case HTML 3 tags, a layout table and a <font>
+// frame, the markup strings the options hold, and no escaping beyond the
+// user's search-and-replace pairs. Writes one output line per event line.
+class ClassicRenderer final : public PageRenderer {
+public:
+    // Both must outlive the renderer.
+    ClassicRenderer(const TConversionOptions &options, TOutputLines &out);
+
+    void BeginPage(const PageHead &head) override;
+    void TemplateLine(const QString &line) override;
+    void BeginPreformatted() override;
+    void EndPreformatted() override;
+    void Title(const QString &title) override;
+    void TableOfContents(const QList<TocEntry> &entries) override;
+    void Line(const LineEvent &line, bool first) override;
+    void Signature(const QString &signature) override;
+    void EndPage() override;
+
+    // A line as the classic page writes it, before the finishing steps.
+    QString LineMarkup(const LineEvent &line) const;
+
+private:
+    QString StartMarkup(const LineEvent &line) const;
+    QString EndMarkup(const LineEvent &line) const;
+    QString ContentMarkup(const LineEvent &line) const;
+    void AppendStyleSheet();
+
+    const TConversionOptions &m_options;
+    TOutputLines &m_out;
+    const QString m_paragraphTag; // the paragraph mark: <p>, or <br> when chosen
+};
+
+// The classic markup of a line's text: words as they stand, addresses as
+// <a href="address">address</a>.
+QString ClassicInlineMarkup(const InlineText &text);
+
+} // namespace quillmar

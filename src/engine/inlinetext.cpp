@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/inlinetext.h"
+
+#include "engine/links.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quillmar {
+
+namespace {
+
+struct UrlSpan {
+    qsizetype begin = -1;
+    qsizetype end = -1;
+};
+
+UrlSpan FirstUrl(QStringView text, QLatin1StringView scheme) {
+    UrlSpan span;
+    span.begin = text.indexOf(scheme, 0, Qt::CaseInsensitive);
+    if (span.begin >= 0)
+        span.end = FindUrlEnd(text, span.begin);
+    return span;
+}
+
+void AppendText(InlineText &pieces, QStringView text) {
+    if (!text.isEmpty())
+        pieces.append({InlinePiece::Kind::Text, text.toString()});
+}
+
+} // namespace
+
+InlineText PlainInline(QString text) {
+    return {{InlinePiece::Kind::Text, std::move(text)}};
+}
+
+InlineText InlineWithLinks(const QString &text) {
+    if (!text.contains(QLatin1StringView("://")))
+        return PlainInline(text);
+    std::array<UrlSpan, 3> spans = {FirstUrl(text, QLatin1StringView("http://")),
+                                    FirstUrl(text, QLatin1StringView("https://")),
+                                    FirstUrl(text, QLatin1StringView("ftp://"))};
+    std::sort(spans.begin(), spans.end(),
+              [](const UrlSpan &a, const UrlSpan &b) { return a.begin < b.begin; });
+    InlineText pieces;
+    qsizetype copied = 0;
+    for (const UrlSpan &span : spans) {
+        if (span.begin < 0 || span.begin < copied)
+            continue;
+        AppendText(pieces, QStringView(text).sliced(copied, span.begin - copied));
+        pieces.append({InlinePiece::Kind::Link, text.sliced(span.begin, span.end - span.begin)});
+        copied = span.end;
+    }
+    AppendText(pieces, QStringView(text).sliced(copied));
+    return pieces.isEmpty() ? PlainInline(QString()) : pieces;
+}
+
+void CompressBlanks(QString &line) {
+    QChar *data = line.data();
+    qsizetype out = 0;
+    bool previousWasSpace = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        QChar c = data[i];
+        if (c == u'\t' || c == QChar(0x00A0))
+            c = u' ';
+        const bool isSpace = c == u' ';
+        if (isSpace && previousWasSpace)
+            continue;
+        previousWasSpace = isSpace;
+        data[out++] = c;
+    }
+    line.truncate(out);
+}
+
+void CompressBlanks(InlineText &text) {
+    for (InlinePiece &piece : text)
+        CompressBlanks(piece.text);
+}
+
+} // namespace quillmar
