@@ -214,7 +214,8 @@ void TestModernMarkup::bodyClosesEveryElement() {
     QFETCH(BodyCalls, calls);
     QFETCH(QString, body);
     QStringList lines;
-    ModernBodyWriter writer([&lines](const QString &line) { lines.append(line); },
+    ModernBodyWriter writer({[&lines](const QString &line) { lines.append(line); },
+                             [&lines](const QString &text) { lines.last() += text; }},
                             {breaks, preformatted});
     calls(writer);
     writer.Finish();

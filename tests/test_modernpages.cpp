@@ -78,6 +78,8 @@ private slots:
     void textIsEscapedAndReplacementsAreMarkup_data();
     void textIsEscapedAndReplacementsAreMarkup();
     void headNamesLanguageAndCharset();
+    void styleOptionOverridesTheSetting_data();
+    void styleOptionOverridesTheSetting();
 };
 
 void TestModernPages::pageIsWellFormed_data() {
@@ -197,6 +199,38 @@ void TestModernPages::headNamesLanguageAndCharset() {
           "<title>Tom &amp; Jerry &lt;2&gt;</title>", "<h1>Tom &amp; Jerry &lt;2&gt;</h1>",
           "<meta name=\"generator\" content=\"Quillmar", "prefers-color-scheme: dark"})
         QVERIFY2(page.contains(QLatin1String(part)), part);
+}
+
+void TestModernPages::styleOptionOverridesTheSetting_data() {
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QStringList>("option");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("setting modern") << QByteArray("1") << QStringList() << "<!DOCTYPE html>";
+    QTest::newRow("setting modern, --style classic")
+        << QByteArray("1") << QStringList{"--style", "classic"} << "<html><head>";
+    QTest::newRow("setting classic, --style=modern")
+        << QByteArray("0") << QStringList{"--style=modern"} << "<!DOCTYPE html>";
+}
+
+void TestModernPages::styleOptionOverridesTheSetting() {
+    QFETCH(QByteArray, setting);
+    QFETCH(QStringList, option);
+    QFETCH(QString, start);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WriteBytes(folder.filePath(QStringLiteral("quillmar.ini")),
+               "[Main]\nPageStyle=" + setting + "\n");
+    const QString source = folder.filePath(QStringLiteral("text.txt"));
+    WriteBytes(source, "Title\nText.\n");
+    const TProcessResult r =
+        RunQuillmar(QStringList{QStringLiteral("--convert"), QStringLiteral("--settings-dir"),
+                                folder.path(), QStringLiteral("-o"), QStringLiteral("-"), source} +
+                    option);
+    QCOMPARE(r.exitCode, 0);
+    QString page = r.out;
+    if (page.startsWith(QChar(0xFEFF)))
+        page.remove(0, 1);
+    QVERIFY2(page.startsWith(start), qPrintable(page.left(100)));
 }
 
 QTEST_GUILESS_MAIN(TestModernPages)

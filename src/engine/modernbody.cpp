@@ -3,21 +3,19 @@
 
 namespace quillmar {
 
-ModernBodyWriter::ModernBodyWriter(LineSink sink, Style style)
-    : m_sink(std::move(sink)), m_style(style) {}
+ModernBodyWriter::ModernBodyWriter(Output output, Style style)
+    : m_output(std::move(output)), m_style(style) {}
 
-// The last line stays open until the next one starts, so that a closing tag
-// can end it instead of standing alone inside the element's text.
 void ModernBodyWriter::Line(const QString &line) {
-    if (m_hasPending)
-        m_sink(m_pending);
-    m_pending = line;
-    m_hasPending = true;
+    m_output.appendLine(line);
+    m_hasLine = true;
 }
 
+// A closing tag ends the last line instead of standing alone inside the
+// element's text.
 void ModernBodyWriter::AppendToLine(const QString &text) {
-    if (m_hasPending)
-        m_pending += text;
+    if (m_hasLine)
+        m_output.extendLastLine(text);
     else
         Line(text);
 }
@@ -146,10 +144,6 @@ void ModernBodyWriter::Signature(const QString &markup) {
 
 void ModernBodyWriter::Finish() {
     CloseBlock();
-    if (m_hasPending)
-        m_sink(m_pending);
-    m_pending.clear();
-    m_hasPending = false;
 }
 
 } // namespace quillmar

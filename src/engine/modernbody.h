@@ -22,14 +22,18 @@ struct ContentsEntry {
 // replacements, links).
 class ModernBodyWriter {
 public:
-    using LineSink = std::function<void(const QString &line)>;
+    // Where the lines go: a new line, or text added to the last line.
+    struct Output {
+        std::function<void(const QString &line)> appendLine;
+        std::function<void(const QString &text)> extendLastLine;
+    };
 
     struct Style {
         bool breaksForParagraphs = false; // "<br>" where a paragraph would end
         bool preformatted = false;        // text kept as it is, in <pre>
     };
 
-    ModernBodyWriter(LineSink sink, Style style);
+    ModernBodyWriter(Output output, Style style);
 
     void Title(const QString &markup);
     void Contents(const QList<ContentsEntry> &entries);
@@ -45,8 +49,10 @@ public:
     void Rule();
     void EpigraphLine(const QString &markup, bool first, bool last);
     void Signature(const QString &markup);
-    // Closes whatever is still open and hands on the last line.
+    // Closes whatever is still open.
     void Finish();
+    // Whether a block is open that Finish would close.
+    bool HasOpenBlock() const { return m_open != Block::None; }
 
 private:
     enum class Block { None, Paragraph, Preformatted, List, Table, Epigraph };
@@ -56,11 +62,10 @@ private:
     void CloseBlock();
     void Enter(Block block, const QString &openingLine);
 
-    LineSink m_sink;
+    Output m_output;
     Style m_style;
     Block m_open = Block::None;
-    QString m_pending;
-    bool m_hasPending = false;
+    bool m_hasLine = false;
 };
 
 } // namespace quillmar

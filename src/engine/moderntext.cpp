@@ -11,13 +11,12 @@ namespace quillmar {
 
 namespace {
 
-// A piece of a line: text still to be escaped, or markup to be written as it is.
-struct TextPiece {
-    QString text;
-    bool isMarkup = false;
-};
+using Pieces = InlineText;
+using Kind = InlinePiece::Kind;
 
-using Pieces = QList<TextPiece>;
+bool IsText(const InlinePiece &piece) {
+    return piece.kind == Kind::Text;
+}
 
 bool HasCase(const QString &text) {
     for (QChar c : text) {
@@ -29,15 +28,15 @@ bool HasCase(const QString &text) {
 
 void AppendText(Pieces &pieces, QStringView text) {
     if (!text.isEmpty())
-        pieces.append({text.toString(), false});
+        pieces.append({Kind::Text, text.toString()});
 }
 
 // The text pieces with every match of the pair split out as markup.
 Pieces ApplyPair(const Pieces &pieces, const TReplacePair &pair) {
     const Qt::CaseSensitivity cs = HasCase(pair.search) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     Pieces result;
-    for (const TextPiece &piece : pieces) {
-        if (piece.isMarkup) {
+    for (const InlinePiece &piece : pieces) {
+        if (!IsText(piece)) {
             result.append(piece);
             continue;
         }
@@ -46,7 +45,7 @@ Pieces ApplyPair(const Pieces &pieces, const TReplacePair &pair) {
         for (qsizetype at = text.indexOf(pair.search, 0, cs); at >= 0;
              at = text.indexOf(pair.search, copied, cs)) {
             AppendText(result, text.sliced(copied, at - copied));
-            result.append({pair.replacement, true});
+            result.append({Kind::Markup, pair.replacement});
             copied = at + pair.search.size();
         }
         AppendText(result, text.sliced(copied));
@@ -75,7 +74,7 @@ QList<AddressStart> FirstAddressStarts(const Pieces &pieces) {
     for (const char *scheme : {"http://", "https://", "ftp://"}) {
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             const qsizetype at =
-                pieces[i].isMarkup
+                !IsText(pieces[i])
                     ? -1
                     : pieces[i].text.indexOf(QLatin1StringView(scheme), 0, Qt::CaseInsensitive);
             if (at >= 0) {
@@ -108,7 +107,7 @@ Pieces LinkAddresses(const Pieces &pieces) {
                 continue;
             const qsizetype end = FindUrlEnd(text, at);
             AppendText(result, text.sliced(copied, at - copied));
-            result.append({LinkMarkup(text.sliced(at, end - at)), true});
+            result.append({Kind::Link, text.sliced(at, end - at).toString()});
             copied = end;
         }
         AppendText(result, text.sliced(copied));
@@ -142,7 +141,7 @@ QString EscapeHtml(QStringView text) {
     return escaped;
 }
 
-QString ModernTextMarkup(const TConversionOptions &options, QStringView text) {
+InlineText ModernInline(const TConversionOptions &options, QStringView text) {
     Pieces pieces;
     AppendText(pieces, text);
     if (options.ProcessTags) {
@@ -153,10 +152,29 @@ QString ModernTextMarkup(const TConversionOptions &options, QStringView text) {
     }
     if (options.ConvertLinks && text.contains(QLatin1StringView("://")))
         pieces = LinkAddresses(pieces);
+    return pieces.isEmpty() ? InlineText{{Kind::Text, QString()}} : pieces;
+}
+
+QString ModernInlineMarkup(const InlineText &text) {
     QString markup;
-    for (const TextPiece &piece : pieces)
-        markup += piece.isMarkup ? piece.text : EscapeHtml(piece.text);
+    for (const InlinePiece &piece : text) {
+        switch (piece.kind) {
+        case Kind::Text:
+            markup += EscapeHtml(piece.text);
+            break;
+        case Kind::Markup:
+            markup += piece.text;
+            break;
+        case Kind::Link:
+            markup += LinkMarkup(piece.text);
+            break;
+        }
+    }
     return markup;
+}
+
+QString ModernTextMarkup(const TConversionOptions &options, QStringView text) {
+    return ModernInlineMarkup(ModernInline(options, text));
 }
 
 } // namespace quillmar

@@ -2,6 +2,7 @@
 #include "engine/linerules.h"
 
 #include "engine/inlinetext.h"
+#include "engine/moderntext.h"
 #include "platform/textutil.h"
 
 namespace quillmar {
@@ -30,6 +31,13 @@ QString ReplaceAllPairs(const QList<TReplacePair> &pairs, QString text) {
 // replacement as typed), then the links, then the compression of blanks, on
 // one piece of text.
 InlineText ApplyTextRules(const TConversionOptions &o, QString text) {
+    if (o.PageStyle == PageStyleModern) {
+        // The modern page escapes the words, so the replacements stay apart.
+        InlineText content = ModernInline(o, text);
+        if (o.CompressHTML)
+            CompressBlanks(content);
+        return content;
+    }
     if (o.ProcessTags)
         text = ReplaceAllPairs(o.ReplacePairs, std::move(text));
     InlineText content = o.ConvertLinks ? InlineWithLinks(text) : PlainInline(std::move(text));
