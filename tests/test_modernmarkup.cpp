@@ -104,9 +104,9 @@ void TestModernMarkup::textMarkup_data() {
     // by the later pairs.
     QTest::newRow("replacements are not searched again") << true << false << "<\""
                                                          << "&lt;&quot;";
-    QTest::newRow("address escaped in the link")
+    QTest::newRow("address encoded in href, escaped as text")
         << false << true << "see http://a.org/?x=1&y=\"2\" now"
-        << "see <a href=\"http://a.org/?x=1&amp;y=&quot;2&quot;\">http://a.org/?x=1&amp;y=&quot;2"
+        << "see <a href=\"http://a.org/?x=1&amp;y=%222%22\">http://a.org/?x=1&amp;y=&quot;2"
            "&quot;</a> now";
     QTest::newRow("first address of each scheme, as in the classic page")
         << false << true << "http://a.org http://b.org https://c.org ftp://d.org"

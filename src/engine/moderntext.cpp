@@ -4,6 +4,7 @@
 #include "engine/links.h"
 
 #include <QList>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -53,10 +54,13 @@ Pieces ApplyPair(const Pieces &pieces, const TReplacePair &pair) {
     return result;
 }
 
+// The address as written is the link's text; in href, characters a URL may
+// not hold (such as a closing ">") are percent-encoded.
 QString LinkMarkup(QStringView address) {
-    const QString escaped = EscapeHtml(address);
-    return QStringLiteral("<a href=\"") + escaped + QStringLiteral("\">") + escaped +
-           QStringLiteral("</a>");
+    const QString href =
+        QString::fromLatin1(QUrl(address.toString(), QUrl::TolerantMode).toEncoded());
+    return QStringLiteral("<a href=\"") + EscapeHtml(href) + QStringLiteral("\">") +
+           EscapeHtml(address) + QStringLiteral("</a>");
 }
 
 // Where an address starts: the piece and the offset in it.
