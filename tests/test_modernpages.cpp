@@ -62,7 +62,10 @@ QString ConvertedPage(const QString &document, const QString &settingsFolder, co
 
 int Count(const QString &page, const QString &pattern) {
     const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption);
-    return static_cast<int>(std::distance(expression.globalMatch(page), {}));
+    int count = 0;
+    for (QRegularExpressionMatchIterator it = expression.globalMatch(page); it.hasNext(); it.next())
+        ++count;
+    return count;
 }
 
 } // namespace
@@ -103,7 +106,8 @@ void TestModernPages::pageIsWellFormed() {
     QVERIFY2(page.startsWith(QLatin1String("<!DOCTYPE html>")), qPrintable(page.left(200)));
     const QStringList problems = HtmlStructureCheck::Problems(page);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-    QCOMPARE(Count(page, QStringLiteral("<main[ >]")), 1);
+    // In a template the body goes in at the marker without a <main> of its own.
+    QCOMPARE(Count(page, QStringLiteral("<main[ >]")), profile == u"template.ini" ? 0 : 1);
     QCOMPARE(Count(page, QStringLiteral("<body[ >]")), 1);
     // No presentational markup of the classic page is left.
     QCOMPARE(Count(page, QStringLiteral("<(font|center)\\b|\\b(bgcolor|align|valign)=")), 0);
@@ -135,7 +139,9 @@ void TestModernPages::sameStructureAsTheClassicPage() {
         const char *what, *classic, *modern;
     } parts[] = {
         {"headings", "<h2>", "<h2[ >]"},
-        {"contents entries", "<a class=\"toc\"", "<li><a href=\"#"},
+        // The classic contents may list the title line, whose anchor is never
+        // written; the modern contents list the headings with a target.
+        {"contents entries", "<a name=\"", "<li><a href=\"#"},
         {"list items", "<li>", "<li>(?!<a href=\"#)"},
         // The classic page's layout table has a row of its own.
         {"table rows", "<tr>(?!<td valign=top>)", "<tr>"},

@@ -56,14 +56,19 @@ void ModernRenderer::TemplateLine(const QString &line) {
 
 void ModernRenderer::Title(const QString &title) {
     m_bodyStarted = true;
+    m_title = title.trimmed();
     m_body.Title(EscapeHtml(title));
 }
 
 void ModernRenderer::TableOfContents(const QList<TocEntry> &entries) {
     m_bodyStarted = true;
     QList<ContentsEntry> contents;
-    for (const TocEntry &entry : entries)
-        contents.append({HeadingId(entry.anchor), EscapeHtml(entry.text)});
+    // A heading that is the title line stands as the title only: no entry
+    // would find its target.
+    for (const TocEntry &entry : entries) {
+        if (entry.text != m_title)
+            contents.append({HeadingId(entry.anchor), EscapeHtml(entry.text)});
+    }
     m_body.Contents(contents);
 }
 

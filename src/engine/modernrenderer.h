@@ -35,6 +35,7 @@ private:
     TOutputLines &m_out;
     ModernBodyWriter m_body;
     bool m_bodyStarted = false;
+    QString m_title; // the title heading's text, once written
 };
 
 // The id of the heading a table of contents links to.
