@@ -101,6 +101,17 @@ void TestCommandLine::usageErrorsConvertNothing_data() {
         << QStringList{"--convert", "a.txt", "--output"} << "quillmar: --output needs a value";
     QTest::newRow("unknown encoding") << QStringList{"--convert", "--encoding", "no-such", "a.txt"}
                                       << "quillmar: unknown encoding no-such";
+    QTest::newRow("unknown page style") << QStringList{"--convert", "--style", "fancy", "a.txt"}
+                                        << "quillmar: unknown page style fancy (classic or modern)";
+    QTest::newRow("page style in capitals") << QStringList{"--convert", "--style=Modern", "a.txt"}
+                                            << "quillmar: unknown page style Modern";
+    QTest::newRow("style without a value")
+        << QStringList{"--convert", "a.txt", "--style"} << "quillmar: --style needs a value";
+    QTest::newRow("language that is no tag")
+        << QStringList{"--convert", "--lang", "en_US.UTF-8", "a.txt"}
+        << "quillmar: not a language tag: en_US.UTF-8";
+    QTest::newRow("language with markup") << QStringList{"--convert", "--lang=en\"><b", "a.txt"}
+                                          << "quillmar: not a language tag: en\"><b";
     QTest::newRow("option without --convert")
         << QStringList{"--quiet"} << "quillmar: --quiet is no option of the window";
 }
@@ -232,8 +243,9 @@ void TestCommandLine::noDisplayExplainsTheHeadlessWay() {
 void TestCommandLine::helpListsEveryOption() {
     const TProcessResult r = RunQuillmar({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
-    for (const char *option : {"--settings-dir", "--output", "--encoding", "--quiet", "--help",
-                               "--version", "--output=FILE", "Exit status", "standard input"})
+    for (const char *option :
+         {"--settings-dir", "--output", "--encoding", "--style", "--lang", "--quiet", "--help",
+          "--version", "--output=FILE", "Exit status", "standard input"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
 }
 

@@ -33,7 +33,10 @@ expect() {
 
 expect "--convert --help --version" quillmar -
 expect "--convert" quillmar --co
-expect "--encoding --help --output --quiet --settings-dir --version" quillmar --convert -
+expect "--encoding --help --lang --output --quiet --settings-dir --style --version" quillmar --convert -
+expect "classic modern" quillmar --convert --style ""
+expect "modern" quillmar --convert --style m
+expect "" quillmar --convert --lang ""
 expect "--settings-dir" quillmar --convert --se
 expect "koi8-r koi8-u" quillmar --convert --encoding koi
 expect "--quiet" quillmar --convert -o out.html --q

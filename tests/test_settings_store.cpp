@@ -147,6 +147,8 @@ QHash<QString, TFieldValue> Fields() {
         {"Clang", [](const TLoaded &l) { return QVariant(l.options.Clang); }},
         {"FC", [](const TLoaded &l) { return QVariant(l.state.Statistics.FilesProcessed); }},
         {"SC", [](const TLoaded &l) { return QVariant(l.state.Statistics.CharactersProcessed); }},
+        {"PageStyle", [](const TLoaded &l) { return QVariant(l.options.PageStyle); }},
+        {"DocumentLanguage", [](const TLoaded &l) { return QVariant(l.options.DocumentLanguage); }},
     };
 }
 
@@ -216,6 +218,8 @@ void ChangeEveryField(TConversionOptions &o, ProgramState &state) {
     o.EnableExternal = true;
     o.UpdateMethod = 0;
     o.ExtName = QStringLiteral("/pages/template.html");
+    o.PageStyle = PageStyleModern;
+    o.DocumentLanguage = QStringLiteral("de-CH");
 }
 
 } // namespace
@@ -465,6 +469,10 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn_data() {
     row("file count in hexadecimal", {"Stat/FC=$10"}, "FC", 16, none);
     row("AddTOC", {"Title/AddTOC=1"}, "AddTOC", true, none);
     row("language", {"Main/Clang=LanguageGerman"}, "Clang", "LanguageGerman", none);
+    row("modern page style", {"Main/PageStyle=1"}, "PageStyle", 1, none);
+    row("unknown page style is classic", {"Main/PageStyle=5"}, "PageStyle", 0, none);
+    row("negative page style is classic", {"Main/PageStyle=-1"}, "PageStyle", 0, none);
+    row("document language", {"Main/DocumentLanguage=nl-BE"}, "DocumentLanguage", "nl-BE", none);
 }
 
 void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn() {

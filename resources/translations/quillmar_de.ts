@@ -1013,6 +1013,34 @@ oder am Anfang der externen Datei einfügen soll.</translation>
         <source>html files (*.html) (*.html *.htm);;All files (*.*) (*)</source>
         <translation>HTML-Dateien (*.html) (*.html *.htm);;Alle Dateien (*.*) (*)</translation>
     </message>
+    <message>
+        <source>Page style</source>
+        <translation>Seitenstil</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Style of the pages</source>
+        <translation>Stil der Seiten</translation>
+    </message>
+    <message>
+        <source>Modern: valid HTML5 that reads well on phones, follows the reader&apos;s dark mode and prints cleanly.</source>
+        <translation>Modern: gültiges HTML5, gut lesbar auf Smartphones, folgt dem dunklen Modus des Lesers und druckt sauber.</translation>
+    </message>
+    <message>
+        <source>A language tag such as en, de or pt-BR</source>
+        <translation>Ein Sprachkürzel wie en, de oder pt-BR</translation>
+    </message>
+    <message>
+        <source>Language of the documents</source>
+        <translation>Sprache der Dokumente</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>

@@ -1013,6 +1013,34 @@ the end or to the beginning of the external file.</translation>
         <source>html files (*.html) (*.html *.htm);;All files (*.*) (*)</source>
         <translation>html files (*.html) (*.html *.htm);;All files (*.*) (*)</translation>
     </message>
+    <message>
+        <source>Page style</source>
+        <translation>Page style</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Style of the pages</source>
+        <translation>Style of the pages</translation>
+    </message>
+    <message>
+        <source>Modern: valid HTML5 that reads well on phones, follows the reader&apos;s dark mode and prints cleanly.</source>
+        <translation>Modern: valid HTML5 that reads well on phones, follows the reader&apos;s dark mode and prints cleanly.</translation>
+    </message>
+    <message>
+        <source>A language tag such as en, de or pt-BR</source>
+        <translation>A language tag such as en, de or pt-BR</translation>
+    </message>
+    <message>
+        <source>Language of the documents</source>
+        <translation>Language of the documents</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>

@@ -1013,6 +1013,34 @@ of aan het begin van het externe bestand toevoegt.</translation>
         <source>html files (*.html) (*.html *.htm);;All files (*.*) (*)</source>
         <translation>html-bestanden (*.html) (*.html *.htm);;Alle bestanden (*.*) (*)</translation>
     </message>
+    <message>
+        <source>Page style</source>
+        <translation>Paginastijl</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Style of the pages</source>
+        <translation>Stijl van de pagina’s</translation>
+    </message>
+    <message>
+        <source>Modern: valid HTML5 that reads well on phones, follows the reader&apos;s dark mode and prints cleanly.</source>
+        <translation>Modern: geldige HTML5 die goed leest op telefoons, de donkere modus van de lezer volgt en netjes afdrukt.</translation>
+    </message>
+    <message>
+        <source>A language tag such as en, de or pt-BR</source>
+        <translation>Een taalcode zoals en, de of pt-BR</translation>
+    </message>
+    <message>
+        <source>Language of the documents</source>
+        <translation>Taal van de documenten</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>

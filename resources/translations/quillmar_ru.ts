@@ -1013,6 +1013,34 @@ the end or to the beginning of the external file.</source>
         <source>html files (*.html) (*.html *.htm);;All files (*.*) (*)</source>
         <translation>HTML-файлы (*.html) (*.html *.htm);;Все файлы (*.*) (*)</translation>
     </message>
+    <message>
+        <source>Page style</source>
+        <translation>Стиль страниц</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Классический</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Современный</translation>
+    </message>
+    <message>
+        <source>Style of the pages</source>
+        <translation>Стиль страниц</translation>
+    </message>
+    <message>
+        <source>Modern: valid HTML5 that reads well on phones, follows the reader&apos;s dark mode and prints cleanly.</source>
+        <translation>Современный: корректный HTML5, удобный для чтения на телефоне, следует тёмной теме читателя и аккуратно печатается.</translation>
+    </message>
+    <message>
+        <source>A language tag such as en, de or pt-BR</source>
+        <translation>Код языка, например en, de или pt-BR</translation>
+    </message>
+    <message>
+        <source>Language of the documents</source>
+        <translation>Язык документов</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::TForm4</name>

@@ -7,6 +7,7 @@
 #include "engine/documentframe.h"
 #include "engine/eventthrottle.h"
 #include "engine/headingdetector.h"
+#include "engine/modernrenderer.h"
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
 #include "platform/characters.h"
@@ -156,7 +157,10 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
     run.ListMarkers = o.FirstList;
     run.RuleMarkers = o.FirstHR;
     ClassicRenderer classic(o, run.OutputLines);
-    RendererScope rendererScope(ctx, classic);
+    ModernRenderer modern(o, run.OutputLines);
+    PageRenderer &styled =
+        o.PageStyle == PageStyleModern ? static_cast<PageRenderer &>(modern) : classic;
+    RendererScope rendererScope(ctx, styled);
 
     run.OutputLines.Clear();
     if (o.EnableExternal) {

@@ -47,8 +47,10 @@ namespace quillmar {
 // A piece of a line's text: words as they stand after the search-and-replace
 // pairs (whose replacements are the user's own markup and pass unchanged),
 // or a web address found in them.
+// For the modern page the pairs' replacements come as pieces of their own
+// (Markup), so that it can escape the words around them.
 struct InlinePiece {
-    enum class Kind { Text, Link };
+    enum class Kind { Text, Link, Markup };
     Kind kind = Kind::Text;
     QString text; // for a link, the address as written
     friend bool operator==(const InlinePiece &, const InlinePiece &) = default;

@@ -5,6 +5,7 @@
 #include "engine/links.h"
 #include "engine/tablerow.h"
 #include "platform/multipatternmatcher.h"
+#include "engine/moderntext.h"
 #include "platform/textutil.h"
 
 #include <algorithm>
@@ -116,6 +117,13 @@ const PreparedPairs &PreparedFor(const QList<TReplacePair> &pairs) {
 // replacement as typed), then the links, then the compression of blanks, on
 // one piece of text.
 InlineText ApplyTextRules(const TConversionOptions &o, QString text) {
+    if (o.PageStyle == PageStyleModern) {
+        // The modern page escapes the words, so the replacements stay apart.
+        InlineText content = ModernInline(o, text);
+        if (o.CompressHTML)
+            CompressBlanks(content);
+        return content;
+    }
     if (o.ProcessTags)
         text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
     InlineText content = o.ConvertLinks ? InlineWithLinks(text) : PlainInline(std::move(text));

@@ -32,6 +32,12 @@ enum TParType : int {
     ParSmartSearch = 4,
 };
 
+// Page styles, the items of the "Page style" selector.
+enum PageStyleChoice : int {
+    PageStyleClassic = 0, // the traditional page
+    PageStyleModern = 1,  // a valid, responsive HTML5 page
+};
+
 enum TOutputTarget : int { OutputClipboard = 0, OutputPreview = 1, OutputFile = 2 };
 
 // The seven extensions that can carry the "Convert to html" verb, in their order.
@@ -73,6 +79,10 @@ struct TConversionOptions {
     bool SignText = true;
     QString Signature = QStringLiteral("This text was converted by <a href=\"") + ProductWebSite +
                         QStringLiteral("\">Quillmar</a>.");
+    int PageStyle = PageStyleClassic;
+    // The language of the documents, as a BCP 47 tag ("en", "de-CH"); empty:
+    // the system locale's language.
+    QString DocumentLanguage;
 
     // "CSS".
     QStringList CSSText;

@@ -17,6 +17,9 @@ using S = TStatistics;
 using enum SettingPart;
 using enum SettingForm;
 
+// A value that names no page style gives the classic page.
+constexpr TIntRange PageStyleRange{PageStyleClassic, PageStyleModern, PageStyleClassic};
+
 // One row per key; a new setting is one more row (and its field).
 const SettingKey Schema[] = {
     {"Main", "ApplyTitle", &O::ApplyTitle, Window},
@@ -96,6 +99,8 @@ const SettingKey Schema[] = {
     {"Main", "EnableExternal", &O::EnableExternal, Options},
     {"Main", "UpdateMethod", &O::UpdateMethod, Options, RadioGroupRange(2)},
     {"Main", "ExtName", &O::ExtName, Options},
+    {"Main", "PageStyle", &O::PageStyle, Options, PageStyleRange},
+    {"Main", "DocumentLanguage", &O::DocumentLanguage, Options},
 };
 
 // The record that holds a field of type `Holder`, in mutable or const records.

@@ -68,6 +68,7 @@ private:
     QGroupBox *BuildConvertingGroup(QWidget *page);
     QGroupBox *BuildSizesGroup(QWidget *page);
     QWidget *BuildCssPage();
+    QGroupBox *BuildPageStyleGroup(QWidget *page);
     QWidget *BuildHeadingsPage();
     QGroupBox *BuildHeadingsGroup(QWidget *page);
     QWidget *BuildPathsPage();

@@ -3,10 +3,12 @@
 
 #include "ui/optionsdialog.h"
 
+#include "settings/documentlanguage.h"
 #include "workflow/workflowstate.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,12 +38,17 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text,
     return button;
 }
 
-// A label with its hint in front of a spin box.
-void AddSpinRow(QFormLayout *form, const QString &label, const QString &labelHint, QSpinBox *box) {
-    auto *caption = new QLabel(label, box->parentWidget());
+// A label with its hint in front of an input.
+void AddInputRow(QFormLayout *form, const QString &label, const QString &labelHint,
+                 QWidget *input) {
+    auto *caption = new QLabel(label, input->parentWidget());
     SetControlHint(caption, labelHint);
-    caption->setBuddy(box);
-    form->addRow(caption, box);
+    caption->setBuddy(input);
+    form->addRow(caption, input);
+}
+
+void AddSpinRow(QFormLayout *form, const QString &label, const QString &labelHint, QSpinBox *box) {
+    AddInputRow(form, label, labelHint, box);
 }
 
 } // namespace
@@ -163,7 +170,30 @@ QWidget *TForm2::BuildCssPage() {
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(editorGroup, 1);
     layout->addWidget(external);
+    layout->addWidget(BuildPageStyleGroup(page));
     return page;
+}
+
+QGroupBox *TForm2::BuildPageStyleGroup(QWidget *page) {
+    QGroupBox *group = MakeGroup(page, "PageStyleGroup", tr("Page style"));
+    auto *form = new QFormLayout(group);
+    QComboBox *style = m_binder.List(group, "PageStyleList", {tr("Classic"), tr("Modern")},
+                                     &TConversionOptions::PageStyle);
+    AddInputRow(form, tr("Style of the pages"), QString(), style);
+    auto *explanation =
+        new QLabel(tr("Modern: valid HTML5 that reads well on phones, follows the reader's dark "
+                      "mode and prints cleanly."),
+                   group);
+    explanation->setObjectName(QStringLiteral("PageStyleExplanation"));
+    explanation->setWordWrap(true);
+    form->addRow(explanation);
+    QLineEdit *language =
+        m_binder.Text(group, "DocumentLanguageEdit", tr("A language tag such as en, de or pt-BR"),
+                      &TConversionOptions::DocumentLanguage);
+    // An empty box stands for the system's language, which it shows.
+    language->setPlaceholderText(SystemDocumentLanguage());
+    AddInputRow(form, tr("Language of the documents"), QString(), language);
+    return group;
 }
 
 QWidget *TForm2::BuildHeadingsPage() {

@@ -192,6 +192,14 @@ void ApplyHeadlessOverrides(TConversionOptions &options) {
     options.ExitWhenDone = false;
 }
 
+// The page options given on the command line hold for this run only.
+void ApplyCommandLineOverrides(const TCommandLine &commandLine, TConversionOptions &options) {
+    if (commandLine.pageStyle)
+        options.PageStyle = *commandLine.pageStyle;
+    if (!commandLine.documentLanguage.isEmpty())
+        options.DocumentLanguage = commandLine.documentLanguage;
+}
+
 } // namespace
 
 int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTextStream &err) {
@@ -204,6 +212,7 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
         report.Failed(error.path(), error.reason());
     }
     ApplyHeadlessOverrides(app.Options);
+    ApplyCommandLineOverrides(commandLine, app.Options);
 
     QStringList sources;
     for (const QString &pattern : commandLine.patterns) {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
+
 namespace quillmar {
 
 enum class TStartMode { Window, WindowedBatch, Headless, Help, Version, UsageError };
@@ -14,8 +16,10 @@ struct TCommandLine {
     TStartMode mode = TStartMode::Window;
     QStringList patterns;
     QString settingsDir;
-    QString output;      // "-o FILE"; "-" is standard output
-    QByteArray encoding; // "--encoding NAME": every input read in it, no detection
+    QString output;               // "-o FILE"; "-" is standard output
+    QByteArray encoding;          // "--encoding NAME": every input read in it, no detection
+    std::optional<int> pageStyle; // "--style classic|modern": overrides the setting
+    QString documentLanguage;     // "--lang TAG": overrides the setting
     bool quiet = false;
     QString error; // for UsageError
 };

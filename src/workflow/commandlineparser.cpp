@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflow/commandline.h"
 
+#include "settings/conversionoptions.h"
+
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <optional>
@@ -53,6 +56,22 @@ QString UnknownEncodingError(const QString &name) {
                           "koi8-r, iso-8859-2, windows-1250, shift_jis, gb18030)");
 }
 
+std::optional<int> PageStyleNamed(const QString &name) {
+    if (name == QLatin1String("classic"))
+        return PageStyleClassic;
+    if (name == QLatin1String("modern"))
+        return PageStyleModern;
+    return std::nullopt;
+}
+
+// A language tag as a page's lang attribute takes it: a primary language of
+// two to eight letters, then subtags of letters and digits ("en", "pt-BR",
+// "sr-Latn-RS").
+bool IsLanguageTag(const QString &tag) {
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"));
+    return pattern.match(tag).hasMatch();
+}
+
 // An option that takes a value, as found at one argument.
 struct OptionValue {
     bool matched = false; // the argument is this option
@@ -94,6 +113,23 @@ QString TakeOption(const QStringList &arguments, qsizetype &i, TCommandLine &com
         if (!QStringDecoder(found.value.toLatin1().constData()).isValid())
             return UnknownEncodingError(found.value);
         commandLine.encoding = found.value.toLatin1();
+        return QString();
+    }
+    if (const OptionValue found = TakeValue(arguments, i, nullptr, "--style"); found.matched) {
+        if (found.missing)
+            return missing;
+        commandLine.pageStyle = PageStyleNamed(found.value);
+        return commandLine.pageStyle ? QString()
+                                     : QStringLiteral("unknown page style ") + found.value +
+                                           QStringLiteral(" (classic or modern)");
+    }
+    if (const OptionValue found = TakeValue(arguments, i, nullptr, "--lang"); found.matched) {
+        if (found.missing)
+            return missing;
+        if (!IsLanguageTag(found.value))
+            return QStringLiteral("not a language tag: ") + found.value +
+                   QStringLiteral(" (e.g. en, de, pt-BR)");
+        commandLine.documentLanguage = found.value;
         return QString();
     }
     if (IsFlag(argument, "-q", "--quiet"))
@@ -182,12 +218,16 @@ QString UsageText() {
         "                       output\n"
         "  --encoding NAME      read every input in this encoding (e.g. koi8-r, iso-8859-2,\n"
         "                       windows-1250, shift_jis, gb18030) instead of detecting it\n"
+        "  --style STYLE        the page style of this run: classic (the traditional page)\n"
+        "                       or modern (valid, responsive HTML5); default: the setting\n"
+        "  --lang TAG           the language of the documents (e.g. en, de, pt-BR), named in\n"
+        "                       modern pages; default: the setting, else the system's\n"
         "  -q, --quiet          print nothing but errors\n"
         "  -h, --help           show this text\n"
         "  -v, --version        show the version\n"
         "  --                   everything after it is a pattern\n"
         "Values may also be attached: --output=FILE, --settings-dir=DIR, --encoding=NAME,\n"
-        "-oFILE.\n"
+        "--style=STYLE, --lang=TAG, -oFILE.\n"
         "\n"
         "Patterns: \"-\" reads the text from standard input and writes the page to standard\n"
         "output (or to -o FILE). * and ? match any characters and one character, in any case,\n"

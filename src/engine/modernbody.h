@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace quillmar {
+
+// One entry of the table of contents: the heading's id and its text as markup.
+struct ContentsEntry {
+    QString id;
+    QString markup;
+};
+
+// Writes the body of a modern page block by block. Every element it opens is
+// closed explicitly and in order: a block closes the paragraph before it, and
+// text after a block opens a new paragraph, so that the rules only say where
+// blocks begin and end. All texts given are markup already (escaped text,
+// replacements, links).
+class ModernBodyWriter {
+public:
+    // Where the lines go: a new line, or text added to the last line.
+    struct Output {
+        std::function<void(const QString &line)> appendLine;
+        std::function<void(const QString &text)> extendLastLine;
+    };
+
+    struct Style {
+        bool breaksForParagraphs = false; // "<br>" where a paragraph would end
+        bool preformatted = false;        // text kept as it is, in <pre>
+    };
+
+    ModernBodyWriter(Output output, Style style);
+
+    void Title(const QString &markup);
+    void Contents(const QList<ContentsEntry> &entries);
+    // A line of running text: in the open paragraph, else in a new one.
+    void TextLine(const QString &markup);
+    void ParagraphEnd();
+    // A break inside the open paragraph; between blocks there is nothing to break.
+    void LineBreak();
+    // A heading; an empty id gives none.
+    void Heading(const QString &id, const QString &markup);
+    void ListItem(const QString &markup, bool first, bool last);
+    void TableRow(const QStringList &cells, bool first, bool last);
+    void Rule();
+    void EpigraphLine(const QString &markup, bool first, bool last);
+    void Signature(const QString &markup);
+    // Closes whatever is still open.
+    void Finish();
+    // Whether a block is open that Finish would close.
+    bool HasOpenBlock() const { return m_open != Block::None; }
+
+private:
+    enum class Block { None, Paragraph, Preformatted, List, Table, Epigraph };
+
+    void Line(const QString &line);
+    void AppendToLine(const QString &text);
+    void CloseBlock();
+    void Enter(Block block, const QString &openingLine);
+
+    Output m_output;
+    Style m_style;
+    Block m_open = Block::None;
+    bool m_hasLine = false;
+};
+
+} // namespace quillmar

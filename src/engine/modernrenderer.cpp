@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/modernrenderer.h"
+
+#include "engine/modernpage.h"
+#include "engine/moderntext.h"
+#include "settings/documentlanguage.h"
+
+namespace quillmar {
+
+namespace {
+
+bool IsEmptyText(const InlineText &text) {
+    for (const InlinePiece &piece : text) {
+        if (!piece.text.trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// The classic page drops an empty first and last cell (a row written as
+// "|a|b|"); the modern page keeps the same cells.
+QStringList KeptCells(QStringList cells) {
+    if (cells.size() > 1 && cells.first().trimmed().isEmpty())
+        cells.removeFirst();
+    if (cells.size() > 1 && cells.last().trimmed().isEmpty())
+        cells.removeLast();
+    return cells;
+}
+
+} // namespace
+
+QString HeadingId(int anchor) {
+    return QStringLiteral("section-") + QString::number(anchor);
+}
+
+ModernRenderer::ModernRenderer(const TConversionOptions &options, TOutputLines &out)
+    : m_options(options), m_out(out),
+      m_body({[&out](const QString &line) { out.Append(line); },
+              [&out](const QString &text) { out.SetLast(out.Last() + text); }},
+             {options.UseBR, options.ParType == ParLeaveAsIs}) {}
+
+void ModernRenderer::BeginPage(const PageHead &head) {
+    const ModernPageFacts facts{head.title, head.generator, DocumentLanguageTag(m_options)};
+    for (const QString &line : ModernPageHead(m_options, facts))
+        m_out.Append(line);
+}
+
+// The lines after the body close what the body left open first.
+void ModernRenderer::TemplateLine(const QString &line) {
+    if (m_bodyStarted) {
+        m_body.Finish();
+        m_bodyStarted = false;
+    }
+    m_out.Append(line);
+}
+
+void ModernRenderer::Title(const QString &title) {
+    m_bodyStarted = true;
+    m_title = title.trimmed();
+    m_body.Title(EscapeHtml(title));
+}
+
+void ModernRenderer::TableOfContents(const QList<TocEntry> &entries) {
+    m_bodyStarted = true;
+    QList<ContentsEntry> contents;
+    // A heading that is the title line stands as the title only: no entry
+    // would find its target.
+    for (const TocEntry &entry : entries) {
+        if (entry.text != m_title)
+            contents.append({HeadingId(entry.anchor), EscapeHtml(entry.text)});
+    }
+    m_body.Contents(contents);
+}
+
+void ModernRenderer::Line(const LineEvent &line, bool) {
+    m_bodyStarted = true;
+    if (line.row) {
+        TableRowLine(line);
+        return;
+    }
+    const QString markup = ModernInlineMarkup(line.text);
+    if (line.start != BlockStart::None || line.end == BlockEnd::EpigraphLineBreak ||
+        line.end == BlockEnd::Epigraph)
+        BlockLine(line, markup);
+    else
+        TextLine(line, markup);
+}
+
+void ModernRenderer::BlockLine(const LineEvent &line, const QString &markup) {
+    switch (line.start) {
+    case BlockStart::Heading:
+        m_body.Heading(line.anchor >= 0 ? HeadingId(line.anchor) : QString(), markup);
+        return;
+    case BlockStart::HorizontalRule:
+        m_body.Rule();
+        return;
+    case BlockStart::List:
+    case BlockStart::ListItem:
+        m_body.ListItem(markup, line.start == BlockStart::List, line.end == BlockEnd::List);
+        return;
+    case BlockStart::Table: // a table row comes with its cells
+        TableRowLine(line);
+        return;
+    case BlockStart::Epigraph:
+    case BlockStart::None:
+        m_body.EpigraphLine(markup, line.start == BlockStart::Epigraph,
+                            line.end == BlockEnd::Epigraph);
+        return;
+    }
+}
+
+void ModernRenderer::TableRowLine(const LineEvent &line) {
+    QStringList cells;
+    if (line.row) {
+        for (const QString &cell : KeptCells(line.row->cells))
+            cells.append(ModernInlineMarkup(line.row->cellContent(cell)));
+    }
+    m_body.TableRow(cells, line.start == BlockStart::Table, line.end == BlockEnd::Table);
+}
+
+// Running text: the paragraph rule's breaks end paragraphs; an empty line is
+// a line feed where the options ask for one.
+void ModernRenderer::TextLine(const LineEvent &line, const QString &markup) {
+    if (IsEmptyText(line.text)) {
+        if (m_options.EmtyLineAsLineFeed)
+            m_body.LineBreak();
+        if (line.paragraph != ParagraphBreak::None ||
+            (m_options.EmtyLineAsLineFeed && m_options.ParType == ParSmartSearch &&
+             line.nextLineHasText))
+            m_body.ParagraphEnd();
+        return;
+    }
+    if (line.paragraph == ParagraphBreak::Before)
+        m_body.ParagraphEnd();
+    m_body.TextLine(markup);
+    if (m_options.Linefeeds)
+        m_body.LineBreak();
+    if (line.paragraph == ParagraphBreak::After)
+        m_body.ParagraphEnd();
+}
+
+void ModernRenderer::Signature(const QString &signature) {
+    m_body.Signature(signature);
+}
+
+void ModernRenderer::EndPage() {
+    m_body.Finish();
+    for (const QString &line : ModernPageClosing())
+        m_out.Append(line);
+}
+
+} // namespace quillmar

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/modernbody.h"
+#include "engine/outputlines.h"
+#include "engine/pagerenderer.h"
+#include "settings/conversionoptions.h"
+
+namespace quillmar {
+
+// The modern page: valid, responsive HTML5 with every element closed, the
+// text escaped and the look in style sheets (see ModernPageHead). The same
+// events as the classic page; only the markup differs.
+class ModernRenderer final : public PageRenderer {
+public:
+    // Both must outlive the renderer.
+    ModernRenderer(const TConversionOptions &options, TOutputLines &out);
+
+    void BeginPage(const PageHead &head) override;
+    void TemplateLine(const QString &line) override;
+    void BeginPreformatted() override {}
+    void EndPreformatted() override {}
+    void Title(const QString &title) override;
+    void TableOfContents(const QList<TocEntry> &entries) override;
+    void Line(const LineEvent &line, bool first) override;
+    void Signature(const QString &signature) override;
+    void EndPage() override;
+
+private:
+    void TextLine(const LineEvent &line, const QString &markup);
+    void BlockLine(const LineEvent &line, const QString &markup);
+    void TableRowLine(const LineEvent &line);
+
+    const TConversionOptions &m_options;
+    TOutputLines &m_out;
+    ModernBodyWriter m_body;
+    bool m_bodyStarted = false;
+    QString m_title; // the title heading's text, once written
+};
+
+// The id of the heading a table of contents links to.
+QString HeadingId(int anchor);
+
+} // namespace quillmar

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace quillmar {
+
+struct TConversionOptions;
+
+// The language tag of the system locale's language ("de" for de_AT); "en"
+// when the locale names no language (the C locale).
+QString SystemDocumentLanguage();
+
+// The language a page names: the chosen one, else the system's.
+QString DocumentLanguageTag(const TConversionOptions &options);
+
+} // namespace quillmar

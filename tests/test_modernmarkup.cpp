@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The markup of the modern page: text escaped with the replacements and links
+// as markup, and a body whose every element is closed in order, whatever
+// sequence of blocks the rules find.
+#include "engine/modernbody.h"
+#include "engine/modernpage.h"
+#include "engine/modernstylesheet.h"
+#include "engine/moderntext.h"
+#include "settings/sidefiles.h"
+#include "support/htmlstructure.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace quillmar;
+using quillmar::testing::HtmlStructureCheck;
+
+using BodyCalls = std::function<void(ModernBodyWriter &)>;
+Q_DECLARE_METATYPE(BodyCalls)
+
+namespace {
+
+TConversionOptions TextOptions(bool replace, bool links) {
+    TConversionOptions o;
+    o.ProcessTags = replace;
+    o.ConvertLinks = links;
+    o.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
+    return o;
+}
+
+} // namespace
+
+class TestModernMarkup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkerFindsFaults_data();
+    void checkerFindsFaults();
+    void textMarkup_data();
+    void textMarkup();
+    void bodyClosesEveryElement_data();
+    void bodyClosesEveryElement();
+    void fontStackKeepsTheFontFirst_data();
+    void fontStackKeepsTheFontFirst();
+    void styleSheetTakesTheOptions();
+    void headNamesThePage_data();
+    void headNamesThePage();
+};
+
+// The check itself must see the faults the pages are tested for.
+void TestModernMarkup::checkerFindsFaults_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("problem"); // empty: none
+    QTest::newRow("well formed") << "<!DOCTYPE html><p>a<br>b &amp; c</p><hr>" << QString();
+    QTest::newRow("paragraph left open") << "<main><p>text</main>"
+                                         << "</main> closes <p>";
+    QTest::newRow("element never closed") << "<main><p>text</p>"
+                                          << "<main> never closed";
+    QTest::newRow("misnested") << "<p><a href=\"x\">t</p></a>"
+                               << "</p> closes <a>";
+    QTest::newRow("list in a paragraph") << "<p><ul><li>x</li></ul></p>"
+                                         << "<ul> inside <p>";
+    QTest::newRow("end tag of a void element") << "<p>a</br></p>"
+                                               << "void element br";
+    QTest::newRow("id twice") << "<h2 id=\"a\">x</h2><h2 id=\"a\">y</h2>"
+                              << "id \"a\" twice";
+    QTest::newRow("contents link without target") << "<a href=\"#s2\">x</a><h2 id=\"s1\">x</h2>"
+                                                  << "link to #s2 has no target";
+    QTest::newRow("bare ampersand") << "<p>Tom & Jerry</p>"
+                                    << "bare \"&\"";
+    QTest::newRow("bare less-than") << "<p>1 < 2</p>"
+                                    << "\"<\" that starts no tag";
+    QTest::newRow("unquoted attribute") << "<hr width=90%>"
+                                        << "value of width not quoted";
+    QTest::newRow("style content is not markup")
+        << "<style>a > b { color: red }</style><p>x</p>" << QString();
+}
+
+void TestModernMarkup::checkerFindsFaults() {
+    QFETCH(QString, html);
+    QFETCH(QString, problem);
+    const QStringList problems = HtmlStructureCheck::Problems(html);
+    if (problem.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        return;
+    }
+    QVERIFY2(problems.join(u'\n').contains(problem), qPrintable(problems.join(u'\n')));
+}
+
+void TestModernMarkup::textMarkup_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<bool>("links");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("every special character escaped") << false << false << "a <b> & \"c\" 'd'"
+                                                     << "a &lt;b&gt; &amp; &quot;c&quot; 'd'";
+    QTest::newRow("replacement is markup, not escaped again")
+        << true << false << "1 < 2 (C) (r) a--b"
+        << "1 &lt; 2 &copy; &reg; a\u2014b";
+    QTest::newRow("text between replacements escaped") << true << false << "Tom & Jerry (c)"
+                                                       << "Tom &amp; Jerry &copy;";
+    // "<" of the search and "&lt;" of the replacement are not searched again
+    // by the later pairs.
+    QTest::newRow("replacements are not searched again") << true << false << "<\""
+                                                         << "&lt;&quot;";
+    QTest::newRow("address encoded in href, escaped as text")
+        << false << true << "see http://a.org/?x=1&y=\"2\" now"
+        << "see <a href=\"http://a.org/?x=1&amp;y=%222%22\">http://a.org/?x=1&amp;y=&quot;2"
+           "&quot;</a> now";
+    QTest::newRow("first address of each scheme, as in the classic page")
+        << false << true << "http://a.org http://b.org https://c.org ftp://d.org"
+        << "<a href=\"http://a.org\">http://a.org</a> http://b.org "
+           "<a href=\"https://c.org\">https://c.org</a> <a href=\"ftp://d.org\">ftp://d.org</a>";
+    QTest::newRow("scheme inside an address belongs to it")
+        << false << true << "http://a.org/?u=https://b.org https://c.org"
+        << "<a href=\"http://a.org/?u=https://b.org\">http://a.org/?u=https://b.org</a> "
+           "https://c.org";
+    QTest::newRow("address ends where a replacement starts")
+        << true << true << "http://a.org/x(c) y"
+        << "<a href=\"http://a.org/x\">http://a.org/x</a>&copy; y";
+    QTest::newRow("links off") << false << false << "http://a.org"
+                               << "http://a.org";
+}
+
+void TestModernMarkup::textMarkup() {
+    QFETCH(bool, replace);
+    QFETCH(bool, links);
+    QFETCH(QString, text);
+    QFETCH(QString, markup);
+    QCOMPARE(ModernTextMarkup(TextOptions(replace, links), text), markup);
+}
+
+void TestModernMarkup::bodyClosesEveryElement_data() {
+    QTest::addColumn<bool>("breaks");
+    QTest::addColumn<bool>("preformatted");
+    QTest::addColumn<BodyCalls>("calls");
+    QTest::addColumn<QString>("body"); // lines joined by "|"
+
+    QTest::newRow("paragraphs") << false << false << BodyCalls([](ModernBodyWriter &w) {
+        w.TextLine("one");
+        w.TextLine("two");
+        w.ParagraphEnd();
+        w.ParagraphEnd();
+        w.TextLine("three");
+    }) << "<p>one|two</p>|<p>three</p>";
+    QTest::newRow("blocks close the paragraph")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TextLine("a");
+               w.Heading("s1", "H");
+               w.TextLine("b");
+               w.Rule();
+               w.TextLine("c");
+               w.ListItem("x", true, false);
+               w.ListItem("y", false, true);
+               w.TextLine("d");
+           })
+        << "<p>a</p>|<h2 id=\"s1\">H</h2>|<p>b</p>|<hr>|<p>c</p>|<ul>|<li>x</li>|<li>y</li>|</"
+           "ul>|<p>d</p>";
+    QTest::newRow("table between paragraphs")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TextLine("a");
+               w.TableRow({"1", "2"}, true, false);
+               w.TableRow({"3", "4"}, false, true);
+           })
+        << "<p>a</p>|<div class=\"table-scroll\"><table>|<tr><td>1</td><td>2</td></tr>|"
+           "<tr><td>3</td><td>4</td></tr>|</table></div>";
+    QTest::newRow("epigraph lines broken, block closed")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.EpigraphLine("first", true, false);
+               w.EpigraphLine("last", false, true);
+               w.TextLine("text");
+           })
+        << "<blockquote class=\"epigraph\"><p>first<br>|last</p></blockquote>|<p>text</p>";
+    QTest::newRow("breaks instead of paragraph ends")
+        << true << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TextLine("a");
+               w.ParagraphEnd();
+               w.TextLine("b");
+               w.Rule();
+           })
+        << "<p>a<br>|b</p>|<hr>";
+    QTest::newRow("line break only inside a paragraph")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.LineBreak();
+               w.TextLine("a");
+               w.LineBreak();
+               w.ParagraphEnd();
+               w.LineBreak();
+           })
+        << "<p>a<br></p>";
+    QTest::newRow("text kept as it is around a heading")
+        << false << true << BodyCalls([](ModernBodyWriter &w) {
+               w.TextLine("  a");
+               w.TextLine("  b");
+               w.Heading(QString(), "H");
+               w.TextLine("c");
+           })
+        << "<pre>  a|  b</pre>|<h2>H</h2>|<pre>c</pre>";
+    QTest::newRow("a list left open by the rules is closed")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.Title("T");
+               w.Contents({{"s0", "One"}});
+               w.ListItem("x", true, false);
+               w.Signature("by <a href=\"https://x.org/\">me</a>");
+           })
+        << "<h1>T</h1>|<nav class=\"toc\">|<ol>|<li><a href=\"#s0\">One</a></li>|</ol>|</nav>|"
+           "<ul>|<li>x</li>|</ul>|<footer><p>by <a href=\"https://x.org/\">me</a></p></footer>";
+}
+
+void TestModernMarkup::bodyClosesEveryElement() {
+    QFETCH(bool, breaks);
+    QFETCH(bool, preformatted);
+    QFETCH(BodyCalls, calls);
+    QFETCH(QString, body);
+    QStringList lines;
+    ModernBodyWriter writer({[&lines](const QString &line) { lines.append(line); },
+                             [&lines](const QString &text) { lines.last() += text; }},
+                            {breaks, preformatted});
+    calls(writer);
+    writer.Finish();
+    QCOMPARE(lines.join(u'|'), body);
+    // Headings linked from the contents are given in the row; the rest stands alone.
+    const QString page = lines.join(u'\n') + QStringLiteral("<h2 id=\"s0\">x</h2>");
+    const QStringList problems = HtmlStructureCheck::Problems(page);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestModernMarkup::fontStackKeepsTheFontFirst_data() {
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("stack");
+    QTest::newRow("monospace") << "Courier New"
+                               << "\"Courier New\", ui-monospace, \"DejaVu Sans Mono\"";
+    QTest::newRow("serif") << "Times New Roman"
+                           << "\"Times New Roman\", Georgia,";
+    QTest::newRow("sans serif") << "DejaVu Sans"
+                                << "\"DejaVu Sans\", system-ui,";
+    QTest::newRow("quote cannot end the string") << "Evil\" } body { x"
+                                                 << "\"Evil\\\" } body { x\", system-ui";
+    QTest::newRow("cannot end the style element") << "a</style>"
+                                                  << "\"a\\3c /style>\"";
+    QTest::newRow("no font") << ""
+                             << "system-ui,";
+}
+
+void TestModernMarkup::fontStackKeepsTheFontFirst() {
+    QFETCH(QString, font);
+    QFETCH(QString, stack);
+    QVERIFY2(FontStack(font).startsWith(stack), qPrintable(FontStack(font)));
+}
+
+void TestModernMarkup::styleSheetTakesTheOptions() {
+    TConversionOptions o;
+    o.BackColor = QStringLiteral("FAFAF0");
+    o.VColor = QStringLiteral("not a colour");
+    o.TextHex = QStringLiteral("112233");
+    o.FontFace = QStringLiteral("Georgia");
+    o.TableWidth = 60;
+    o.TextAlign = 2;
+    const QString sheet = ModernStyleSheet(o).join(u'\n');
+    for (const char *part :
+         {"--page-background: #FAFAF0;", "--link: #0000FF;", "--page-text: #112233;",
+          "--page-font: \"Georgia\", Georgia", "--column-width: 60%;", "--column-margins: auto 0;",
+          "max-width: var(--measure)", "--measure: 70ch;", "@media (prefers-color-scheme: dark)",
+          "@media print", "overflow-x: auto"})
+        QVERIFY2(sheet.contains(QLatin1String(part)), part);
+    QVERIFY(!sheet.contains(QLatin1String("</")));
+}
+
+void TestModernMarkup::headNamesThePage_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("external");
+    QTest::addColumn<QStringList>("userSheet");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("absent");
+    const QStringList sheet{QStringLiteral("P {COLOR: navy}")};
+    QTest::newRow("title escaped, own sheet after the built-in one")
+        << "Tom & <Jerry>" << false << sheet
+        << QStringList{"<title>Tom &amp; &lt;Jerry&gt;</title>",
+                       "</style>",
+                       "<style>",
+                       "P {COLOR: navy}",
+                       "</style>",
+                       "</head>"}
+        << "<link";
+    QTest::newRow("no title: the program's name")
+        << "  " << false << sheet << QStringList{"<title>Quillmar 9.9</title>"}
+        << "<title></title>";
+    QTest::newRow("external sheet linked, its path encoded")
+        << "T" << true << sheet
+        << QStringList{"<link rel=\"stylesheet\" href=\"my%20styles/a.css?v=1&amp;x=2\">"}
+        << "P {COLOR: navy}";
+    QTest::newRow("empty own sheet left out")
+        << "T" << false << QStringList{"", " "} << QStringList{"</style>", "</head>"}
+        << "<style>\n \n";
+}
+
+void TestModernMarkup::headNamesThePage() {
+    QFETCH(QString, title);
+    QFETCH(bool, external);
+    QFETCH(QStringList, userSheet);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, absent);
+    TConversionOptions o;
+    o.LoadCSS = external;
+    o.CSSName = QStringLiteral("my styles/a.css?v=1&x=2");
+    o.CSSText = userSheet;
+    const QStringList head =
+        ModernPageHead(o, {title, QStringLiteral("Quillmar 9.9"), QStringLiteral("de-CH")});
+    QCOMPARE(head.mid(0, 4), (QStringList{"<!DOCTYPE html>", "<html lang=\"de-CH\">", "<head>",
+                                          "<meta charset=\"utf-8\">"}));
+    QCOMPARE(head.mid(head.size() - 3), (QStringList{"</head>", "<body>", "<main>"}));
+    // The expected lines stand in this order.
+    qsizetype from = 0;
+    for (const QString &line : expected) {
+        from = head.indexOf(line, from);
+        QVERIFY2(from >= 0, qPrintable(line));
+        ++from;
+    }
+    QVERIFY2(!head.join(u'\n').contains(absent), qPrintable(head.join(u'\n')));
+    const QString page = head.join(u'\n') + ModernPageClosing().join(u'\n');
+    QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
+             qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(TestModernMarkup)
+#include "test_modernmarkup.moc"

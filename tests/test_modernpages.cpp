@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Modern pages of real documents, written by `quillmar --convert --style
+// modern` under every option profile of data/pages/profiles: each must be
+// well formed, and must find the same structure as the classic page of the
+// same text and options.
+#include "support/htmlstructure.h"
+#include "support/quillmarprocess.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmar::testing;
+
+namespace {
+
+const QString DataFolder = QStringLiteral(QUILLMAR_TEST_DATA "/");
+
+QStringList Documents() {
+    QStringList documents;
+    for (const QString &name :
+         QDir(DataFolder + QStringLiteral("documents")).entryList({QStringLiteral("*.txt")}))
+        documents.append(DataFolder + QStringLiteral("documents/") + name);
+    // Longer texts: numbered sections, indented lines, markup-like characters.
+    documents.append(DataFolder + QStringLiteral("../../LICENSE"));
+    documents.append(DataFolder + QStringLiteral("../../README.md"));
+    return documents;
+}
+
+QStringList Profiles() {
+    return QDir(DataFolder + QStringLiteral("pages/profiles"))
+        .entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+}
+
+// A settings folder holding the profile as quillmar.ini.
+bool WriteProfile(const QString &profile, const QString &settingsFolder) {
+    QByteArray text = ReadBytes(DataFolder + QStringLiteral("pages/profiles/") + profile);
+    text.replace("@TEMPLATE@",
+                 QFile::encodeName(DataFolder + QStringLiteral("pages/template.html")));
+    if (!QDir().mkpath(settingsFolder))
+        return false;
+    WriteBytes(settingsFolder + QStringLiteral("/quillmar.ini"), text);
+    return QFileInfo(settingsFolder + QStringLiteral("/quillmar.ini")).size() == text.size();
+}
+
+// The page of `document` in the given style, as text without its byte-order mark.
+QString ConvertedPage(const QString &document, const QString &settingsFolder, const QString &style,
+                      const QStringList &extra = {}) {
+    const TProcessResult r = RunQuillmar(
+        QStringList{QStringLiteral("--convert"), QStringLiteral("--quiet"),
+                    QStringLiteral("--style"), style, QStringLiteral("--settings-dir"),
+                    settingsFolder, QStringLiteral("-o"), QStringLiteral("-"), document} +
+        extra);
+    if (r.exitCode != 0 || !r.err.isEmpty())
+        return QStringLiteral("conversion failed: ") + r.err;
+    QString page = r.out;
+    if (page.startsWith(QChar(0xFEFF)))
+        page.remove(0, 1);
+    return page;
+}
+
+int Count(const QString &page, const QString &pattern) {
+    const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption);
+    int count = 0;
+    for (QRegularExpressionMatchIterator it = expression.globalMatch(page); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+} // namespace
+
+class TestModernPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pageIsWellFormed_data();
+    void pageIsWellFormed();
+    void sameStructureAsTheClassicPage_data();
+    void sameStructureAsTheClassicPage();
+    void textIsEscapedAndReplacementsAreMarkup_data();
+    void textIsEscapedAndReplacementsAreMarkup();
+    void headNamesLanguageAndCharset();
+    void styleOptionOverridesTheSetting_data();
+    void styleOptionOverridesTheSetting();
+};
+
+void TestModernPages::pageIsWellFormed_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("profile");
+    for (const QString &document : Documents()) {
+        for (const QString &profile : Profiles()) {
+            const QString row = QFileInfo(document).fileName() + u' ' + profile;
+            QTest::newRow(qPrintable(row)) << document << profile;
+        }
+    }
+}
+
+void TestModernPages::pageIsWellFormed() {
+    QFETCH(QString, document);
+    QFETCH(QString, profile);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(WriteProfile(profile, folder.path()));
+    const QString page = ConvertedPage(document, folder.path(), QStringLiteral("modern"));
+    QVERIFY2(page.startsWith(QLatin1String("<!DOCTYPE html>")), qPrintable(page.left(200)));
+    const QStringList problems = HtmlStructureCheck::Problems(page);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    // In a template the body goes in at the marker without a <main> of its own.
+    QCOMPARE(Count(page, QStringLiteral("<main[ >]")), profile == u"template.ini" ? 0 : 1);
+    QCOMPARE(Count(page, QStringLiteral("<body[ >]")), 1);
+    // No presentational markup of the classic page is left.
+    QCOMPARE(Count(page, QStringLiteral("<(font|center)\\b|\\b(bgcolor|align|valign)=")), 0);
+}
+
+// Every rule finds the same headings, entries, items, rows and rules in both
+// styles. The texts of the test data only: a text that holds markup itself
+// shows it as markup in the classic page and as text in the modern one.
+void TestModernPages::sameStructureAsTheClassicPage_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("profile");
+    for (const QString &document : Documents().filter(QStringLiteral("/documents/"))) {
+        for (const QString &profile : Profiles()) {
+            const QString row = QFileInfo(document).fileName() + u' ' + profile;
+            QTest::newRow(qPrintable(row)) << document << profile;
+        }
+    }
+}
+
+void TestModernPages::sameStructureAsTheClassicPage() {
+    QFETCH(QString, document);
+    QFETCH(QString, profile);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(WriteProfile(profile, folder.path()));
+    const QString classic = ConvertedPage(document, folder.path(), QStringLiteral("classic"));
+    const QString modern = ConvertedPage(document, folder.path(), QStringLiteral("modern"));
+    const struct {
+        const char *what, *classic, *modern;
+    } parts[] = {
+        {"headings", "<h2>", "<h2[ >]"},
+        // The classic contents may list the title line, whose anchor is never
+        // written; the modern contents list the headings with a target.
+        {"contents entries", "<a name=\"", "<li><a href=\"#"},
+        {"list items", "<li>", "<li>(?!<a href=\"#)"},
+        // The classic page's layout table has a row of its own.
+        {"table rows", "<tr>(?!<td valign=top>)", "<tr>"},
+        {"rules", "<hr\\b", "<hr>"},
+        {"links", "<a href=\"(?!#)", "<a href=\"(?!#)"},
+        {"epigraphs", "class=\"epigraph\"", "class=\"epigraph\""},
+    };
+    for (const auto &part : parts) {
+        const int inClassic = Count(classic, QString::fromLatin1(part.classic));
+        const int inModern = Count(modern, QString::fromLatin1(part.modern));
+        QVERIFY2(inClassic == inModern, qPrintable(QStringLiteral("%1: classic %2, modern %3")
+                                                       .arg(QLatin1String(part.what))
+                                                       .arg(inClassic)
+                                                       .arg(inModern)));
+    }
+}
+
+void TestModernPages::textIsEscapedAndReplacementsAreMarkup_data() {
+    QTest::addColumn<bool>("replace"); // the default search-and-replace pairs on
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("markup characters escaped")
+        << false << "<p>a &lt;b&gt; &amp; &quot;c&quot; (c) 1 &lt; 2</p>"
+        << "<b>";
+    // A replacement is markup: "<" becomes the reference it names, not "&amp;lt;".
+    QTest::newRow("replacements inserted as markup")
+        << true << "<p>a &lt;b&gt; &amp; &quot;c&quot; &copy; 1 &lt; 2</p>"
+        << "&amp;lt;";
+}
+
+void TestModernPages::textIsEscapedAndReplacementsAreMarkup() {
+    QFETCH(bool, replace);
+    QFETCH(QString, expected);
+    QFETCH(QString, absent);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString settings = folder.filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(settings));
+    WriteBytes(settings + QStringLiteral("/quillmar.ini"),
+               "[Main]\nParType=2\nSignText=0\nProcessTags=" + QByteArray(replace ? "1" : "0") +
+                   "\n");
+    const QString source = folder.filePath(QStringLiteral("text.txt"));
+    WriteBytes(source, "Title\na <b> & \"c\" (c) 1 < 2\n");
+    const QString page = ConvertedPage(source, settings, QStringLiteral("modern"));
+    QVERIFY2(page.contains(expected), qPrintable(page));
+    QVERIFY2(!page.contains(absent), qPrintable(page));
+    QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
+             qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+}
+
+void TestModernPages::headNamesLanguageAndCharset() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString source = folder.filePath(QStringLiteral("text.txt"));
+    WriteBytes(source, "Tom & Jerry <2>\nText.\n");
+    const QString page = ConvertedPage(source, folder.filePath(QStringLiteral("settings")),
+                                       QStringLiteral("modern"), {QStringLiteral("--lang=pt-BR")});
+    for (const char *part :
+         {"<!DOCTYPE html>\r\n<html lang=\"pt-BR\">", "<meta charset=\"utf-8\">",
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
+          "<title>Tom &amp; Jerry &lt;2&gt;</title>", "<h1>Tom &amp; Jerry &lt;2&gt;</h1>",
+          "<meta name=\"generator\" content=\"Quillmar", "prefers-color-scheme: dark"})
+        QVERIFY2(page.contains(QLatin1String(part)), part);
+}
+
+void TestModernPages::styleOptionOverridesTheSetting_data() {
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QStringList>("option");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("setting modern") << QByteArray("1") << QStringList() << "<!DOCTYPE html>";
+    QTest::newRow("setting modern, --style classic")
+        << QByteArray("1") << QStringList{"--style", "classic"} << "<html><head>";
+    QTest::newRow("setting classic, --style=modern")
+        << QByteArray("0") << QStringList{"--style=modern"} << "<!DOCTYPE html>";
+}
+
+void TestModernPages::styleOptionOverridesTheSetting() {
+    QFETCH(QByteArray, setting);
+    QFETCH(QStringList, option);
+    QFETCH(QString, start);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WriteBytes(folder.filePath(QStringLiteral("quillmar.ini")),
+               "[Main]\nPageStyle=" + setting + "\n");
+    const QString source = folder.filePath(QStringLiteral("text.txt"));
+    WriteBytes(source, "Title\nText.\n");
+    const TProcessResult r =
+        RunQuillmar(QStringList{QStringLiteral("--convert"), QStringLiteral("--settings-dir"),
+                                folder.path(), QStringLiteral("-o"), QStringLiteral("-"), source} +
+                    option);
+    QCOMPARE(r.exitCode, 0);
+    QString page = r.out;
+    if (page.startsWith(QChar(0xFEFF)))
+        page.remove(0, 1);
+    QVERIFY2(page.startsWith(start), qPrintable(page.left(100)));
+}
+
+QTEST_GUILESS_MAIN(TestModernPages)
+#include "test_modernpages.moc"
