@@ -5,6 +5,7 @@
 //
 // QUILLMAR_UPDATE_GOLDEN=1 writes the kept pages instead of comparing, for a
 // deliberate change of the pages (review the difference before committing).
+#include "quillmarversion.h"
 #include "support/quillmarprocess.h"
 
 #include <QDir>
