@@ -29,11 +29,11 @@ constexpr long long DefaultMegabytes = 53;
 constexpr long long BytesPerMegabyte = 1000 * 1000;
 
 // The words and phrases one of which is picked at a time.
-using TChoices = std::vector<std::string_view>;
+using Choices = std::vector<std::string_view>;
 
 // Lists are kept as one "|"-separated literal each: compact to read and edit.
-TChoices SplitChoices(std::string_view text) {
-    TChoices choices;
+Choices SplitChoices(std::string_view text) {
+    Choices choices;
     std::size_t start = 0;
     for (std::size_t bar = text.find('|'); bar != std::string_view::npos;
          bar = text.find('|', start)) {
@@ -46,9 +46,9 @@ TChoices SplitChoices(std::string_view text) {
 
 // splitmix64: tiny, fast and fully specified, unlike the standard distributions,
 // whose results differ between library implementations.
-class TRandom {
+class Random {
 public:
-    explicit TRandom(std::uint64_t seed) : state(seed) {}
+    explicit Random(std::uint64_t seed) : state(seed) {}
 
     std::uint64_t Next() {
         std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -62,13 +62,13 @@ public:
     }
     // True in about percent out of a hundred calls.
     bool Chance(int percent) { return Between(1, 100) <= percent; }
-    std::string_view Pick(const TChoices &items) { return items[Next() % items.size()]; }
+    std::string_view Pick(const Choices &items) { return items[Next() % items.size()]; }
 
 private:
     std::uint64_t state;
 };
 
-const TChoices EnglishWords =
+const Choices EnglishWords =
     SplitChoices("the|of|and|to|in|a|was|that|he|she|it|with|for|as|his|her|on|at|by|"
                  "from|had|not|but|they|were|which|there|been|would|their|river|mill|"
                  "morning|evening|village|letter|window|garden|station|winter|summer|"
@@ -84,7 +84,7 @@ const TChoices EnglishWords =
                  "correspondence|neighbourhood|conversation|announcement|recollection|"
                  "disappointment|determination|is|an|this|into|over|under");
 
-const TChoices RussianWords =
+const Choices RussianWords =
     SplitChoices("и|в|не|на|он|она|что|как|был|было|только|уже|река|мельница|утро|вечер|"
                  "деревня|письмо|окно|сад|станция|зима|лето|гавань|капитан|доктор|"
                  "учитель|купец|незнакомец|дети|гора|долина|дорога|мост|поле|дверь|"
@@ -93,22 +93,22 @@ const TChoices RussianWords =
                  "продолжал|обстоятельства|разговор|воспоминание|разочарование|"
                  "ответственность|тишина");
 
-const TChoices RussianHeadings =
+const Choices RussianHeadings =
     SplitChoices("ГЛАВА О РЕКЕ И МЕЛЬНИЦЕ|ПИСЬМО ИЗ ДЕРЕВНИ|ЗИМНЯЯ ДОРОГА|"
                  "РАЗГОВОР НА СТАНЦИИ|ТИШИНА|КАПИТАН И ДОКТОР");
 
-const TChoices UrlHosts =
+const Choices UrlHosts =
     SplitChoices("www.example.org|archive.example.net|library.example.com|"
                  "www.example.edu|docs.example.org|mirror.example.net|news.example.com|"
                  "www.example.ru|files.example.org|ftp.example.net|data.example.com|"
                  "www.example.co.uk");
 
-const TChoices UrlPaths =
+const Choices UrlPaths =
     SplitChoices("index.html|books/chapter1.htm|pub/texts/river.txt|download/mill.zip|"
                  "faq.html|archive/1998/notes.txt|people/captain.html|maps/valley.gif|"
                  "pub/README|catalogue/winter.html");
 
-const TChoices EpigraphQuotes =
+const Choices EpigraphQuotes =
     SplitChoices("All that is gold does not glitter,|"
                  "The river remembers what the mill forgets.|"
                  "We shall not cease from exploration,|"
@@ -116,11 +116,11 @@ const TChoices EpigraphQuotes =
                  "Не то, что мните вы, природа:|A house is a promise kept in stone.|"
                  "Silence, too, is an answer.|Тишина -- тоже ответ.");
 
-const TChoices EpigraphAuthors =
+const Choices EpigraphAuthors =
     SplitChoices("-- A. Whitfield|-- M. Orlova|-- The Book of Hours|-- Old saying|"
                  "-- J. Carrow|-- Ф. Тютчев");
 
-const TChoices TableItems =
+const Choices TableItems =
     SplitChoices("Bridge repairs|Candles|Ship timber|Library books|Winter coats|Мука|"
                  "Bells|Clock springs");
 
@@ -178,9 +178,9 @@ std::string Capitalized(std::string_view word) {
 }
 
 // Builds the text line by line into one buffer that is flushed in large blocks.
-class TBookWriter {
+class BookWriter {
 public:
-    TBookWriter(std::FILE *output, std::uint64_t seed, long long targetBytes)
+    BookWriter(std::FILE *output, std::uint64_t seed, long long targetBytes)
         : file(output), random(seed), target(targetBytes) {
         buffer.reserve(FlushSize + 4096);
     }
@@ -200,7 +200,7 @@ private:
     static constexpr std::size_t FlushSize = 1 << 20;
 
     std::FILE *file;
-    TRandom random;
+    Random random;
     long long target;
     long long written = 0;
     bool failed = false;
@@ -288,7 +288,7 @@ private:
     // Indented paragraphs follow each other directly, the others are separated by a
     // blank line; both are wrapped at the same column, with a word now and then broken
     // by a hyphen at the end of a line.
-    void WriteParagraph(bool indented, const TChoices &words) {
+    void WriteParagraph(bool indented, const Choices &words) {
         if (!indented) {
             Blank();
         }
@@ -338,7 +338,7 @@ private:
         return true;
     }
 
-    std::vector<std::string> Sentence(const TChoices &words) {
+    std::vector<std::string> Sentence(const Choices &words) {
         std::vector<std::string> result;
         const int length = random.Between(5, 22);
         for (int i = 0; i < length; ++i) {
@@ -491,7 +491,7 @@ int main(int argc, char *argv[]) {
                      std::strerror(errno));
         return 1;
     }
-    TBookWriter writer(output, static_cast<std::uint64_t>(seed), megabytes * BytesPerMegabyte);
+    BookWriter writer(output, static_cast<std::uint64_t>(seed), megabytes * BytesPerMegabyte);
     const bool written = writer.WriteBook();
     const bool closed = outputPath ? std::fclose(output) == 0 : std::fflush(output) == 0;
     if (!written || !closed) {

@@ -12,10 +12,10 @@
 // Runs under any Qt platform (the benchmark uses offscreen). Message boxes are
 // answered by a desktop that only counts them; the heading dialog is not used.
 
-#include "ui/desktop.h"
-#include "ui/mainwindow.h"
-#include "ui/previewedit.h"
-#include "ui/settingswiring.h"
+#include "ui/common/desktop.h"
+#include "ui/common/settingswiring.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/preview/previewedit.h"
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ using namespace quillmar;
 
 namespace {
 
-class TQuietDesktop : public TDesktop {
+class QuietDesktop : public Desktop {
 public:
     int messages = 0;
     void ShowMessage(QWidget *, const QString &) override { ++messages; }
@@ -49,9 +49,9 @@ public:
 
 // Notes every moment the event loop gets control during a run, through a
 // timer that wants to fire every millisecond.
-class TPumpWatch {
+class PumpWatch {
 public:
-    TPumpWatch() {
+    PumpWatch() {
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Note(); });
     }
@@ -88,7 +88,7 @@ private:
 };
 
 // Records when an Escape reaches the title box.
-class TEscapeWatch : public QObject {
+class EscapeWatch : public QObject {
 public:
     QElapsedTimer clock;
     qint64 arrivedMs = -1;
@@ -132,7 +132,7 @@ int main(int argc, char **argv) {
     const QString text = QString::fromLocal8Bit(argv[1]);
     const QString work = QString::fromLocal8Bit(argv[2]) + u'/';
 
-    TApplicationState app;
+    ApplicationState app;
     app.ProgramFolder = work;
     LoadSettingsAtStartUp(app);
     app.Options.ConfirmHeading = false;
@@ -141,13 +141,13 @@ int main(int argc, char **argv) {
     app.Options.Output = OutputFile;
     if (argc == 4)
         app.Options.Font.Name = QString::fromLocal8Bit(argv[3]);
-    TQuietDesktop desktop;
-    TForm1 window(app, desktop);
+    QuietDesktop desktop;
+    MainWindow window(app, desktop);
     window.resize(900, 700);
     window.show();
     QApplication::processEvents();
 
-    TPumpWatch pumps;
+    PumpWatch pumps;
     QElapsedTimer load;
     const double loadStartCpu = ProcessorSeconds();
     load.start();
@@ -164,15 +164,15 @@ int main(int argc, char **argv) {
     const double runStartCpu = ProcessorSeconds();
     run.start();
     pumps.Start();
-    window.ToolButton7Click();
+    window.Convert();
     const qint64 longestGapMs = pumps.StopAndLongestGapMs();
     const double runSeconds = Seconds(run);
     const double runCpuSeconds = ProcessorSeconds() - runStartCpu;
 
     // A user presses Escape a quarter of a second into a second run.
-    TEscapeWatch escape;
-    window.Edit3()->installEventFilter(&escape);
-    window.Edit3()->setFocus();
+    EscapeWatch escape;
+    window.TitleEdit()->installEventFilter(&escape);
+    window.TitleEdit()->setFocus();
     escape.clock.start();
     qint64 pressedMs = -1;
     // The event is made here: making it looks up the keyboard, a main-thread object.
@@ -180,14 +180,14 @@ int main(int argc, char **argv) {
     std::thread user([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
         pressedMs = escape.clock.elapsed();
-        QCoreApplication::postEvent(window.Edit3(), key);
+        QCoreApplication::postEvent(window.TitleEdit(), key);
     });
-    window.ToolButton7Click();
+    window.Convert();
     user.join();
     QApplication::processEvents();
     const qint64 noticedMs = escape.arrivedMs < 0 ? -1 : escape.arrivedMs - pressedMs;
 
-    std::printf("preview font %s\n", qPrintable(QFontInfo(window.RichEdit1()->font()).family()));
+    std::printf("preview font %s\n", qPrintable(QFontInfo(window.Preview()->font()).family()));
     std::printf("load into the preview %.3f s (processor %.3f s)\n", loadSeconds, loadCpuSeconds);
     std::printf("longest time without handling input or repainting during the load %lld ms "
                 "(ending %lld ms into the load)\n",

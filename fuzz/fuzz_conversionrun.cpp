@@ -20,8 +20,8 @@ void Require(bool condition, const char *what) {
     std::abort();
 }
 
-void CheckDelivered(const TConversionOptions &options, const TFuzzHost &host, TRunOutcome outcome) {
-    if (outcome != TRunOutcome::Completed)
+void CheckDelivered(const ConversionOptions &options, const FuzzHost &host, RunOutcome outcome) {
+    if (outcome != RunOutcome::Completed)
         return;
     Require(!host.progress.isEmpty() && host.progress.last() == QStringLiteral("Finish"),
             "a completed run ends its progress display");
@@ -32,13 +32,13 @@ void CheckDelivered(const TConversionOptions &options, const TFuzzHost &host, TR
             "a completed run says so or quits");
 }
 
-TRunOutcome RunOnce(TConversionOptions &options, TConversionRun &run, THeadingList &headings,
-                    TFuzzHost &host) {
-    TRunContext ctx{options, run, headings, host};
-    const TRunOutcome outcome = ConversionRun(ctx);
+RunOutcome RunOnce(ConversionOptions &options, RunState &run, HeadingList &headings,
+                   FuzzHost &host) {
+    RunContext ctx{options, run, headings, host};
+    const RunOutcome outcome = ConversionRun(ctx);
     Require(!run.Running, "the run is over when ConversionRun returns");
-    Require(outcome != TRunOutcome::AlreadyRunning, "no run was under way");
-    Require(outcome != TRunOutcome::HeadingsNotConfirmed || !host.confirmHeadings,
+    Require(outcome != RunOutcome::AlreadyRunning, "no run was under way");
+    Require(outcome != RunOutcome::HeadingsNotConfirmed || !host.confirmHeadings,
             "confirmed headings never stop the run");
     CheckDelivered(options, host, outcome);
     return outcome;
@@ -47,20 +47,20 @@ TRunOutcome RunOnce(TConversionOptions &options, TConversionRun &run, THeadingLi
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    TFuzzBytes bytes(data, size);
-    TConversionOptions first = OptionsFromBytes(bytes);
+    FuzzBytes bytes(data, size);
+    ConversionOptions first = OptionsFromBytes(bytes);
     TemplateFromBytes(bytes, first);
-    TFuzzHost host;
+    FuzzHost host;
     host.ReadAnswers(bytes);
     const bool runTwice = bytes.Bit();
-    TConversionOptions second = runTwice ? OptionsFromBytes(bytes) : first;
+    ConversionOptions second = runTwice ? OptionsFromBytes(bytes) : first;
     host.previewText = bytes.RestAsText(bytes.Bit());
 
-    TConversionRun run;
-    THeadingList headings;
+    RunState run;
+    HeadingList headings;
     RunOnce(first, run, headings, host);
     if (runTwice) {
-        TFuzzHost again;
+        FuzzHost again;
         again.previewText = host.previewText;
         again.titleText = host.titleText;
         RunOnce(second, run, headings, again);

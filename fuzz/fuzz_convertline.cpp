@@ -22,8 +22,8 @@ void Require(bool condition, const char *what) {
     std::abort();
 }
 
-void SetUpRun(TRunContext &ctx, const QString &text) {
-    TConversionRun &run = ctx.Run;
+void SetUpRun(RunContext &ctx, const QString &text) {
+    RunState &run = ctx.Run;
     run.SetSourceText(text);
     run.MinEpigraphIndent = ctx.Options.MinEpSpace;
     run.HeadingCursor = 0;
@@ -35,8 +35,8 @@ void SetUpRun(TRunContext &ctx, const QString &text) {
     run.RuleMarkers = ctx.Options.FirstHR;
 }
 
-void ConvertEveryLine(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+void ConvertEveryLine(RunContext &ctx) {
+    RunState &run = ctx.Run;
     const qsizetype lineCount = run.SourceLines.size();
     for (run.LineIndex = 0; run.LineIndex < run.LineCount(); ++run.LineIndex) {
         const int index = run.LineIndex;
@@ -54,15 +54,15 @@ void ConvertEveryLine(TRunContext &ctx) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    TFuzzBytes bytes(data, size);
-    TConversionOptions options = OptionsFromBytes(bytes);
-    TFuzzHost host;
+    FuzzBytes bytes(data, size);
+    ConversionOptions options = OptionsFromBytes(bytes);
+    FuzzHost host;
     host.ReadAnswers(bytes);
     const QString text = bytes.RestAsText(bytes.Bit());
 
-    TConversionRun run;
-    THeadingList headings;
-    TRunContext ctx{options, run, headings, host};
+    RunState run;
+    HeadingList headings;
+    RunContext ctx{options, run, headings, host};
     SetUpRun(ctx, text);
     ConvertEveryLine(ctx);
     return 0;

@@ -57,22 +57,22 @@ bool IsValidUtf8(QByteArrayView bytes) {
     return !decoder.hasError();
 }
 
-void CheckDecoded(const QByteArray &input, const TDecodedText &decoded) {
+void CheckDecoded(const QByteArray &input, const DecodedText &decoded) {
     switch (decoded.encoding) {
-    case TTextEncoding::Utf8:
+    case TextEncoding::Utf8:
         Require(decoded.text.toUtf8() == input, "valid UTF-8 comes back unchanged");
         break;
-    case TTextEncoding::Utf8Bom:
+    case TextEncoding::Utf8Bom:
         Require(!IsValidUtf8(input.sliced(3)) || decoded.text.toUtf8() == input.sliced(3),
                 "valid UTF-8 after the mark comes back unchanged");
         break;
-    case TTextEncoding::Utf16LE:
-    case TTextEncoding::Utf16BE:
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
         Require(decoded.text.size() >= (input.size() - 2) / 2,
                 "UTF-16 gives a character for every two bytes after the mark");
         break;
-    case TTextEncoding::Dos866:
-    case TTextEncoding::Legacy:
+    case TextEncoding::Dos866:
+    case TextEncoding::Legacy:
         Require(decoded.text.size() == input.size(), "a code page gives a character per byte");
         break;
     default:
@@ -85,8 +85,8 @@ void CheckDecoded(const QByteArray &input, const TDecodedText &decoded) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     LooksLikeDosBytes(input);
-    for (TTextKind kind : {TTextKind::Document, TTextKind::OwnFile}) {
-        const TDecodedText decoded = DecodeText(input, kind);
+    for (TextKind kind : {TextKind::Document, TextKind::OwnFile}) {
+        const DecodedText decoded = DecodeText(input, kind);
         CheckDecoded(input, decoded);
         CheckLines(decoded.text);
     }

@@ -37,14 +37,14 @@ QByteArray ReadFile(const QString &path) {
 
 // A page from the input: a new page with a piece of the input put in among its
 // lines, or the input's bytes alone.
-QByteArray PageFromBytes(TFuzzBytes &bytes) {
+QByteArray PageFromBytes(FuzzBytes &bytes) {
     const bool fromNewPage = bytes.Bit();
     const QByteArray piece = bytes.Chunk(4000);
     if (!fromNewPage)
         return piece;
     QStringList lines = NewLibraryPageLines();
     lines.insert(bytes.IntIn(0, static_cast<int>(lines.size())), Utf8Text(piece));
-    return EncodeUtf8(JoinLinesCrLf(lines), TByteOrderMark::With);
+    return EncodeUtf8(JoinLinesCrLf(lines), ByteOrderMark::With);
 }
 
 QStringList AsKeptInUtf8(const QStringList &lines) {
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const QString folder = ScratchFolder(QStringLiteral("library"));
     static const QString page = LibraryPagePath(folder);
     static const QString document = folder + QStringLiteral("written document.html");
-    TFuzzBytes bytes(data, size);
+    FuzzBytes bytes(data, size);
     const QByteArray pageBytes = PageFromBytes(bytes);
     WriteFile(page, pageBytes);
     WriteFile(document, QByteArray(bytes.IntIn(0, 5000), 'x'));

@@ -26,32 +26,32 @@ void Require(bool condition, const char *what) {
     std::abort();
 }
 
-struct TKeyName {
+struct KeyName {
     QString section;
     QString key;
 };
 
 // Names of the settings file, some in other spellings (names match without
 // regard to case).
-QList<TKeyName> KeyNames() {
+QList<KeyName> KeyNames() {
     const std::array<const char *, 5> sections = {"Main", "Title", "Stat", "MAIN", "title"};
     const std::array<const char *, 6> keys = {"Signature", "TitStr",    "FC",
                                               "Mask",      "signature", "TITSTR"};
-    QList<TKeyName> names;
+    QList<KeyName> names;
     for (const char *section : sections)
         for (const char *key : keys)
             names.append({QString::fromLatin1(section), QString::fromLatin1(key)});
     return names;
 }
 
-bool SameKey(const TKeyName &a, const TKeyName &b) {
+bool SameKey(const KeyName &a, const KeyName &b) {
     return a.section.compare(b.section, Qt::CaseInsensitive) == 0 &&
            a.key.compare(b.key, Qt::CaseInsensitive) == 0;
 }
 
-QList<std::optional<QString>> ReadAll(const TProfileFile &file, const QList<TKeyName> &names) {
+QList<std::optional<QString>> ReadAll(const ProfileFile &file, const QList<KeyName> &names) {
     QList<std::optional<QString>> values;
-    for (const TKeyName &name : names)
+    for (const KeyName &name : names)
         values.append(file.ReadValue(name.section, name.key));
     return values;
 }
@@ -62,7 +62,7 @@ std::optional<QString> AsKeptInUtf8(const std::optional<QString> &value) {
     return fuzzing::AsKeptInUtf8(*value);
 }
 
-void WriteAndCheck(TProfileFile &file, const QList<TKeyName> &names, const TKeyName &written,
+void WriteAndCheck(ProfileFile &file, const QList<KeyName> &names, const KeyName &written,
                    const QString &value) {
     const QList<std::optional<QString>> before = ReadAll(file, names);
     file.WriteString(written.section, written.key, value);
@@ -78,10 +78,10 @@ void WriteAndCheck(TProfileFile &file, const QList<TKeyName> &names, const TKeyN
     Require(ReadAll(file, names) == after, "writing back a value read changes nothing");
 }
 
-void CheckSavedFileReadsTheSame(const TProfileFile &file, const QList<TKeyName> &names) {
+void CheckSavedFileReadsTheSame(const ProfileFile &file, const QList<KeyName> &names) {
     static const QString path = ScratchFolder(QStringLiteral("profile")) + "quillmar.ini";
     file.Save(path);
-    const TProfileFile reloaded = TProfileFile::Load(path);
+    const ProfileFile reloaded = ProfileFile::Load(path);
     const QList<std::optional<QString>> before = ReadAll(file, names);
     const QList<std::optional<QString>> after = ReadAll(reloaded, names);
     for (qsizetype i = 0; i < names.size(); ++i)
@@ -91,24 +91,24 @@ void CheckSavedFileReadsTheSame(const TProfileFile &file, const QList<TKeyName> 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    static const QList<TKeyName> names = KeyNames();
-    TFuzzBytes bytes(data, size);
-    struct TEdit {
-        TKeyName name;
+    static const QList<KeyName> names = KeyNames();
+    FuzzBytes bytes(data, size);
+    struct ProfileEdit {
+        KeyName name;
         QString value;
     };
-    QList<TEdit> edits;
+    QList<ProfileEdit> edits;
     const int editCount = bytes.IntIn(0, 4);
     for (int i = 0; i < editCount; ++i) {
-        const TKeyName &name = names[bytes.IntIn(0, static_cast<int>(names.size()) - 1)];
+        const KeyName &name = names[bytes.IntIn(0, static_cast<int>(names.size()) - 1)];
         edits.append({name, Utf8Text(bytes.Chunk(40))});
     }
-    // The lines as TProfileFile::Load makes them of a file's bytes.
+    // The lines as ProfileFile::Load makes them of a file's bytes.
     const QByteArray fileBytes(reinterpret_cast<const char *>(bytes.RestData()),
                                static_cast<qsizetype>(bytes.RestSize()));
-    TProfileFile file(SplitLines(DecodeText(fileBytes, TTextKind::OwnFile).text));
+    ProfileFile file(SplitLines(DecodeText(fileBytes, TextKind::OwnFile).text));
 
-    for (const TEdit &edit : edits)
+    for (const ProfileEdit &edit : edits)
         WriteAndCheck(file, names, edit.name, edit.value);
     CheckSavedFileReadsTheSame(file, names);
     return 0;

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         input.prepend("{\\rtf1 ");
     try {
         RtfToPlainText(input);
-    } catch (const TRtfFormatError &) {
+    } catch (const RtfFormatError &) {
         // Malformed documents are expected; the loader reports them.
     }
     return 0;

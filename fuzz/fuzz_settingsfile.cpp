@@ -37,17 +37,17 @@ QByteArray ReadFile(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct TSavedFiles {
+struct SavedFiles {
     QByteArray settings;
     QByteArray changes;
-    TLoadReport report; // of the load before the save
+    LoadReport report; // of the load before the save
 };
 
 // Loads as the program starts, then saves as it closes.
-TSavedFiles LoadAndSave(const QString &folder) {
-    TConversionOptions options;
+SavedFiles LoadAndSave(const QString &folder) {
+    ConversionOptions options;
     ProgramState state;
-    TSavedFiles saved;
+    SavedFiles saved;
     MainWindowLoad(folder, options, state, saved.report);
     SettingsLoad(folder, options, saved.report);
     SettingsSave(folder, options, state, QString(), QString());
@@ -60,18 +60,18 @@ TSavedFiles LoadAndSave(const QString &folder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static const QString folder = ScratchFolder(QStringLiteral("settings"));
-    TFuzzBytes bytes(data, size);
+    FuzzBytes bytes(data, size);
     WriteFile(ChangeFilePath(folder), bytes.Chunk(300));
     WriteFile(SettingsFilePath(folder), QByteArray(reinterpret_cast<const char *>(bytes.RestData()),
                                                    static_cast<qsizetype>(bytes.RestSize())));
 
     try {
-        const TSavedFiles first = LoadAndSave(folder);
-        const TSavedFiles second = LoadAndSave(folder);
+        const SavedFiles first = LoadAndSave(folder);
+        const SavedFiles second = LoadAndSave(folder);
         Require(second.report.IsEmpty(), "what a save wrote loads without a correction");
         Require(second.settings == first.settings, "the values read back are the values saved");
         Require(second.changes == first.changes, "the pairs read back are the pairs saved");
-    } catch (const TFileError &) {
+    } catch (const FileError &) {
         // The scratch folder became unwritable; nothing to learn from this input.
     }
     return 0;

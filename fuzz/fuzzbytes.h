@@ -28,9 +28,9 @@ inline QString AsKeptInUtf8(const QString &text) {
 // Reads a fuzzer input from the front: single bits for switches, bytes for
 // small numbers and lengths, and whatever is left as the text. Reading past
 // the end gives zeros, so every input, however short, is a valid one.
-class TFuzzBytes {
+class FuzzBytes {
 public:
-    TFuzzBytes(const std::uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
+    FuzzBytes(const std::uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
 
     bool Bit() {
         if (m_bitsLeft == 0) {

@@ -10,9 +10,9 @@ namespace quillmar::fuzzing {
 
 // The recording host of the tests, with the heading dialog's answers taken
 // from the input: OK or Cancel, and which of the first 32 headings to untick.
-class TFuzzHost : public testing::TRecordingHost {
+class FuzzHost : public testing::RecordingHost {
 public:
-    void ReadAnswers(TFuzzBytes &bytes) {
+    void ReadAnswers(FuzzBytes &bytes) {
         confirmHeadings = bytes.Bit();
         m_untick = 0;
         for (int i = 0; i < 4; ++i)
@@ -20,11 +20,11 @@ public:
         titleText = bytes.ShortText(12);
     }
 
-    bool ConfirmHeadings(THeadingList &headings) override {
+    bool ConfirmHeadings(HeadingList &headings) override {
         for (qsizetype i = 0; i < headings.size() && i < 32; ++i)
             if (m_untick & (std::uint32_t(1) << i))
                 headings[i].confirmed = false;
-        return TRecordingHost::ConfirmHeadings(headings);
+        return RecordingHost::ConfirmHeadings(headings);
     }
 
 private:

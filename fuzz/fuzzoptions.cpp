@@ -14,7 +14,7 @@ namespace quillmar::fuzzing {
 
 namespace {
 
-void ReadSwitches(TFuzzBytes &bytes, TConversionOptions &o) {
+void ReadSwitches(FuzzBytes &bytes, ConversionOptions &o) {
     const std::array<bool *, 28> switches = {&o.ApplyTitle,
                                              &o.ConvertLinks,
                                              &o.DeleteHyphens,
@@ -47,7 +47,7 @@ void ReadSwitches(TFuzzBytes &bytes, TConversionOptions &o) {
         *field = bytes.Bit();
 }
 
-void ReadNumbers(TFuzzBytes &bytes, TConversionOptions &o) {
+void ReadNumbers(FuzzBytes &bytes, ConversionOptions &o) {
     o.ParType = bytes.IntIn(ParSpaceTab, ParSmartSearch);
     o.TextAlign = bytes.IntIn(-1, 2);
     o.FontSize = bytes.IntIn(0, 100);
@@ -61,14 +61,14 @@ void ReadNumbers(TFuzzBytes &bytes, TConversionOptions &o) {
     o.Output = bytes.IntIn(-1, OutputPreview);
 }
 
-void ReadMarkers(TFuzzBytes &bytes, TConversionOptions &o) {
+void ReadMarkers(FuzzBytes &bytes, ConversionOptions &o) {
     o.TitStr = bytes.ShortText(10);
     o.FirstList = bytes.ShortText(6);
     o.FirstHR = bytes.ShortText(6);
     o.ReplacePairs.clear();
     const int pairs = bytes.IntIn(0, 3);
     for (int i = 0; i < pairs; ++i) {
-        TReplacePair pair;
+        ReplacePair pair;
         pair.search = bytes.ShortText(6);
         pair.replacement = bytes.ShortText(10);
         o.ReplacePairs.append(pair);
@@ -82,8 +82,8 @@ QString TemplatePath() {
 
 } // namespace
 
-TConversionOptions OptionsFromBytes(TFuzzBytes &bytes) {
-    TConversionOptions options;
+ConversionOptions OptionsFromBytes(FuzzBytes &bytes) {
+    ConversionOptions options;
     options.CSSText = DefaultCssLines();
     ReadSwitches(bytes, options);
     ReadNumbers(bytes, options);
@@ -93,7 +93,7 @@ TConversionOptions OptionsFromBytes(TFuzzBytes &bytes) {
     return options;
 }
 
-void TemplateFromBytes(TFuzzBytes &bytes, TConversionOptions &options) {
+void TemplateFromBytes(FuzzBytes &bytes, ConversionOptions &options) {
     if (!bytes.Bit())
         return;
     QString text = bytes.ShortText(40);

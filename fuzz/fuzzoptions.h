@@ -11,10 +11,10 @@ namespace quillmar::fuzzing {
 // short marker strings and search-and-replace pairs. Output goes to the
 // clipboard or the preview (never a file), and no style sheet is loaded.
 // The template switch is left off; see TemplateFromBytes.
-TConversionOptions OptionsFromBytes(TFuzzBytes &bytes);
+ConversionOptions OptionsFromBytes(FuzzBytes &bytes);
 
 // When the input switches the template on, writes a short template (with or
 // without its marker) to a file of this process and points the options at it.
-void TemplateFromBytes(TFuzzBytes &bytes, TConversionOptions &options);
+void TemplateFromBytes(FuzzBytes &bytes, ConversionOptions &options);
 
 } // namespace quillmar::fuzzing

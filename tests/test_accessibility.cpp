@@ -6,14 +6,14 @@
 
 #include "test_mainwindow_support.h"
 
-#include "ui/aboutbox.h"
-#include "ui/clicklabel.h"
-#include "ui/headingdialog.h"
-#include "ui/optionsdialog.h"
-#include "ui/previewedit.h"
-#include "ui/readablecolors.h"
-#include "ui/statisticsdialog.h"
-#include "ui/weblinks.h"
+#include "ui/common/clicklabel.h"
+#include "ui/common/readablecolors.h"
+#include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/headingdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
+#include "ui/options/optionsdialog.h"
+#include "ui/preview/previewedit.h"
+#include "ui/preview/weblinks.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -67,13 +67,13 @@ bool IsNamed(QWidget *widget) {
     return !qobject_cast<QComboBox *>(widget) && !SpokenName(widget).trimmed().isEmpty();
 }
 
-QWidget *WindowNamed(TForm1 &window, const QString &name) {
-    if (name == QStringLiteral("TForm2"))
-        return window.OptionsDialog();
-    if (name == QStringLiteral("TForm4"))
-        return window.StatisticsDialog();
-    if (name == QStringLiteral("TForm5"))
-        return window.HeadingDialog();
+QWidget *WindowNamed(MainWindow &window, const QString &name) {
+    if (name == QStringLiteral("OptionsDialog"))
+        return window.OptionsWindow();
+    if (name == QStringLiteral("StatisticsDialog"))
+        return window.StatisticsWindow();
+    if (name == QStringLiteral("HeadingDialog"))
+        return window.HeadingWindow();
     return &window;
 }
 
@@ -88,7 +88,7 @@ private slots:
     void everyInputHasAName_data();
     void everyInputHasAName();
     void titleAccessLetterSelectsTheTitle();
-    void paragraphAccessLetterWorksAsItsClick();
+    void paragraphAccessLetterTogglesLikeTheLabel();
     void aboutLinkByKeyboard();
     void aboutLinkReadableInADarkTheme();
 };
@@ -97,14 +97,14 @@ void TestAccessibility::labelsLeadToTheirBoxes_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Save as") << "Label4"
-                             << "Edit4"
+    QTest::newRow("Save as") << "outputNameLabel"
+                             << "outputNameEdit"
                              << "Save as";
-    QTest::newRow("Title") << "Label3"
-                           << "Edit3"
+    QTest::newRow("Title") << "titleLabel"
+                           << "titleEdit"
                            << "Title";
-    QTest::newRow("Paragraph") << "Label7"
-                               << "ComboBox2"
+    QTest::newRow("Paragraph") << "paragraphRuleLabel"
+                               << "paragraphRuleBox"
                                << "Paragraph";
 }
 
@@ -112,7 +112,7 @@ void TestAccessibility::labelsLeadToTheirBoxes() {
     QFETCH(QString, label);
     QFETCH(QString, box);
     QFETCH(QString, name);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     auto *caption = fixture.window->findChild<QLabel *>(label);
     auto *input = fixture.window->findChild<QWidget *>(box);
     QVERIFY(caption && input);
@@ -125,15 +125,15 @@ void TestAccessibility::labelsLeadToTheirBoxes() {
 
 void TestAccessibility::everyInputHasAName_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << "TForm1";
-    QTest::newRow("Options") << "TForm2";
-    QTest::newRow("Statistics") << "TForm4";
-    QTest::newRow("headings") << "TForm5";
+    QTest::newRow("main window") << "MainWindow";
+    QTest::newRow("Options") << "OptionsDialog";
+    QTest::newRow("Statistics") << "StatisticsDialog";
+    QTest::newRow("headings") << "HeadingDialog";
 }
 
 void TestAccessibility::everyInputHasAName() {
     QFETCH(QString, window);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     QWidget *top = WindowNamed(*fixture.window, window);
     QStringList nameless;
     int inputs = 0;
@@ -149,52 +149,52 @@ void TestAccessibility::everyInputHasAName() {
 }
 
 void TestAccessibility::titleAccessLetterSelectsTheTitle() {
-    TWindowFixture fixture;
-    TForm1 &window = *fixture.window;
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.RichEdit1()->SetPreviewText(QStringLiteral("A title\nbody"));
-    window.RichEdit1()->setFocus();
-    QTest::keyClick(window.RichEdit1(), Qt::Key_T, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), window.Edit3());
-    QCOMPARE(window.Edit3()->selectedText(), QStringLiteral("A title"));
+    window.Preview()->SetPreviewText(QStringLiteral("A title\nbody"));
+    window.Preview()->setFocus();
+    QTest::keyEvent(QTest::Click, window.Preview(), Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), window.TitleEdit());
+    QCOMPARE(window.TitleEdit()->selectedText(), QStringLiteral("A title"));
     // Only the focus moved: the preview's text is as it was.
-    QCOMPARE(window.RichEdit1()->PreviewText(), QStringLiteral("A title\nbody"));
+    QCOMPARE(window.Preview()->PreviewText(), QStringLiteral("A title\nbody"));
 }
 
-void TestAccessibility::paragraphAccessLetterWorksAsItsClick() {
-    TWindowFixture fixture([](TConversionOptions &o) {
+void TestAccessibility::paragraphAccessLetterTogglesLikeTheLabel() {
+    WindowFixture fixture([](ConversionOptions &o) {
         o.AutoPar = false;
         o.ParType = ParSmartSearch;
     });
-    TForm1 &window = *fixture.window;
+    MainWindow &window = *fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.Edit3()->setFocus();
-    QTest::keyClick(window.Edit3(), Qt::Key_P, Qt::AltModifier);
+    window.TitleEdit()->setFocus();
+    QTest::keyEvent(QTest::Click, window.TitleEdit(), Qt::Key_P, Qt::AltModifier);
     QVERIFY(fixture.app.Options.AutoPar);
-    QVERIFY(!window.ComboBox2()->isEnabled());
-    QCOMPARE(window.ComboBox2()->currentIndex(), int(ParSpaceTab));
-    QTest::keyClick(window.Edit3(), Qt::Key_P, Qt::AltModifier);
+    QVERIFY(!window.ParagraphRuleBox()->isEnabled());
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParSpaceTab));
+    QTest::keyEvent(QTest::Click, window.TitleEdit(), Qt::Key_P, Qt::AltModifier);
     QVERIFY(!fixture.app.Options.AutoPar);
-    QVERIFY(window.ComboBox2()->isEnabled());
+    QVERIFY(window.ParagraphRuleBox()->isEnabled());
 }
 
 void TestAccessibility::aboutLinkByKeyboard() {
-    TWindowFixture fixture;
-    TAboutBox *about = fixture.window->AboutBox();
+    WindowFixture fixture;
+    AboutDialog *about = fixture.window->AboutWindow();
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about));
     // From OK, Tab reaches the link.
     QWidget *start = QApplication::focusWidget();
     QVERIFY(start);
     for (int step = 0; step < 4 && QApplication::focusWidget() != about->ProductName(); ++step)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), about->ProductName());
     QVERIFY(about->ProductName()->font().underline());
-    QTest::keyClick(about->ProductName(), Qt::Key_Return);
+    QTest::keyEvent(QTest::Click, about->ProductName(), Qt::Key_Return);
     QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{QUrl(ProductWebSite)});
     // Enter on the link opens the site, not OK as well.
     QVERIFY(about->isVisible());
-    QTest::keyClick(about->ProductName(), Qt::Key_Space);
+    QTest::keyEvent(QTest::Click, about->ProductName(), Qt::Key_Space);
     QCOMPARE(fixture.desktop.openedUrls.size(), 2);
     about->hide();
 }
@@ -206,8 +206,8 @@ void TestAccessibility::aboutLinkReadableInADarkTheme() {
     dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
     dark.setColor(QPalette::Link, QColor(0x00, 0x00, 0xC0)); // too dark for the window
     QApplication::setPalette(dark);
-    TWindowFixture fixture;
-    TAboutBox *about = fixture.window->AboutBox();
+    WindowFixture fixture;
+    AboutDialog *about = fixture.window->AboutWindow();
     const QColor link = about->ProductName()->palette().color(QPalette::WindowText);
     const double contrast = ContrastRatio(link, about->palette().color(QPalette::Window));
     QApplication::setPalette(former);

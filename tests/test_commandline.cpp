@@ -10,9 +10,9 @@ using namespace quillmar::testing;
 
 namespace {
 
-TProcessResult RunWithInput(const QStringList &arguments, const QByteArray &input,
-                            const QStringList &unset = {}, const QStringList &set = {}) {
-    TProcessSetup setup;
+ProcessResult RunWithInput(const QStringList &arguments, const QByteArray &input,
+                           const QStringList &unset = {}, const QStringList &set = {}) {
+    ProcessSetup setup;
     setup.input = input;
     setup.unsetEnvironment = unset;
     setup.setEnvironment = set;
@@ -83,7 +83,7 @@ void TestCommandLine::optionForms() {
     arguments.replaceInStrings(QStringLiteral("@in"), Path(QStringLiteral("in.txt")));
     arguments.replaceInStrings(QStringLiteral("@out"), Path(QStringLiteral("out.html")));
     arguments.replaceInStrings(QStringLiteral("@settings"), Settings());
-    const TProcessResult r = RunQuillmar(arguments);
+    const ProcessResult r = RunQuillmar(arguments);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(ReadBytes(Path(QStringLiteral("out.html"))).contains("<H1>A title</H1>"));
@@ -120,14 +120,14 @@ void TestCommandLine::usageErrorsConvertNothing() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     WriteBytes(Path(QStringLiteral("a.txt")), "Text\n");
-    const TProcessResult r = RunQuillmar(arguments, false, m_work);
+    const ProcessResult r = RunQuillmar(arguments, false, m_work);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("a.html"))));
 }
 
 void TestCommandLine::standardInputToStandardOutput() {
-    const TProcessResult r =
+    const ProcessResult r =
         RunWithInput({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
                       QStringLiteral("-")},
                      "Piped title\r\nSee https://example.org/x today\r\n");
@@ -143,10 +143,10 @@ void TestCommandLine::standardInputToStandardOutput() {
 
 void TestCommandLine::standardInputToAFileAddsALibraryRow() {
     const QString page = Path(QStringLiteral("piped.html"));
-    const TProcessResult r = RunWithInput({QStringLiteral("--convert"), QStringLiteral("-"),
-                                           QStringLiteral("--settings-dir=") + Settings(),
-                                           QStringLiteral("--output=") + page},
-                                          "{\\rtf1\\ansi Rich \\b title\\b0\\par}");
+    const ProcessResult r = RunWithInput({QStringLiteral("--convert"), QStringLiteral("-"),
+                                          QStringLiteral("--settings-dir=") + Settings(),
+                                          QStringLiteral("--output=") + page},
+                                         "{\\rtf1\\ansi Rich \\b title\\b0\\par}");
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out.trimmed(), QStringLiteral("- -> ") + page);
     QVERIFY(ReadBytes(page).contains("<H1>Rich title</H1>"));
@@ -162,7 +162,7 @@ void TestCommandLine::batchAddsOneLibraryRowPerFileInNameOrder() {
     const QStringList base = {QStringLiteral("--convert"), QStringLiteral("-q"),
                               QStringLiteral("--settings-dir"), Settings()};
     QCOMPARE(RunQuillmar(base + QStringList{Path(QStringLiteral("b.txt"))}).exitCode, 0);
-    const TProcessResult r = RunQuillmar(base + QStringList{Path(QStringLiteral("*.txt"))});
+    const ProcessResult r = RunQuillmar(base + QStringList{Path(QStringLiteral("*.txt"))});
     QCOMPARE(r.exitCode, 0);
     const QString page = QString::fromUtf8(ReadBytes(Settings() + QStringLiteral("/library.html")));
     QStringList order;
@@ -177,7 +177,7 @@ void TestCommandLine::batchReportsALibraryPageItCannotUpdate() {
     WriteBytes(Path(QStringLiteral("a.txt")), "A\n");
     WriteBytes(Path(QStringLiteral("b.txt")), "B\n");
     QVERIFY(QDir().mkpath(Settings() + QStringLiteral("/library.html")));
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
                      Path(QStringLiteral("*.txt"))});
     QCOMPARE(r.exitCode, 1);
@@ -189,7 +189,7 @@ void TestCommandLine::batchReportsALibraryPageItCannotUpdate() {
 void TestCommandLine::encodingOptionReadsEveryInputInIt() {
     // "Привет" in KOI8-R, which detection would read as the legacy code page.
     WriteBytes(Path(QStringLiteral("koi.txt")), "\xF0\xD2\xC9\xD7\xC5\xD4\n");
-    const TProcessResult r = RunQuillmar(
+    const ProcessResult r = RunQuillmar(
         {QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
          QStringLiteral("--encoding"), QStringLiteral("koi8-r"), Path(QStringLiteral("koi.txt"))});
     QCOMPARE(r.exitCode, 0);
@@ -204,7 +204,7 @@ void TestCommandLine::wildcardsInFolderNames() {
     WriteBytes(Path(QStringLiteral("books/two/in.txt")), "Two\n");
     WriteBytes(Path(QStringLiteral("books/three/other.txt")), "Three\n");
     WriteBytes(Path(QStringLiteral("other/one/in.txt")), "Other\n");
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
                      QStringLiteral("books/*/in.txt"), QStringLiteral("b?oks/t*/*.TXT")},
                     false, m_work);
@@ -220,7 +220,7 @@ void TestCommandLine::pagesOfTheBatchAreNoInputs() {
     WriteBytes(Path(QStringLiteral("notes.txt")), "Notes\n");
     WriteBytes(Path(QStringLiteral("notes.html")), "<html>an earlier page</html>");
     WriteBytes(Path(QStringLiteral("alone.html")), "<html>no text of its own</html>");
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
                      QStringLiteral("notes.*")},
                     false, m_work);
@@ -232,7 +232,7 @@ void TestCommandLine::pagesOfTheBatchAreNoInputs() {
 }
 
 void TestCommandLine::noDisplayExplainsTheHeadlessWay() {
-    const TProcessResult r =
+    const ProcessResult r =
         RunWithInput({}, {}, {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("WAYLAND_DISPLAY")},
                      {QStringLiteral("DISPLAY=")});
     QCOMPARE(r.exitCode, 2);
@@ -241,7 +241,7 @@ void TestCommandLine::noDisplayExplainsTheHeadlessWay() {
 }
 
 void TestCommandLine::helpListsEveryOption() {
-    const TProcessResult r = RunQuillmar({QStringLiteral("--help")});
+    const ProcessResult r = RunQuillmar({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
     for (const char *option :
          {"--settings-dir", "--output", "--encoding", "--style", "--lang", "--quiet", "--help",
@@ -252,7 +252,7 @@ void TestCommandLine::helpListsEveryOption() {
 void TestCommandLine::binaryFileIsConvertedWithAWarning() {
     const QString program = Path(QStringLiteral("program.bin"));
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
-    const TProcessResult r = RunQuillmar(
+    const ProcessResult r = RunQuillmar(
         {QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(), program});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err.trimmed(),
@@ -263,7 +263,7 @@ void TestCommandLine::binaryFileIsConvertedWithAWarning() {
 // A file whose name starts with "-" is a pattern after "--", not an option.
 void TestCommandLine::doubleDashEndsTheOptions() {
     WriteBytes(Path(QStringLiteral("-q.txt")), "Dashed\n");
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
                      QStringLiteral("--"), QStringLiteral("-q.txt")},
                     false, m_work);

@@ -18,8 +18,8 @@
 #include <vector>
 
 using namespace quillmar;
+using quillmar::testing::RecordingHost;
 using quillmar::testing::RunFixture;
-using quillmar::testing::TRecordingHost;
 
 namespace {
 
@@ -52,8 +52,8 @@ const QStringList DefaultClosing = {
                    "href=\"https://quillmar.org/\">Quillmar</a>.</div>"),
     QStringLiteral("</td></tr>"), QStringLiteral("</table></div></body></html>")};
 
-TConversionOptions TestOptions() {
-    TConversionOptions options;
+ConversionOptions TestOptions() {
+    ConversionOptions options;
     options.CSSText = DefaultCssLines();
     options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
     options.Output = OutputClipboard;
@@ -62,7 +62,7 @@ TConversionOptions TestOptions() {
 }
 
 // Options for tests of the paragraph rules alone: no headings, no title.
-void PlainLines(TConversionOptions &o) {
+void PlainLines(ConversionOptions &o) {
     o.AutoTit = false;
     o.ApplyTitle = false;
 }
@@ -74,54 +74,54 @@ QStringList DocumentLines(const QString &document) {
     return lines;
 }
 
-struct TRunCase {
+struct RunCase {
     const char *name;
     QString text;
     QString title;
-    std::function<void(TConversionOptions &)> setUp;
+    std::function<void(ConversionOptions &)> setUp;
     QStringList body;     // between the default head and closing
     QStringList document; // the whole document instead, when not empty
 };
 
-std::vector<TRunCase> RunCases() {
+std::vector<RunCase> RunCases() {
     const QString h = QStringLiteral("<html><head>");
     return {
         {"one line is title",
          QStringLiteral("Hello world."),
          QStringLiteral("Hello world."),
-         [](TConversionOptions &) {},
+         [](ConversionOptions &) {},
          {QStringLiteral("<H1>Hello world.</H1><p>")},
          {}},
         {"one line without title",
          QStringLiteral("Hello world."),
          QStringLiteral("Hello world."),
-         [](TConversionOptions &o) { o.ApplyTitle = false; },
+         [](ConversionOptions &o) { o.ApplyTitle = false; },
          {},
          DefaultHead(h) + QStringList{QStringLiteral("<H2>Hello world.</H2><p>")} + DefaultClosing},
         {"empty text is one empty line",
          QString(),
          QString(),
-         [](TConversionOptions &) {},
+         [](ConversionOptions &) {},
          {},
          DefaultHead(QStringLiteral("<html><head><title></title>")) + QStringList{QString()} +
              DefaultClosing},
         {"title equal to first line stands once",
          QStringLiteral("  My Title \r\nBody text."),
          QStringLiteral("My Title"),
-         [](TConversionOptions &o) { o.AutoTit = false; },
+         [](ConversionOptions &o) { o.AutoTit = false; },
          {QStringLiteral("<H1>My Title</H1><p>"), QStringLiteral("Body text.<p>")},
          {}},
         {"typed title then first line",
          QStringLiteral("My Title\r\nBody text."),
          QStringLiteral("Other"),
-         [](TConversionOptions &o) { o.AutoTit = false; },
+         [](ConversionOptions &o) { o.AutoTit = false; },
          {QStringLiteral("<H1>Other</H1><p>"), QStringLiteral("My Title"),
           QStringLiteral("Body text.<p>")},
          {}},
         {"empty title box writes no heading",
          QStringLiteral("My Title\r\nBody text."),
          QString(),
-         [](TConversionOptions &o) { o.AutoTit = false; },
+         [](ConversionOptions &o) { o.AutoTit = false; },
          {},
          DefaultHead(QStringLiteral("<html><head><title></title>")) +
              QStringList{QStringLiteral("My Title"), QStringLiteral("Body text.<p>")} +
@@ -130,7 +130,7 @@ std::vector<TRunCase> RunCases() {
          QStringLiteral("  First paragraph starts here\nand goes on.\n\tSecond "
                         "paragraph.\n  Third one\nends here."),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ParType = ParSpaceTab;
          },
@@ -144,7 +144,7 @@ std::vector<TRunCase> RunCases() {
          QStringLiteral("First paragraph\ngoes on.\n\nSecond paragraph.\n\n   "
                         "\nThird."),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ParType = ParEmptyString;
          },
@@ -156,7 +156,7 @@ std::vector<TRunCase> RunCases() {
         {"enter mode keeps one mark per blank run",
          QStringLiteral("One.\nTwo.\n\n\nThree."),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ParType = ParEnter;
          },
@@ -168,7 +168,7 @@ std::vector<TRunCase> RunCases() {
         {"leave as is wraps in PRE",
          QStringLiteral("First\n  indented\n\nLast"),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ParType = ParLeaveAsIs;
              o.CompressHTML = false;
@@ -183,7 +183,7 @@ std::vector<TRunCase> RunCases() {
          QStringLiteral("The first paragraph ends\nhere. It goes on\nuntil a full stop.\nSecond "
                         "paragraph, which\ncontinues:\n1. numbered item\nLast line without stop"),
          QString(),
-         [](TConversionOptions &o) { PlainLines(o); },
+         [](ConversionOptions &o) { PlainLines(o); },
          {},
          DefaultHead(h) +
              QStringList{
@@ -195,7 +195,7 @@ std::vector<TRunCase> RunCases() {
         {"smart search counts characters outside the basic plane",
          QStringLiteral("It ends.\n\U00010428 goes on.\nLine ends\n1\U0001F600. item"),
          QString(),
-         [](TConversionOptions &o) { PlainLines(o); },
+         [](ConversionOptions &o) { PlainLines(o); },
          {},
          DefaultHead(h) +
              QStringList{// a lower-case Deseret letter keeps the paragraph open
@@ -206,7 +206,7 @@ std::vector<TRunCase> RunCases() {
         {"compression squeezes blanks and drops blank lines",
          QStringLiteral("x\n  two  spaces") + Tab + Tab + QStringLiteral("and tabs  \n   \nend"),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ParType = ParSpaceTab;
          },
@@ -218,7 +218,7 @@ std::vector<TRunCase> RunCases() {
         {"without compression blanks stay",
          QStringLiteral("x\n  two  spaces") + Tab + QStringLiteral("tab\n   \nend"),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ParType = ParSpaceTab;
              o.CompressHTML = false;
@@ -231,7 +231,7 @@ std::vector<TRunCase> RunCases() {
         {"retained line feeds",
          QStringLiteral("Alpha\nbeta\n<b>bold</b>\n\ngamma"),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ParType = ParEmptyString;
              o.Linefeeds = true;
@@ -244,7 +244,7 @@ std::vector<TRunCase> RunCases() {
         {"empty lines as line feeds under smart search",
          QStringLiteral("One.\n\nTwo.\n\n"),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.EmtyLineAsLineFeed = true;
          },
@@ -257,7 +257,7 @@ std::vector<TRunCase> RunCases() {
          QStringLiteral("This is an exam-\nple of joining.\nA trailing -\nnext.\nx-\nend.\n"
                         "\U0001F600-\nstays.\nab\U0001F600-\njoined."),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ParType = ParSpaceTab;
              o.DeleteHyphens = true;
@@ -276,7 +276,7 @@ std::vector<TRunCase> RunCases() {
              Indent40 + QStringLiteral("Second line\n") + Indent40 +
              QStringLiteral("- Author\nBody starts."),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.AutoEp = true;
          },
@@ -290,7 +290,7 @@ std::vector<TRunCase> RunCases() {
         {"single epigraph line of blanks only",
          QStringLiteral("Intro.\n") + Indent40 + QStringLiteral("\nEnd."),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.AutoEp = true;
          },
@@ -302,7 +302,7 @@ std::vector<TRunCase> RunCases() {
         {"default pairs escape markup",
          QStringLiteral("x\nHe said \"x < y\" (c) 2024 -- done. (R)"),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ProcessTags = true;
          },
@@ -315,7 +315,7 @@ std::vector<TRunCase> RunCases() {
         {"pairs ignore case and chain",
          QStringLiteral("x\nA colour, COLOUR and Colour: a"),
          QString(),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              PlainLines(o);
              o.ProcessTags = true;
              o.ReplacePairs = {{QStringLiteral("colour"), QStringLiteral("color")},
@@ -330,7 +330,7 @@ std::vector<TRunCase> RunCases() {
         {"no alignment division",
          QStringLiteral("Hi."),
          QStringLiteral("Hi."),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              o.TextAlign = -1;
              o.SignText = false;
              o.AutoTit = false;
@@ -346,7 +346,7 @@ std::vector<TRunCase> RunCases() {
         {"external style sheet and options in the frame",
          QStringLiteral("Hi."),
          QStringLiteral("Hi."),
-         [](TConversionOptions &o) {
+         [](ConversionOptions &o) {
              o.AutoTit = false;
              o.LoadCSS = true;
              o.CSSName = QStringLiteral("site.css");
@@ -405,20 +405,20 @@ private slots:
 
 void TestConversionRun::wholeDocument_data() {
     QTest::addColumn<int>("index");
-    const std::vector<TRunCase> cases = RunCases();
+    const std::vector<RunCase> cases = RunCases();
     for (int i = 0; i < static_cast<int>(cases.size()); ++i)
         QTest::newRow(cases[static_cast<size_t>(i)].name) << i;
 }
 
 void TestConversionRun::wholeDocument() {
     QFETCH(int, index);
-    const TRunCase c = RunCases()[static_cast<size_t>(index)];
+    const RunCase c = RunCases()[static_cast<size_t>(index)];
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
     c.setUp(options);
     host.previewText = c.text;
     host.titleText = c.title;
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
 
     QStringList expected = c.document;
     if (expected.isEmpty())
@@ -478,7 +478,7 @@ void TestConversionRun::templateInsertion() {
         options.ParType = ParLeaveAsIs;
     host.previewText = QStringLiteral("Hello.\r\nWorld.");
     host.titleText = QStringLiteral("Hello.");
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
     QCOMPARE(DocumentLines(host.clipboard), expected);
 }
 
@@ -495,7 +495,7 @@ void TestConversionRun::templateWithoutMarkerEndsRunQuietly() {
     options.EnableExternal = true;
     options.ExtName = templatePath;
     host.previewText = QStringLiteral("Text.");
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::TemplateWithoutMarker);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::TemplateWithoutMarker);
     QCOMPARE(host.messages, QStringList{Messages::TemplateMarkerMissing()});
     QCOMPARE(host.optionsPages, QList<int>{5});
     QVERIFY(host.clipboard.isEmpty());
@@ -513,7 +513,7 @@ void TestConversionRun::missingTemplateIsAFileError() {
     try {
         ConversionRun(ctx);
         QFAIL("the run reported no error");
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         QCOMPARE(error.message(), options.ExtName + QStringLiteral(": ") + SystemReason(ENOENT));
     }
     QVERIFY(!run.Running);
@@ -529,7 +529,7 @@ void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
     host.previewText = QStringLiteral("Hello.");
     host.titleText = QStringLiteral("Hello.");
     host.outputFileName = path;
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
     QCOMPARE(host.written, QStringList{path});
     QCOMPARE(host.shellOpened, QStringList{path});
     QCOMPARE(host.libraryRows, QStringList{path});
@@ -544,7 +544,7 @@ void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
     options.Library = false;
     host.shellOpened.clear();
     host.libraryRows.clear();
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
     QVERIFY(host.shellOpened.isEmpty());
     QVERIFY(host.libraryRows.isEmpty());
 }
@@ -564,7 +564,7 @@ void TestConversionRun::unwritableFileFailsAtDeliveryAfterCounting() {
     try {
         ConversionRun(ctx);
         QFAIL("the run reported no error");
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         QCOMPARE(error.path(), path);
     }
     QCOMPARE(host.countedDocuments, QList<int>{2});
@@ -577,7 +577,7 @@ void TestConversionRun::unwritableFileFailsAtDeliveryAfterCounting() {
 
     // The next run starts afresh.
     host.outputFileName = dir.filePath(QStringLiteral("out.html"));
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
     QVERIFY(QFile::exists(host.outputFileName));
 }
 
@@ -601,7 +601,7 @@ void TestConversionRun::pageGoesWhereTheRunBeganForIt() {
             options.Output = OutputClipboard;
         }
     };
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
     QVERIFY(!QFile::exists(later));
     QVERIFY(host.clipboard.isEmpty());
     QCOMPARE(host.shellOpened, QStringList{path});
@@ -620,14 +620,14 @@ void TestConversionRun::previewAndNoTargetDelivery() {
     options.Output = OutputPreview;
     host.previewText = QStringLiteral("Hello.");
     host.titleText = QStringLiteral("Hello.");
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
     QVERIFY(
         host.replacedPreview.startsWith(QStringLiteral("<html><head><title>Hello.</title>\r\n")));
     QVERIFY(host.clipboard.isEmpty());
 
     options.Output = -1;
     host.replacedPreview.clear();
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
     QVERIFY(host.replacedPreview.isEmpty());
     QVERIFY(host.clipboard.isEmpty());
     QCOMPARE(host.messages.size(), 2);
@@ -653,7 +653,7 @@ void TestConversionRun::headingDialogCancelEndsRunWithoutOutput() {
     auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = QStringLiteral("TITLE\n\nSome text.\n\nCHAPTER ONE\n\nMore.");
     host.confirmHeadings = false;
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::HeadingsNotConfirmed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::HeadingsNotConfirmed);
     QCOMPARE(host.confirmCalls, 1);
     QCOMPARE(host.headingsShown.size(), 3); // TITLE, the line between blanks, CHAPTER ONE
     QVERIFY(host.clipboard.isEmpty());
@@ -677,7 +677,7 @@ void TestConversionRun::escapeShortensButDeliversAndCounts() {
         if (percent == 10)
             run.CancelRequested = true;
     };
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
     const QStringList lines = DocumentLines(host.clipboard);
     const qsizetype pre = lines.indexOf(QStringLiteral("<PRE>"));
     const qsizetype endPre = lines.indexOf(QStringLiteral("</PRE>"));
@@ -748,10 +748,10 @@ void TestConversionRun::secondRunCannotStartInsideTheFirst() {
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = QStringLiteral("a\nb\nc");
-    QList<TRunOutcome> inner;
+    QList<RunOutcome> inner;
     host.onStep = [&](int) { inner.append(ConversionRun(ctx)); };
-    QCOMPARE(ConversionRun(ctx), TRunOutcome::Completed);
-    QCOMPARE(inner, (QList<TRunOutcome>{TRunOutcome::AlreadyRunning, TRunOutcome::AlreadyRunning}));
+    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    QCOMPARE(inner, (QList<RunOutcome>{RunOutcome::AlreadyRunning, RunOutcome::AlreadyRunning}));
     QCOMPARE(host.messages.size(), 1);
     QVERIFY(!run.Running);
 }

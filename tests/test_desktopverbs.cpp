@@ -78,11 +78,11 @@ bool IsExecutable(const QString &path) {
 }
 
 // Restores an environment variable when the test ends.
-class TEnvironmentGuard {
+class EnvironmentGuard {
 public:
-    explicit TEnvironmentGuard(const char *name)
+    explicit EnvironmentGuard(const char *name)
         : m_name(name), m_was(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name)) {}
-    ~TEnvironmentGuard() {
+    ~EnvironmentGuard() {
         if (m_was)
             qputenv(m_name, m_value);
         else
@@ -96,8 +96,8 @@ private:
 };
 
 // The flags of a save, ticked by extension.
-TConversionOptions Ticked(const QStringList &extensions) {
-    TConversionOptions options;
+ConversionOptions Ticked(const QStringList &extensions) {
+    ConversionOptions options;
     for (int i = 0; i < ContextMenuExtensionCount; ++i)
         options.ContextMenu[i] = extensions.contains(ContextMenuExtensions[i]);
     return options;
@@ -111,19 +111,20 @@ void WriteRecorder(const QString &recorder, const QString &record) {
         QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
-struct TRun {
+struct CommandRun {
     int exitCode = -1;
     QString output;
 };
 
-TRun Run(const QString &program, const QStringList &arguments, const QString &folder = QString(),
-         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
+CommandRun Run(const QString &program, const QStringList &arguments,
+               const QString &folder = QString(),
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    TRun run;
+    CommandRun run;
     if (!process.waitForFinished(60000))
         return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -142,7 +143,7 @@ private:
     QString m_programFolder;
     QString m_executable;
 
-    TDesktopContextMenuVerbs Verbs() const { return {m_executable, m_dataHome}; }
+    DesktopContextMenuVerbs Verbs() const { return {m_executable, m_dataHome}; }
     QString DataFile(const QString &relative) const { return m_dataHome + u'/' + relative; }
     // Where older versions put the verb: an application entry.
     QString EntryPath(const QString &name) const {
@@ -232,7 +233,7 @@ void TestDesktopVerbs::tickingWritesTheActionsOfTheFileType() {
     QFETCH(QString, extension);
     QFETCH(QString, entry);
     QFETCH(QString, fileType);
-    TDesktopContextMenuVerbs verbs = Verbs();
+    DesktopContextMenuVerbs verbs = Verbs();
     QVERIFY(!verbs.VerbRegistered(extension));
     verbs.RegisterVerb(extension);
     QVERIFY(verbs.VerbRegistered(extension));
@@ -262,7 +263,7 @@ void TestDesktopVerbs::tickingWritesTheActionsOfTheFileType() {
 }
 
 void TestDesktopVerbs::extensionsOfOneTypeShareTheVerb() {
-    TDesktopContextMenuVerbs verbs = Verbs();
+    DesktopContextMenuVerbs verbs = Verbs();
     verbs.RegisterVerb(QStringLiteral(".asc"));
     QVERIFY(verbs.VerbRegistered(QStringLiteral(".txt")));
     QCOMPARE(EntriesIn(m_dataHome), Sorted(TypeFiles(TextPlainEntry) << NautilusScript));
@@ -287,7 +288,7 @@ void TestDesktopVerbs::saveInFixedOrderDecidesSharedVerb_data() {
 void TestDesktopVerbs::saveInFixedOrderDecidesSharedVerb() {
     QFETCH(QStringList, ticked);
     QFETCH(QStringList, entries);
-    TDesktopContextMenuVerbs verbs = Verbs();
+    DesktopContextMenuVerbs verbs = Verbs();
     // Start from the opposite state so that each save has something to change.
     for (const QString &extension : ContextMenuExtensions) {
         if (!ticked.contains(extension))
@@ -310,10 +311,10 @@ void TestDesktopVerbs::saveInFixedOrderDecidesSharedVerb() {
                                                                false,
                                                                false,
                                                                false};
-    TConversionOptions loaded;
+    ConversionOptions loaded;
     for (int i = 0; i < ContextMenuExtensionCount; ++i)
         loaded.ContextMenu[i] = !expected[i];
-    TLoadReport report;
+    LoadReport report;
     SettingsLoad(m_programFolder, loaded, report, &verbs);
     QCOMPARE(loaded.ContextMenu, expected);
 }
@@ -334,7 +335,7 @@ void TestDesktopVerbs::extensionWithoutTypeIsNeverRegistered() {
     WriteAll(DataFile(QStringLiteral("kio/servicemenus/quillmar-convert-.desktop")),
              "[Desktop Entry]\n");
     const QStringList before = EntriesIn(m_dataHome);
-    TDesktopContextMenuVerbs verbs = Verbs();
+    DesktopContextMenuVerbs verbs = Verbs();
     QCOMPARE(verbs.FileTypeOf(extension), QString());
     QVERIFY(!verbs.VerbRegistered(extension));
     verbs.RegisterVerb(extension);
@@ -355,9 +356,9 @@ void TestDesktopVerbs::handWrittenFileLoadsAsRegistered() {
     QFETCH(QString, file);
     const QByteArray handWritten = "[Desktop Entry]\nType=Application\nName=Mine\n";
     WriteAll(DataFile(file), handWritten);
-    TDesktopContextMenuVerbs verbs = Verbs();
-    TConversionOptions options;
-    TLoadReport report;
+    DesktopContextMenuVerbs verbs = Verbs();
+    ConversionOptions options;
+    LoadReport report;
     SettingsLoad(m_programFolder, options, report, &verbs);
     QVERIFY(options.ContextMenu[0]);
     QVERIFY(options.ContextMenu[3]);
@@ -370,7 +371,7 @@ void TestDesktopVerbs::registeringRewritesWithTheCurrentExecutable() {
     for (const QString &file : files)
         WriteAll(DataFile(file), "[Desktop Entry]\nName=Old\nExec=/old/place/quillmar\n");
     WriteAll(DataFile(NautilusScript), NautilusScriptText("/old/place/quillmar", {"text/plain"}));
-    TDesktopContextMenuVerbs(QStringLiteral("/moved/once/quillmar"), m_dataHome)
+    DesktopContextMenuVerbs(QStringLiteral("/moved/once/quillmar"), m_dataHome)
         .RegisterVerb(QStringLiteral(".txt"));
     Verbs().RegisterVerb(QStringLiteral(".txt"));
     const QString exec = u'"' + m_executable + u'"';
@@ -387,7 +388,7 @@ void TestDesktopVerbs::registeringReplacesTheOlderApplicationEntry() {
     WriteAll(EntryPath(TextPlainEntry), "[Desktop Entry]\nType=Application\nName=Convert to html\n"
                                         "Exec=quillmar %f\nMimeType=text/plain;\n");
     WriteAll(EntryPath(QStringLiteral("someone-else.desktop")), "[Desktop Entry]\nName=Other\n");
-    TDesktopContextMenuVerbs verbs = Verbs();
+    DesktopContextMenuVerbs verbs = Verbs();
     verbs.RegisterVerb(QStringLiteral(".asc"));
     QCOMPARE(EntriesIn(m_dataHome),
              Sorted(TypeFiles(TextPlainEntry)
@@ -400,7 +401,7 @@ void TestDesktopVerbs::unregisteringRemovesTheActions() {
     WriteAll(DataFile(other), "[Desktop Entry]\nType=Application\nName=Other\nExec=other\n");
     WriteAll(DataFile(otherAction), "[Desktop Entry]\nType=Service\n");
     WriteAll(EntryPath(TextPlainEntry), "[Desktop Entry]\nName=Hand-made, no Exec\n");
-    TDesktopContextMenuVerbs verbs = Verbs();
+    DesktopContextMenuVerbs verbs = Verbs();
     verbs.RegisterVerb(QStringLiteral(".rtf"));
     verbs.RegisterVerb(QStringLiteral(".txt"));
     QCOMPARE(NautilusScriptTypes(ReadAll(DataFile(NautilusScript))),
@@ -427,7 +428,7 @@ void TestDesktopVerbs::unwritableFolderIsSkippedSilently() {
     // A plain file where the data folder should be: nothing can be written
     // below it, whoever runs the test.
     WriteAll(m_dataHome, "not a folder");
-    TDesktopContextMenuVerbs verbs = Verbs();
+    DesktopContextMenuVerbs verbs = Verbs();
     verbs.RegisterVerb(QStringLiteral(".txt"));
     QVERIFY(!verbs.VerbRegistered(QStringLiteral(".txt")));
     verbs.UnregisterVerb(QStringLiteral(".txt"));
@@ -435,9 +436,9 @@ void TestDesktopVerbs::unwritableFolderIsSkippedSilently() {
 }
 
 void TestDesktopVerbs::runningProgramUsesItsExecutableAndDataHome() {
-    TEnvironmentGuard guard("XDG_DATA_HOME");
+    EnvironmentGuard guard("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", m_dataHome.toUtf8());
-    TDesktopContextMenuVerbs verbs = TDesktopContextMenuVerbs::ForRunningProgram();
+    DesktopContextMenuVerbs verbs = DesktopContextMenuVerbs::ForRunningProgram();
     verbs.RegisterVerb(QStringLiteral(".txt"));
     QCOMPARE(
         KeyValue(ReadAll(DataFile(QStringLiteral("kio/servicemenus/") + TextPlainEntry)), "Exec"),
@@ -455,8 +456,8 @@ void TestDesktopVerbs::userDataHome_data() {
 void TestDesktopVerbs::userDataHome() {
     QFETCH(QByteArray, configured);
     QFETCH(QString, underHome);
-    TEnvironmentGuard dataGuard("XDG_DATA_HOME");
-    TEnvironmentGuard homeGuard("HOME");
+    EnvironmentGuard dataGuard("XDG_DATA_HOME");
+    EnvironmentGuard homeGuard("HOME");
     qputenv("HOME", m_dir->path().toUtf8());
     if (configured.isEmpty())
         qunsetenv("XDG_DATA_HOME");
@@ -491,7 +492,7 @@ void TestDesktopVerbs::execLineQuotesThePath_data() {
 void TestDesktopVerbs::execLineQuotesThePath() {
     QFETCH(QString, executable);
     QFETCH(QString, execValue);
-    TDesktopContextMenuVerbs(executable, m_dataHome).RegisterVerb(QStringLiteral(".txt"));
+    DesktopContextMenuVerbs(executable, m_dataHome).RegisterVerb(QStringLiteral(".txt"));
     const QStringList files = TypeFiles(TextPlainEntry);
     QCOMPARE(KeyValue(ReadAll(DataFile(files[0])), "Exec"), execValue + QStringLiteral(" %f"));
     QCOMPARE(KeyValue(ReadAll(DataFile(files[1])), "Exec"), execValue + QStringLiteral(" %f"));
@@ -506,7 +507,7 @@ void TestDesktopVerbs::execLineQuotesThePath() {
     const QString entry = m_dir->filePath(QStringLiteral("check.desktop"));
     WriteAll(entry, "[Desktop Entry]\nType=Application\nName=Check\nExec=" +
                         KeyValue(ReadAll(DataFile(files[1])), "Exec").toUtf8() + "\n");
-    const TRun validation = Run(validator, {entry});
+    const CommandRun validation = Run(validator, {entry});
     QVERIFY2(validation.exitCode == 0 && validation.output.isEmpty(),
              qPrintable(validation.output));
 }
@@ -527,13 +528,13 @@ void TestDesktopVerbs::desktopLaunchesTheExecutableWithTheFile() {
     const QString document = m_dir->filePath(QStringLiteral("my notes.txt"));
     WriteRecorder(recorder, record);
     WriteAll(document, "text\n");
-    TDesktopContextMenuVerbs(recorder, m_dataHome).RegisterVerb(QStringLiteral(".txt"));
+    DesktopContextMenuVerbs(recorder, m_dataHome).RegisterVerb(QStringLiteral(".txt"));
 
     const QString exec =
         KeyValue(ReadAll(DataFile(QStringLiteral("kio/servicemenus/") + TextPlainEntry)), "Exec");
     const QString entry = m_dir->filePath(QStringLiteral("launch.desktop"));
     WriteAll(entry, "[Desktop Entry]\nType=Application\nName=Launch\nExec=" + exec.toUtf8() + "\n");
-    const TRun launch = Run(gio, {QStringLiteral("launch"), entry, document});
+    const CommandRun launch = Run(gio, {QStringLiteral("launch"), entry, document});
     QVERIFY2(launch.exitCode == 0, qPrintable(launch.output));
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(ReadAll(record)), document + u'\n', 30000);
 }
@@ -545,16 +546,16 @@ void TestDesktopVerbs::nautilusScriptConvertsOnlyTickedTypes() {
     const QString recorder = m_dir->filePath(QStringLiteral("it's a recorder"));
     const QString record = m_dir->filePath(QStringLiteral("record.txt"));
     WriteRecorder(recorder, record);
-    TDesktopContextMenuVerbs verbs(recorder, m_dataHome);
+    DesktopContextMenuVerbs verbs(recorder, m_dataHome);
     verbs.RegisterVerb(QStringLiteral(".txt"));
     verbs.RegisterVerb(QStringLiteral(".rtf"));
     const QString folder = m_dir->filePath(QStringLiteral("documents"));
     QVERIFY(QDir().mkpath(folder));
-    const TRun run = Run(DataFile(NautilusScript),
-                         {QStringLiteral("notes.txt"), QStringLiteral("STORY.RTF"),
-                          QStringLiteral("picture.png"), QStringLiteral("-q.asc"),
-                          folder + QStringLiteral("/abs path.Txt"), QStringLiteral("txt")},
-                         folder);
+    const CommandRun run = Run(DataFile(NautilusScript),
+                               {QStringLiteral("notes.txt"), QStringLiteral("STORY.RTF"),
+                                QStringLiteral("picture.png"), QStringLiteral("-q.asc"),
+                                folder + QStringLiteral("/abs path.Txt"), QStringLiteral("txt")},
+                               folder);
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QCOMPARE(QString::fromUtf8(ReadAll(record)).split(u'\n', Qt::SkipEmptyParts),
              (QStringList{"./notes.txt", "./STORY.RTF", "./-q.asc", folder + "/abs path.Txt"}));
@@ -585,7 +586,7 @@ void TestDesktopVerbs::defaultApplicationStaysUnchanged() {
     };
     QVERIFY(QDir().mkpath(m_dataHome + QStringLiteral("/applications")));
     const QString before = defaultApplication();
-    TDesktopContextMenuVerbs verbs = Verbs();
+    DesktopContextMenuVerbs verbs = Verbs();
     verbs.RegisterVerb(QStringLiteral(".txt"));
     QCOMPARE(defaultApplication(), before);
     QVERIFY2(!before.contains(QStringLiteral("quillmar")), qPrintable(before));

@@ -170,7 +170,7 @@ void TestFileLoading::plainTextIsDecoded() {
     QFETCH(QString, text);
     QFETCH(QStringList, warnings);
     const QString path = Write(QStringLiteral("decoded.txt"), bytes);
-    const TLoadedDocument document = LoadDocument(path, TDosTest::On);
+    const LoadedDocument document = LoadDocument(path, DosTest::On);
     QCOMPARE(document.text.size(), text.size());
     QVERIFY(document.text == text);
     for (QString &warning : warnings)
@@ -261,7 +261,7 @@ void TestFileLoading::malformedRtfReadsAsPlainText() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     const QString path = Write(name, bytes);
-    const TLoadedDocument document = LoadDocument(path, TDosTest::On);
+    const LoadedDocument document = LoadDocument(path, DosTest::On);
     QCOMPARE(document.text, QString::fromUtf8(bytes));
     QVERIFY(document.formats.isEmpty());
 }
@@ -272,12 +272,12 @@ void TestFileLoading::missingFileNamesTheFile() {
         try {
             load(path);
             QFAIL("a missing file was loaded");
-        } catch (const TFileError &error) {
+        } catch (const FileError &error) {
             QCOMPARE(error.path(), path);
             QVERIFY(!error.reason().isEmpty());
         }
     }
-    QVERIFY_THROWS_EXCEPTION(TFileError, LooksLikeDosText(path));
+    QVERIFY_THROWS_EXCEPTION(FileError, LooksLikeDosText(path));
 }
 
 int main(int argc, char *argv[]) {

@@ -49,7 +49,7 @@ void TestFuzzRegressions::profileValueSurvivesBeingWrittenBack() {
     QFETCH(QString, storedLine);
     QFETCH(QString, expected);
     const QString key = storedLine.left(storedLine.indexOf(u'='));
-    TProfileFile file({QStringLiteral("[Main]"), storedLine});
+    ProfileFile file({QStringLiteral("[Main]"), storedLine});
     const std::optional<QString> read = file.ReadValue(QStringLiteral("Main"), key);
     QCOMPARE(read, std::optional<QString>(expected));
     file.WriteValue(QStringLiteral("Main"), key, *read);
@@ -66,9 +66,9 @@ void TestFuzzRegressions::quotedSettingSurvivesSaveAndLoad() {
     ini.close();
 
     for (int round = 1; round <= 2; ++round) {
-        TConversionOptions options;
+        ConversionOptions options;
         ProgramState state;
-        TLoadReport report;
+        LoadReport report;
         MainWindowLoad(folder, options, state, report);
         SettingsLoad(folder, options, report);
         QVERIFY2(report.IsEmpty(), qPrintable(report.Texts().join(u'\n')));
@@ -87,7 +87,7 @@ void TestFuzzRegressions::characterAfterTheMarkIsKept_data() {
 // The byte-order mark opens the file; a U+FEFF after it belongs to the text.
 void TestFuzzRegressions::characterAfterTheMarkIsKept() {
     QFETCH(QByteArray, bytes);
-    for (TTextKind kind : {TTextKind::Document, TTextKind::OwnFile})
+    for (TextKind kind : {TextKind::Document, TextKind::OwnFile})
         QCOMPARE(DecodeText(bytes, kind).text, QStringLiteral("\uFEFFx"));
 }
 
@@ -100,8 +100,8 @@ void TestFuzzRegressions::libraryRowsLeaveTheFirstLineAlone() {
     const QString document = dir.filePath(QStringLiteral("document.html"));
     QStringList lines = NewLibraryPageLines();
     lines.first().prepend(QStringLiteral("\uFEFF\uFEFF"));
-    WriteTextLines(page, lines, TByteOrderMark::With);
-    WriteTextLines(document, {QStringLiteral("<html></html>")}, TByteOrderMark::With);
+    WriteTextLines(page, lines, ByteOrderMark::With);
+    WriteTextLines(document, {QStringLiteral("<html></html>")}, ByteOrderMark::With);
 
     for (int row = 1; row <= 2; ++row) {
         QVERIFY(AddLibraryRow(page, document, QStringLiteral("Title"),

@@ -17,8 +17,8 @@
 
 namespace {
 
+using quillmar::testing::ProcessResult;
 using quillmar::testing::RunQuillmar;
-using quillmar::testing::TProcessResult;
 
 const QString DataFolder = QStringLiteral(QUILLMAR_TEST_DATA "/");
 const QString GoldenFolder = QStringLiteral(QUILLMAR_TEST_DATA "/golden/");
@@ -170,7 +170,7 @@ void TestGoldenPages::pageUnchanged() {
     QVERIFY(QFile::copy(DataFolder + source, input));
     QVERIFY(WriteAll(folder.filePath(QStringLiteral("quillmar.ini")), ProfileSettings(profile)));
 
-    const TProcessResult result =
+    const ProcessResult result =
         RunQuillmar(QStringList{QStringLiteral("--convert"), QStringLiteral("--settings-dir"),
                                 folder.path(), QStringLiteral("-o"), output} +
                     extra + QStringList{input});

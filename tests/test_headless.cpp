@@ -79,7 +79,7 @@ void TestHeadless::init() {
 
 void TestHeadless::convertsOneLineTextToWholeDocument() {
     WriteBytes(Path(QStringLiteral("one.txt")), "Just one line.\n");
-    const TProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("one.txt"))}));
+    const ProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("one.txt"))}));
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, Path(QStringLiteral("one.txt")) + QStringLiteral(" -> ") +
                         Path(QStringLiteral("one.html")) + u'\n');
@@ -120,7 +120,7 @@ void TestHeadless::convertsParagraphsWithDefaults() {
                "A Short Story\r\n\r\nIt began on a Monday. Nobody\r\nnoticed it.\r\nThen came "
                "the rain,\r\nand the wind.\r\n-----\r\nSee http://example.org/rain. for more.\r\n"
                "The end <b>is</b> near\r\n");
-    const TProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("story.txt"))}));
+    const ProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("story.txt"))}));
     QCOMPARE(r.exitCode, 0);
     const QStringList expected = {
         QStringLiteral("<H1>A Short Story</H1><p>"),
@@ -139,7 +139,7 @@ void TestHeadless::patternConvertsEveryMatchInNameOrder() {
     QDir(m_dir.path()).mkpath(QStringLiteral("many"));
     for (const char *name : {"b.txt", "a.txt", "c.text", "d.txt"})
         WriteBytes(Path(QStringLiteral("many/") + QLatin1String(name)), "Text.\n");
-    const TProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("many/?.txt"))}));
+    const ProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("many/?.txt"))}));
     QCOMPARE(r.exitCode, 0);
     QStringList expected;
     for (const char *base : {"a", "b", "d"})
@@ -166,14 +166,14 @@ void TestHeadless::outputNamesReplaceTheExtension() {
     QFETCH(QString, output);
     QDir(m_dir.path()).mkpath(QStringLiteral("dir.d"));
     WriteBytes(Path(source), "Text.\n");
-    const TProcessResult r = RunQuillmar(Convert({Path(source)}));
+    const ProcessResult r = RunQuillmar(Convert({Path(source)}));
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(QFile::exists(Path(output)), qPrintable(r.out + r.err));
 }
 
 void TestHeadless::outputOptionAndStandardOutput() {
     WriteBytes(Path(QStringLiteral("in.txt")), "Hello.\n");
-    TProcessResult r =
+    ProcessResult r =
         RunQuillmar(Convert({QStringLiteral("-o"), Path(QStringLiteral("elsewhere.html")),
                              Path(QStringLiteral("in.txt"))}));
     QCOMPARE(r.exitCode, 0);
@@ -195,7 +195,7 @@ void TestHeadless::outputOptionAndStandardOutput() {
 
 void TestHeadless::quietPrintsNothing() {
     WriteBytes(Path(QStringLiteral("q.txt")), "Quiet.\n");
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar(Convert({QStringLiteral("-q"), Path(QStringLiteral("q.txt"))}));
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.isEmpty());
@@ -222,7 +222,7 @@ void TestHeadless::usageErrors_data() {
 void TestHeadless::usageErrors() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, stderrHolds);
-    const TProcessResult r = RunQuillmar(arguments);
+    const ProcessResult r = RunQuillmar(arguments);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(stderrHolds), qPrintable(r.err));
 }
@@ -264,7 +264,7 @@ void TestHeadless::badInputIsReportedAndOthersStillConverted() {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                           QFileDevice::ReadOther | QFileDevice::ExeOther);
 
-    const TProcessResult r = RunQuillmar(Convert({bad, good}), true);
+    const ProcessResult r = RunQuillmar(Convert({bad, good}), true);
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(r.exitCode, 1);
@@ -282,7 +282,7 @@ void TestHeadless::templateWithoutMarkerFailsTheFile() {
                "[Main]\r\nEnableExternal=1\r\nExtName=" + templatePath.toUtf8() + "\r\n");
     WriteBytes(Path(QStringLiteral("t.txt")), "Text.\n");
     WriteBytes(Path(QStringLiteral("t.html")), "old");
-    const TProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("t.txt"))}));
+    const ProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("t.txt"))}));
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(templatePath), qPrintable(r.err));
     QVERIFY2(r.err.contains(QStringLiteral("<!--Here!-->")), qPrintable(r.err));
@@ -292,7 +292,7 @@ void TestHeadless::templateWithoutMarkerFailsTheFile() {
 void TestHeadless::missingSettingsFolderIsCreated() {
     WriteBytes(Path(QStringLiteral("fresh.txt")), "A line.\n");
     const QString settings = Path(QStringLiteral("new/settings"));
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), settings,
                      QStringLiteral("-q"), Path(QStringLiteral("fresh.txt"))});
     QCOMPARE(r.exitCode, 0);

@@ -17,18 +17,18 @@ namespace {
 const QStringList KeptFiles{QStringLiteral("change.ini"), QStringLiteral("default.css"),
                             QStringLiteral("library.html")};
 
-struct TRun {
+struct CommandRun {
     int exitCode = -1;
     QString output;
 };
 
-TRun Run(const QString &program, const QStringList &arguments,
-         const QProcessEnvironment &environment) {
+CommandRun Run(const QString &program, const QStringList &arguments,
+               const QProcessEnvironment &environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    TRun run;
+    CommandRun run;
     if (!process.waitForFinished(180000))
         return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -102,10 +102,10 @@ private slots:
 void TestInstall::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_prefix = m_dir.filePath(QStringLiteral("prefix"));
-    const TRun install = Run(QStringLiteral(QUILLMAR_CMAKE),
-                             {QStringLiteral("--install"), QStringLiteral(QUILLMAR_BUILD_DIR),
-                              QStringLiteral("--prefix"), m_prefix},
-                             QProcessEnvironment::systemEnvironment());
+    const CommandRun install = Run(QStringLiteral(QUILLMAR_CMAKE),
+                                   {QStringLiteral("--install"), QStringLiteral(QUILLMAR_BUILD_DIR),
+                                    QStringLiteral("--prefix"), m_prefix},
+                                   QProcessEnvironment::systemEnvironment());
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     QVERIFY(QFileInfo(Installed(QStringLiteral("bin/quillmar"))).isExecutable());
     QVERIFY(QFileInfo(Installed(QStringLiteral("share/quillmar"))).isDir());
@@ -158,7 +158,7 @@ void TestInstall::installedProgramKeepsFilesPerUser() {
     QStringList arguments{QStringLiteral("--convert"), QStringLiteral("--quiet")};
     if (settingsDirSet)
         arguments << QStringLiteral("--settings-dir") << settings;
-    const TRun conversion = Run(program, arguments << document, environment);
+    const CommandRun conversion = Run(program, arguments << document, environment);
     QVERIFY2(conversion.exitCode == 0, qPrintable(conversion.output));
 
     const QByteArray html = ReadAll(run.filePath(QStringLiteral("notes.html")));
@@ -201,7 +201,7 @@ void TestInstall::launcherPassesValidation() {
         QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
         QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
-    const TRun validation =
+    const CommandRun validation =
         Run(validator, {Installed(QStringLiteral("share/applications/quillmar.desktop"))},
             QProcessEnvironment::systemEnvironment());
     QVERIFY2(validation.exitCode == 0 && validation.output.isEmpty(),

@@ -11,15 +11,15 @@
 #include "localization/languagemodule.h"
 #include "localization/languages.h"
 #include "localization/qttranslation.h"
-#include "ui/aboutbox.h"
-#include "ui/clicklabel.h"
-#include "ui/commands.h"
-#include "ui/filedialogs.h"
-#include "ui/headingdialog.h"
-#include "ui/hintdisplay.h"
-#include "ui/optionsdialog.h"
-#include "ui/previewedit.h"
-#include "ui/statisticsdialog.h"
+#include "ui/common/clicklabel.h"
+#include "ui/common/filedialogs.h"
+#include "ui/common/hintdisplay.h"
+#include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/headingdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
+#include "ui/mainwindow/commands.h"
+#include "ui/options/optionsdialog.h"
+#include "ui/preview/previewedit.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -61,29 +61,30 @@ void LookForModulesIn(const QString &folder) {
 }
 
 // One text of the interface: its translation context and English source.
-struct TText {
+struct InterfaceText {
     const char *context;
     const char *source;
 };
 
-const TText TitleLabel{"quillmar::TForm1", "&Title"};
-const TText TitleBoxHint{"quillmar::TForm1", "Current title"};
-const TText ConvertCommand{"TForm1", "Con&vert"};
-const TText EnterRule{"TForm1", "Enter"};
-const TText OptionsCaption{"quillmar::TForm2", "Options"};
-const TText ProcessLinksBox{"quillmar::TForm2", "Process links"};
-const TText PathsPage{"quillmar::TForm2", "Paths and names"};
-const TText StatisticsCaption{"quillmar::TForm4", "Statistics"};
-const TText HeadingsCaption{"quillmar::TForm5", "Confirm found headings"};
-const TText AboutCaption{"quillmar::TAboutBox", "About"};
-const TText AboutLicence{"quillmar::TAboutBox",
-                         "Free software under the GNU General Public License, version 3 or later."};
-const TText NoClipboardText{"Messages", "There is no text in the clipboard"};
-const TText OpenDialogCaption{"QFileDialog", "Open *.txt file"};
+const InterfaceText TitleLabel{"quillmar::MainWindow", "&Title"};
+const InterfaceText TitleBoxHint{"quillmar::MainWindow", "Current title"};
+const InterfaceText ConvertCommand{"MainWindow", "Con&vert"};
+const InterfaceText EnterRule{"MainWindow", "Enter"};
+const InterfaceText OptionsCaption{"quillmar::OptionsDialog", "Options"};
+const InterfaceText ProcessLinksBox{"quillmar::OptionsDialog", "Process links"};
+const InterfaceText PathsPage{"quillmar::OptionsDialog", "Paths and names"};
+const InterfaceText StatisticsCaption{"quillmar::StatisticsDialog", "Statistics"};
+const InterfaceText HeadingsCaption{"quillmar::HeadingDialog", "Confirm found headings"};
+const InterfaceText AboutCaption{"quillmar::AboutDialog", "About"};
+const InterfaceText AboutLicence{
+    "quillmar::AboutDialog",
+    "Free software under the GNU General Public License, version 3 or later."};
+const InterfaceText NoClipboardText{"Messages", "There is no text in the clipboard"};
+const InterfaceText OpenDialogCaption{"QFileDialog", "Open *.txt file"};
 
 // A text as a built module gives it: the module's translation, or the English
 // source for the built-in texts (no abbreviation).
-QString Expected(const QString &abbreviation, const TText &text) {
+QString Expected(const QString &abbreviation, const InterfaceText &text) {
     if (abbreviation.isEmpty())
         return QString::fromUtf8(text.source);
     QTranslator module;
@@ -100,9 +101,9 @@ QString SettingsText(const QString &programFolder) {
 
 // A main window over a fresh program folder whose settings file holds `clang`
 // (none when null), loaded the way the program starts.
-class TStartedWindow {
+class StartedWindow {
 public:
-    explicit TStartedWindow(const QString &clang = QString()) {
+    explicit StartedWindow(const QString &clang = QString()) {
         app.ProgramFolder = folder.path() + u'/';
         if (!clang.isNull()) {
             QFile settings(app.ProgramFolder + QStringLiteral("quillmar.ini"));
@@ -111,17 +112,17 @@ public:
             settings.write("[Main]\r\nClang=" + clang.toUtf8() + "\r\n");
         }
         LoadSettingsAtStartUp(app);
-        window = std::make_unique<TForm1>(app, desktop);
+        window = std::make_unique<MainWindow>(app, desktop);
         window->show();
     }
 
-    QAction *Item(TCommand language) const { return window->Command(language); }
+    QAction *Item(CommandId language) const { return window->Command(language); }
 
     // The language items that carry the check mark.
     QStringList CheckedItems() const {
         QStringList names;
-        for (TCommand language : {TCommand::LanguageEnglish, TCommand::LanguageGerman,
-                                  TCommand::LanguageRussian, TCommand::LanguageDutch}) {
+        for (CommandId language : {CommandId::LanguageEnglish, CommandId::LanguageGerman,
+                                   CommandId::LanguageRussian, CommandId::LanguageDutch}) {
             if (Item(language)->isChecked())
                 names.append(Item(language)->objectName());
         }
@@ -129,32 +130,32 @@ public:
     }
 
     QTemporaryDir folder;
-    TApplicationState app;
-    TRecordingDesktop desktop;
-    std::unique_ptr<TForm1> window;
+    ApplicationState app;
+    RecordingDesktop desktop;
+    std::unique_ptr<MainWindow> window;
 };
 
 // The texts of every window that show which language they are in.
-struct TShownTexts {
+struct ShownTexts {
     QString titleLabel, titleBoxHint, convertCommand, enterRule;
     QString optionsCaption, processLinksBox, pathsPage;
     QString statisticsCaption, headingsCaption, aboutCaption;
 
-    static TShownTexts Of(const TForm1 &window) {
-        const TForm2 *options = window.OptionsDialog();
-        return {window.Label3()->text(),
-                window.Edit3()->toolTip(),
-                window.Command(TCommand::Convert)->text(),
-                window.ComboBox2()->itemText(ParEnter),
+    static ShownTexts Of(const MainWindow &window) {
+        const OptionsDialog *options = window.OptionsWindow();
+        return {window.TitleLabel()->text(),
+                window.TitleEdit()->toolTip(),
+                window.Command(CommandId::Convert)->text(),
+                window.ParagraphRuleBox()->itemText(ParEnter),
                 options->windowTitle(),
-                options->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->text(),
-                options->PageControl1()->tabText(TForm2::PathsPage),
-                window.StatisticsDialog()->windowTitle(),
-                window.HeadingDialog()->windowTitle(),
-                window.AboutBox()->windowTitle()};
+                options->findChild<QCheckBox *>(QStringLiteral("processLinksBox"))->text(),
+                options->Pages()->tabText(OptionsDialog::PathsPage),
+                window.StatisticsWindow()->windowTitle(),
+                window.HeadingWindow()->windowTitle(),
+                window.AboutWindow()->windowTitle()};
     }
 
-    static TShownTexts In(const QString &abbreviation) {
+    static ShownTexts In(const QString &abbreviation) {
         return {Expected(abbreviation, TitleLabel),      Expected(abbreviation, TitleBoxHint),
                 Expected(abbreviation, ConvertCommand),  Expected(abbreviation, EnterRule),
                 Expected(abbreviation, OptionsCaption),  Expected(abbreviation, ProcessLinksBox),
@@ -164,8 +165,9 @@ struct TShownTexts {
 
     // The window each text of List() belongs to.
     static QStringList Windows() {
-        return {"TForm1", "TForm1", "TForm1", "TForm1", "TForm2",
-                "TForm2", "TForm2", "TForm4", "TForm5", "TAboutBox"};
+        return {"MainWindow",    "MainWindow",    "MainWindow",    "MainWindow",
+                "OptionsDialog", "OptionsDialog", "OptionsDialog", "StatisticsDialog",
+                "HeadingDialog", "AboutDialog"};
     }
 
     QStringList List() const {
@@ -175,10 +177,10 @@ struct TShownTexts {
 };
 
 // The message an empty clipboard gives on "Paste file".
-QString ClipboardMessage(TStartedWindow &started) {
+QString ClipboardMessage(StartedWindow &started) {
     QGuiApplication::clipboard()->clear();
     started.desktop.messages.clear();
-    started.window->ToolButton3Click();
+    started.window->PasteFile();
     return started.desktop.messages.value(0);
 }
 
@@ -192,12 +194,12 @@ void CopyModules(const QString &folder, const QStringList &missing) {
     }
 }
 
-TCommand CommandNamed(const QString &name) {
-    const std::pair<const char *, TCommand> items[] = {
-        {"LanguageEnglish", TCommand::LanguageEnglish},
-        {"LanguageGerman", TCommand::LanguageGerman},
-        {"LanguageRussian", TCommand::LanguageRussian},
-        {"LanguageDutch", TCommand::LanguageDutch}};
+CommandId CommandNamed(const QString &name) {
+    const std::pair<const char *, CommandId> items[] = {
+        {"LanguageEnglish", CommandId::LanguageEnglish},
+        {"LanguageGerman", CommandId::LanguageGerman},
+        {"LanguageRussian", CommandId::LanguageRussian},
+        {"LanguageDutch", CommandId::LanguageDutch}};
     for (const auto &[itemName, command] : items) {
         if (name == QLatin1String(itemName))
             return command;
@@ -398,38 +400,38 @@ void TestLanguages::switchingFromTheMenu() {
     QFETCH(QString, before);
     QFETCH(QString, item);
     QFETCH(QString, abbreviation);
-    TStartedWindow started(QStringLiteral("none of the items"));
-    TForm1 &window = *started.window;
+    StartedWindow started(QStringLiteral("none of the items"));
+    MainWindow &window = *started.window;
     if (!before.isEmpty())
         started.Item(CommandNamed(before))->trigger();
-    const TShownTexts old = TShownTexts::Of(window);
+    const ShownTexts old = ShownTexts::Of(window);
     const QString oldMessage = ClipboardMessage(started);
 
     const QString text = QStringLiteral("Chapter One\n\n  The lighthouse stood alone.\n");
-    window.RichEdit1()->SetPreviewText(text);
-    window.ComboBox2()->setCurrentIndex(ParEnter);
-    window.ComboBox2Change(ParEnter);
+    window.Preview()->SetPreviewText(text);
+    window.ParagraphRuleBox()->setCurrentIndex(ParEnter);
+    window.ParagraphRuleChanged(ParEnter);
     window.setGeometry(QRect(143, 121, 700, 480));
     const QRect bounds = window.geometry();
-    const QPointer<TClickLabel> titleLabel = window.Label3();
+    const QPointer<ClickLabel> titleLabel = window.TitleLabel();
     const QPointer<QCheckBox> linksBox =
-        window.OptionsDialog()->findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+        window.OptionsWindow()->findChild<QCheckBox *>(QStringLiteral("processLinksBox"));
     // Left on another tab by an earlier OK; the switch loads the settings,
     // which shows "Main" again.
-    window.OptionsDialog()->PageControl1()->setCurrentIndex(TForm2::CssPage);
+    window.OptionsWindow()->Pages()->setCurrentIndex(OptionsDialog::CssPage);
 
     started.Item(CommandNamed(item))->trigger();
 
-    const TShownTexts expected = TShownTexts::In(abbreviation);
-    const TShownTexts shown = TShownTexts::Of(window);
+    const ShownTexts expected = ShownTexts::In(abbreviation);
+    const ShownTexts shown = ShownTexts::Of(window);
     QCOMPARE(shown.List(), expected.List());
     // The licence line of the About box is translated as well.
-    QCOMPARE(window.AboutBox()->Licence()->text(), Expected(abbreviation, AboutLicence));
-    QCOMPARE(window.AboutBox()->Licence()->text() == QString::fromUtf8(AboutLicence.source),
+    QCOMPARE(window.AboutWindow()->Licence()->text(), Expected(abbreviation, AboutLicence));
+    QCOMPARE(window.AboutWindow()->Licence()->text() == QString::fromUtf8(AboutLicence.source),
              abbreviation == QStringLiteral("ENU"));
     // Some words stay as they are in a language (the key name "Enter"), but
     // every window changes at least one of its texts.
-    const QStringList windows = TShownTexts::Windows();
+    const QStringList windows = ShownTexts::Windows();
     QSet<QString> changedWindows;
     for (int i = 0; i < expected.List().size(); ++i) {
         if (expected.List()[i] != old.List()[i])
@@ -439,17 +441,17 @@ void TestLanguages::switchingFromTheMenu() {
     QCOMPARE(ClipboardMessage(started), Expected(abbreviation, NoClipboardText));
     QVERIFY(ClipboardMessage(started) != oldMessage);
     // In place: the same controls, the user's work kept.
-    QCOMPARE(window.Label3(), titleLabel.data());
+    QCOMPARE(window.TitleLabel(), titleLabel.data());
     QVERIFY(linksBox);
-    QCOMPARE(window.RichEdit1()->PreviewText(), text);
-    QCOMPARE(window.Edit3()->text(), QStringLiteral("Chapter One"));
-    QCOMPARE(window.ComboBox2()->currentIndex(), int(ParEnter));
+    QCOMPARE(window.Preview()->PreviewText(), text);
+    QCOMPARE(window.TitleEdit()->text(), QStringLiteral("Chapter One"));
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParEnter));
     QCOMPARE(started.app.Options.ParType, int(ParEnter));
     QCOMPARE(window.geometry(), bounds);
-    QCOMPARE(window.OptionsDialog()->PageControl1()->currentIndex(), int(TForm2::MainPage));
+    QCOMPARE(window.OptionsWindow()->Pages()->currentIndex(), int(OptionsDialog::MainPage));
     // The heading dialog keeps its 490 x 248 unless the language's button
     // texts need more, and none of them is cut.
-    TForm5 *headings = window.HeadingDialog();
+    HeadingDialog *headings = window.HeadingWindow();
     headings->show();
     headings->layout()->activate();
     const QSize shownSize = headings->size();
@@ -461,7 +463,7 @@ void TestLanguages::switchingFromTheMenu() {
     // Qt's own dialogs speak the language too: its translation was loaded
     // with the module, and the one of the language before is gone.
     QString qtCode;
-    for (const TLanguage &language : Languages) {
+    for (const Language &language : Languages) {
         if (abbreviation == QLatin1String(language.Abbreviation))
             qtCode = QtLanguageCode(language.LocaleId);
     }
@@ -528,8 +530,8 @@ void TestLanguages::startUpLanguage() {
     QFETCH(QStringList, checked);
     if (qEnvironmentVariableIsSet("QUILLMAR_LANGUAGE_CHILD")) {
         QCOMPARE(QLocale::system().name(), lang.section(u'.', 0, 0));
-        TStartedWindow started(clang);
-        QCOMPARE(TShownTexts::Of(*started.window).List(), TShownTexts::In(abbreviation).List());
+        StartedWindow started(clang);
+        QCOMPARE(ShownTexts::Of(*started.window).List(), ShownTexts::In(abbreviation).List());
         QCOMPARE(started.CheckedItems(), checked);
         QCOMPARE(ClipboardMessage(started), Expected(abbreviation, NoClipboardText));
         // Start-up writes nothing.
@@ -581,21 +583,21 @@ void TestLanguages::missingModule() {
     QTemporaryDir modules;
     CopyModules(modules.path() + u'/', missing);
     LookForModulesIn(modules.path() + u'/');
-    TStartedWindow started(QStringLiteral("none of the items"));
-    TForm1 &window = *started.window;
+    StartedWindow started(QStringLiteral("none of the items"));
+    MainWindow &window = *started.window;
     if (!before.isEmpty())
         started.Item(CommandNamed(before))->trigger();
     const QStringList checkedBefore = started.CheckedItems();
     const QString text = QStringLiteral("Some text\nin two lines");
-    window.RichEdit1()->SetPreviewText(text);
+    window.Preview()->SetPreviewText(text);
     window.setGeometry(QRect(97, 88, 640, 450));
     const QRect bounds = window.geometry();
 
     started.Item(CommandNamed(item))->trigger();
 
-    QCOMPARE(TShownTexts::Of(window).List(), TShownTexts::In(beforeAbbreviation).List());
+    QCOMPARE(ShownTexts::Of(window).List(), ShownTexts::In(beforeAbbreviation).List());
     QCOMPARE(started.CheckedItems(), checkedBefore);
-    QCOMPARE(window.RichEdit1()->PreviewText(), text);
+    QCOMPARE(window.Preview()->PreviewText(), text);
     QCOMPARE(window.geometry(), bounds);
     QCOMPARE(started.app.Options.Clang, item);
     QVERIFY(SettingsText(started.app.ProgramFolder).contains(QStringLiteral("Clang=") + item));
@@ -608,18 +610,18 @@ void TestLanguages::twoLetterModule() {
     QVERIFY(QFile::copy(BuiltModuleFolder() + QStringLiteral("quillmar.DEU"),
                         folder + QStringLiteral("quillmar.DE")));
     LookForModulesIn(folder);
-    TStartedWindow started(QStringLiteral("LanguageGerman"));
-    QCOMPARE(TShownTexts::Of(*started.window).List(), TShownTexts::In("DEU").List());
+    StartedWindow started(QStringLiteral("LanguageGerman"));
+    QCOMPARE(ShownTexts::Of(*started.window).List(), ShownTexts::In("DEU").List());
     QCOMPARE(started.CheckedItems(), QStringList{"LanguageGerman"});
 }
 
 void TestLanguages::repeatedSwitchesKeepTheHintTime() {
-    TStartedWindow started(QStringLiteral("LanguageEnglish"));
-    const auto filters = [&] { return started.window->findChildren<THintDisplay *>().size(); };
+    StartedWindow started(QStringLiteral("LanguageEnglish"));
+    const auto filters = [&] { return started.window->findChildren<HintDisplay *>().size(); };
     QCOMPARE(filters(), 1);
-    for (TCommand language :
-         {TCommand::LanguageGerman, TCommand::LanguageRussian, TCommand::LanguageDutch,
-          TCommand::LanguageEnglish, TCommand::LanguageGerman})
+    for (CommandId language :
+         {CommandId::LanguageGerman, CommandId::LanguageRussian, CommandId::LanguageDutch,
+          CommandId::LanguageEnglish, CommandId::LanguageGerman})
         started.Item(language)->trigger();
     // The start-up step that lengthens the hints ran once, not per switch.
     QCOMPARE(filters(), 1);
@@ -627,27 +629,27 @@ void TestLanguages::repeatedSwitchesKeepTheHintTime() {
 }
 
 void TestLanguages::typedTitleSurvivesASwitch() {
-    TStartedWindow started(QStringLiteral("LanguageEnglish"));
-    TForm1 &window = *started.window;
-    window.RichEdit1()->SetPreviewText(QStringLiteral("First line of the text\nbody"));
-    window.Edit3()->setText(QStringLiteral("A title of my own"));
-    started.Item(TCommand::LanguageRussian)->trigger();
-    QCOMPARE(window.Edit3()->text(), QStringLiteral("A title of my own"));
-    window.Edit3()->clear();
-    started.Item(TCommand::LanguageDutch)->trigger();
-    QCOMPARE(window.Edit3()->text(), QString());
+    StartedWindow started(QStringLiteral("LanguageEnglish"));
+    MainWindow &window = *started.window;
+    window.Preview()->SetPreviewText(QStringLiteral("First line of the text\nbody"));
+    window.TitleEdit()->setText(QStringLiteral("A title of my own"));
+    started.Item(CommandId::LanguageRussian)->trigger();
+    QCOMPARE(window.TitleEdit()->text(), QStringLiteral("A title of my own"));
+    window.TitleEdit()->clear();
+    started.Item(CommandId::LanguageDutch)->trigger();
+    QCOMPARE(window.TitleEdit()->text(), QString());
 }
 
 void TestLanguages::languageNamesInTheirOwnLanguage() {
-    TStartedWindow started(QStringLiteral("LanguageEnglish"));
+    StartedWindow started(QStringLiteral("LanguageEnglish"));
     const QStringList own{QStringLiteral("English"), QStringLiteral("Deutsch"),
                           QStringLiteral("Русский"), QStringLiteral("Nederlands")};
-    for (TCommand language : {TCommand::LanguageGerman, TCommand::LanguageRussian,
-                              TCommand::LanguageDutch, TCommand::LanguageEnglish}) {
+    for (CommandId language : {CommandId::LanguageGerman, CommandId::LanguageRussian,
+                               CommandId::LanguageDutch, CommandId::LanguageEnglish}) {
         started.Item(language)->trigger();
         QStringList shown;
-        for (TCommand item : {TCommand::LanguageEnglish, TCommand::LanguageGerman,
-                              TCommand::LanguageRussian, TCommand::LanguageDutch})
+        for (CommandId item : {CommandId::LanguageEnglish, CommandId::LanguageGerman,
+                               CommandId::LanguageRussian, CommandId::LanguageDutch})
             shown.append(started.Item(item)->text().remove(u'&'));
         QCOMPARE(shown, own);
     }
@@ -663,18 +665,18 @@ void TestLanguages::menusHaveUniqueAccessLetters_data() {
 
 void TestLanguages::menusHaveUniqueAccessLetters() {
     QFETCH(QString, item);
-    TStartedWindow started(QStringLiteral("none of the items"));
+    StartedWindow started(QStringLiteral("none of the items"));
     started.Item(CommandNamed(item))->trigger();
     // The Undo and Redo captions carry the kind of the last edit.
-    started.window->RichEdit1()->SetPreviewText(QStringLiteral("text"));
-    QTest::keyClicks(started.window->RichEdit1(), QStringLiteral("ab"));
-    started.window->RichEdit1()->UndoEdit();
+    started.window->Preview()->SetPreviewText(QStringLiteral("text"));
+    QTest::keyClicks(started.window->Preview(), QStringLiteral("ab"));
+    started.window->Preview()->UndoEdit();
     QStringList problems;
     const QList<QAction *> menus = started.window->menuBar()->actions();
     CheckAccessLetters(QStringLiteral("menu bar"), menus, problems);
     for (const QAction *menu : menus)
         CheckAccessLetters(menu->text(), menu->menu()->actions(), problems);
-    CheckAccessLetters(QStringLiteral("preview menu"), started.window->PopupMenu1()->actions(),
+    CheckAccessLetters(QStringLiteral("preview menu"), started.window->PreviewMenu()->actions(),
                        problems);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
@@ -683,7 +685,7 @@ void TestLanguages::menusHaveUniqueAccessLetters() {
 // labels of the main window share one set of letters.
 void TestLanguages::windowAccessLettersUnique() {
     QFETCH(QString, item);
-    TStartedWindow started(QStringLiteral("none of the items"));
+    StartedWindow started(QStringLiteral("none of the items"));
     started.Item(CommandNamed(item))->trigger();
     QHash<QString, QString> taken;
     QStringList problems;
@@ -724,10 +726,10 @@ void TestLanguages::openDialogSpeaksTheLanguage_data() {
 void TestLanguages::openDialogSpeaksTheLanguage() {
     QFETCH(QString, item);
     QFETCH(QString, abbreviation);
-    TStartedWindow started(QStringLiteral("none of the items"));
+    StartedWindow started(QStringLiteral("none of the items"));
     started.Item(CommandNamed(item))->trigger();
     QString caption;
-    TDialogAnswer<QFileDialog> answer([&](QFileDialog *dialog) {
+    DialogAnswer<QFileDialog> answer([&](QFileDialog *dialog) {
         caption = dialog->windowTitle();
         dialog->reject();
     });
@@ -739,13 +741,13 @@ void TestLanguages::openDialogSpeaksTheLanguage() {
 }
 
 void TestLanguages::headingDialogResizes() {
-    TStartedWindow started(QStringLiteral("LanguageEnglish"));
-    TForm5 *headings = started.window->HeadingDialog();
+    StartedWindow started(QStringLiteral("LanguageEnglish"));
+    HeadingDialog *headings = started.window->HeadingWindow();
     headings->show();
     QVERIFY(QTest::qWaitForWindowExposed(headings));
     QCOMPARE(headings->size(), QSize(490, 248));
     QVERIFY(headings->windowFlags() & Qt::WindowMaximizeButtonHint);
-    auto *list = headings->findChild<QListWidget *>(QStringLiteral("CheckListBox1"));
+    auto *list = headings->findChild<QListWidget *>(QStringLiteral("headingList"));
     QVERIFY(list);
     const QSize listBefore = list->size();
     headings->resize(900, 600);
@@ -773,26 +775,25 @@ void TestLanguages::noTextCutOrCovered_data() {
 // no text cut, no tab elided, no control over another, and room for a title.
 void TestLanguages::noTextCutOrCovered() {
     QFETCH(QString, item);
-    TStartedWindow started(item);
-    TForm1 &window = *started.window;
+    StartedWindow started(item);
+    MainWindow &window = *started.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList problems = LayoutProblems(&window);
-    if (window.Edit3()->width() < 200)
+    if (window.TitleEdit()->width() < 200)
         problems.append(QStringLiteral("title box only ") +
-                        QString::number(window.Edit3()->width()) + QStringLiteral(" px wide"));
-    TForm2 *options = window.OptionsDialog();
+                        QString::number(window.TitleEdit()->width()) + QStringLiteral(" px wide"));
+    OptionsDialog *options = window.OptionsWindow();
     options->show();
     QVERIFY(QTest::qWaitForWindowExposed(options));
-    for (int page = 0; page < options->PageControl1()->count(); ++page) {
-        options->PageControl1()->setCurrentIndex(page);
+    for (int page = 0; page < options->Pages()->count(); ++page) {
+        options->Pages()->setCurrentIndex(page);
         options->layout()->activate();
         for (const QString &problem : LayoutProblems(options))
-            problems.append(options->PageControl1()->tabText(page) + QStringLiteral(": ") +
-                            problem);
+            problems.append(options->Pages()->tabText(page) + QStringLiteral(": ") + problem);
     }
     options->hide();
     for (QWidget *dialog : std::initializer_list<QWidget *>{
-             window.HeadingDialog(), window.StatisticsDialog(), window.AboutBox()}) {
+             window.HeadingWindow(), window.StatisticsWindow(), window.AboutWindow()}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         for (const QString &problem : LayoutProblems(dialog))

@@ -6,10 +6,10 @@
 
 #include "test_mainwindow_support.h"
 
-#include "ui/commands.h"
-#include "ui/previewedit.h"
-#include "ui/previewloading.h"
-#include "ui/statuspanels.h"
+#include "ui/mainwindow/commands.h"
+#include "ui/mainwindow/statuspanels.h"
+#include "ui/preview/previewedit.h"
+#include "ui/preview/previewloading.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -39,7 +39,7 @@ QByteArray LargeText() {
 }
 
 // What the window showed while a file was being loaded.
-struct TLoadingSight {
+struct LoadingSight {
     QList<int> percents;
     QStringList captions;
     bool barShown = true;
@@ -51,7 +51,7 @@ struct TLoadingSight {
 
 // The document a user had before opening another one: a file, a word typed
 // into it, a title of their own and the proposed output name.
-struct TShownDocument {
+struct ShownDocument {
     QString text;
     QString title;
     QString outputName;
@@ -59,9 +59,9 @@ struct TShownDocument {
     int caretPosition = 0;
 };
 
-TShownDocument StateOf(const TForm1 &window) {
-    return {window.RichEdit1()->PreviewText(), window.Edit3()->text(), window.OutputFileName(),
-            window.windowTitle(), window.RichEdit1()->textCursor().position()};
+ShownDocument StateOf(const MainWindow &window) {
+    return {window.Preview()->PreviewText(), window.TitleEdit()->text(), window.OutputFileName(),
+            window.windowTitle(), window.Preview()->textCursor().position()};
 }
 
 void PressEscapeIn(QWidget *widget) {
@@ -85,25 +85,25 @@ private slots:
 };
 
 void TestLargeText::loadingShowsItsProgress() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     const QByteArray bytes = LargeText();
     const QString source = fixture.WriteFile(QStringLiteral("large.txt"), bytes);
     const QString caption = fixture.window->windowTitle();
-    TLoadingSight sight;
-    TForm1 &window = *fixture.window;
-    QObject::connect(&window, &TForm1::LoadingProgress, &window, [&](int percent) {
+    LoadingSight sight;
+    MainWindow &window = *fixture.window;
+    QObject::connect(&window, &MainWindow::LoadingProgress, &window, [&](int percent) {
         sight.percents.append(percent);
         sight.captions.append(window.windowTitle());
         sight.barShown &= window.StatusPanels()->ProgressBar() != nullptr &&
                           window.StatusPanels()->ProgressBar()->value() == percent;
         sight.cancelButtonShown &= window.StatusPanels()->CancelButton() != nullptr;
-        sight.previewReadOnly &= window.RichEdit1()->isReadOnly();
-        sight.convertOff &= !window.Command(TCommand::Convert)->isEnabled();
-        sight.openOff &= !window.Command(TCommand::OpenFile)->isEnabled();
+        sight.previewReadOnly &= window.Preview()->isReadOnly();
+        sight.convertOff &= !window.Command(CommandId::Convert)->isEnabled();
+        sight.openOff &= !window.Command(CommandId::OpenFile)->isEnabled();
         QVERIFY(window.IsLoading());
     });
     fixture.desktop.fileAnswers = {source};
-    window.ToolButton2Click();
+    window.OpenFile();
 
     // Several steps, rising to 100 %, each shown in the caption and the bar.
     QVERIFY2(sight.percents.size() > 3, qPrintable(QString::number(sight.percents.size())));
@@ -122,15 +122,15 @@ void TestLargeText::loadingShowsItsProgress() {
     QCOMPARE(window.windowTitle(), caption);
     QVERIFY(window.StatusPanels()->ProgressBar() == nullptr);
     QVERIFY(window.StatusPanels()->CancelButton() == nullptr);
-    QVERIFY(!window.RichEdit1()->isReadOnly());
-    QVERIFY(window.Command(TCommand::Convert)->isEnabled());
-    QVERIFY(window.Command(TCommand::OpenFile)->isEnabled());
-    QCOMPARE(window.RichEdit1()->PreviewText(), QString::fromUtf8(bytes) + u'\n');
-    QCOMPARE(window.RichEdit1()->document()->toPlainText(), QString::fromUtf8(bytes) + u'\n');
-    QCOMPARE(window.Edit3()->text(), QStringLiteral("Large Title"));
+    QVERIFY(!window.Preview()->isReadOnly());
+    QVERIFY(window.Command(CommandId::Convert)->isEnabled());
+    QVERIFY(window.Command(CommandId::OpenFile)->isEnabled());
+    QCOMPARE(window.Preview()->PreviewText(), QString::fromUtf8(bytes) + u'\n');
+    QCOMPARE(window.Preview()->document()->toPlainText(), QString::fromUtf8(bytes) + u'\n');
+    QCOMPARE(window.TitleEdit()->text(), QStringLiteral("Large Title"));
     QVERIFY(window.OutputFileName().endsWith(QStringLiteral("large.html")));
-    QVERIFY(!window.RichEdit1()->document()->isUndoAvailable());
-    QVERIFY(!window.RichEdit1()->document()->isModified());
+    QVERIFY(!window.Preview()->document()->isUndoAvailable());
+    QVERIFY(!window.Preview()->document()->isModified());
     QVERIFY(fixture.desktop.messages.isEmpty());
 }
 
@@ -149,31 +149,31 @@ void TestLargeText::cancelledLoadKeepsTheDocument_data() {
 void TestLargeText::cancelledLoadKeepsTheDocument() {
     QFETCH(QString, how);
     QFETCH(int, atPercent);
-    TWindowFixture fixture;
-    TForm1 &window = *fixture.window;
-    TPreviewEdit *preview = window.RichEdit1();
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
+    PreviewEdit *preview = window.Preview();
     const QString first = fixture.WriteFile(QStringLiteral("first.txt"), "First Title\nbody\n");
     const QString large = fixture.WriteFile(QStringLiteral("large.txt"), LargeText());
     fixture.desktop.fileAnswers = {first};
-    window.ToolButton2Click();
+    window.OpenFile();
     QTextCursor cursor(preview->document());
     cursor.movePosition(QTextCursor::End);
     preview->setTextCursor(cursor);
     QTest::keyClicks(preview, QStringLiteral("typed"));
-    window.Edit3()->setText(QStringLiteral("A title of my own"));
-    const TShownDocument before = StateOf(window);
+    window.TitleEdit()->setText(QStringLiteral("A title of my own"));
+    const ShownDocument before = StateOf(window);
     QVERIFY(preview->document()->isUndoAvailable());
     const QTextDocument *document = preview->document();
 
     bool cancelled = false;
-    QObject::connect(&window, &TForm1::LoadingProgress, &window, [&](int percent) {
+    QObject::connect(&window, &MainWindow::LoadingProgress, &window, [&](int percent) {
         if (cancelled || percent < atPercent)
             return;
         cancelled = true;
         if (how == QStringLiteral("button"))
             window.StatusPanels()->CancelButton()->click();
         else if (how == QStringLiteral("escape in title"))
-            PressEscapeIn(window.Edit3());
+            PressEscapeIn(window.TitleEdit());
         else if (how == QStringLiteral("escape later")) // reaches the window while it reads
             QTimer::singleShot(0, preview, [preview] { PressEscapeIn(preview); });
         else
@@ -181,12 +181,12 @@ void TestLargeText::cancelledLoadKeepsTheDocument() {
     });
     preview->setFocus();
     fixture.desktop.fileAnswers = {large};
-    window.ToolButton2Click();
+    window.OpenFile();
 
     QVERIFY(cancelled);
     QVERIFY(!window.IsLoading());
     QCOMPARE(preview->document(), document);
-    const TShownDocument after = StateOf(window);
+    const ShownDocument after = StateOf(window);
     QCOMPARE(after.text, before.text);
     QCOMPARE(after.title, before.title);
     QCOMPARE(after.outputName, before.outputName);
@@ -194,34 +194,34 @@ void TestLargeText::cancelledLoadKeepsTheDocument() {
     QCOMPARE(after.caretPosition, before.caretPosition);
     QVERIFY(window.StatusPanels()->ProgressBar() == nullptr);
     QVERIFY(!preview->isReadOnly());
-    QVERIFY(window.Command(TCommand::Convert)->isEnabled());
+    QVERIFY(window.Command(CommandId::Convert)->isEnabled());
     QVERIFY(fixture.desktop.messages.isEmpty());
     // The undo history is the one from before: undo takes the typed word away.
-    QVERIFY(window.Command(TCommand::Undo)->isEnabled());
-    QCOMPARE(window.Command(TCommand::Undo)->text(), QStringLiteral("&Undo typing"));
-    window.Undo2Click();
+    QVERIFY(window.Command(CommandId::Undo)->isEnabled());
+    QCOMPARE(window.Command(CommandId::Undo)->text(), QStringLiteral("&Undo typing"));
+    window.UndoEdit();
     QCOMPARE(preview->PreviewText(), QStringLiteral("First Title\nbody\n\n"));
 }
 
 // The loaded text is an ordinary document: typing changes it, undo reverts it,
 // and a conversion reads the edit.
 void TestLargeText::loadedTextStaysEditable() {
-    TWindowFixture fixture;
-    TForm1 &window = *fixture.window;
-    TPreviewEdit *preview = window.RichEdit1();
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
+    PreviewEdit *preview = window.Preview();
     const QByteArray bytes = LargeText();
     fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("large.txt"), bytes)};
-    window.ToolButton2Click();
+    window.OpenFile();
     preview->setFocus();
     preview->moveCursor(QTextCursor::Start);
     QTest::keyClicks(preview, QStringLiteral("Big"));
-    QCOMPARE(window.Edit3()->text(), QStringLiteral("BigLarge Title"));
+    QCOMPARE(window.TitleEdit()->text(), QStringLiteral("BigLarge Title"));
     QVERIFY(preview->PreviewText().startsWith(QStringLiteral("BigLarge Title\n1 words")));
     QCOMPARE(preview->PreviewText().size(), bytes.size() + 1 + 3);
     QVERIFY(preview->document()->isModified());
-    window.Undo2Click();
+    window.UndoEdit();
     QCOMPARE(preview->PreviewText(), QString::fromUtf8(bytes) + u'\n');
-    QCOMPARE(window.Edit3()->text(), QStringLiteral("Large Title"));
+    QCOMPARE(window.TitleEdit()->text(), QStringLiteral("Large Title"));
 }
 
 bool ShowsLink(const QTextBlock &block) {
@@ -232,12 +232,12 @@ bool ShowsLink(const QTextBlock &block) {
 // Only the lines in view are marked, so the marks must follow the view: at the
 // end of the text, and on a line that becomes an address by an edit.
 void TestLargeText::linksAreShownWhereverTheUserScrolls() {
-    TWindowFixture fixture;
-    TForm1 &window = *fixture.window;
-    TPreviewEdit *preview = window.RichEdit1();
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
+    PreviewEdit *preview = window.Preview();
     QByteArray bytes = "see http://example.org/start first\n" + LargeText();
     fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("large.txt"), bytes)};
-    window.ToolButton2Click();
+    window.OpenFile();
     QTextDocument *document = preview->document();
     QVERIFY(ShowsLink(document->firstBlock()));
 

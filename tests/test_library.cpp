@@ -47,7 +47,7 @@ QStringList PageLines(const QString &path) {
     return lines;
 }
 
-class TRecordingShell : public TShell {
+class RecordingShell : public Shell {
 public:
     QStringList opened;
     QStringList started;
@@ -201,9 +201,9 @@ void TestLibrary::lineBreaksBecomeCrLf() {
 }
 
 void TestLibrary::rowEscapesTextAndLinksAFileUrl() {
-    const TLibraryEntry entry{QStringLiteral("/srv/my docs/a&b<1>.html"), 12345,
-                              QStringLiteral("Fish & <b>chips</b>"),
-                              QStringLiteral("Fish\r\n<!--Here!--> \"quoted\"")};
+    const LibraryEntry entry{QStringLiteral("/srv/my docs/a&b<1>.html"), 12345,
+                             QStringLiteral("Fish & <b>chips</b>"),
+                             QStringLiteral("Fish\r\n<!--Here!--> \"quoted\"")};
     const QStringList expected{
         QStringLiteral("<tr><td><a href=\"file:///srv/my%20docs/a&amp;b%3C1%3E.html\">"
                        "a&amp;b&lt;1&gt;.html</a></td>"),
@@ -243,7 +243,7 @@ void TestLibrary::shortTitleAndSampleGiveEmptyCells() {
     QFETCH(QString, titleCell);
     QFETCH(QString, sampleCell);
     const QStringList row =
-        LibraryRowLines(TLibraryEntry{QStringLiteral("/d/a.html"), 10, title, preview}, English);
+        LibraryRowLines(LibraryEntry{QStringLiteral("/d/a.html"), 10, title, preview}, English);
     QCOMPARE(row.value(2), titleCell);
     QCOMPARE(row.value(3), sampleCell);
 }
@@ -275,7 +275,7 @@ void TestLibrary::titleCellHoldsAtMost300Characters() {
     QFETCH(QString, title);
     QFETCH(QString, cellText);
     const QStringList row = LibraryRowLines(
-        TLibraryEntry{QStringLiteral("/d/a.html"), 10, title, title + QStringLiteral("\r\nx")},
+        LibraryEntry{QStringLiteral("/d/a.html"), 10, title, title + QStringLiteral("\r\nx")},
         English);
     QCOMPARE(row.value(2), QStringLiteral("<td>") + cellText + QStringLiteral("</td>"));
 }
@@ -334,7 +334,7 @@ void TestLibrary::missingPageOrOutputIsAFileError() {
     try {
         AddLibraryRow(m_page, output, QStringLiteral("Title"), QString(), English);
         QFAIL("a missing page must raise a file error");
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         QCOMPARE(error.path(), m_page);
         QVERIFY(!error.reason().isEmpty());
     }
@@ -345,14 +345,14 @@ void TestLibrary::missingPageOrOutputIsAFileError() {
     try {
         AddLibraryRow(m_page, gone, QStringLiteral("Title"), QString(), English);
         QFAIL("a missing output file must raise a file error");
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         QCOMPARE(error.path(), gone);
     }
     QCOMPARE(ReadAll(m_page), page);
 }
 
 void TestLibrary::libraryCommandOpensThePage() {
-    TRecordingShell shell;
+    RecordingShell shell;
     ShowLibrary(shell, m_folder);
     QCOMPARE(shell.opened, QStringList{m_folder + QStringLiteral("library.html")});
     QVERIFY(shell.started.isEmpty());
@@ -370,7 +370,7 @@ void TestLibrary::libraryManagerIsOfferedOnlyWhenPresent() {
     WriteAll(executableFolder + QStringLiteral("/library"), "#!/bin/sh\n");
     QVERIFY(LibraryManagerPresent(executableFolder));
 
-    TRecordingShell shell;
+    RecordingShell shell;
     StartLibraryManager(shell, executableFolder);
     QCOMPARE(shell.started, QStringList{executableFolder + QStringLiteral("/library")});
     QVERIFY(shell.opened.isEmpty());
@@ -401,7 +401,7 @@ void TestLibrary::libraryManagerIsLookedForInTheDataFolder() {
     const QString dataFolder = ProgramDataFolderOf(bin);
     QCOMPARE(LibraryManagerPresent(dataFolder), !found.isEmpty());
     if (!found.isEmpty()) {
-        TRecordingShell shell;
+        RecordingShell shell;
         StartLibraryManager(shell, dataFolder);
         QCOMPARE(shell.started, QStringList{m_folder + found});
     }
@@ -471,7 +471,7 @@ void TestLibrary::totalCellText() {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
     QFETCH(QString, unitAfter);
-    TStatistics statistics;
+    LifetimeCounters statistics;
     statistics.CharactersProcessed = characters;
     statistics.TotalUnit = unit;
     const QString cell = TotalCellText(statistics, locale);

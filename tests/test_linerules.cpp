@@ -19,12 +19,12 @@
 #include <functional>
 
 using namespace quillmar;
+using quillmar::testing::RecordingHost;
 using quillmar::testing::RunFixture;
-using quillmar::testing::TRecordingHost;
 
-using TOptionsChange = std::function<void(TConversionOptions &)>;
-Q_DECLARE_METATYPE(TOptionsChange)
-Q_DECLARE_METATYPE(quillmar::TReplacePair)
+using OptionsChange = std::function<void(ConversionOptions &)>;
+Q_DECLARE_METATYPE(OptionsChange)
+Q_DECLARE_METATYPE(quillmar::ReplacePair)
 
 namespace {
 
@@ -34,12 +34,12 @@ const QString HR = QStringLiteral("<hr width=90% size=1 color=black>");
 const QString FontLinePrefix = QStringLiteral("<tr><td valign=top><br><font ");
 
 // A host whose heading dialog unticks the given entries before OK.
-class TReviewingHost : public TRecordingHost {
+class ReviewingHost : public RecordingHost {
 public:
     QList<int> untick;
 
-    bool ConfirmHeadings(THeadingList &headings) override {
-        const bool confirmed = TRecordingHost::ConfirmHeadings(headings); // records the list
+    bool ConfirmHeadings(HeadingList &headings) override {
+        const bool confirmed = RecordingHost::ConfirmHeadings(headings); // records the list
         for (int index : untick)
             headings[index].confirmed = false;
         return confirmed;
@@ -49,12 +49,12 @@ public:
 // A host whose window needs longer than the event throttle to repaint its first
 // caption, so that the search hands it pending input after the next heading
 // found. Its clock moves only while that repaint takes.
-class TSlowCaptionHost : public TRecordingHost {
+class SlowCaptionHost : public RecordingHost {
 public:
     void SetCaption(const QString &text) override {
         if (captions.isEmpty())
-            m_clockMs += TEventThrottle::IntervalMs + 1;
-        TRecordingHost::SetCaption(text);
+            m_clockMs += EventThrottle::IntervalMs + 1;
+        RecordingHost::SetCaption(text);
     }
     qint64 ClockMs() const override { return m_clockMs; }
 
@@ -64,8 +64,8 @@ private:
 
 // Defaults as the program starts with them, delivered to the clipboard, without
 // signature, statistics or library row.
-TConversionOptions RunOptions() {
-    TConversionOptions options;
+ConversionOptions RunOptions() {
+    ConversionOptions options;
     options.CSSText = DefaultCssLines();
     options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
     options.Output = OutputClipboard;
@@ -79,7 +79,7 @@ TConversionOptions RunOptions() {
 
 // Only the rule under test at work: no headings, no links, no rule lines, and a
 // paragraph mode that leaves unindented lines as they are.
-void PlainRules(TConversionOptions &o) {
+void PlainRules(ConversionOptions &o) {
     o.AutoTit = false;
     o.ConvertLinks = false;
     o.ProcessHR = false;
@@ -88,7 +88,7 @@ void PlainRules(TConversionOptions &o) {
 }
 
 // Heading options at their defaults; the first line is converted like the rest.
-void HeadingRules(TConversionOptions &o) {
+void HeadingRules(ConversionOptions &o) {
     o.ConvertLinks = false;
     o.ParType = ParSpaceTab;
 }
@@ -107,16 +107,16 @@ QStringList BodyLines(const QString &document) {
     return lines.mid(first + 1, closing - first - 1);
 }
 
-struct TRunResult {
+struct RunResult {
     QStringList body;
-    THeadingList headingsShown;
+    HeadingList headingsShown;
     int headingCursor = -1;
 };
 
-TRunResult ConvertThroughRun(const QStringList &lines, const TOptionsChange &rules,
-                             const TOptionsChange &change, const QString &title = QString(),
-                             const QList<int> &untick = {}) {
-    RunFixture<TReviewingHost> fixture(RunOptions());
+RunResult ConvertThroughRun(const QStringList &lines, const OptionsChange &rules,
+                            const OptionsChange &change, const QString &title = QString(),
+                            const QList<int> &untick = {}) {
+    RunFixture<ReviewingHost> fixture(RunOptions());
     auto &[options, run, headings, host, ctx] = fixture;
     rules(options);
     if (change)
@@ -125,25 +125,25 @@ TRunResult ConvertThroughRun(const QStringList &lines, const TOptionsChange &rul
     host.titleText = title;
     host.untick = untick;
     ConversionRun(ctx);
-    return TRunResult{BodyLines(host.clipboard), host.headingsShown, run.HeadingCursor};
+    return RunResult{BodyLines(host.clipboard), host.headingsShown, run.HeadingCursor};
 }
 
 // Source lines set up as the run sets them, for the detector and the search.
-struct TSearchFixture : RunFixture<> {
-    explicit TSearchFixture(const QStringList &lines) : RunFixture(TConversionOptions()) {
+struct SearchFixture : RunFixture<> {
+    explicit SearchFixture(const QStringList &lines) : RunFixture(ConversionOptions()) {
         run.SetSourceText(lines.join(u'\n'));
     }
 };
 
-QStringList EntryTexts(const THeadingList &headings) {
+QStringList EntryTexts(const HeadingList &headings) {
     QStringList texts;
-    for (const THeadingEntry &entry : headings)
+    for (const HeadingEntry &entry : headings)
         texts.append(entry.text);
     return texts;
 }
 
-bool AllConfirmed(const THeadingList &headings) {
-    for (const THeadingEntry &entry : headings) {
+bool AllConfirmed(const HeadingList &headings) {
+    for (const HeadingEntry &entry : headings) {
         if (!entry.confirmed)
             return false;
     }
@@ -206,15 +206,15 @@ private slots:
 void TestLineRules::headingDetector_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("index");
-    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<OptionsChange>("change");
     QTest::addColumn<bool>("expected");
 
-    const TOptionsChange defaults = [](TConversionOptions &) {};
-    const TOptionsChange onlyByLength = [](TConversionOptions &o) {
+    const OptionsChange defaults = [](ConversionOptions &) {};
+    const OptionsChange onlyByLength = [](ConversionOptions &o) {
         o.Propis = o.EmpStr = o.ByString = false;
         o.ByLength = true;
     };
-    const TOptionsChange onlyFirstNum = [](TConversionOptions &o) {
+    const OptionsChange onlyFirstNum = [](ConversionOptions &o) {
         o.Propis = o.EmpStr = o.ByString = false;
         o.FirstNum = true;
     };
@@ -282,25 +282,24 @@ void TestLineRules::headingDetector_data() {
         << false;
     QTest::newRow("rule line with horizontal lines off")
         << QStringList{text, QString(), QStringLiteral("=== PART ONE ==="), QString(), more} << 2
-        << TOptionsChange([](TConversionOptions &o) { o.ProcessHR = false; }) << true;
+        << OptionsChange([](ConversionOptions &o) { o.ProcessHR = false; }) << true;
     QTest::newRow("rule character not among the rule markers")
         << QStringList{text, QStringLiteral("=== PART ONE ==="), more} << 1
-        << TOptionsChange([](TConversionOptions &o) { o.FirstHR = QStringLiteral("-_*"); }) << true;
+        << OptionsChange([](ConversionOptions &o) { o.FirstHR = QStringLiteral("-_*"); }) << true;
     QTest::newRow("three characters that are not the same")
         << QStringList{text, QStringLiteral("==- PART ONE"), more} << 1 << defaults << true;
     QTest::newRow("empty start text accepts any line")
         << QStringList{text, QStringLiteral("just an ordinary sentence"), more} << 1
-        << TOptionsChange([](TConversionOptions &o) { o.TitStr.clear(); }) << true;
+        << OptionsChange([](ConversionOptions &o) { o.TitStr.clear(); }) << true;
     QTest::newRow("empty start text never accepts a blank line")
         << QStringList{text, QStringLiteral(" \t "), more} << 1
-        << TOptionsChange([](TConversionOptions &o) { o.TitStr.clear(); }) << false;
+        << OptionsChange([](ConversionOptions &o) { o.TitStr.clear(); }) << false;
     QTest::newRow("start text compares case")
         << QStringList{text, QStringLiteral("Part two of it"), more} << 1
-        << TOptionsChange([](TConversionOptions &o) { o.TitStr = QStringLiteral("PART"); })
-        << false;
+        << OptionsChange([](ConversionOptions &o) { o.TitStr = QStringLiteral("PART"); }) << false;
     QTest::newRow("start text after the indent")
         << QStringList{text, QStringLiteral("   Part two of it"), more} << 1
-        << TOptionsChange([](TConversionOptions &o) { o.TitStr = QStringLiteral("Part"); }) << true;
+        << OptionsChange([](ConversionOptions &o) { o.TitStr = QStringLiteral("Part"); }) << true;
     QTest::newRow("indent of eight spaces")
         << QStringList{text, QStringLiteral("        indented words"), more} << 1 << onlyByLength
         << true;
@@ -316,7 +315,7 @@ void TestLineRules::headingDetector_data() {
         << QStringList{text, QStringLiteral("the 1st day"), more} << 1 << onlyFirstNum << false;
     QTest::newRow("every criterion off")
         << QStringList{text, QString(), QStringLiteral("CAPITALS"), QString(), more} << 2
-        << TOptionsChange([](TConversionOptions &o) { o.Propis = o.EmpStr = o.ByString = false; })
+        << OptionsChange([](ConversionOptions &o) { o.Propis = o.EmpStr = o.ByString = false; })
         << false;
     QTest::newRow("blank line between blank lines")
         << QStringList{text, QString(), QStringLiteral("   "), QString(), more} << 2 << defaults
@@ -326,9 +325,9 @@ void TestLineRules::headingDetector_data() {
 void TestLineRules::headingDetector() {
     QFETCH(QStringList, lines);
     QFETCH(int, index);
-    QFETCH(TOptionsChange, change);
+    QFETCH(OptionsChange, change);
     QFETCH(bool, expected);
-    TSearchFixture f(lines);
+    SearchFixture f(lines);
     change(f.options);
     QCOMPARE(IsHeadingLine(f.ctx, f.run.Line(index), index), expected);
 }
@@ -350,7 +349,7 @@ void TestLineRules::searchShowsProgressInCaption() {
     QStringList lines;
     for (int i = 0; i < lineCount; ++i)
         lines.append(QStringLiteral("some words %1").arg(i));
-    TSearchFixture f(lines);
+    SearchFixture f(lines);
     const QString caption = f.host.caption;
     SearchHeadings(f.ctx);
 
@@ -366,11 +365,10 @@ void TestLineRules::searchShowsProgressInCaption() {
 }
 
 void TestLineRules::searchListsFoundLinesInTextOrder() {
-    TSearchFixture f({QStringLiteral("Preface words"), QStringLiteral("and more of them"),
-                      QString(), QStringLiteral("  CHAPTER ONE  "), QString(),
-                      QStringLiteral("text of one"), QStringLiteral("Chapter Two"),
-                      QStringLiteral("text of two"), QStringLiteral("  CHAPTER ONE  "),
-                      QStringLiteral("the end")});
+    SearchFixture f({QStringLiteral("Preface words"), QStringLiteral("and more of them"), QString(),
+                     QStringLiteral("  CHAPTER ONE  "), QString(), QStringLiteral("text of one"),
+                     QStringLiteral("Chapter Two"), QStringLiteral("text of two"),
+                     QStringLiteral("  CHAPTER ONE  "), QStringLiteral("the end")});
     f.run.CancelRequested = true; // left from an earlier Escape
     SearchHeadings(f.ctx);
     QCOMPARE(EntryTexts(f.headings),
@@ -389,9 +387,9 @@ void TestLineRules::searchListsFoundLinesInTextOrder() {
 void TestLineRules::searchTicksEveryEntryOfTheList() {
     // Emptying the list is the caller's part; the search adds to it and ticks
     // every entry, those already there included.
-    TSearchFixture f(
+    SearchFixture f(
         {QStringLiteral("some words"), QStringLiteral("AN ENTRY"), QStringLiteral("more words")});
-    f.headings.append(THeadingEntry{QStringLiteral("UNTICKED BEFORE"), false});
+    f.headings.append(HeadingEntry{QStringLiteral("UNTICKED BEFORE"), false});
     SearchHeadings(f.ctx);
     QCOMPARE(EntryTexts(f.headings),
              (QStringList{QStringLiteral("UNTICKED BEFORE"), QStringLiteral("AN ENTRY")}));
@@ -399,7 +397,7 @@ void TestLineRules::searchTicksEveryEntryOfTheList() {
 }
 
 void TestLineRules::eachRunSearchesAfreshWithEveryEntryTicked() {
-    RunFixture<TReviewingHost> fixture(RunOptions());
+    RunFixture<ReviewingHost> fixture(RunOptions());
     auto &[options, run, headings, host, ctx] = fixture;
     HeadingRules(options);
     host.previewText = QStringLiteral("Intro text\nmore intro\nALPHA\ntext\nBETA\ntext");
@@ -414,7 +412,7 @@ void TestLineRules::eachRunSearchesAfreshWithEveryEntryTicked() {
 }
 
 void TestLineRules::escapeStopsTheSearch() {
-    RunFixture<TSlowCaptionHost> fixture{TConversionOptions()};
+    RunFixture<SlowCaptionHost> fixture{ConversionOptions()};
     auto &[options, run, headings, host, ctx] = fixture;
     const QString text = QStringLiteral("ONE\nTWO\nTHREE\nFOUR");
     run.SetSourceText(text);
@@ -439,14 +437,14 @@ void TestLineRules::escapeStopsTheSearch() {
 
 void TestLineRules::headingRule_data() {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<OptionsChange>("change");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QList<int>>("untick");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("cursorAfter");
 
-    const TOptionsChange detectionOnly = [](TConversionOptions &o) { o.ConfirmHeading = false; };
-    const TOptionsChange withToc = [](TConversionOptions &o) { o.AddTOC = true; };
+    const OptionsChange detectionOnly = [](ConversionOptions &o) { o.ConfirmHeading = false; };
+    const OptionsChange withToc = [](ConversionOptions &o) { o.AddTOC = true; };
     const QString tocEnd = QStringLiteral("<br><p>");
     const QStringList alphaBetaGamma = {QStringLiteral("Contents follow below."),
                                         QStringLiteral("ALPHA"),
@@ -466,7 +464,7 @@ void TestLineRules::headingRule_data() {
     QTest::newRow("detection mode writes no anchor and no contents")
         << QStringList{QStringLiteral("It was a quiet town."), QStringLiteral("THE ARRIVAL"),
                        QStringLiteral("He came at night.")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ConfirmHeading = false;
                o.AddTOC = true;
            })
@@ -477,7 +475,7 @@ void TestLineRules::headingRule_data() {
     QTest::newRow("detection mode in upper case")
         << QStringList{QStringLiteral("It was late."), QStringLiteral("Chapter two: the storm"),
                        QStringLiteral("Rain fell.")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ConfirmHeading = false;
                o.ConvertToUpperCase = true;
            })
@@ -489,7 +487,7 @@ void TestLineRules::headingRule_data() {
     QTest::newRow("Smart Search closes the heading with a paragraph mark")
         << QStringList{QStringLiteral("It was late."), QStringLiteral("THE STORM"),
                        QStringLiteral("Rain fell.")}
-        << TOptionsChange([](TConversionOptions &o) { o.ParType = ParSmartSearch; }) << QString()
+        << OptionsChange([](ConversionOptions &o) { o.ParType = ParSmartSearch; }) << QString()
         << QList<int>{}
         << QStringList{QStringLiteral("It was late.<p>"), QStringLiteral("<H2>THE STORM</H2><p>"),
                        QStringLiteral("Rain fell.<p>")}
@@ -524,7 +522,7 @@ void TestLineRules::headingRule_data() {
                        QStringLiteral("third part")}
         << 2;
     QTest::newRow("confirmed headings without contents have no anchor")
-        << alphaBetaGamma << TOptionsChange() << QString() << QList<int>{1}
+        << alphaBetaGamma << OptionsChange() << QString() << QList<int>{1}
         << QStringList{QStringLiteral("Contents follow below."),
                        QStringLiteral("<H2>ALPHA</H2>"),
                        QStringLiteral("first part"),
@@ -595,7 +593,7 @@ void TestLineRules::headingRule_data() {
         << QStringList{QStringLiteral("Prologue words"), QStringLiteral("Chapter one"),
                        QStringLiteral("It began."), QStringLiteral("Chapter two"),
                        QStringLiteral("It ended.")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.AddTOC = true;
                o.ConvertToUpperCase = true;
            })
@@ -628,15 +626,14 @@ void TestLineRules::headingRule_data() {
     QTest::newRow("a heading replaces the epigraph marks")
         << QStringList{QStringLiteral("Some text"), QString(40, u' ') + QStringLiteral("MOTTO"),
                        QStringLiteral("more text")}
-        << TOptionsChange([](TConversionOptions &o) { o.AutoEp = true; }) << QString()
-        << QList<int>{}
+        << OptionsChange([](ConversionOptions &o) { o.AutoEp = true; }) << QString() << QList<int>{}
         << QStringList{QStringLiteral("Some text"), QStringLiteral("<H2>MOTTO</H2>"),
                        QStringLiteral("more text")}
         << 0;
     QTest::newRow("an unticked heading keeps the epigraph marks")
         << QStringList{QStringLiteral("Some text"), QString(40, u' ') + QStringLiteral("MOTTO"),
                        QStringLiteral("more text")}
-        << TOptionsChange([](TConversionOptions &o) { o.AutoEp = true; }) << QString()
+        << OptionsChange([](ConversionOptions &o) { o.AutoEp = true; }) << QString()
         << QList<int>{0}
         << QStringList{QStringLiteral("Some text"),
                        QStringLiteral("<p class=\"epigraph\">MOTTO<p>"),
@@ -646,12 +643,12 @@ void TestLineRules::headingRule_data() {
 
 void TestLineRules::headingRule() {
     QFETCH(QStringList, lines);
-    QFETCH(TOptionsChange, change);
+    QFETCH(OptionsChange, change);
     QFETCH(QString, title);
     QFETCH(QList<int>, untick);
     QFETCH(QStringList, expected);
     QFETCH(int, cursorAfter);
-    const TRunResult result = ConvertThroughRun(lines, HeadingRules, change, title, untick);
+    const RunResult result = ConvertThroughRun(lines, HeadingRules, change, title, untick);
     QCOMPARE(result.body, expected);
     QCOMPARE(result.headingCursor, cursorAfter);
 }
@@ -660,10 +657,10 @@ void TestLineRules::headingRule() {
 
 void TestLineRules::horizontalLineRule_data() {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<OptionsChange>("change");
     QTest::addColumn<QStringList>("expected");
 
-    const TOptionsChange on = [](TConversionOptions &o) { o.ProcessHR = true; };
+    const OptionsChange on = [](ConversionOptions &o) { o.ProcessHR = true; };
     const auto between = [](const QString &line) {
         return QStringList{QStringLiteral("text"), line, QStringLiteral("more")};
     };
@@ -682,15 +679,15 @@ void TestLineRules::horizontalLineRule_data() {
         << between(QStringLiteral("###")) << on << between(QStringLiteral("###"));
     QTest::newRow("rule markers changed")
         << QStringList{QStringLiteral("---"), QStringLiteral("===")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessHR = true;
                o.FirstHR = QStringLiteral("=");
            })
         << QStringList{QStringLiteral("---"), HR};
     QTest::newRow("horizontal lines off")
-        << between(QStringLiteral("---")) << TOptionsChange() << between(QStringLiteral("---"));
+        << between(QStringLiteral("---")) << OptionsChange() << between(QStringLiteral("---"));
     QTest::newRow("own markup") << between(QStringLiteral("***"))
-                                << TOptionsChange([](TConversionOptions &o) {
+                                << OptionsChange([](ConversionOptions &o) {
                                        o.ProcessHR = true;
                                        o.HR = QStringLiteral("<hr>");
                                    })
@@ -698,14 +695,14 @@ void TestLineRules::horizontalLineRule_data() {
     QTest::newRow("Smart Search adds a paragraph mark")
         << QStringList{QStringLiteral("The end."), QStringLiteral("***"),
                        QStringLiteral("Next part.")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessHR = true;
                o.ParType = ParSmartSearch;
            })
         << QStringList{QStringLiteral("The end.<p>"), HR + QStringLiteral("<p>"),
                        QStringLiteral("Next part.<p>")};
     QTest::newRow("a rule line is no list item")
-        << between(QStringLiteral("*** more")) << TOptionsChange([](TConversionOptions &o) {
+        << between(QStringLiteral("*** more")) << OptionsChange([](ConversionOptions &o) {
                o.ProcessHR = true;
                o.ProcessLists = true;
            })
@@ -714,7 +711,7 @@ void TestLineRules::horizontalLineRule_data() {
 
 void TestLineRules::horizontalLineRule() {
     QFETCH(QStringList, lines);
-    QFETCH(TOptionsChange, change);
+    QFETCH(OptionsChange, change);
     QFETCH(QStringList, expected);
     QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
 }
@@ -723,18 +720,18 @@ void TestLineRules::horizontalLineRule() {
 
 void TestLineRules::tableRule_data() {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<OptionsChange>("change");
     QTest::addColumn<QStringList>("expected");
 
     const auto tables = [](int sepType, int headType) {
-        return TOptionsChange([sepType, headType](TConversionOptions &o) {
+        return OptionsChange([sepType, headType](ConversionOptions &o) {
             o.ProcessTables = true;
             o.SepType = sepType;
             o.HeadType = headType;
         });
     };
-    const TOptionsChange semicolons = tables(1, -1);
-    const TOptionsChange equalsBorders = tables(1, 0);
+    const OptionsChange semicolons = tables(1, -1);
+    const OptionsChange equalsBorders = tables(1, 0);
     const QString border = QString(10, u'=');
 
     QTest::newRow("first, inner and last row")
@@ -774,7 +771,7 @@ void TestLineRules::tableRule_data() {
                        Row({"Bob", "41"}) + "</table>"};
     QTest::newRow("header line is a rule first when rules are on")
         << QStringList{QStringLiteral("Name;Age"), border, QStringLiteral("Ann;30")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
                o.SepType = 1;
                o.HeadType = 0;
@@ -806,7 +803,7 @@ void TestLineRules::tableRule_data() {
                                      << QStringList{TabStr + Row({"x", "y", "z"}) + "</table>"};
     QTest::newRow("Smart Search ends the table with a paragraph mark")
         << QStringList{QStringLiteral("a;1"), QStringLiteral("b;2")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
                o.SepType = 1;
                o.ParType = ParSmartSearch;
@@ -817,14 +814,14 @@ void TestLineRules::tableRule_data() {
     const QStringList debtRows = {TabStr + Row({"Balance", "10"}), Row({"-debt", "-4"}),
                                   Row({"Total", "6"}) + "</table>"};
     QTest::newRow("inner row starting with a list marker is no item")
-        << debts << TOptionsChange([](TConversionOptions &o) {
+        << debts << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
                o.SepType = 1;
                o.ProcessLists = true;
            })
         << debtRows;
     QTest::newRow("inner row is no item without compression either")
-        << debts << TOptionsChange([](TConversionOptions &o) {
+        << debts << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
                o.SepType = 1;
                o.ProcessLists = true;
@@ -848,7 +845,7 @@ void TestLineRules::tableRule_data() {
     QTest::newRow("tables on: indented list items are still found")
         << QStringList{QStringLiteral("Shopping:"), QStringLiteral("   * apples"),
                        QStringLiteral("   * pears"), QStringLiteral("Done.")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
                o.SepType = 1;
                o.ProcessLists = true;
@@ -859,7 +856,7 @@ void TestLineRules::tableRule_data() {
 
 void TestLineRules::tableRule() {
     QFETCH(QStringList, lines);
-    QFETCH(TOptionsChange, change);
+    QFETCH(OptionsChange, change);
     QFETCH(QStringList, expected);
     QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
 }
@@ -868,10 +865,10 @@ void TestLineRules::tableRule() {
 
 void TestLineRules::listRule_data() {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<OptionsChange>("change");
     QTest::addColumn<QStringList>("expected");
 
-    const TOptionsChange lists = [](TConversionOptions &o) { o.ProcessLists = true; };
+    const OptionsChange lists = [](ConversionOptions &o) { o.ProcessLists = true; };
 
     QTest::newRow("first, inner and last item")
         << QStringList{QStringLiteral("Fruit:"), QStringLiteral("* apples"),
@@ -923,17 +920,17 @@ void TestLineRules::listRule_data() {
         << QStringList{UL + QStringLiteral("<LI> spaced out</UL>")};
     QTest::newRow("marker not among the list markers")
         << QStringList{QStringLiteral("* apples"), QStringLiteral("- pears")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessLists = true;
                o.FirstList = QStringLiteral("*");
            })
         << QStringList{UL + QStringLiteral("<LI> apples</UL>"), QStringLiteral("- pears")};
-    QTest::newRow("lists off") << QStringList{QStringLiteral("* apples")} << TOptionsChange()
+    QTest::newRow("lists off") << QStringList{QStringLiteral("* apples")} << OptionsChange()
                                << QStringList{QStringLiteral("* apples")};
     QTest::newRow("Smart Search ends the list with a paragraph mark")
         << QStringList{QStringLiteral("Fruit:"), QStringLiteral("* apples"),
                        QStringLiteral("* pears"), QStringLiteral("More text.")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessLists = true;
                o.ParType = ParSmartSearch;
            })
@@ -942,7 +939,7 @@ void TestLineRules::listRule_data() {
     QTest::newRow("a heading is no item")
         << QStringList{QStringLiteral("intro text"), QStringLiteral("* NOTE *"),
                        QStringLiteral("more text")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessLists = true;
                o.AutoTit = true;
                o.ConfirmHeading = false;
@@ -951,7 +948,7 @@ void TestLineRules::listRule_data() {
                        QStringLiteral("more text")};
     QTest::newRow("first row of a table is no item, yet its marker continues a list")
         << QStringList{QStringLiteral("* a;b"), QStringLiteral("* c")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessLists = true;
                o.ProcessTables = true;
                o.SepType = 1;
@@ -961,7 +958,7 @@ void TestLineRules::listRule_data() {
 
 void TestLineRules::listRule() {
     QFETCH(QStringList, lines);
-    QFETCH(TOptionsChange, change);
+    QFETCH(OptionsChange, change);
     QFETCH(QStringList, expected);
     QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
 }
@@ -970,24 +967,24 @@ void TestLineRules::listRule() {
 
 void TestLineRules::searchAndReplace_data() {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<OptionsChange>("change");
     QTest::addColumn<QStringList>("expected");
 
-    const TOptionsChange defaultPairs = [](TConversionOptions &o) { o.ProcessTags = true; };
-    const TOptionsChange pairsAndTables = [](TConversionOptions &o) {
+    const OptionsChange defaultPairs = [](ConversionOptions &o) { o.ProcessTags = true; };
+    const OptionsChange pairsAndTables = [](ConversionOptions &o) {
         o.ProcessTags = true;
         o.ProcessTables = true;
         o.SepType = 1;
     };
-    const auto ownPairs = [](QList<TReplacePair> pairs, bool tables) {
-        return TOptionsChange([pairs, tables](TConversionOptions &o) {
+    const auto ownPairs = [](QList<ReplacePair> pairs, bool tables) {
+        return OptionsChange([pairs, tables](ConversionOptions &o) {
             o.ProcessTags = true;
             o.ReplacePairs = pairs;
             o.ProcessTables = tables;
             o.SepType = 1;
         });
     };
-    const TReplacePair notAvailableToEmpty{QStringLiteral("N/A"), QString()};
+    const ReplacePair notAvailableToEmpty{QStringLiteral("N/A"), QString()};
 
     QTest::newRow("escapes a plain line")
         << QStringList{QStringLiteral("if a < b and \"c\" > d")} << defaultPairs
@@ -1041,7 +1038,7 @@ void TestLineRules::searchAndReplace_data() {
         << QStringList{TabStr + QStringLiteral("<tr></td><td>b&lt;c</td></tr></table>")};
     QTest::newRow("table row: an address ends at its cell")
         << QStringList{QStringLiteral("site;http://a.org;ftp://b.org/x y")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ConvertLinks = true;
                o.ProcessTables = true;
                o.SepType = 1;
@@ -1053,7 +1050,7 @@ void TestLineRules::searchAndReplace_data() {
     QTest::newRow("heading marks are not replaced")
         << QStringList{QStringLiteral("intro text"), QStringLiteral("A < B"),
                        QStringLiteral("more text")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessTags = true;
                o.AutoTit = true;
                o.ConfirmHeading = false;
@@ -1062,7 +1059,7 @@ void TestLineRules::searchAndReplace_data() {
                        QStringLiteral("more text")};
     QTest::newRow("links come after the pairs and stay markup")
         << QStringList{QStringLiteral("Mail us at <http://a.org> now")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ProcessTags = true;
                o.ConvertLinks = true;
            })
@@ -1072,7 +1069,7 @@ void TestLineRules::searchAndReplace_data() {
 
 void TestLineRules::searchAndReplace() {
     QFETCH(QStringList, lines);
-    QFETCH(TOptionsChange, change);
+    QFETCH(OptionsChange, change);
     QFETCH(QStringList, expected);
     QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
 }
@@ -1081,8 +1078,8 @@ namespace {
 
 // Enough pairs for the one-pass search of a line: pairs that occur nowhere
 // around the ones under test.
-QList<TReplacePair> AmongManyPairs(const QList<TReplacePair> &pairs) {
-    QList<TReplacePair> all;
+QList<ReplacePair> AmongManyPairs(const QList<ReplacePair> &pairs) {
+    QList<ReplacePair> all;
     for (int i = 0; i < 20; ++i)
         all.append({QStringLiteral("zq%1x").arg(i), QStringLiteral("never")});
     all += pairs;
@@ -1095,10 +1092,10 @@ QList<TReplacePair> AmongManyPairs(const QList<TReplacePair> &pairs) {
 
 void TestLineRules::manyPairs_data() {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<QList<TReplacePair>>("pairs");
+    QTest::addColumn<QList<ReplacePair>>("pairs");
     QTest::addColumn<QString>("expected");
 
-    using P = QList<TReplacePair>;
+    using P = QList<ReplacePair>;
     QTest::newRow("case-insensitive beyond ASCII")
         << QStringLiteral("Дом, ДОМ и дом; STRASSE Straße; ΣΟΦΊΑ σοφία")
         << P{{QStringLiteral("дом"), QStringLiteral("house")},
@@ -1143,10 +1140,10 @@ void TestLineRules::manyPairs_data() {
 // other in table order, each on the result of the pair before.
 void TestLineRules::manyPairs() {
     QFETCH(QString, line);
-    QFETCH(QList<TReplacePair>, pairs);
+    QFETCH(QList<ReplacePair>, pairs);
     QFETCH(QString, expected);
-    const auto withPairs = [](const QList<TReplacePair> &chosen) {
-        return TOptionsChange([chosen](TConversionOptions &o) {
+    const auto withPairs = [](const QList<ReplacePair> &chosen) {
+        return OptionsChange([chosen](ConversionOptions &o) {
             o.ProcessTags = true;
             o.ReplacePairs = chosen;
         });
@@ -1190,11 +1187,11 @@ void TestLineRules::blankCompression() {
 
 void TestLineRules::links_data() {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<TOptionsChange>("change");
+    QTest::addColumn<OptionsChange>("change");
     QTest::addColumn<QStringList>("expected");
 
-    const TOptionsChange links = [](TConversionOptions &o) { o.ConvertLinks = true; };
-    const TOptionsChange linksUncompressed = [](TConversionOptions &o) {
+    const OptionsChange links = [](ConversionOptions &o) { o.ConvertLinks = true; };
+    const OptionsChange linksUncompressed = [](ConversionOptions &o) {
         o.ConvertLinks = true;
         o.CompressHTML = false;
     };
@@ -1256,11 +1253,10 @@ void TestLineRules::links_data() {
         << QStringList{QStringLiteral("https://a.org www.a.org mail@a.org news://a.org")} << links
         << QStringList{Link(QStringLiteral("https://a.org")) +
                        QStringLiteral(" www.a.org mail@a.org news://a.org")};
-    QTest::newRow("links off") << QStringList{QStringLiteral("http://a.org")} << TOptionsChange()
+    QTest::newRow("links off") << QStringList{QStringLiteral("http://a.org")} << OptionsChange()
                                << QStringList{QStringLiteral("http://a.org")};
     QTest::newRow("link inside a list item")
-        << QStringList{QStringLiteral("* http://a.org")}
-        << TOptionsChange([](TConversionOptions &o) {
+        << QStringList{QStringLiteral("* http://a.org")} << OptionsChange([](ConversionOptions &o) {
                o.ConvertLinks = true;
                o.ProcessLists = true;
            })
@@ -1270,7 +1266,7 @@ void TestLineRules::links_data() {
 
 void TestLineRules::links() {
     QFETCH(QStringList, lines);
-    QFETCH(TOptionsChange, change);
+    QFETCH(OptionsChange, change);
     QFETCH(QStringList, expected);
     QCOMPARE(ConvertThroughRun(lines, PlainRules, change).body, expected);
 }

@@ -117,7 +117,7 @@ void TestLoadingCommandLine::everyFormGivesTheSamePage() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     WriteBytes(Path(name), bytes);
-    const TProcessResult r = RunQuillmar(Convert({Path(name)}));
+    const ProcessResult r = RunQuillmar(Convert({Path(name)}));
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     const QByteArray html = ReadBytes(Path(QFileInfo(name).completeBaseName() + ".html"));
     QCOMPARE(HtmlLines(html).value(0),
@@ -148,7 +148,7 @@ void TestLoadingCommandLine::legacyCodePageFollowsTheLocale() {
     const QString name = QStringLiteral("legacy-") + locale + QStringLiteral(".txt");
     const QByteArray bytes = Encode("windows-1251", StoryText());
     WriteBytes(Path(name), bytes);
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar(Convert({Path(name)}), false, QString(), {QStringLiteral("LC_ALL=") + locale});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QStringDecoder decoder(readAs.toLatin1().constData());
@@ -180,7 +180,7 @@ void TestLoadingCommandLine::malformedRtfConvertsAsPlainText() {
     WriteBytes(bad, bytes);
     WriteBytes(good, StoryText().toUtf8());
 
-    const TProcessResult r = RunQuillmar(Convert({bad, good}));
+    const ProcessResult r = RunQuillmar(Convert({bad, good}));
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
     const QByteArray page = ReadBytes(folder + QStringLiteral("/bad.html"));
@@ -197,7 +197,7 @@ void TestLoadingCommandLine::strayByteIsWarnedAndKept() {
     WriteBytes(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
                          .toUtf8()
                          .replace("caf\xC3\xA9", "caf\xE9"));
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar(Convert({path}), false, QString(), {QStringLiteral("LC_ALL=en_US.UTF-8")});
     QCOMPARE(r.err, path + QStringLiteral(":4: byte 0xE9 is not UTF-8, read as \"\u00E9\"\n"));
     QCOMPARE(r.exitCode, 0);
@@ -243,7 +243,7 @@ void TestLoadingCommandLine::libraryPageKeepsItsOldRows() {
     const QString document = folder + QStringLiteral("/new.txt");
     WriteBytes(document, StoryText().toUtf8());
 
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"),
                      folder + QStringLiteral("/settings"), document},
                     false, QString(), {QStringLiteral("LC_ALL=ru_RU.UTF-8")});

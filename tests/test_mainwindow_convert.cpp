@@ -7,9 +7,9 @@
 #include "test_mainwindow_support.h"
 
 #include "engine/messages.h"
-#include "ui/headingdialog.h"
-#include "ui/previewedit.h"
-#include "ui/statuspanels.h"
+#include "ui/dialogs/headingdialog.h"
+#include "ui/mainwindow/statuspanels.h"
+#include "ui/preview/previewedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +28,7 @@ using namespace quillmar::testing;
 
 namespace {
 
-void QuietConversion(TConversionOptions &o) {
+void QuietConversion(ConversionOptions &o) {
     o.ConfirmHeading = false;
     o.ViewResults = false;
     o.Library = false;
@@ -75,23 +75,22 @@ void TestMainWindowConvert::convertDeliversToEachTarget_data() {
 
 void TestMainWindowConvert::convertDeliversToEachTarget() {
     QFETCH(int, output);
-    TWindowFixture fixture([&](TConversionOptions &o) {
+    WindowFixture fixture([&](ConversionOptions &o) {
         QuietConversion(o);
         o.Output = output;
     });
     QApplication::clipboard()->clear();
-    fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
+    fixture.window->Preview()->SetPreviewText(ShortDocument);
     const QString target = fixture.Path(QStringLiteral("page.html"));
     fixture.window->SetOutputFileName(target);
-    fixture.window->ToolButton7Click();
+    fixture.window->Convert();
 
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
     const QString expectedTitle = QStringLiteral("<html><head><title>My Title</title>");
     switch (output) {
     case OutputFile:
-        QVERIFY(Text(TWindowFixture::ReadFile(target)).contains(expectedTitle));
-        QVERIFY(
-            Text(TWindowFixture::ReadFile(target)).contains(QStringLiteral("second paragraph")));
+        QVERIFY(Text(WindowFixture::ReadFile(target)).contains(expectedTitle));
+        QVERIFY(Text(WindowFixture::ReadFile(target)).contains(QStringLiteral("second paragraph")));
         break;
     case OutputClipboard:
         QVERIFY(!QFile::exists(target));
@@ -99,11 +98,11 @@ void TestMainWindowConvert::convertDeliversToEachTarget() {
         break;
     case OutputPreview:
         QVERIFY(!QFile::exists(target));
-        QVERIFY(fixture.window->RichEdit1()->PreviewText().startsWith(expectedTitle));
+        QVERIFY(fixture.window->Preview()->PreviewText().startsWith(expectedTitle));
         break;
     }
     QCOMPARE(fixture.app.State.Statistics.FilesProcessed, 1);
-    QVERIFY(fixture.window->Command(TCommand::Convert)->isEnabled());
+    QVERIFY(fixture.window->Command(CommandId::Convert)->isEnabled());
     QVERIFY(!fixture.window->StatusPanels()->ProgressBar());
 }
 
@@ -119,18 +118,18 @@ void TestMainWindowConvert::convertChecksTheOutputName_data() {
 void TestMainWindowConvert::convertChecksTheOutputName() {
     QFETCH(QString, outputName);
     QFETCH(QString, nameOfferedAfterwards);
-    TWindowFixture fixture(QuietConversion);
-    fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
+    WindowFixture fixture(QuietConversion);
+    fixture.window->Preview()->SetPreviewText(ShortDocument);
     if (outputName == QLatin1String("<folder>"))
         outputName = fixture.app.ProgramFolder;
     nameOfferedAfterwards.replace(QLatin1String("<current>"), QDir::currentPath());
     fixture.window->SetOutputFileName(outputName);
-    fixture.window->ToolButton7Click(); // the save dialog that follows is cancelled
+    fixture.window->Convert(); // the save dialog that follows is cancelled
 
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::SelectAnotherHtmlName()});
     QVERIFY2(fixture.desktop.windowDialogFolders.size() == 1, "Convert goes on to the save dialog");
     QCOMPARE(fixture.window->OutputFileName(), nameOfferedAfterwards);
-    QCOMPARE(fixture.window->Edit4()->text(), outputName); // the box is not refreshed
+    QCOMPARE(fixture.window->OutputNameEdit()->text(), outputName); // the box is not refreshed
     QCOMPARE(fixture.app.State.Statistics.FilesProcessed, 0);
 }
 
@@ -147,12 +146,12 @@ void TestMainWindowConvert::convertRefusesMissingTemplate() {
                                         : QStringLiteral("/nonexistent/template.html");
     if (folder)
         QVERIFY(QDir().mkpath(templatePath));
-    TWindowFixture fixture([&](TConversionOptions &o) {
+    WindowFixture fixture([&](ConversionOptions &o) {
         QuietConversion(o);
         o.EnableExternal = true;
         o.ExtName = templatePath;
     });
-    fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
+    fixture.window->Preview()->SetPreviewText(ShortDocument);
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
     // The refusal opens the Options dialog on its template page; close it.
     bool optionsShown = false;
@@ -162,7 +161,7 @@ void TestMainWindowConvert::convertRefusesMissingTemplate() {
             dialog->reject();
         }
     });
-    fixture.window->ToolButton7Click();
+    fixture.window->Convert();
 
     QVERIFY(optionsShown);
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::TemplateMissing()});
@@ -186,14 +185,14 @@ void TestMainWindowConvert::choosePathAppendsHtml_data() {
 void TestMainWindowConvert::choosePathAppendsHtml() {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    TWindowFixture fixture(QuietConversion);
+    WindowFixture fixture(QuietConversion);
     QDir(fixture.folder.path()).mkdir(QStringLiteral("my.html.files"));
     fixture.desktop.fileAnswers = {fixture.Path(typed)};
-    fixture.window->ToolButton4Click();
+    fixture.window->ChoosePath();
 
     QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(expected));
-    QCOMPARE(fixture.window->Edit4()->text(), fixture.Path(expected));
+    QCOMPARE(fixture.window->OutputNameEdit()->text(), fixture.Path(expected));
     QCOMPARE(fixture.app.Options.SavePath, QFileInfo(fixture.Path(expected)).absolutePath() + u'/');
     QVERIFY(fixture.desktop.messages.isEmpty()); // FastSave is off: nothing converted
 }
@@ -219,17 +218,17 @@ void TestMainWindowConvert::choosePathWithFastSave() {
     QFETCH(bool, confirm);
     QFETCH(bool, dialogShown);
     QFETCH(bool, converted);
-    TWindowFixture fixture([&](TConversionOptions &o) {
+    WindowFixture fixture([&](ConversionOptions &o) {
         QuietConversion(o);
         o.FastSave = fastSave;
         o.UltraFastSave = ultraFastSave;
     });
-    fixture.window->RichEdit1()->SetPreviewText(ShortDocument);
+    fixture.window->Preview()->SetPreviewText(ShortDocument);
     const QString present = fixture.Path(QStringLiteral("present.html"));
     const QString chosen = fixture.Path(QStringLiteral("chosen.html"));
     fixture.window->SetOutputFileName(present);
     fixture.desktop.fileAnswers = {confirm ? chosen : QString()};
-    fixture.window->ToolButton4Click();
+    fixture.window->ChoosePath();
 
     QCOMPARE(fixture.desktop.windowDialogFolders.size(), dialogShown ? 1 : 0);
     if (dialogShown)
@@ -248,28 +247,31 @@ void TestMainWindowConvert::headingDialogOkAndCancel_data() {
 
 void TestMainWindowConvert::headingDialogOkAndCancel() {
     QFETCH(bool, ok);
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         QuietConversion(o);
         o.ConfirmHeading = true;
         o.ApplyTitle = false;
     });
-    fixture.window->RichEdit1()->SetPreviewText(
+    fixture.window->Preview()->SetPreviewText(
         QStringLiteral("intro text\nmore intro\n\nCHAPTER ONE\n\nsome words here\nand more\n\n"
                        "CHAPTER TWO\n\nmore words\nend"));
     const QString target = fixture.Path(QStringLiteral("page.html"));
     fixture.window->SetOutputFileName(target);
     QString groupCaption;
     QStringList entries;
-    TDialogAnswer<TForm5> answer([&](TForm5 *dialog) {
-        groupCaption = dialog->findChild<QGroupBox *>(QStringLiteral("GroupBox3"))->title();
-        QListWidget *list = dialog->CheckListBox1();
+    DialogAnswer<HeadingDialog> answer([&](HeadingDialog *dialog) {
+        groupCaption =
+            dialog->findChild<QGroupBox *>(QStringLiteral("foundHeadingsGroup"))->title();
+        QListWidget *list = dialog->FoundHeadingsList();
         for (int i = 0; i < list->count(); ++i)
             entries.append(list->item(i)->text());
         list->item(0)->setCheckState(Qt::Unchecked);
-        const char *button = ok ? "BitBtn1" : "BitBtn2";
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+        const char *button = ok ? "okButton" : "cancelButton";
+        QTest::mouseEvent(QTest::MouseClick,
+                          dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton,
+                          {}, QPoint());
     });
-    fixture.window->ToolButton7Click();
+    fixture.window->Convert();
 
     QVERIFY(answer.answered());
     QCOMPARE(entries, (QStringList{QStringLiteral("CHAPTER ONE"), QStringLiteral("CHAPTER TWO")}));
@@ -280,7 +282,7 @@ void TestMainWindowConvert::headingDialogOkAndCancel() {
         QCOMPARE(fixture.app.State.Statistics.FilesProcessed, 0);
         return;
     }
-    const QString page = Text(TWindowFixture::ReadFile(target));
+    const QString page = Text(WindowFixture::ReadFile(target));
     QVERIFY2(page.contains(QStringLiteral("<H2>CHAPTER TWO</H2>")), qPrintable(page));
     QVERIFY(!page.contains(QStringLiteral("<H2>CHAPTER ONE</H2>")));
     QVERIFY(page.contains(QStringLiteral("CHAPTER ONE")));
@@ -291,16 +293,16 @@ void TestMainWindowConvert::headingDialogOkAndCancel() {
 void TestMainWindowConvert::escapeDuringLargeRun_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("cancels");
-    QTest::newRow("nominal: Escape in the title box stops the run") << "Edit3" << true;
-    QTest::newRow("Escape in the preview stops it as well") << "RichEdit1" << true;
-    QTest::newRow("Escape in the paragraph rule box") << "ComboBox2" << true;
+    QTest::newRow("nominal: Escape in the title box stops the run") << "titleEdit" << true;
+    QTest::newRow("Escape in the preview stops it as well") << "previewEdit" << true;
+    QTest::newRow("Escape in the paragraph rule box") << "paragraphRuleBox" << true;
     QTest::newRow("no Escape: the whole page") << QString() << false;
 }
 
 void TestMainWindowConvert::escapeDuringLargeRun() {
     QFETCH(QString, focus);
     QFETCH(bool, cancels);
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         QuietConversion(o);
         o.CompressHTML = false;
     });
@@ -309,7 +311,7 @@ void TestMainWindowConvert::escapeDuringLargeRun() {
     text.reserve(Lines * 48);
     for (int i = 0; i < Lines; ++i)
         text += QStringLiteral("line %1 of a long document with some words\n").arg(i);
-    fixture.window->RichEdit1()->SetPreviewText(text);
+    fixture.window->Preview()->SetPreviewText(text);
     const QString target = fixture.Path(QStringLiteral("large.html"));
     fixture.window->SetOutputFileName(target);
     if (!focus.isEmpty()) {
@@ -319,9 +321,9 @@ void TestMainWindowConvert::escapeDuringLargeRun() {
         QCoreApplication::postEvent(
             focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     }
-    fixture.window->ToolButton7Click();
+    fixture.window->Convert();
 
-    const QString page = Text(TWindowFixture::ReadFile(target));
+    const QString page = Text(WindowFixture::ReadFile(target));
     QVERIFY(page.endsWith(QStringLiteral("</table></div></body></html>\r\n")));
     const bool complete = page.contains(QStringLiteral("line %1 of").arg(Lines - 1));
     QCOMPARE(complete, !cancels);
@@ -332,32 +334,32 @@ void TestMainWindowConvert::escapeDuringLargeRun() {
 }
 
 void TestMainWindowConvert::convertCommandsDisabledDuringRun() {
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         QuietConversion(o);
         o.ConfirmHeading = true;
     });
-    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("TITLE\n\nCHAPTER\n\ntext"));
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("TITLE\n\nCHAPTER\n\ntext"));
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
     bool convertEnabled = true;
     bool choosePathEnabled = true;
-    TDialogAnswer<TForm5> answer([&](TForm5 *dialog) {
-        convertEnabled = fixture.window->Command(TCommand::Convert)->isEnabled();
-        choosePathEnabled = fixture.window->Command(TCommand::ChoosePath)->isEnabled();
+    DialogAnswer<HeadingDialog> answer([&](HeadingDialog *dialog) {
+        convertEnabled = fixture.window->Command(CommandId::Convert)->isEnabled();
+        choosePathEnabled = fixture.window->Command(CommandId::ChoosePath)->isEnabled();
         // A second Convert while the first run waits does nothing.
-        fixture.window->ToolButton7Click();
+        fixture.window->Convert();
         dialog->accept();
     });
-    fixture.window->ToolButton7Click();
+    fixture.window->Convert();
 
     QVERIFY(answer.answered());
     QVERIFY(!convertEnabled);
     QVERIFY(!choosePathEnabled);
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
-    QVERIFY(fixture.window->Command(TCommand::Convert)->isEnabled());
+    QVERIFY(fixture.window->Command(CommandId::Convert)->isEnabled());
 }
 
 void TestMainWindowConvert::windowedBatchConvertsEveryMatchAndEnds() {
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         QuietConversion(o);
         o.ExitWhenDone = true; // the batch still says "Complete!" for every file
     });
@@ -368,26 +370,26 @@ void TestMainWindowConvert::windowedBatchConvertsEveryMatchAndEnds() {
 
     QCOMPARE(fixture.desktop.messages, (QStringList{Messages::Complete(), Messages::Complete()}));
     QCOMPARE(fixture.desktop.quitRequests, 1);
-    QVERIFY(Text(TWindowFixture::ReadFile(fixture.Path(QStringLiteral("a.html"))))
+    QVERIFY(Text(WindowFixture::ReadFile(fixture.Path(QStringLiteral("a.html"))))
                 .contains(QStringLiteral("<title>First</title>")));
-    QVERIFY(Text(TWindowFixture::ReadFile(fixture.Path(QStringLiteral("b.b.html"))))
+    QVERIFY(Text(WindowFixture::ReadFile(fixture.Path(QStringLiteral("b.b.html"))))
                 .contains(QStringLiteral("<title>Second</title>")));
     QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("notes.html"))));
     // The batch adds no empty line after the loaded text.
-    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QStringLiteral("Second\ntext b"));
-    QCOMPARE(fixture.window->Edit4()->text(), fixture.Path(QStringLiteral("b.b.html")));
+    QCOMPARE(fixture.window->Preview()->PreviewText(), QStringLiteral("Second\ntext b"));
+    QCOMPARE(fixture.window->OutputNameEdit()->text(), fixture.Path(QStringLiteral("b.b.html")));
     QVERIFY(!fixture.app.BatchConversion);
 }
 
 void TestMainWindowConvert::windowedBatchWithoutMatchEndsSilently() {
-    TWindowFixture fixture(QuietConversion);
+    WindowFixture fixture(QuietConversion);
     fixture.window->ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.none")));
     QVERIFY(fixture.desktop.messages.isEmpty());
     QCOMPARE(fixture.desktop.quitRequests, 1);
 }
 
 void TestMainWindowConvert::windowedBatchStopsAtUnreadableMatch() {
-    TWindowFixture fixture(QuietConversion);
+    WindowFixture fixture(QuietConversion);
     QDir(fixture.folder.path()).mkdir(QStringLiteral("b.txt")); // a folder cannot be read
     fixture.WriteFile(QStringLiteral("a.txt"), "First");
     fixture.WriteFile(QStringLiteral("c.txt"), "Third");

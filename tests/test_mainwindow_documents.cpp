@@ -6,8 +6,8 @@
 #include "test_mainwindow_support.h"
 
 #include "engine/messages.h"
-#include "ui/commands.h"
-#include "ui/previewedit.h"
+#include "ui/mainwindow/commands.h"
+#include "ui/preview/previewedit.h"
 
 #include <QClipboard>
 #include <QImage>
@@ -37,10 +37,10 @@ QByteArray DosCyrillicText() {
     return bytes;
 }
 
-void DropFile(TForm1 &window, const QString &path) {
+void DropFile(MainWindow &window, const QString &path) {
     auto *data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(path)});
-    QWidget *target = window.RichEdit1()->viewport();
+    QWidget *target = window.Preview()->viewport();
     const QPoint point = target->rect().center();
     // The preview passes file drags on to the window, which takes the drop.
     QDragEnterEvent enter(point, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -101,7 +101,7 @@ void TestMainWindowDocuments::openFileShowsTitleAndProposedName() {
     QFETCH(int, ext);
     QFETCH(QString, expectedName);
     QFETCH(bool, inSavePath);
-    TWindowFixture fixture([&](TConversionOptions &o) {
+    WindowFixture fixture([&](ConversionOptions &o) {
         o.WayOfGen = wayOfGen;
         o.GenVariants = 0;
         o.SavePaths = savePaths;
@@ -113,31 +113,31 @@ void TestMainWindowDocuments::openFileShowsTitleAndProposedName() {
     const QString source = fixture.WriteFile(QStringLiteral("texts/notes.txt"),
                                              "  A Tale of Two Lines  \r\nsecond line\r\n");
     fixture.desktop.fileAnswers = {source};
-    fixture.window->ToolButton2Click();
+    fixture.window->OpenFile();
 
     QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
-    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("A Tale of Two Lines"));
+    QCOMPARE(fixture.window->TitleEdit()->text(), QStringLiteral("A Tale of Two Lines"));
     const QString folder =
         inSavePath ? fixture.app.Options.SavePath : fixture.Path(QStringLiteral("texts")) + u'/';
     QCOMPARE(fixture.window->OutputFileName(), folder + expectedName);
-    QCOMPARE(fixture.window->Edit4()->text(), folder + expectedName);
-    QCOMPARE(fixture.window->Edit4()->toolTip(), folder + expectedName);
+    QCOMPARE(fixture.window->OutputNameEdit()->text(), folder + expectedName);
+    QCOMPARE(fixture.window->OutputNameEdit()->toolTip(), folder + expectedName);
     // One more empty line than the file had.
-    QCOMPARE(fixture.window->RichEdit1()->PreviewText(),
+    QCOMPARE(fixture.window->Preview()->PreviewText(),
              QStringLiteral("  A Tale of Two Lines  \nsecond line\n\n"));
     QCOMPARE(fixture.app.Options.OpenPath, fixture.Path(QStringLiteral("texts")) + u'/');
     QVERIFY(fixture.desktop.messages.isEmpty());
 }
 
 void TestMainWindowDocuments::openFileCancelledChangesNothing() {
-    TWindowFixture fixture;
-    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("kept text"));
+    WindowFixture fixture;
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("kept text"));
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("kept.html")));
     const QString openPath = fixture.app.Options.OpenPath;
-    fixture.window->ToolButton2Click(); // the open dialog is cancelled
+    fixture.window->OpenFile(); // the open dialog is cancelled
 
     QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
-    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QStringLiteral("kept text"));
+    QCOMPARE(fixture.window->Preview()->PreviewText(), QStringLiteral("kept text"));
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("kept.html")));
     QCOMPARE(fixture.app.Options.OpenPath, openPath);
 }
@@ -154,17 +154,17 @@ void TestMainWindowDocuments::failedOpenKeepsTheDocument_data() {
 // not replace the first document's page with an empty one.
 void TestMainWindowDocuments::failedOpenKeepsTheDocument() {
     QFETCH(QString, kind);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     const QString first = fixture.WriteFile(QStringLiteral("first.txt"), "First Title\nbody\n");
     fixture.desktop.fileAnswers = {first};
-    fixture.window->ToolButton2Click();
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    fixture.window->OpenFile();
+    PreviewEdit *preview = fixture.window->Preview();
     QTextCursor cursor(preview->document());
     cursor.movePosition(QTextCursor::End);
     preview->setTextCursor(cursor);
     QTest::keyClicks(preview, QStringLiteral("typed"));
     const QString text = preview->PreviewText();
-    const QString title = fixture.window->Edit3()->text();
+    const QString title = fixture.window->TitleEdit()->text();
     const QString outputName = fixture.window->OutputFileName();
     QVERIFY(preview->document()->isUndoAvailable());
 
@@ -180,17 +180,17 @@ void TestMainWindowDocuments::failedOpenKeepsTheDocument() {
     }
     fixture.desktop.saveAnswers = {QMessageBox::Discard};
     fixture.desktop.fileAnswers = {failing};
-    fixture.window->ToolButton2Click();
+    fixture.window->OpenFile();
 
     QCOMPARE(fixture.desktop.messages.size(), 1);
     QVERIFY2(fixture.desktop.messages.first().contains(QStringLiteral("second.txt")),
              qPrintable(fixture.desktop.messages.first()));
     QCOMPARE(preview->PreviewText(), text);
-    QCOMPARE(fixture.window->Edit3()->text(), title);
+    QCOMPARE(fixture.window->TitleEdit()->text(), title);
     QCOMPARE(fixture.window->OutputFileName(), outputName);
-    QCOMPARE(fixture.window->Edit4()->text(), outputName);
+    QCOMPARE(fixture.window->OutputNameEdit()->text(), outputName);
     QVERIFY(preview->document()->isUndoAvailable());
-    QVERIFY(fixture.window->Command(TCommand::Undo)->isEnabled());
+    QVERIFY(fixture.window->Command(CommandId::Undo)->isEnabled());
     preview->UndoEdit();
     QVERIFY(preview->PreviewText() != text);
 }
@@ -206,8 +206,8 @@ void TestMainWindowDocuments::binaryFileAsksBeforeLoading_data() {
 void TestMainWindowDocuments::binaryFileAsksBeforeLoading() {
     QFETCH(bool, drop);
     QFETCH(bool, answer);
-    TWindowFixture fixture;
-    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("kept text"));
+    WindowFixture fixture;
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("kept text"));
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("kept.html")));
     // A program file: it passes for text by the DOS test alone.
     QFile program(QCoreApplication::applicationFilePath());
@@ -218,25 +218,25 @@ void TestMainWindowDocuments::binaryFileAsksBeforeLoading() {
         DropFile(*fixture.window, binary);
     } else {
         fixture.desktop.fileAnswers = {binary};
-        fixture.window->ToolButton2Click();
+        fixture.window->OpenFile();
     }
 
     QCOMPARE(fixture.desktop.yesNoQuestions,
              QStringList{QDir::toNativeSeparators(binary) +
                          QStringLiteral(" looks like a binary file. Load it as text?")});
     if (answer) {
-        QVERIFY(fixture.window->RichEdit1()->PreviewText() != QStringLiteral("kept text"));
+        QVERIFY(fixture.window->Preview()->PreviewText() != QStringLiteral("kept text"));
         QCOMPARE(fixture.window->OutputFileName(), fixture.app.Options.SavePath + "tool.html");
     } else {
-        QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QStringLiteral("kept text"));
+        QCOMPARE(fixture.window->Preview()->PreviewText(), QStringLiteral("kept text"));
         QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("kept.html")));
     }
     // Text files load without the question.
     fixture.desktop.yesNoQuestions.clear();
     fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("plain.txt"), "Plain\n")};
-    fixture.window->ToolButton2Click();
+    fixture.window->OpenFile();
     QVERIFY(fixture.desktop.yesNoQuestions.isEmpty());
-    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Plain"));
+    QCOMPARE(fixture.window->TitleEdit()->text(), QStringLiteral("Plain"));
 }
 
 void TestMainWindowDocuments::editedTextAsksBeforeItIsDiscarded_data() {
@@ -262,7 +262,7 @@ void TestMainWindowDocuments::editedTextAsksBeforeItIsDiscarded() {
     QFETCH(bool, edited);
     QFETCH(int, answer);
     QFETCH(bool, replaced);
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         o.ViewResults = false;
         o.Library = false;
         o.ConfirmHeading = false;
@@ -270,9 +270,9 @@ void TestMainWindowDocuments::editedTextAsksBeforeItIsDiscarded() {
     const QString first = fixture.WriteFile(QStringLiteral("first.txt"), "First\nbody\n");
     const QString second = fixture.WriteFile(QStringLiteral("second.txt"), "Second\nbody\n");
     fixture.desktop.fileAnswers = {first};
-    fixture.window->ToolButton2Click();
+    fixture.window->OpenFile();
     const QString page = fixture.window->OutputFileName();
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    PreviewEdit *preview = fixture.window->Preview();
     if (edited)
         QTest::keyClicks(preview, QStringLiteral("Edited "));
     const QString text = preview->PreviewText();
@@ -283,16 +283,16 @@ void TestMainWindowDocuments::editedTextAsksBeforeItIsDiscarded() {
 
     bool closed = false;
     if (command == QLatin1String("New")) {
-        fixture.window->CreateClick();
+        fixture.window->NewFile();
     } else if (command == QLatin1String("Open")) {
         fixture.desktop.fileAnswers = {second};
-        fixture.window->ToolButton2Click();
+        fixture.window->OpenFile();
     } else if (command == QLatin1String("Paste file")) {
-        fixture.window->ToolButton3Click();
+        fixture.window->PasteFile();
     } else if (command == QLatin1String("Close")) {
         closed = fixture.window->close();
     } else {
-        fixture.window->Exit1Click();
+        fixture.window->ExitProgram();
         closed = fixture.desktop.quitRequests == 1;
     }
 
@@ -302,14 +302,14 @@ void TestMainWindowDocuments::editedTextAsksBeforeItIsDiscarded() {
     else
         QCOMPARE(preview->PreviewText() == text, !replaced);
     // Save wrote the edited text's page before it went.
-    const QString written = QString::fromUtf8(TWindowFixture::ReadFile(page));
+    const QString written = QString::fromUtf8(WindowFixture::ReadFile(page));
     QCOMPARE(written.contains(QStringLiteral("Edited")), answer == QMessageBox::Save);
     if (answer == QMessageBox::Save)
         QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
 }
 
 void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     const QString source = fixture.WriteFile(QStringLiteral("dos.txt"), DosCyrillicText());
     const QString caption = fixture.window->windowTitle();
     QStringList captions;
@@ -320,10 +320,10 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
             pointersWhileLoading.append(pointer->shape());
     });
     fixture.desktop.fileAnswers = {source};
-    fixture.window->ToolButton2Click();
+    fixture.window->OpenFile();
     QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
-    QVERIFY2(fixture.window->Edit3()->text().startsWith(QStringLiteral("Вперёд к звёздам")),
-             qPrintable(fixture.window->Edit3()->text()));
+    QVERIFY2(fixture.window->TitleEdit()->text().startsWith(QStringLiteral("Вперёд к звёздам")),
+             qPrintable(fixture.window->TitleEdit()->text()));
     // The caption says so while the DOS text is converted; otherwise it shows
     // how far the loading got, and then it comes back.
     const QString dosCaption = caption + Messages::LoadingDosText();
@@ -339,24 +339,24 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
 
     captions.clear();
     DropFile(*fixture.window, source);
-    QVERIFY(!fixture.window->Edit3()->text().contains(QStringLiteral("Вперёд")));
-    QVERIFY(!fixture.window->Edit3()->text().isEmpty());
+    QVERIFY(!fixture.window->TitleEdit()->text().contains(QStringLiteral("Вперёд")));
+    QVERIFY(!fixture.window->TitleEdit()->text().isEmpty());
     QVERIFY(!captions.contains(dosCaption));
     QCOMPARE(captions.last(), caption);
 }
 
 void TestMainWindowDocuments::openRtfShowsItsFormatting() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     const QString source = fixture.WriteFile(
         QStringLiteral("styled.rtf"),
         "{\\rtf1\\ansi Styled\\par\r\nplain {\\b bold} {\\i slanted} {\\ul lined} "
         "{\\fs40 large}\\par\r\n}");
     fixture.desktop.fileAnswers = {source};
-    fixture.window->ToolButton2Click();
+    fixture.window->OpenFile();
     QCOMPARE(fixture.desktop.windowDialogFolders.size(), 1);
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    PreviewEdit *preview = fixture.window->Preview();
     QCOMPARE(preview->PreviewText(), QStringLiteral("Styled\nplain bold slanted lined large\n\n"));
-    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Styled"));
+    QCOMPARE(fixture.window->TitleEdit()->text(), QStringLiteral("Styled"));
 
     // The format of a word's second character (a cursor reports the one before it).
     const auto formatOf = [&](const QString &word) {
@@ -375,16 +375,16 @@ void TestMainWindowDocuments::openRtfShowsItsFormatting() {
 }
 
 void TestMainWindowDocuments::pasteFileTakesClipboardText() {
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         o.GenVariants = 0; // the name comes from the first line
     });
     QApplication::clipboard()->setText(QStringLiteral("Pasted Title\nbody line"));
-    fixture.window->ToolButton3Click();
+    fixture.window->PasteFile();
 
     QVERIFY(fixture.desktop.messages.isEmpty());
-    QCOMPARE(fixture.window->RichEdit1()->PreviewText(),
+    QCOMPARE(fixture.window->Preview()->PreviewText(),
              QStringLiteral("Pasted Title\nbody line\n\n"));
-    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Pasted Title"));
+    QCOMPARE(fixture.window->TitleEdit()->text(), QStringLiteral("Pasted Title"));
     QCOMPARE(fixture.window->OutputFileName(), fixture.app.ProgramFolder + "Pasted Title.html");
 }
 
@@ -396,7 +396,7 @@ void TestMainWindowDocuments::pasteFileWithoutTextOnlyReports_data() {
 
 void TestMainWindowDocuments::pasteFileWithoutTextOnlyReports() {
     QFETCH(bool, image);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     if (image) {
         QImage picture(4, 4, QImage::Format_RGB32);
         picture.fill(Qt::red);
@@ -404,33 +404,33 @@ void TestMainWindowDocuments::pasteFileWithoutTextOnlyReports() {
     } else {
         QApplication::clipboard()->clear();
     }
-    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("kept"));
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("kept"));
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("kept.html")));
-    fixture.window->ToolButton3Click();
+    fixture.window->PasteFile();
 
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::NoTextInClipboard()});
-    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QStringLiteral("kept"));
-    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("kept"));
+    QCOMPARE(fixture.window->Preview()->PreviewText(), QStringLiteral("kept"));
+    QCOMPARE(fixture.window->TitleEdit()->text(), QStringLiteral("kept"));
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("kept.html")));
 }
 
 void TestMainWindowDocuments::droppedFileIsLoadedAndNamed() {
-    TWindowFixture fixture([](TConversionOptions &o) { o.SavePaths = false; });
+    WindowFixture fixture([](ConversionOptions &o) { o.SavePaths = false; });
     const QString openPath = fixture.app.Options.OpenPath;
     QDir(fixture.folder.path()).mkdir(QStringLiteral("drops"));
     const QString source =
         fixture.WriteFile(QStringLiteral("drops/report.txt"), "Quarterly report\nnumbers");
     DropFile(*fixture.window, source);
 
-    QCOMPARE(fixture.window->RichEdit1()->PreviewText(),
+    QCOMPARE(fixture.window->Preview()->PreviewText(),
              QStringLiteral("Quarterly report\nnumbers\n\n"));
-    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Quarterly report"));
+    QCOMPARE(fixture.window->TitleEdit()->text(), QStringLiteral("Quarterly report"));
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("drops/report.html")));
     QCOMPARE(fixture.app.Options.OpenPath, openPath);
 }
 
 void TestMainWindowDocuments::droppedUnreadableFileReportsAndKeepsName() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("kept.html")));
     DropFile(*fixture.window, fixture.Path(QStringLiteral("missing.txt")));
 
@@ -449,7 +449,7 @@ void TestMainWindowDocuments::strayByteIsReadAndReported_data() {
 // the byte. 0xA9 is "©" in windows-1251 and windows-1252 alike.
 void TestMainWindowDocuments::strayByteIsReadAndReported() {
     QFETCH(bool, dropped);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     const QString source = fixture.WriteFile(QStringLiteral("stray.txt"),
                                              "Stra\xC3\x9F"
                                              "e \xE2\x80\x94 caf\xC3\xA9, na\xC3\xAFve, \xC3\xBC"
@@ -458,10 +458,10 @@ void TestMainWindowDocuments::strayByteIsReadAndReported() {
         DropFile(*fixture.window, source);
     } else {
         fixture.desktop.fileAnswers = {source};
-        fixture.window->ToolButton2Click();
+        fixture.window->OpenFile();
     }
     QCOMPARE(
-        fixture.window->RichEdit1()->PreviewText(),
+        fixture.window->Preview()->PreviewText(),
         QStringLiteral("Stra\u00DFe \u2014 caf\u00E9, na\u00EFve, \u00FCber\n\u00A9 2026\n\n"));
     QCOMPARE(
         fixture.desktop.messages,
@@ -472,12 +472,12 @@ void TestMainWindowDocuments::strayByteIsReadAndReported() {
 // A KOI8-R text that detection reads otherwise: reopened in KOI8-R it is
 // right, and the next Open of that file reads it so again.
 void TestMainWindowDocuments::reopenWithEncodingIsRememberedForTheFile() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     QVERIFY(!fixture.window->ReopenMenu()->isEnabled());
     const QString source =
         fixture.WriteFile(QStringLiteral("koi.txt"), "\xF0\xD2\xC9\xD7\xC5\xD4, \xCD\xC9\xD2\r\n");
     fixture.desktop.fileAnswers = {source};
-    fixture.window->ToolButton2Click();
+    fixture.window->OpenFile();
     QVERIFY(fixture.window->ReopenMenu()->isEnabled());
     const QString right = QStringLiteral("Привет, мир\n\n");
     QAction *koi8 = nullptr;
@@ -486,26 +486,26 @@ void TestMainWindowDocuments::reopenWithEncodingIsRememberedForTheFile() {
             koi8 = action;
     QVERIFY(koi8);
     koi8->trigger();
-    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), right);
-    QCOMPARE(fixture.window->Edit3()->text(), QStringLiteral("Привет, мир"));
+    QCOMPARE(fixture.window->Preview()->PreviewText(), right);
+    QCOMPARE(fixture.window->TitleEdit()->text(), QStringLiteral("Привет, мир"));
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("koi.html")));
 
-    fixture.window->CreateClick();
+    fixture.window->NewFile();
     QVERIFY(!fixture.window->ReopenMenu()->isEnabled());
     fixture.desktop.fileAnswers = {source};
-    fixture.window->ToolButton2Click();
-    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), right);
+    fixture.window->OpenFile();
+    QCOMPARE(fixture.window->Preview()->PreviewText(), right);
 }
 
 void TestMainWindowDocuments::newFileWithoutGenerationLeavesBareFolder() {
-    TWindowFixture fixture([](TConversionOptions &o) { o.WayOfGen = 2; });
-    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("old text"));
-    fixture.window->CreateClick();
+    WindowFixture fixture([](ConversionOptions &o) { o.WayOfGen = 2; });
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("old text"));
+    fixture.window->NewFile();
 
-    QCOMPARE(fixture.window->RichEdit1()->PreviewText(), QString());
-    QCOMPARE(fixture.window->Edit3()->text(), QString());
+    QCOMPARE(fixture.window->Preview()->PreviewText(), QString());
+    QCOMPARE(fixture.window->TitleEdit()->text(), QString());
     QCOMPARE(fixture.window->OutputFileName(), fixture.app.Options.SavePath);
-    QVERIFY(fixture.window->Edit3()->hasFocus() || !QApplication::focusWidget());
+    QVERIFY(fixture.window->TitleEdit()->hasFocus() || !QApplication::focusWidget());
 }
 
 void TestMainWindowDocuments::generatedNamesFollowTheMask_data() {
@@ -540,7 +540,7 @@ void TestMainWindowDocuments::generatedNamesFollowTheMask() {
     QFETCH(int, counter);
     QFETCH(QString, expectedName);
     QFETCH(int, expectedCounter);
-    TWindowFixture fixture([&](TConversionOptions &o) {
+    WindowFixture fixture([&](ConversionOptions &o) {
         o.GenVariants = 2;
         o.Mask = mask;
         o.LastNum = counter;
@@ -552,27 +552,27 @@ void TestMainWindowDocuments::generatedNamesFollowTheMask() {
         expectedName = QLocale::system().toString(when.date(), QLocale::ShortFormat);
         expectedName.remove(u'/').replace(u':', u'.');
     }
-    fixture.window->RichEdit1()->SetPreviewText(text);
+    fixture.window->Preview()->SetPreviewText(text);
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("old name.html")));
-    fixture.window->ToolButton6Click();
+    fixture.window->GenerateOutputName();
 
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(expectedName + ".html"));
-    QCOMPARE(fixture.window->Edit4()->text(), fixture.window->OutputFileName());
+    QCOMPARE(fixture.window->OutputNameEdit()->text(), fixture.window->OutputFileName());
     QCOMPARE(fixture.app.Options.LastNum, expectedCounter);
 }
 
 void TestMainWindowDocuments::saveToFileKeepsOutputName() {
-    TWindowFixture fixture;
-    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("first\nsecond"));
+    WindowFixture fixture;
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("first\nsecond"));
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
     const QString target = fixture.Path(QStringLiteral("copy.txt"));
     fixture.desktop.fileAnswers = {target};
-    fixture.window->Savetofile1Click();
+    fixture.window->SaveTextToFile();
 
     QCOMPARE(fixture.desktop.proposedFiles, QStringList{fixture.Path(QStringLiteral("page.html"))});
-    QCOMPARE(TWindowFixture::ReadFile(target), QByteArray("first\r\nsecond\r\n"));
+    QCOMPARE(WindowFixture::ReadFile(target), QByteArray("first\r\nsecond\r\n"));
     QCOMPARE(fixture.window->OutputFileName(), fixture.Path(QStringLiteral("page.html")));
-    QCOMPARE(fixture.window->Edit4()->text(), fixture.Path(QStringLiteral("page.html")));
+    QCOMPARE(fixture.window->OutputNameEdit()->text(), fixture.Path(QStringLiteral("page.html")));
 }
 
 QTEST_MAIN(TestMainWindowDocuments)

@@ -7,8 +7,8 @@
 #include "test_mainwindow_support.h"
 
 #include "engine/messages.h"
-#include "ui/previewedit.h"
-#include "ui/statisticsdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
+#include "ui/preview/previewedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,9 +19,8 @@ using namespace quillmar::testing;
 
 namespace {
 
-QString IniText(const TWindowFixture &fixture) {
-    return QString::fromUtf8(
-        TWindowFixture::ReadFile(fixture.Path(QStringLiteral("quillmar.ini"))));
+QString IniText(const WindowFixture &fixture) {
+    return QString::fromUtf8(WindowFixture::ReadFile(fixture.Path(QStringLiteral("quillmar.ini"))));
 }
 
 } // namespace
@@ -47,10 +46,10 @@ private slots:
 };
 
 void TestMainWindowSettings::closingSavesWindowStateAndCounters() {
-    TWindowFixture fixture;
-    fixture.window->CheckBox1()->setChecked(false);
-    fixture.window->ComboBox2()->setCurrentIndex(ParEnter);
-    fixture.window->ComboBox2Change(ParEnter);
+    WindowFixture fixture;
+    fixture.window->ApplyTitleBox()->setChecked(false);
+    fixture.window->ParagraphRuleBox()->setCurrentIndex(ParEnter);
+    fixture.window->ParagraphRuleChanged(ParEnter);
     fixture.app.State.Statistics.FilesProcessed = 41;
     QVERIFY(fixture.window->close());
 
@@ -63,15 +62,15 @@ void TestMainWindowSettings::closingSavesWindowStateAndCounters() {
 }
 
 void TestMainWindowSettings::exitSavesNothing() {
-    TWindowFixture fixture;
-    fixture.window->Exit1Click();
+    WindowFixture fixture;
+    fixture.window->ExitProgram();
     QCOMPARE(fixture.desktop.quitRequests, 1);
     QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("quillmar.ini"))));
     QVERIFY(fixture.window->isVisible());
 }
 
 void TestMainWindowSettings::failedSaveStillCloses() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     // A program folder below a plain file cannot hold a settings file.
     fixture.WriteFile(QStringLiteral("plain"), "x");
     fixture.app.ProgramFolder = fixture.Path(QStringLiteral("plain/sub/"));
@@ -87,17 +86,17 @@ void TestMainWindowSettings::windowShowsStoredSettings() {
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Main]\r\nApplyTitle=0\r\nParType=9\r\nAutopar=1\r\nBackColor=00FF00\r\n");
     ini.close();
-    TApplicationState app;
+    ApplicationState app;
     app.ProgramFolder = folder.path() + u'/';
     LoadSettingsAtStartUp(app);
-    TRecordingDesktop desktop;
-    TForm1 window(app, desktop);
+    RecordingDesktop desktop;
+    MainWindow window(app, desktop);
 
-    QVERIFY(!window.CheckBox1()->isChecked());
-    QCOMPARE(window.ComboBox2()->currentIndex(), int(ParSmartSearch)); // 9 names no rule
-    QVERIFY(!window.ComboBox2()->isEnabled());                         // AutoPar on
-    QCOMPARE(window.RichEdit1()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(window.RichEdit1()->palette().color(QPalette::Base), QColor(0, 0xFF, 0));
+    QVERIFY(!window.ApplyTitleBox()->isChecked());
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParSmartSearch)); // 9 names no rule
+    QVERIFY(!window.ParagraphRuleBox()->isEnabled());                         // AutoPar on
+    QCOMPARE(window.Preview()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(window.Preview()->palette().color(QPalette::Base), QColor(0, 0xFF, 0));
     // Missing side files and the library page are created at start-up.
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("default.css"))));
     QVERIFY(QFile::exists(folder.filePath(QStringLiteral("change.ini"))));
@@ -115,17 +114,17 @@ void TestMainWindowSettings::fontCommandSetsFaceSizeStyleAndColour_data() {
 void TestMainWindowSettings::fontCommandSetsFaceSizeStyleAndColour() {
     QFETCH(bool, fontChosen);
     QFETCH(bool, colourChosen);
-    TWindowFixture fixture;
-    const TConversionOptions before = fixture.app.Options;
+    WindowFixture fixture;
+    const ConversionOptions before = fixture.app.Options;
     QFont font(QStringLiteral("DejaVu Serif"), 14);
     font.setBold(true);
     font.setItalic(true);
     if (fontChosen)
         fixture.desktop.fontAnswers = {font};
     fixture.desktop.colorAnswers = {{QColor(0x12, 0x34, 0x56), colourChosen}};
-    fixture.window->ToolButton8Click();
+    fixture.window->ChooseFont();
 
-    const TConversionOptions &o = fixture.app.Options;
+    const ConversionOptions &o = fixture.app.Options;
     QCOMPARE(o.Font.Name, fontChosen ? font.family() : before.Font.Name);
     QCOMPARE(o.Font.Size, fontChosen ? 14 : before.Font.Size);
     QCOMPARE(o.Font.Style, fontChosen ? 3 : before.Font.Style);
@@ -135,32 +134,32 @@ void TestMainWindowSettings::fontCommandSetsFaceSizeStyleAndColour() {
     QCOMPARE(o.TextHex, fontChosen && colourChosen ? QStringLiteral("123456") : before.TextHex);
     // The colour is asked for only after a chosen font.
     QCOMPARE(fixture.desktop.colorAnswers.isEmpty(), fontChosen);
-    QCOMPARE(fixture.window->RichEdit1()->font().family(), o.Font.Name);
+    QCOMPARE(fixture.window->Preview()->font().family(), o.Font.Name);
 }
 
 void TestMainWindowSettings::convertedFileGetsLibraryRow() {
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         o.ConfirmHeading = false;
         o.Library = true;
         o.ViewResults = true;
     });
-    fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("Library Title\nsample words"));
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("Library Title\nsample words"));
     const QString target = fixture.Path(QStringLiteral("entry.html"));
     fixture.window->SetOutputFileName(target);
-    fixture.window->ToolButton7Click();
+    fixture.window->Convert();
 
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
     QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{QUrl::fromLocalFile(target)});
     const QString page =
-        QString::fromUtf8(TWindowFixture::ReadFile(fixture.Path(QStringLiteral("library.html"))));
+        QString::fromUtf8(WindowFixture::ReadFile(fixture.Path(QStringLiteral("library.html"))));
     QVERIFY2(page.contains(QStringLiteral("<td>Library Title</td>")), qPrintable(page));
     QVERIFY(page.contains(QStringLiteral("entry.html</a>")));
     QVERIFY(page.contains(QStringLiteral("sample words")));
 }
 
 void TestMainWindowSettings::libraryCommandOpensThePage() {
-    TWindowFixture fixture;
-    fixture.window->Command(TCommand::Library)->trigger();
+    WindowFixture fixture;
+    fixture.window->Command(CommandId::Library)->trigger();
     QCOMPARE(fixture.desktop.openedUrls,
              QList<QUrl>{QUrl::fromLocalFile(fixture.Path(QStringLiteral("library.html")))});
 }
@@ -180,20 +179,20 @@ void TestMainWindowSettings::noBrowserIsReported_data() {
 void TestMainWindowSettings::noBrowserIsReported() {
     QFETCH(QString, command);
     QFETCH(QString, file);
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         o.ConfirmHeading = false;
         o.Library = false;
         o.ViewResults = true;
     });
     fixture.desktop.browserStarts = false;
     if (command == QLatin1String("Library")) {
-        fixture.window->Command(TCommand::Library)->trigger();
+        fixture.window->Command(CommandId::Library)->trigger();
     } else if (command == QLatin1String("Help")) {
-        fixture.window->Command(TCommand::Help)->trigger();
+        fixture.window->Command(CommandId::Help)->trigger();
     } else {
-        fixture.window->RichEdit1()->SetPreviewText(QStringLiteral("Page\ntext"));
+        fixture.window->Preview()->SetPreviewText(QStringLiteral("Page\ntext"));
         fixture.window->SetOutputFileName(fixture.Path(file));
-        fixture.window->ToolButton7Click();
+        fixture.window->Convert();
     }
 
     QCOMPARE(fixture.desktop.openedUrls.size(), 1);
@@ -214,16 +213,16 @@ void TestMainWindowSettings::windowPlacementSurvivesARestart_data() {
 // the frame back at the same place with the same size, every time.
 void TestMainWindowSettings::windowPlacementSurvivesARestart() {
     QFETCH(QRect, frame);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     fixture.window->move(frame.topLeft());
     fixture.window->resize(frame.size());
     QCOMPARE(fixture.window->frameGeometry().topLeft(), frame.topLeft());
     QVERIFY(fixture.window->close());
     for (int start = 0; start < 3; ++start) {
-        TApplicationState app;
+        ApplicationState app;
         app.ProgramFolder = fixture.app.ProgramFolder;
         LoadSettingsAtStartUp(app);
-        TForm1 window(app, fixture.desktop);
+        MainWindow window(app, fixture.desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.frameGeometry().topLeft(), frame.topLeft());
@@ -248,12 +247,12 @@ void TestMainWindowSettings::statisticsShowTheStoredTotal() {
     QFETCH(double, characters);
     QFETCH(QString, unit);
     QFETCH(QString, expectedUnit);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     fixture.app.State.Statistics.CharactersProcessed = characters;
     fixture.app.State.Statistics.TotalUnit = unit;
-    fixture.window->StatisticsDialog()->Fill(fixture.app.State.Statistics);
+    fixture.window->StatisticsWindow()->Fill(fixture.app.State.Statistics);
     QCOMPARE(fixture.app.State.Statistics.TotalUnit, expectedUnit);
-    QTableWidgetItem *total = fixture.window->StatisticsDialog()->StringGrid1()->item(2, 1);
+    QTableWidgetItem *total = fixture.window->StatisticsWindow()->CountersGrid()->item(2, 1);
     if (expectedUnit == QLatin1String("GB")) {
         QVERIFY(!total || total->text().isEmpty());
         return;

@@ -6,9 +6,9 @@
 // from a list, a main window over a temporary program folder, and helpers that
 // answer the modal dialogs a command opens.
 
-#include "ui/desktop.h"
-#include "ui/mainwindow.h"
-#include "ui/settingswiring.h"
+#include "ui/common/desktop.h"
+#include "ui/common/settingswiring.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@
 
 namespace quillmar::testing {
 
-class TRecordingDesktop : public TDesktop {
+class RecordingDesktop : public Desktop {
 public:
     QStringList messages;
     QList<QUrl> openedUrls;
@@ -113,16 +113,16 @@ protected:
 
 // A shown main window whose program folder, open and save folders are a
 // fresh temporary folder. `setUp` adjusts the options before the window is made.
-class TWindowFixture {
+class WindowFixture {
 public:
-    explicit TWindowFixture(const std::function<void(TConversionOptions &)> &setUp = {}) {
+    explicit WindowFixture(const std::function<void(ConversionOptions &)> &setUp = {}) {
         app.ProgramFolder = folder.path() + u'/';
         LoadSettingsAtStartUp(app);
         app.Options.SavePath = app.ProgramFolder;
         app.Options.OpenPath = app.ProgramFolder;
         if (setUp)
             setUp(app.Options);
-        window = std::make_unique<TForm1>(app, desktop);
+        window = std::make_unique<MainWindow>(app, desktop);
         window->show();
         window->activateWindow();
     }
@@ -143,17 +143,17 @@ public:
     }
 
     QTemporaryDir folder;
-    TApplicationState app;
-    TRecordingDesktop desktop;
-    std::unique_ptr<TForm1> window;
+    ApplicationState app;
+    RecordingDesktop desktop;
+    std::unique_ptr<MainWindow> window;
 };
 
 // Waits, from the event loop, for the next modal dialog of type Dialog and
 // hands it to `answer`. Stops looking after about five seconds, so a command
 // that never opens the dialog fails its test instead of hanging it.
-template <typename Dialog> class TDialogAnswer {
+template <typename Dialog> class DialogAnswer {
 public:
-    explicit TDialogAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) {
+    explicit DialogAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
         m_timer.start();

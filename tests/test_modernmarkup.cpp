@@ -21,8 +21,8 @@ Q_DECLARE_METATYPE(BodyCalls)
 
 namespace {
 
-TConversionOptions TextOptions(bool replace, bool links) {
-    TConversionOptions o;
+ConversionOptions TextOptions(bool replace, bool links) {
+    ConversionOptions o;
     o.ProcessTags = replace;
     o.ConvertLinks = links;
     o.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
@@ -250,7 +250,7 @@ void TestModernMarkup::fontStackKeepsTheFontFirst() {
 }
 
 void TestModernMarkup::styleSheetTakesTheOptions() {
-    TConversionOptions o;
+    ConversionOptions o;
     o.BackColor = QStringLiteral("FAFAF0");
     o.VColor = QStringLiteral("not a colour");
     o.TextHex = QStringLiteral("112233");
@@ -301,7 +301,7 @@ void TestModernMarkup::headNamesThePage() {
     QFETCH(QStringList, userSheet);
     QFETCH(QStringList, expected);
     QFETCH(QString, absent);
-    TConversionOptions o;
+    ConversionOptions o;
     o.LoadCSS = external;
     o.CSSName = QStringLiteral("my styles/a.css?v=1&x=2");
     o.CSSText = userSheet;

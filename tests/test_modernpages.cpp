@@ -47,7 +47,7 @@ bool WriteProfile(const QString &profile, const QString &settingsFolder) {
 // The page of `document` in the given style, as text without its byte-order mark.
 QString ConvertedPage(const QString &document, const QString &settingsFolder, const QString &style,
                       const QStringList &extra = {}) {
-    const TProcessResult r = RunQuillmar(
+    const ProcessResult r = RunQuillmar(
         QStringList{QStringLiteral("--convert"), QStringLiteral("--quiet"),
                     QStringLiteral("--style"), style, QStringLiteral("--settings-dir"),
                     settingsFolder, QStringLiteral("-o"), QStringLiteral("-"), document} +
@@ -228,7 +228,7 @@ void TestModernPages::styleOptionOverridesTheSetting() {
                "[Main]\nPageStyle=" + setting + "\n");
     const QString source = folder.filePath(QStringLiteral("text.txt"));
     WriteBytes(source, "Title\nText.\n");
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar(QStringList{QStringLiteral("--convert"), QStringLiteral("--settings-dir"),
                                 folder.path(), QStringLiteral("-o"), QStringLiteral("-"), source} +
                     option);

@@ -28,8 +28,8 @@ struct ChildSetup {
     bool closeStandardOutput = false;
 };
 
-TProcessResult RunWith(const QStringList &arguments, const ChildSetup &child) {
-    TProcessSetup setup;
+ProcessResult RunWith(const QStringList &arguments, const ChildSetup &child) {
+    ProcessSetup setup;
     setup.standardOutputFile = child.standardOutputFile;
     setup.inChild = [child] {
         if (child.addressSpaceLimit != RLIM_INFINITY) {
@@ -150,7 +150,7 @@ void TestNoDataLoss::failedWritesLeaveOldFilesAndSayWhy() {
 
     ChildSetup setup;
     setup.fileSizeLimit = static_cast<rlim_t>(limit);
-    const TProcessResult r = RunWith(Convert({source}), setup);
+    const ProcessResult r = RunWith(Convert({source}), setup);
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err.trimmed(), page + QStringLiteral(": File too large"));
     QVERIFY(!r.out.contains(QStringLiteral("->")));
@@ -163,7 +163,7 @@ void TestNoDataLoss::sideFilesAreNeverCreatedEmpty() {
     WriteBytes(Path(QStringLiteral("a.txt")), "Text\n");
     ChildSetup setup;
     setup.fileSizeLimit = 10;
-    const TProcessResult r = RunWith(Convert({Path(QStringLiteral("a.txt"))}), setup);
+    const ProcessResult r = RunWith(Convert({Path(QStringLiteral("a.txt"))}), setup);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(Settings(QStringLiteral("default.css")) +
                             QStringLiteral(": File too large")),
@@ -188,7 +188,7 @@ void TestNoDataLoss::libraryFailureStillReportsTheWrittenPage() {
 
     ChildSetup setup;
     setup.fileSizeLimit = 40000; // the page fits, the library page does not
-    const TProcessResult r = RunWith(Convert({source}), setup);
+    const ProcessResult r = RunWith(Convert({source}), setup);
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out.trimmed(), source + QStringLiteral(" -> ") + Path(QStringLiteral("short.html")));
     QCOMPARE(r.err.trimmed(), library + QStringLiteral(": File too large"));
@@ -232,14 +232,14 @@ void TestNoDataLoss::outputThatIsNoPlainFileIsWrittenInPlace() {
         if (file.open(QIODevice::ReadOnly))
             received = file.readAll();
     });
-    const TProcessResult r = RunQuillmar(Convert({QStringLiteral("-o"), fifo, source}));
+    const ProcessResult r = RunQuillmar(Convert({QStringLiteral("-o"), fifo, source}));
     reader.join();
     QCOMPARE(r.exitCode, 0);
     QVERIFY(IsFifo(fifo));
     QVERIFY(received.contains("Through the pipe"));
     QVERIFY(received.trimmed().endsWith("</html>"));
 
-    const TProcessResult null = RunQuillmar(Convert({QStringLiteral("-o"), "/dev/null", source}));
+    const ProcessResult null = RunQuillmar(Convert({QStringLiteral("-o"), "/dev/null", source}));
     QCOMPARE(null.exitCode, 0);
     QVERIFY(QFileInfo(QStringLiteral("/dev/null")).isFile() == false);
 }
@@ -267,7 +267,7 @@ void TestNoDataLoss::inputsThatAreNoPlainFilesAreRefused() {
     }
     WriteBytes(Path(QStringLiteral("a.txt")), "First\n");
     WriteBytes(Path(QStringLiteral("c.txt")), "Third\n");
-    const TProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("*.txt"))}));
+    const ProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("*.txt"))}));
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err.trimmed(), odd + QStringLiteral(": ") + reason);
     QVERIFY(QFileInfo::exists(Path(QStringLiteral("a.html"))));
@@ -308,7 +308,7 @@ void TestNoDataLoss::pageNeverReplacesItsSource() {
     QStringList arguments;
     if (!outputOption.isEmpty())
         arguments << QStringLiteral("-o") << Path(outputOption);
-    const TProcessResult r = RunQuillmar(Convert(arguments << Path(source)));
+    const ProcessResult r = RunQuillmar(Convert(arguments << Path(source)));
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.startsWith(Path(source) + QStringLiteral(": the page ")), qPrintable(r.err));
     QVERIFY(r.err.contains(QStringLiteral("would replace the file itself")));
@@ -318,7 +318,7 @@ void TestNoDataLoss::pageNeverReplacesItsSource() {
 void TestNoDataLoss::secondSourceOfOnePageIsRefused() {
     WriteBytes(Path(QStringLiteral("a.txt")), "From the text\n");
     WriteBytes(Path(QStringLiteral("a.rtf")), "{\\rtf1 From the rich text\\par}");
-    const TProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("a.*"))}));
+    const ProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("a.*"))}));
     QCOMPARE(r.exitCode, 1);
     // Name order: a.rtf is converted first, a.txt would overwrite its page.
     QCOMPARE(r.out.trimmed(), Path(QStringLiteral("a.rtf")) + QStringLiteral(" -> ") +
@@ -354,7 +354,7 @@ void TestNoDataLoss::standardOutputFailuresAreReported() {
     QStringList arguments;
     if (pageToStandardOutput)
         arguments << QStringLiteral("-o") << QStringLiteral("-");
-    const TProcessResult r = RunWith(Convert(arguments << source), setup);
+    const ProcessResult r = RunWith(Convert(arguments << source), setup);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QStringLiteral("standard output: ") + reason), qPrintable(r.err));
 }
@@ -366,7 +366,7 @@ void TestNoDataLoss::fileNamesThatAreNotUtf8AreConverted() {
     QVERIFY(fd >= 0);
     QCOMPARE(::write(fd, "Caf\xC3\xA9 text\n", 12), ssize_t(12));
     ::close(fd);
-    const TProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("*.txt"))}));
+    const ProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("*.txt"))}));
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out.trimmed(), m_work + QStringLiteral("/caf\\xE9.txt -> ") + m_work +
                                   QStringLiteral("/caf\\xE9.html"));
@@ -388,7 +388,7 @@ void TestNoDataLoss::unlistableFolderNamesTheReason() {
     QVERIFY(QDir().mkpath(closed));
     QVERIFY(QFile::setPermissions(closed, QFileDevice::ExeOwner | QFileDevice::ExeOther |
                                               QFileDevice::ExeGroup));
-    const TProcessResult r = RunQuillmar(Convert({closed + QStringLiteral("/*.txt")}), true);
+    const ProcessResult r = RunQuillmar(Convert({closed + QStringLiteral("/*.txt")}), true);
     QFile::setPermissions(closed,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(r.exitCode, 2);
@@ -412,7 +412,7 @@ void TestNoDataLoss::fileTooLargeForMemoryIsReportedAndTheBatchGoesOn() {
     PrepareSettings();
     ChildSetup setup;
     setup.addressSpaceLimit = 250 << 20; // less than the text of the big file needs
-    const TProcessResult r = RunWith(Convert({Path(QStringLiteral("*.txt"))}), setup);
+    const ProcessResult r = RunWith(Convert({Path(QStringLiteral("*.txt"))}), setup);
     const qint64 megabytes = (QFileInfo(big).size() + (1 << 20) - 1) >> 20;
     QFile::remove(big);
     QCOMPARE(r.exitCode, 1);

@@ -13,11 +13,11 @@
 #include "settings/contextmenuverbs.h"
 #include "settings/desktopcontextmenuverbs.h"
 #include "settings/settingsschema.h"
-#include "ui/clicklabel.h"
-#include "ui/headingdialog.h"
-#include "ui/optionbinder.h"
-#include "ui/optionsdialog.h"
-#include "ui/previewedit.h"
+#include "ui/common/clicklabel.h"
+#include "ui/dialogs/headingdialog.h"
+#include "ui/options/optionbinder.h"
+#include "ui/options/optionsdialog.h"
+#include "ui/preview/previewedit.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -45,22 +45,22 @@ using namespace quillmar::testing;
 
 namespace {
 
-void QuietConversion(TConversionOptions &o) {
+void QuietConversion(ConversionOptions &o) {
     o.ViewResults = false;
     o.Library = false;
 }
 
-QStringList SettingsLines(const TWindowFixture &fixture) {
-    const QByteArray bytes = TWindowFixture::ReadFile(fixture.Path(QStringLiteral("quillmar.ini")));
+QStringList SettingsLines(const WindowFixture &fixture) {
+    const QByteArray bytes = WindowFixture::ReadFile(fixture.Path(QStringLiteral("quillmar.ini")));
     return QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
 }
 
-// Answers the next modal dialog of type Dialog like TDialogAnswer, but looks
+// Answers the next modal dialog of type Dialog like DialogAnswer, but looks
 // for up to half a minute: a dialog opened from inside another modal dialog
 // can take seconds to come up on a busy machine, more so under the sanitizers.
-template <typename Dialog> class TNestedAnswer {
+template <typename Dialog> class NestedAnswer {
 public:
-    explicit TNestedAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) {
+    explicit NestedAnswer(std::function<void(Dialog *)> answer) : m_answer(std::move(answer)) {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
         m_timer.start();
@@ -104,12 +104,14 @@ void Edit(QWidget *control, const QString &action) {
 
 // Opens the dialog from the main window on `page`, lets `work` act on it and
 // closes it with OK or Cancel.
-bool RunDialog(TWindowFixture &fixture, int page, bool ok,
-               const std::function<void(TForm2 *)> &work) {
-    TDialogAnswer<TForm2> answer([&](TForm2 *dialog) {
+bool RunDialog(WindowFixture &fixture, int page, bool ok,
+               const std::function<void(OptionsDialog *)> &work) {
+    DialogAnswer<OptionsDialog> answer([&](OptionsDialog *dialog) {
         work(dialog);
-        const char *button = ok ? "BitBtn1" : "BitBtn2";
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+        const char *button = ok ? "okButton" : "cancelButton";
+        QTest::mouseEvent(QTest::MouseClick,
+                          dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton,
+                          {}, QPoint());
     });
     fixture.window->ShowOptionsPage(page);
     return answer.answered();
@@ -172,8 +174,8 @@ void TestOptionsDialog::initTestCase() {
 // A key added to the options part of the schema needs its control; the
 // remembered folders are set by the file dialogs instead.
 void TestOptionsDialog::everyOptionsKeyHasOneControl() {
-    TWindowFixture fixture;
-    const QList<QWidget *> widgets = fixture.window->OptionsDialog()->findChildren<QWidget *>();
+    WindowFixture fixture;
+    const QList<QWidget *> widgets = fixture.window->OptionsWindow()->findChildren<QWidget *>();
     QStringList wrong;
     for (const SettingKey &key : SettingsSchema()) {
         if (key.Part != SettingPart::Options || key.Form == SettingForm::OutputFolder ||
@@ -196,74 +198,84 @@ void TestOptionsDialog::controlEditsItsField_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("line"); // what quillmar.ini holds after OK
 
-    using P = TForm2;
+    using P = OptionsDialog;
     const struct {
         const char *row;
         int page;
         const char *control, *action, *line;
     } rows[] = {
-        {"Main: Process links", P::MainPage, "CheckBox1", "click", "ConvertLinks=0"},
-        {"Main: Delete hyphens", P::MainPage, "CheckBox2", "click", "Delete-=1"},
-        {"Main: Autodetect paragraphs", P::MainPage, "CheckBox3", "click", "AutoPar=1"},
-        {"Main: Use <br>", P::MainPage, "CheckBox6", "click", "UseBR=1"},
-        {"Main: linefeeds", P::MainPage, "CheckBox25", "click", "Linefeeds=1"},
-        {"Main: empty line", P::MainPage, "CheckBox30", "click", "EmtyLineAsLineFeed=1"},
-        {"Main: compress", P::MainPage, "CheckBox18", "click", "CompressHTML=0"},
-        {"Main: browser", P::MainPage, "CheckBox12", "click", "ViewResults=0"},
-        {"Main: exit", P::MainPage, "CheckBox13", "click", "ExitWhenDone=1"},
-        {"Main: align left", P::MainPage, "RadioGroup1Item0", "click", "TextAlign=0"},
-        {"Main: align right", P::MainPage, "RadioGroup1Item2", "click", "TextAlign=2"},
-        {"Main: font size", P::MainPage, "Edit1", "value:5", "FontSize=5"},
-        {"Main: text width", P::MainPage, "Edit2", "value:100", "TableWidth=100"},
-        {"Main: signature on", P::MainPage, "CheckBox7", "click", "SignText=0"},
-        {"Main: signature", P::MainPage, "Edit3", "text:by <b>me</b>", "Signature=by <b>me</b>"},
-        {"CSS: external only", P::CssPage, "CheckBox8", "click", "LoadCSS=1"},
-        {"CSS: external path", P::CssPage, "Edit4", "text:site.css", "CSSName=site.css"},
+        {"Main: Process links", P::MainPage, "processLinksBox", "click", "ConvertLinks=0"},
+        {"Main: Delete hyphens", P::MainPage, "deleteHyphensBox", "click", "Delete-=1"},
+        {"Main: Autodetect paragraphs", P::MainPage, "autoParagraphsBox", "click", "AutoPar=1"},
+        {"Main: Use <br>", P::MainPage, "useBrBox", "click", "UseBR=1"},
+        {"Main: linefeeds", P::MainPage, "retainLinefeedsBox", "click", "Linefeeds=1"},
+        {"Main: empty line", P::MainPage, "emptyLineAsLinefeedBox", "click",
+         "EmtyLineAsLineFeed=1"},
+        {"Main: compress", P::MainPage, "compressHtmlBox", "click", "CompressHTML=0"},
+        {"Main: browser", P::MainPage, "runBrowserBox", "click", "ViewResults=0"},
+        {"Main: exit", P::MainPage, "exitWhenDoneBox", "click", "ExitWhenDone=1"},
+        {"Main: align left", P::MainPage, "textAlignGroupItem0", "click", "TextAlign=0"},
+        {"Main: align right", P::MainPage, "textAlignGroupItem2", "click", "TextAlign=2"},
+        {"Main: font size", P::MainPage, "fontSizeEdit", "value:5", "FontSize=5"},
+        {"Main: text width", P::MainPage, "textWidthEdit", "value:100", "TableWidth=100"},
+        {"Main: signature on", P::MainPage, "insertSignatureBox", "click", "SignText=0"},
+        {"Main: signature", P::MainPage, "signatureEdit", "text:by <b>me</b>",
+         "Signature=by <b>me</b>"},
+        {"CSS: external only", P::CssPage, "externalCssOnlyBox", "click", "LoadCSS=1"},
+        {"CSS: external path", P::CssPage, "externalCssEdit", "text:site.css", "CSSName=site.css"},
         {"CSS: modern pages", P::CssPage, "PageStyleList", "index:1", "PageStyle=1"},
         {"CSS: document language", P::CssPage, "DocumentLanguageEdit", "text:pt-BR",
          "DocumentLanguage=pt-BR"},
-        {"Headings: autodetect", P::HeadingsPage, "CheckBox5", "click", "AutoTit=0"},
-        {"Headings: max length", P::HeadingsPage, "Edit6", "value:40", "Maxlength=40"},
-        {"Headings: by spaces", P::HeadingsPage, "CheckBox14", "click", "ByLength=1"},
-        {"Headings: min spaces", P::HeadingsPage, "Edit5", "value:0", "MinSpace=0"},
-        {"Headings: upper case", P::HeadingsPage, "CheckBox9", "click", "Propis=0"},
-        {"Headings: empty lines", P::HeadingsPage, "CheckBox10", "click", "EmpStr=0"},
-        {"Headings: starts with", P::HeadingsPage, "CheckBox22", "click", "ByString=0"},
-        {"Headings: word", P::HeadingsPage, "Edit10", "text:Part", "TitStr=Part"},
-        {"Headings: number", P::HeadingsPage, "CheckBox11", "click", "FirstNum=1"},
-        {"Headings: confirm", P::HeadingsPage, "CheckBox23", "click", "ConfirmHeading=0"},
-        {"Headings: to upper", P::HeadingsPage, "CheckBox28", "click", "ConvertToUpperCase=1"},
-        {"Headings: epigraphs", P::HeadingsPage, "CheckBox4", "click", "AutoEp=1"},
-        {"Headings: epigraph spaces", P::HeadingsPage, "Edit7", "value:12", "MinEpSpace=12"},
-        {"Paths: save paths", P::PathsPage, "CheckBox15", "click", "SavePaths=0"},
-        {"Paths: add .html", P::PathsPage, "RadioGroup2Item0", "click", "Ext=0"},
-        {"Paths: all files", P::PathsPage, "RadioGroup3Item0", "click", "WayOfGen=0"},
-        {"Paths: mask rule", P::PathsPage, "RadioGroup4Item2", "click", "GenVariants=2"},
-        {"Paths: mask", P::PathsPage, "Edit8", "text:%a-%n", "Mask=%a-%n"},
-        {"Paths: counter", P::PathsPage, "Edit9", "value:7", "LastNum=7"},
-        {"Paths: fast save", P::PathsPage, "CheckBox16", "click", "FastSave=1"},
-        {"Paths: ultra fast", P::PathsPage, "CheckBox17", "click", "UltraFastSave=1"},
-        {"Additional: lists", P::AdditionalPage, "CheckBox21", "click", "ProcessLists=1"},
-        {"Additional: list tag", P::AdditionalPage, "Edit15", "text:<ol>", "UL=<ol>"},
-        {"Additional: list marks", P::AdditionalPage, "Edit11", "text:+#", "FirstList=+#"},
-        {"Additional: tables", P::AdditionalPage, "CheckBox24", "click", "ProcessTables=1"},
-        {"Additional: table tag", P::AdditionalPage, "Edit13", "text:<table>", "TabStr=<table>"},
-        {"Additional: separator", P::AdditionalPage, "ComboBox1", "index:1", "SepType=1"},
-        {"Additional: border", P::AdditionalPage, "ComboBox2", "index:2", "HeadType=2"},
-        {"Additional: rules", P::AdditionalPage, "CheckBox20", "click", "ProcessHR=0"},
-        {"Additional: rule tag", P::AdditionalPage, "Edit14", "text:<hr>", "HR=<hr>"},
-        {"Additional: rule marks", P::AdditionalPage, "Edit12", "text:~", "FirstHR=~"},
-        {"Additional: replace", P::AdditionalPage, "CheckBox19", "click", "ProcessTags=1"},
-        {"Advanced: clipboard", P::AdvancedPage, "RadioGroup5Item0", "click", "Output=0"},
-        {"Advanced: library", P::AdvancedPage, "CheckBox26", "click", "Library=0"},
-        {"Advanced: statistics", P::AdvancedPage, "CheckBox27", "click", "Stats=0"},
-        {"Advanced: template", P::AdvancedPage, "FilenameEdit1", "text:/t/page.html",
+        {"Headings: autodetect", P::HeadingsPage, "detectHeadingsBox", "click", "AutoTit=0"},
+        {"Headings: max length", P::HeadingsPage, "headingMaxLengthEdit", "value:40",
+         "Maxlength=40"},
+        {"Headings: by spaces", P::HeadingsPage, "headingsBySpacesBox", "click", "ByLength=1"},
+        {"Headings: min spaces", P::HeadingsPage, "headingMinSpacesEdit", "value:0", "MinSpace=0"},
+        {"Headings: upper case", P::HeadingsPage, "upperCaseHeadingsBox", "click", "Propis=0"},
+        {"Headings: empty lines", P::HeadingsPage, "emptyLinesAroundHeadingBox", "click",
+         "EmpStr=0"},
+        {"Headings: starts with", P::HeadingsPage, "headingStartsWithBox", "click", "ByString=0"},
+        {"Headings: word", P::HeadingsPage, "headingStartEdit", "text:Part", "TitStr=Part"},
+        {"Headings: number", P::HeadingsPage, "headingStartsWithNumberBox", "click", "FirstNum=1"},
+        {"Headings: confirm", P::HeadingsPage, "confirmHeadingsBox", "click", "ConfirmHeading=0"},
+        {"Headings: to upper", P::HeadingsPage, "headingsToUpperCaseBox", "click",
+         "ConvertToUpperCase=1"},
+        {"Headings: epigraphs", P::HeadingsPage, "detectEpigraphsBox", "click", "AutoEp=1"},
+        {"Headings: epigraph spaces", P::HeadingsPage, "epigraphIndentEdit", "value:12",
+         "MinEpSpace=12"},
+        {"Paths: save paths", P::PathsPage, "savePathsBox", "click", "SavePaths=0"},
+        {"Paths: add .html", P::PathsPage, "extensionGroupItem0", "click", "Ext=0"},
+        {"Paths: all files", P::PathsPage, "generateNamesGroupItem0", "click", "WayOfGen=0"},
+        {"Paths: mask rule", P::PathsPage, "nameRuleGroupItem2", "click", "GenVariants=2"},
+        {"Paths: mask", P::PathsPage, "nameMaskEdit", "text:%a-%n", "Mask=%a-%n"},
+        {"Paths: counter", P::PathsPage, "nameCounterEdit", "value:7", "LastNum=7"},
+        {"Paths: fast save", P::PathsPage, "fastSaveBox", "click", "FastSave=1"},
+        {"Paths: ultra fast", P::PathsPage, "ultraFastSaveBox", "click", "UltraFastSave=1"},
+        {"Additional: lists", P::AdditionalPage, "processListsBox", "click", "ProcessLists=1"},
+        {"Additional: list tag", P::AdditionalPage, "listTagEdit", "text:<ol>", "UL=<ol>"},
+        {"Additional: list marks", P::AdditionalPage, "listMarkersEdit", "text:+#", "FirstList=+#"},
+        {"Additional: tables", P::AdditionalPage, "processTablesBox", "click", "ProcessTables=1"},
+        {"Additional: table tag", P::AdditionalPage, "tableTagEdit", "text:<table>",
+         "TabStr=<table>"},
+        {"Additional: separator", P::AdditionalPage, "tableSeparatorBox", "index:1", "SepType=1"},
+        {"Additional: border", P::AdditionalPage, "tableHeaderFooterBox", "index:2", "HeadType=2"},
+        {"Additional: rules", P::AdditionalPage, "horizontalLineBox", "click", "ProcessHR=0"},
+        {"Additional: rule tag", P::AdditionalPage, "horizontalLineEdit", "text:<hr>", "HR=<hr>"},
+        {"Additional: rule marks", P::AdditionalPage, "horizontalLineStartEdit", "text:~",
+         "FirstHR=~"},
+        {"Additional: replace", P::AdditionalPage, "searchReplaceBox", "click", "ProcessTags=1"},
+        {"Advanced: clipboard", P::AdvancedPage, "outputGroupItem0", "click", "Output=0"},
+        {"Advanced: library", P::AdvancedPage, "createLibraryBox", "click", "Library=0"},
+        {"Advanced: statistics", P::AdvancedPage, "statisticsBox", "click", "Stats=0"},
+        {"Advanced: template", P::AdvancedPage, "templateEdit", "text:/t/page.html",
          "ExtName=/t/page.html"},
-        {"Advanced: add to the end", P::AdvancedPage, "RadioGroup6Item0", "click",
+        {"Advanced: add to the end", P::AdvancedPage, "updateMethodGroupItem0", "click",
          "UpdateMethod=0"},
-        {"Advanced: use template", P::AdvancedPage, "CheckBox29", "click", "EnableExternal=1"},
-        {"Main: font size above the range", P::MainPage, "Edit1", "value:250", "FontSize=100"},
-        {"Headings: length below the range", P::HeadingsPage, "Edit6", "value:-5", "Maxlength=0"},
+        {"Advanced: use template", P::AdvancedPage, "useTemplateBox", "click", "EnableExternal=1"},
+        {"Main: font size above the range", P::MainPage, "fontSizeEdit", "value:250",
+         "FontSize=100"},
+        {"Headings: length below the range", P::HeadingsPage, "headingMaxLengthEdit", "value:-5",
+         "Maxlength=0"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.row) << row.page << QString::fromUtf8(row.control)
@@ -276,15 +288,15 @@ void TestOptionsDialog::controlEditsItsField() {
     QFETCH(QString, action);
     QFETCH(QString, line);
     // A template to use, so that "Use html template" is saved as ticked.
-    TWindowFixture fixture(
-        [](TConversionOptions &o) { o.ExtName = QStringLiteral("/t/template.html"); });
+    WindowFixture fixture(
+        [](ConversionOptions &o) { o.ExtName = QStringLiteral("/t/template.html"); });
     QVERIFY(!SettingsLines(fixture).contains(line));
     bool onItsPage = false;
-    QVERIFY(RunDialog(fixture, page, true, [&](TForm2 *dialog) {
+    QVERIFY(RunDialog(fixture, page, true, [&](OptionsDialog *dialog) {
         QWidget *widget = Control<QWidget>(dialog, control);
         if (!widget)
             return;
-        onItsPage = dialog->PageControl1()->widget(page)->isAncestorOf(widget);
+        onItsPage = dialog->Pages()->widget(page)->isAncestorOf(widget);
         Edit(widget, action);
     }));
     QVERIFY2(onItsPage, "the control is not on its page");
@@ -295,16 +307,16 @@ void TestOptionsDialog::cancelBringsBackStoredValue_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("spin box") << "Edit1"
+    QTest::newRow("spin box") << "fontSizeEdit"
                               << "value:6" << QByteArray("[Main]\r\nFontSize=4\r\n");
-    QTest::newRow("edit box") << "Edit8"
+    QTest::newRow("edit box") << "nameMaskEdit"
                               << "text:%s" << QByteArray("[Names]\r\nMask=%n-x\r\n");
-    QTest::newRow("check box") << "CheckBox13"
+    QTest::newRow("check box") << "exitWhenDoneBox"
                                << "click" << QByteArray("[Main]\r\nExitWhenDone=1\r\n");
-    QTest::newRow("radio group") << "RadioGroup5Item1"
+    QTest::newRow("radio group") << "outputGroupItem1"
                                  << "click" << QByteArray("[Main]\r\nOutput=0\r\n");
     QTest::newRow("counter the names advanced")
-        << "Edit9"
+        << "nameCounterEdit"
         << "value:50" << QByteArray("[Names]\r\nLastNum=3\r\n");
 }
 
@@ -312,12 +324,13 @@ void TestOptionsDialog::cancelBringsBackStoredValue() {
     QFETCH(QString, control);
     QFETCH(QString, action);
     QFETCH(QByteArray, stored);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     // Written by hand while the program runs: the Cancel reads it.
     fixture.WriteFile(QStringLiteral("quillmar.ini"), stored);
-    QVERIFY(RunDialog(fixture, TForm2::MainPage, false,
-                      [&](TForm2 *dialog) { Edit(Control<QWidget>(dialog, control), action); }));
-    TForm2 *dialog = fixture.window->OptionsDialog();
+    QVERIFY(RunDialog(fixture, OptionsDialog::MainPage, false, [&](OptionsDialog *dialog) {
+        Edit(Control<QWidget>(dialog, control), action);
+    }));
+    OptionsDialog *dialog = fixture.window->OptionsWindow();
     const QString key = QString::fromLatin1(stored).section(u'\n', 1).section(u'=', 0, 0);
     const QString value = QString::fromLatin1(stored).section(u'=', 1).trimmed();
     QWidget *widget = Control<QWidget>(dialog, control);
@@ -329,7 +342,7 @@ void TestOptionsDialog::cancelBringsBackStoredValue() {
         QCOMPARE(radio->isChecked(), control.endsWith(QLatin1String("Item") + value));
     else if (auto *box = qobject_cast<QCheckBox *>(widget))
         QCOMPARE(box->isChecked(), value == u'1');
-    QCOMPARE(dialog->PageControl1()->currentIndex(), int(TForm2::MainPage));
+    QCOMPARE(dialog->Pages()->currentIndex(), int(OptionsDialog::MainPage));
     // Saving now writes the stored value again, not the edit.
     fixture.window->close();
     QVERIFY2(SettingsLines(fixture).contains(key + u'=' + value),
@@ -349,22 +362,22 @@ void TestOptionsDialog::waysOfClosing_data() {
 void TestOptionsDialog::waysOfClosing() {
     QFETCH(QString, way);
     QFETCH(bool, saves);
-    TWindowFixture fixture;
-    TDialogAnswer<TForm2> answer([&](TForm2 *dialog) {
-        Control<QCheckBox>(dialog, QStringLiteral("CheckBox13"))->click();
+    WindowFixture fixture;
+    DialogAnswer<OptionsDialog> answer([&](OptionsDialog *dialog) {
+        Control<QCheckBox>(dialog, QStringLiteral("exitWhenDoneBox"))->click();
         if (way == QLatin1String("OK"))
-            Control<QPushButton>(dialog, QStringLiteral("BitBtn1"))->click();
+            Control<QPushButton>(dialog, QStringLiteral("okButton"))->click();
         else if (way == QLatin1String("Cancel"))
-            Control<QPushButton>(dialog, QStringLiteral("BitBtn2"))->click();
+            Control<QPushButton>(dialog, QStringLiteral("cancelButton"))->click();
         else if (way == QLatin1String("close"))
             dialog->close();
         else
-            QTest::keyClick(dialog,
+            QTest::keyEvent(QTest::Click, dialog,
                             way == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
     });
-    fixture.window->ShowOptionsPage(TForm2::MainPage);
+    fixture.window->ShowOptionsPage(OptionsDialog::MainPage);
     QVERIFY(answer.answered());
-    QVERIFY(fixture.window->OptionsDialog()->isHidden());
+    QVERIFY(fixture.window->OptionsWindow()->isHidden());
     QCOMPARE(fixture.app.Options.ExitWhenDone, saves);
     QCOMPARE(SettingsLines(fixture).contains(QStringLiteral("ExitWhenDone=1")), saves);
 }
@@ -377,19 +390,19 @@ void TestOptionsDialog::cancelKeepsChosenColour_data() {
     QTest::addColumn<QString>("saved");  // what the next save writes
     QTest::addColumn<bool>("preview");   // the preview shows the colour chosen
     QTest::newRow("Background color")
-        << "Button4"
+        << "backgroundColorButton"
         << "BackColor" << QColor(0xFF, 0xFF, 0xFF) << true << "123456" << true;
     QTest::newRow("Background color, colour dialog cancelled")
-        << "Button4"
+        << "backgroundColorButton"
         << "BackColor" << QColor(0xFF, 0xFF, 0xFF) << false << "FFFFFF" << false;
-    QTest::newRow("Link color") << "Button5"
+    QTest::newRow("Link color") << "linkColorButton"
                                 << "VColor" << QColor(0x00, 0x00, 0xFF) << true << "123456"
                                 << false;
     QTest::newRow("Link color, colour dialog cancelled")
-        << "Button5"
+        << "linkColorButton"
         << "VColor" << QColor(0x00, 0x00, 0xFF) << false << "0000FF" << false;
     QTest::newRow("Visited link color")
-        << "Button6"
+        << "visitedLinkColorButton"
         << "VLColor" << QColor(0x8B, 0x8B, 0x8B) << true << "123456" << false;
 }
 
@@ -400,17 +413,18 @@ void TestOptionsDialog::cancelKeepsChosenColour() {
     QFETCH(bool, confirmed);
     QFETCH(QString, saved);
     QFETCH(bool, preview);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     const QColor chosen(0x12, 0x34, 0x56);
     fixture.desktop.colorAnswers.append({chosen, confirmed});
-    QVERIFY(RunDialog(fixture, TForm2::MainPage, false,
-                      [&](TForm2 *dialog) { Control<QPushButton>(dialog, button)->click(); }));
+    QVERIFY(RunDialog(fixture, OptionsDialog::MainPage, false, [&](OptionsDialog *dialog) {
+        Control<QPushButton>(dialog, button)->click();
+    }));
     QCOMPARE(fixture.desktop.offeredColors, QList<QColor>{offered});
     // Only the background shows in the preview, at once; a cancelled dialog
     // leaves the preview on the stored colour.
-    const QColor base = fixture.window->RichEdit1()->palette().color(QPalette::Base);
+    const QColor base = fixture.window->Preview()->palette().color(QPalette::Base);
     QCOMPARE(base == chosen, preview);
-    if (button == QStringLiteral("Button4") && !confirmed)
+    if (button == QStringLiteral("backgroundColorButton") && !confirmed)
         QCOMPARE(base, offered);
     fixture.window->close();
     QVERIFY2(SettingsLines(fixture).contains(key + u'=' + saved),
@@ -429,9 +443,9 @@ void TestOptionsDialog::realColourDialogReturnsOnlyAConfirmedColour() {
     QFETCH(bool, confirm);
     const QColor stored(0xFF, 0xFF, 0xFF);
     const QColor picked(0x12, 0x34, 0x56);
-    TDesktop desktop;
+    Desktop desktop;
     QColor color = stored;
-    TDialogAnswer<QColorDialog> answer([&](QColorDialog *dialog) {
+    DialogAnswer<QColorDialog> answer([&](QColorDialog *dialog) {
         QCOMPARE(dialog->currentColor(), stored);
         dialog->setCurrentColor(picked);
         if (confirm)
@@ -446,9 +460,9 @@ void TestOptionsDialog::realColourDialogReturnsOnlyAConfirmedColour() {
 }
 
 void TestOptionsDialog::colourThatIsNotHexadecimal() {
-    TWindowFixture fixture([](TConversionOptions &o) { o.VColor = QStringLiteral("GG0000"); });
-    QVERIFY(RunDialog(fixture, TForm2::MainPage, false, [&](TForm2 *dialog) {
-        Control<QPushButton>(dialog, QStringLiteral("Button5"))->click();
+    WindowFixture fixture([](ConversionOptions &o) { o.VColor = QStringLiteral("GG0000"); });
+    QVERIFY(RunDialog(fixture, OptionsDialog::MainPage, false, [&](OptionsDialog *dialog) {
+        Control<QPushButton>(dialog, QStringLiteral("linkColorButton"))->click();
     }));
     QVERIFY2(fixture.desktop.offeredColors.isEmpty(), "the colour dialog opened");
     QCOMPARE(fixture.desktop.messages,
@@ -456,19 +470,19 @@ void TestOptionsDialog::colourThatIsNotHexadecimal() {
 }
 
 void TestOptionsDialog::dontGenerateDisablesUltraFastSave() {
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         o.WayOfGen = 1;
         o.UltraFastSave = true;
     });
     bool checkedAfterDont = true, enabledAfterDont = true, checkedAfterNew = true,
          enabledAfterNew = false;
-    QVERIFY(RunDialog(fixture, TForm2::PathsPage, true, [&](TForm2 *dialog) {
-        auto *ultra = Control<QCheckBox>(dialog, QStringLiteral("CheckBox17"));
+    QVERIFY(RunDialog(fixture, OptionsDialog::PathsPage, true, [&](OptionsDialog *dialog) {
+        auto *ultra = Control<QCheckBox>(dialog, QStringLiteral("ultraFastSaveBox"));
         QVERIFY(ultra->isChecked() && ultra->isEnabled());
-        Control<QRadioButton>(dialog, QStringLiteral("RadioGroup3Item2"))->click();
+        Control<QRadioButton>(dialog, QStringLiteral("generateNamesGroupItem2"))->click();
         checkedAfterDont = ultra->isChecked();
         enabledAfterDont = ultra->isEnabled();
-        Control<QRadioButton>(dialog, QStringLiteral("RadioGroup3Item1"))->click();
+        Control<QRadioButton>(dialog, QStringLiteral("generateNamesGroupItem1"))->click();
         checkedAfterNew = ultra->isChecked();
         enabledAfterNew = ultra->isEnabled();
     }));
@@ -480,12 +494,12 @@ void TestOptionsDialog::dontGenerateDisablesUltraFastSave() {
 }
 
 void TestOptionsDialog::autodetectParagraphsActsAtOnce() {
-    TWindowFixture fixture;
-    QComboBox *paragraphList = fixture.window->ComboBox2();
+    WindowFixture fixture;
+    QComboBox *paragraphList = fixture.window->ParagraphRuleBox();
     QVERIFY(paragraphList->isEnabled());
     bool enabledWhileOpen = true;
-    QVERIFY(RunDialog(fixture, TForm2::MainPage, false, [&](TForm2 *dialog) {
-        Control<QCheckBox>(dialog, QStringLiteral("CheckBox3"))->click();
+    QVERIFY(RunDialog(fixture, OptionsDialog::MainPage, false, [&](OptionsDialog *dialog) {
+        Control<QCheckBox>(dialog, QStringLiteral("autoParagraphsBox"))->click();
         enabledWhileOpen = paragraphList->isEnabled();
     }));
     QVERIFY(!enabledWhileOpen);
@@ -498,18 +512,19 @@ void TestOptionsDialog::autodetectParagraphsActsAtOnce() {
 // dialog's "Autodetect paragraphs" box shows; the box must show it too, or OK
 // would save what the user never saw.
 void TestOptionsDialog::dialogShowsOptionsChangedByTheMainWindow() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     // Shown once before, so that a dialog that keeps its old state is caught.
-    QVERIFY(RunDialog(fixture, TForm2::MainPage, true, [](TForm2 *) {}));
+    QVERIFY(RunDialog(fixture, OptionsDialog::MainPage, true, [](OptionsDialog *) {}));
     QVERIFY(!fixture.app.Options.AutoPar);
-    QTest::mouseClick(fixture.window->Label7(), Qt::LeftButton);
+    QTest::mouseEvent(QTest::MouseClick, fixture.window->ParagraphRuleLabel(), Qt::LeftButton, {},
+                      QPoint());
     QVERIFY(fixture.app.Options.AutoPar);
     fixture.app.Options.LastNum = 5; // as the name generator raises the counter
     bool shownChecked = false;
     int shownCounter = -1;
-    QVERIFY(RunDialog(fixture, TForm2::MainPage, true, [&](TForm2 *dialog) {
-        shownChecked = Control<QCheckBox>(dialog, QStringLiteral("CheckBox3"))->isChecked();
-        shownCounter = Control<QSpinBox>(dialog, QStringLiteral("Edit9"))->value();
+    QVERIFY(RunDialog(fixture, OptionsDialog::MainPage, true, [&](OptionsDialog *dialog) {
+        shownChecked = Control<QCheckBox>(dialog, QStringLiteral("autoParagraphsBox"))->isChecked();
+        shownCounter = Control<QSpinBox>(dialog, QStringLiteral("nameCounterEdit"))->value();
     }));
     QVERIFY(shownChecked);
     QCOMPARE(shownCounter, 5);
@@ -541,11 +556,11 @@ void TestOptionsDialog::templateMarkerCheck() {
     QFETCH(QString, picked);
     QFETCH(QString, box);
     QFETCH(QString, message);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     const QString previous = fixture.WriteFile(QStringLiteral("old.html"), "<!--Here!-->\r\n");
     fixture.app.Options.EnableExternal = true;
     fixture.app.Options.ExtName = previous;
-    fixture.window->OptionsDialog()->ShowOptions();
+    fixture.window->OptionsWindow()->ShowOptions();
     if (!content.isEmpty())
         fixture.WriteFile(QStringLiteral("template.html"), content);
     const QString pickedPath = picked.isEmpty() ? QString() : fixture.Path(picked);
@@ -553,12 +568,12 @@ void TestOptionsDialog::templateMarkerCheck() {
     fixture.desktop.fileAnswers.append(pickedPath);
     QString boxText, boxHint;
     bool useTemplate = false;
-    QVERIFY(RunDialog(fixture, TForm2::AdvancedPage, true, [&](TForm2 *dialog) {
-        Control<QToolButton>(dialog, QStringLiteral("FilenameEdit1Button"))->click();
-        auto *edit = Control<QLineEdit>(dialog, QStringLiteral("FilenameEdit1"));
+    QVERIFY(RunDialog(fixture, OptionsDialog::AdvancedPage, true, [&](OptionsDialog *dialog) {
+        Control<QToolButton>(dialog, QStringLiteral("templateBrowseButton"))->click();
+        auto *edit = Control<QLineEdit>(dialog, QStringLiteral("templateEdit"));
         boxText = edit->text();
         boxHint = edit->toolTip();
-        useTemplate = Control<QCheckBox>(dialog, QStringLiteral("CheckBox29"))->isChecked();
+        useTemplate = Control<QCheckBox>(dialog, QStringLiteral("useTemplateBox"))->isChecked();
     }));
     QCOMPARE(fixture.desktop.askedFilters.size(), 1);
     QVERIFY2(fixture.desktop.askedFilters.first().contains(QLatin1String("*.htm")),
@@ -603,14 +618,14 @@ void TestOptionsDialog::cssSaveProposal_data() {
 void TestOptionsDialog::cssSaveProposal() {
     QFETCH(QStringList, answers);
     QFETCH(QStringList, proposals);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     for (const QString &answer : answers)
         fixture.desktop.fileAnswers.append(answer.isEmpty() ? QString() : fixture.Path(answer));
-    QVERIFY(RunDialog(fixture, TForm2::CssPage, false, [&](TForm2 *dialog) {
-        auto *editor = Control<QPlainTextEdit>(dialog, QStringLiteral("RichEdit1"));
+    QVERIFY(RunDialog(fixture, OptionsDialog::CssPage, false, [&](OptionsDialog *dialog) {
+        auto *editor = Control<QPlainTextEdit>(dialog, QStringLiteral("cssEditor"));
         editor->setPlainText(QStringLiteral("body { color: red }\np { margin: 0 }"));
         for (int i = 0; i < answers.size(); ++i)
-            Control<QPushButton>(dialog, QStringLiteral("Button3"))->click();
+            Control<QPushButton>(dialog, QStringLiteral("saveCssButton"))->click();
     }));
     QStringList offered;
     for (const QString &proposal : fixture.desktop.proposedFiles)
@@ -621,20 +636,20 @@ void TestOptionsDialog::cssSaveProposal() {
     const QByteArray written("body { color: red }\r\np { margin: 0 }\r\n");
     for (const QString &answer : answers) {
         if (!answer.isEmpty())
-            QCOMPARE(TWindowFixture::ReadFile(fixture.Path(answer)), written);
+            QCOMPARE(WindowFixture::ReadFile(fixture.Path(answer)), written);
     }
 }
 
 void TestOptionsDialog::cssDefaultAndLoad() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     const QString other = fixture.WriteFile(QStringLiteral("other.css"), "h1 { }\r\nh2 { }\r\n");
     fixture.WriteFile(QStringLiteral("default.css"), "body { margin: 0 }\r\n");
     fixture.desktop.fileAnswers.append(other);
     QStringList afterLoad, afterDefault;
-    QVERIFY(RunDialog(fixture, TForm2::CssPage, false, [&](TForm2 *dialog) {
-        Control<QPushButton>(dialog, QStringLiteral("Button2"))->click();
+    QVERIFY(RunDialog(fixture, OptionsDialog::CssPage, false, [&](OptionsDialog *dialog) {
+        Control<QPushButton>(dialog, QStringLiteral("loadCssButton"))->click();
         afterLoad = fixture.app.Options.CSSText;
-        Control<QPushButton>(dialog, QStringLiteral("Button1"))->click();
+        Control<QPushButton>(dialog, QStringLiteral("loadDefaultCssButton"))->click();
         afterDefault = fixture.app.Options.CSSText;
     }));
     QCOMPARE(afterLoad, (QStringList{QStringLiteral("h1 { }"), QStringLiteral("h2 { }")}));
@@ -645,26 +660,26 @@ void TestOptionsDialog::cssDefaultAndLoad() {
 void TestOptionsDialog::cssFileThatCannotBeUsed_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("file"); // the file the button fails on
-    QTest::newRow("Load: a missing file") << "Button2"
+    QTest::newRow("Load: a missing file") << "loadCssButton"
                                           << "missing.css";
-    QTest::newRow("default.css: missing in the program folder") << "Button1"
+    QTest::newRow("default.css: missing in the program folder") << "loadDefaultCssButton"
                                                                 << "default.css";
-    QTest::newRow("Save: a folder that does not exist") << "Button3"
+    QTest::newRow("Save: a folder that does not exist") << "saveCssButton"
                                                         << "no/such/folder/site.css";
 }
 
 void TestOptionsDialog::cssFileThatCannotBeUsed() {
     QFETCH(QString, button);
     QFETCH(QString, file);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     const QString path = fixture.Path(file);
     QFile::remove(path);
     fixture.desktop.fileAnswers.append(path);
     const QString text = QStringLiteral("p { color: blue }");
     QString afterwards;
     QStringList messages; // the Cancel's reload may report a missing file again
-    QVERIFY(RunDialog(fixture, TForm2::CssPage, false, [&](TForm2 *dialog) {
-        auto *editor = Control<QPlainTextEdit>(dialog, QStringLiteral("RichEdit1"));
+    QVERIFY(RunDialog(fixture, OptionsDialog::CssPage, false, [&](OptionsDialog *dialog) {
+        auto *editor = Control<QPlainTextEdit>(dialog, QStringLiteral("cssEditor"));
         editor->setPlainText(text);
         Control<QPushButton>(dialog, button)->click();
         afterwards = editor->toPlainText();
@@ -677,11 +692,11 @@ void TestOptionsDialog::cssFileThatCannotBeUsed() {
 }
 
 void TestOptionsDialog::replaceGridRows() {
-    TWindowFixture fixture;
-    const QList<TReplacePair> before = fixture.app.Options.ReplacePairs;
+    WindowFixture fixture;
+    const QList<ReplacePair> before = fixture.app.Options.ReplacePairs;
     QVERIFY(before.size() >= 2);
-    QVERIFY(RunDialog(fixture, TForm2::AdditionalPage, true, [&](TForm2 *dialog) {
-        auto *grid = Control<QTableWidget>(dialog, QStringLiteral("ValueListEditor1"));
+    QVERIFY(RunDialog(fixture, OptionsDialog::AdditionalPage, true, [&](OptionsDialog *dialog) {
+        auto *grid = Control<QTableWidget>(dialog, QStringLiteral("replaceGrid"));
         QCOMPARE(grid->rowCount(), int(before.size()));
         grid->item(0, 1)->setText(QStringLiteral("edited"));
         grid->setCurrentCell(1, 0);
@@ -703,57 +718,57 @@ void TestOptionsDialog::replaceGridRows() {
     expected << QStringLiteral("(c)=&copy;") << QStringLiteral("(c)=");
     // What change.ini now holds, read back as a Cancel reads it.
     fixture.app.Options.ReplacePairs.clear();
-    fixture.window->OptionsDialog()->ReloadOptions();
+    fixture.window->OptionsWindow()->ReloadOptions();
     QStringList reloaded;
-    for (const TReplacePair &pair : fixture.app.Options.ReplacePairs)
+    for (const ReplacePair &pair : fixture.app.Options.ReplacePairs)
         reloaded.append(pair.search + u'=' + pair.replacement);
     QCOMPARE(reloaded, expected);
-    QCOMPARE(
-        Control<QTableWidget>(fixture.window->OptionsDialog(), QStringLiteral("ValueListEditor1"))
-            ->rowCount(),
-        int(expected.size()));
+    QCOMPARE(Control<QTableWidget>(fixture.window->OptionsWindow(), QStringLiteral("replaceGrid"))
+                 ->rowCount(),
+             int(expected.size()));
 }
 
 void TestOptionsDialog::authorNameKeptNotSaved() {
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         o.GenVariants = 2;
         o.Mask = QStringLiteral("%a");
     });
-    QVERIFY(RunDialog(fixture, TForm2::PathsPage, true, [&](TForm2 *dialog) {
+    QVERIFY(RunDialog(fixture, OptionsDialog::PathsPage, true, [&](OptionsDialog *dialog) {
         Control<QLineEdit>(dialog, QStringLiteral("AuthorName"))->setText(QStringLiteral("Ann"));
     }));
-    fixture.window->ToolButton6Click(); // generate a name with the mask
+    fixture.window->GenerateOutputName(); // generate a name with the mask
     QVERIFY2(fixture.window->OutputFileName().contains(QLatin1String("Ann")),
              qPrintable(fixture.window->OutputFileName()));
     const QString saved =
-        QString::fromUtf8(TWindowFixture::ReadFile(fixture.Path(QStringLiteral("quillmar.ini"))));
+        QString::fromUtf8(WindowFixture::ReadFile(fixture.Path(QStringLiteral("quillmar.ini"))));
     QVERIFY(!saved.contains(QLatin1String("Ann")));
     // A Cancel leaves it too: it is not one of the stored options.
-    QVERIFY(RunDialog(fixture, TForm2::PathsPage, false, [](TForm2 *) {}));
+    QVERIFY(RunDialog(fixture, OptionsDialog::PathsPage, false, [](OptionsDialog *) {}));
     QCOMPARE(
-        Control<QLineEdit>(fixture.window->OptionsDialog(), QStringLiteral("AuthorName"))->text(),
+        Control<QLineEdit>(fixture.window->OptionsWindow(), QStringLiteral("AuthorName"))->text(),
         QStringLiteral("Ann"));
 }
 
 void TestOptionsDialog::optionsCommandShowsPageLeftAtOk() {
-    TWindowFixture fixture;
-    QAction *options = fixture.window->Command(TCommand::Options);
+    WindowFixture fixture;
+    QAction *options = fixture.window->Command(CommandId::Options);
     QVERIFY(options->isEnabled());
     QList<int> shownPages;
     auto openWith = [&](bool ok, int choose) {
-        TDialogAnswer<TForm2> answer([&](TForm2 *dialog) {
-            shownPages.append(dialog->PageControl1()->currentIndex());
-            dialog->PageControl1()->setCurrentIndex(choose);
+        DialogAnswer<OptionsDialog> answer([&](OptionsDialog *dialog) {
+            shownPages.append(dialog->Pages()->currentIndex());
+            dialog->Pages()->setCurrentIndex(choose);
             ok ? dialog->accept() : dialog->reject();
         });
         options->trigger();
         return answer.answered();
     };
-    QVERIFY(openWith(true, TForm2::AdditionalPage));
-    QVERIFY(openWith(false, TForm2::CssPage));
-    QVERIFY(openWith(false, TForm2::CssPage));
+    QVERIFY(openWith(true, OptionsDialog::AdditionalPage));
+    QVERIFY(openWith(false, OptionsDialog::CssPage));
+    QVERIFY(openWith(false, OptionsDialog::CssPage));
     // After a start "Main"; after an OK the page left; after a Cancel "Main".
-    QCOMPARE(shownPages, (QList<int>{TForm2::MainPage, TForm2::AdditionalPage, TForm2::MainPage}));
+    QCOMPARE(shownPages, (QList<int>{OptionsDialog::MainPage, OptionsDialog::AdditionalPage,
+                                     OptionsDialog::MainPage}));
 }
 
 void TestOptionsDialog::contextMenuVerbs() {
@@ -762,30 +777,31 @@ void TestOptionsDialog::contextMenuVerbs() {
     const QString entry = actions.first();
     for (const QString &action : actions)
         QFile::remove(action);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     bool txtEnabled = false;
-    QVERIFY(RunDialog(fixture, TForm2::AdvancedPage, true, [&](TForm2 *dialog) {
+    QVERIFY(RunDialog(fixture, OptionsDialog::AdvancedPage, true, [&](OptionsDialog *dialog) {
         // The seven boxes, in their order; only extensions the desktop knows
         // a file type for can be ticked.
-        const TDesktopContextMenuVerbs verbs = TDesktopContextMenuVerbs::ForRunningProgram();
+        const DesktopContextMenuVerbs verbs = DesktopContextMenuVerbs::ForRunningProgram();
         for (int i = 0; i < ContextMenuExtensionCount; ++i) {
-            const QString name = QStringLiteral("CheckBox%1").arg(31 + i);
+            const QString name =
+                QStringLiteral("%1ContextMenuBox").arg(ContextMenuExtensions[i].mid(1));
             auto *box = Control<QCheckBox>(dialog, name);
             QCOMPARE(box->text(), ContextMenuExtensions[i]);
             QVERIFY2(box->isEnabled() == !verbs.FileTypeOf(ContextMenuExtensions[i]).isEmpty(),
                      qPrintable(name));
         }
-        auto *txt = Control<QCheckBox>(dialog, QStringLiteral("CheckBox31"));
+        auto *txt = Control<QCheckBox>(dialog, QStringLiteral("txtContextMenuBox"));
         txtEnabled = txt->isEnabled();
         QVERIFY(!txt->isChecked());
         txt->click();
         // ".asc" of the same type would decide after ".txt"; keep it alike.
-        auto *asc = Control<QCheckBox>(dialog, QStringLiteral("CheckBox34"));
+        auto *asc = Control<QCheckBox>(dialog, QStringLiteral("ascContextMenuBox"));
         if (asc->isEnabled() && !asc->isChecked())
             asc->click();
     }));
     QVERIFY(txtEnabled);
-    const QString text = QString::fromUtf8(TWindowFixture::ReadFile(entry));
+    const QString text = QString::fromUtf8(WindowFixture::ReadFile(entry));
     QVERIFY2(text.contains(QStringLiteral("Exec=\"") + QCoreApplication::applicationFilePath() +
                            QStringLiteral("\" %f")),
              qPrintable(text));
@@ -801,14 +817,15 @@ void TestOptionsDialog::contextMenuVerbs() {
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(hand);
         }
-        fixture.window->OptionsDialog()->ReloadOptions();
-        QCOMPARE(Control<QCheckBox>(fixture.window->OptionsDialog(), QStringLiteral("CheckBox31"))
-                     ->isChecked(),
-                 !hand.isEmpty());
+        fixture.window->OptionsWindow()->ReloadOptions();
+        QCOMPARE(
+            Control<QCheckBox>(fixture.window->OptionsWindow(), QStringLiteral("txtContextMenuBox"))
+                ->isChecked(),
+            !hand.isEmpty());
     }
     // Unticking removes it.
-    QVERIFY(RunDialog(fixture, TForm2::AdvancedPage, true, [&](TForm2 *dialog) {
-        for (const char *name : {"CheckBox31", "CheckBox34"}) {
+    QVERIFY(RunDialog(fixture, OptionsDialog::AdvancedPage, true, [&](OptionsDialog *dialog) {
+        for (const char *name : {"txtContextMenuBox", "ascContextMenuBox"}) {
             auto *box = Control<QCheckBox>(dialog, QLatin1String(name));
             if (box->isChecked())
                 box->click();
@@ -826,43 +843,43 @@ void TestOptionsDialog::changeSettingsFromHeadingDialog_data() {
 
 void TestOptionsDialog::changeSettingsFromHeadingDialog() {
     QFETCH(bool, ok);
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         QuietConversion(o);
         o.ConfirmHeading = true;
         o.ApplyTitle = false;
         o.Output = OutputPreview;
     });
-    fixture.window->RichEdit1()->SetPreviewText(
+    fixture.window->Preview()->SetPreviewText(
         QStringLiteral("intro text\nmore intro\n\nCHAPTER ONE\n\nsome words here\nand more\n\n"
                        "Chapter two\n\nmore words\nend"));
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
     int pageShown = -1;
     QStringList before, after;
     QString caption;
-    TDialogAnswer<TForm5> headings([&](TForm5 *dialog) {
-        QListWidget *list = dialog->CheckListBox1();
+    DialogAnswer<HeadingDialog> headings([&](HeadingDialog *dialog) {
+        QListWidget *list = dialog->FoundHeadingsList();
         for (int i = 0; i < list->count(); ++i)
             before.append(list->item(i)->text());
         list->item(0)->setCheckState(Qt::Unchecked);
         {
-            TNestedAnswer<TForm2> options([&](TForm2 *optionsDialog) {
-                pageShown = optionsDialog->PageControl1()->currentIndex();
-                Control<QCheckBox>(optionsDialog, QStringLiteral("CheckBox5"))->click();
+            NestedAnswer<OptionsDialog> options([&](OptionsDialog *optionsDialog) {
+                pageShown = optionsDialog->Pages()->currentIndex();
+                Control<QCheckBox>(optionsDialog, QStringLiteral("detectHeadingsBox"))->click();
                 ok ? optionsDialog->accept() : optionsDialog->reject();
             });
-            dialog->Button5()->click();
+            dialog->ChangeSettingsButton()->click();
             QVERIFY(options.answered());
         }
         for (int i = 0; i < list->count(); ++i)
             after.append(list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked
                                                       ? QString()
                                                       : QStringLiteral(" (off)")));
-        caption = dialog->findChild<QGroupBox *>(QStringLiteral("GroupBox3"))->title();
+        caption = dialog->findChild<QGroupBox *>(QStringLiteral("foundHeadingsGroup"))->title();
         dialog->reject();
     });
-    fixture.window->ToolButton7Click();
+    fixture.window->Convert();
     QVERIFY(headings.answered());
-    QCOMPARE(pageShown, int(TForm2::HeadingsPage));
+    QCOMPARE(pageShown, int(OptionsDialog::HeadingsPage));
     QCOMPARE(before, (QStringList{QStringLiteral("CHAPTER ONE"), QStringLiteral("Chapter two")}));
     if (ok) {
         // Headings are no longer detected: the list is searched again, empty.
@@ -880,12 +897,12 @@ void TestOptionsDialog::changeSettingsFromHeadingDialog() {
 void TestOptionsDialog::everyPageShowsItsControlsWhole_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("picture"); // written when QUILLMAR_SCREENSHOTS names a folder
-    QTest::newRow("Main") << int(TForm2::MainPage) << "options-main.png";
-    QTest::newRow("CSS") << int(TForm2::CssPage) << "options-css.png";
-    QTest::newRow("Headings") << int(TForm2::HeadingsPage) << "options-headings.png";
-    QTest::newRow("Paths and names") << int(TForm2::PathsPage) << "options-paths.png";
-    QTest::newRow("Additional") << int(TForm2::AdditionalPage) << "options-additional.png";
-    QTest::newRow("Advanced") << int(TForm2::AdvancedPage) << "options-advanced.png";
+    QTest::newRow("Main") << int(OptionsDialog::MainPage) << "options-main.png";
+    QTest::newRow("CSS") << int(OptionsDialog::CssPage) << "options-css.png";
+    QTest::newRow("Headings") << int(OptionsDialog::HeadingsPage) << "options-headings.png";
+    QTest::newRow("Paths and names") << int(OptionsDialog::PathsPage) << "options-paths.png";
+    QTest::newRow("Additional") << int(OptionsDialog::AdditionalPage) << "options-additional.png";
+    QTest::newRow("Advanced") << int(OptionsDialog::AdvancedPage) << "options-advanced.png";
 }
 
 // No caption is cut short and no control sticks out of its page. With
@@ -894,11 +911,11 @@ void TestOptionsDialog::everyPageShowsItsControlsWhole_data() {
 void TestOptionsDialog::everyPageShowsItsControlsWhole() {
     QFETCH(int, page);
     QFETCH(QString, picture);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     QStringList faults;
     QImage image;
-    QVERIFY(RunDialog(fixture, page, false, [&](TForm2 *dialog) {
-        QWidget *sheet = dialog->PageControl1()->widget(page);
+    QVERIFY(RunDialog(fixture, page, false, [&](OptionsDialog *dialog) {
+        QWidget *sheet = dialog->Pages()->widget(page);
         for (QWidget *control : sheet->findChildren<QWidget *>()) {
             if (!control->isVisibleTo(sheet))
                 continue;

@@ -22,10 +22,9 @@ QLocale RussianLocale() {
     return QLocale(QLocale::Russian, QLocale::Russia);
 }
 
-TNameSources FixedSources(const QString &preview = QString(),
-                          const QLocale &locale = RussianLocale(),
-                          const QTime &time = AfternoonTime) {
-    TNameSources sources;
+NameInputs FixedSources(const QString &preview = QString(), const QLocale &locale = RussianLocale(),
+                        const QTime &time = AfternoonTime) {
+    NameInputs sources;
     sources.PreviewText = preview;
     sources.Now = QDateTime(Day, time);
     sources.Locale = locale;
@@ -36,8 +35,8 @@ TNameSources FixedSources(const QString &preview = QString(),
 // The name the default rule "Use Date/Time" gives with FixedSources().
 const QString StampName = QStringLiteral("14.12.2024 13.05.09.html");
 
-TConversionOptions MaskOptions(const QString &mask, int counter) {
-    TConversionOptions options;
+ConversionOptions MaskOptions(const QString &mask, int counter) {
+    ConversionOptions options;
     options.GenVariants = 2;
     options.Mask = mask;
     options.LastNum = counter;
@@ -171,7 +170,7 @@ void TestOutputNames::dateTimeRuleUsesLocaleFormats() {
     QFETCH(QLocale, locale);
     QFETCH(QTime, time);
     QFETCH(QString, expected);
-    TConversionOptions options;
+    ConversionOptions options;
     options.GenVariants = 1;
     QCOMPARE(MakeOutputName(options, FixedSources(QStringLiteral("Title\n"), locale, time)),
              expected);
@@ -249,8 +248,8 @@ void TestOutputNames::maskRuleReplacesPlaceholders() {
     QFETCH(int, counter);
     QFETCH(QString, expected);
     QFETCH(int, counterAfter);
-    TConversionOptions options = MaskOptions(mask, counter);
-    TNameSources sources = FixedSources(preview);
+    ConversionOptions options = MaskOptions(mask, counter);
+    NameInputs sources = FixedSources(preview);
     sources.AuthorName = author;
     QCOMPARE(MakeOutputName(options, sources), expected);
     QCOMPARE(options.LastNum, counterAfter);
@@ -287,7 +286,7 @@ void TestOutputNames::firstLineRule_data() {
 void TestOutputNames::firstLineRule() {
     QFETCH(QString, preview);
     QFETCH(QString, expected);
-    TConversionOptions options = MaskOptions(QStringLiteral("%d-%n"), 7);
+    ConversionOptions options = MaskOptions(QStringLiteral("%d-%n"), 7);
     options.GenVariants = 0;
     QCOMPARE(MakeOutputName(options, FixedSources(preview)), expected);
     QCOMPARE(options.LastNum, 7);
@@ -344,13 +343,13 @@ void TestOutputNames::nameForNewText() {
     QFETCH(bool, paste);
     QFETCH(QString, currentFolder);
     QFETCH(QString, expected);
-    TConversionOptions options;
+    ConversionOptions options;
     options.SavePaths = savePaths;
     options.SavePath = savePath;
     options.WayOfGen = wayOfGen;
     options.EnableExternal = external;
     options.ExtName = TemplateFile;
-    TNameSources sources = FixedSources(paste ? QStringLiteral("Pasted text\n") : QString());
+    NameInputs sources = FixedSources(paste ? QStringLiteral("Pasted text\n") : QString());
     sources.CurrentFolder = currentFolder;
     QCOMPARE(OutputNameForNewText(options, sources, paste), expected);
 }
@@ -405,7 +404,7 @@ void TestOutputNames::nameForFile() {
     QFETCH(bool, external);
     QFETCH(QString, source);
     QFETCH(QString, expected);
-    TConversionOptions options;
+    ConversionOptions options;
     options.SavePaths = savePaths;
     options.SavePath = savePath;
     options.WayOfGen = wayOfGen;
@@ -446,7 +445,7 @@ void TestOutputNames::generateFileName() {
     QFETCH(QString, present);
     QFETCH(QString, expected);
     // Neither "don't generate" nor the template stops the command.
-    TConversionOptions options;
+    ConversionOptions options;
     options.SavePaths = savePaths;
     options.SavePath = savePath;
     options.WayOfGen = 2;
@@ -475,12 +474,12 @@ void TestOutputNames::counterRisesAlsoForDiscardedNames() {
     QFETCH(int, wayOfGen);
     QFETCH(QString, expected);
     QFETCH(int, counterAfter);
-    TConversionOptions options = MaskOptions(QStringLiteral("page%n"), 7);
+    ConversionOptions options = MaskOptions(QStringLiteral("page%n"), 7);
     options.WayOfGen = wayOfGen;
     options.EnableExternal = true;
     options.ExtName = TemplateFile;
     options.SavePath = QStringLiteral("/srv/pages");
-    const TNameSources sources = FixedSources(QStringLiteral("Text\n"));
+    const NameInputs sources = FixedSources(QStringLiteral("Text\n"));
     QString name;
     if (command == u"new" || command == u"paste")
         name = OutputNameForNewText(options, sources, command == u"paste");

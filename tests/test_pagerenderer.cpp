@@ -13,7 +13,7 @@
 using namespace quillmar;
 using namespace quillmar::testing;
 
-using OptionsChange = std::function<void(TConversionOptions &)>;
+using OptionsChange = std::function<void(ConversionOptions &)>;
 Q_DECLARE_METATYPE(OptionsChange)
 Q_DECLARE_METATYPE(quillmar::LineEvent)
 
@@ -125,8 +125,8 @@ public:
     void EndPage() override { events.append(QStringLiteral("end")); }
 };
 
-TConversionOptions TestOptions() {
-    TConversionOptions options;
+ConversionOptions TestOptions() {
+    ConversionOptions options;
     options.CSSText = DefaultCssLines();
     options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
     options.Output = OutputClipboard;
@@ -146,16 +146,16 @@ struct RecordedRun {
 
 RecordedRun RecordRun(const QStringList &lines, const OptionsChange &change,
                       const QString &title = QString()) {
-    TConversionOptions options = TestOptions();
+    ConversionOptions options = TestOptions();
     if (change)
         change(options);
-    TConversionRun run;
-    THeadingList headings;
-    TRecordingHost host;
+    RunState run;
+    HeadingList headings;
+    RecordingHost host;
     host.previewText = lines.join(QStringLiteral("\r\n"));
     host.titleText = title;
     RecordingRenderer renderer;
-    TRunContext ctx{options, run, headings, host, &renderer};
+    RunContext ctx{options, run, headings, host, &renderer};
     ConversionRun(ctx);
     return {renderer.events, host.clipboard};
 }
@@ -183,7 +183,7 @@ void TestPageRenderer::rulesSendEvents_data() {
     QTest::addColumn<OptionsChange>("change");
     QTest::addColumn<QStringList>("expected");
 
-    const OptionsChange plain = [](TConversionOptions &o) {
+    const OptionsChange plain = [](ConversionOptions &o) {
         o.AutoTit = false;
         o.ConvertLinks = false;
         o.ParType = ParLeaveAsIs;
@@ -191,7 +191,7 @@ void TestPageRenderer::rulesSendEvents_data() {
     QTest::newRow("epigraph first, inner and last line")
         << QStringList{QStringLiteral("Text"), Indent + QStringLiteral("One"),
                        Indent + QStringLiteral("Two"), Indent + QStringLiteral("Three")}
-        << OptionsChange([plain](TConversionOptions &o) {
+        << OptionsChange([plain](ConversionOptions &o) {
                plain(o);
                o.AutoEp = true;
            })
@@ -200,7 +200,7 @@ void TestPageRenderer::rulesSendEvents_data() {
     QTest::newRow("list first, inner and last item; the marker is not content")
         << QStringList{QStringLiteral("Text"), QStringLiteral("* one"), QStringLiteral("* two"),
                        QStringLiteral("* three")}
-        << OptionsChange([plain](TConversionOptions &o) {
+        << OptionsChange([plain](ConversionOptions &o) {
                plain(o);
                o.ProcessLists = true;
            })
@@ -208,7 +208,7 @@ void TestPageRenderer::rulesSendEvents_data() {
                        QStringLiteral("[Item] two"), QStringLiteral("[Item] three[/List]")};
     QTest::newRow("table rows carry their cells, each through the pairs")
         << QStringList{QStringLiteral("Text"), QStringLiteral("a;<b>;c"), QStringLiteral("d;e;f")}
-        << OptionsChange([plain](TConversionOptions &o) {
+        << OptionsChange([plain](ConversionOptions &o) {
                plain(o);
                o.ProcessTables = true;
                o.SepType = 1;
@@ -218,7 +218,7 @@ void TestPageRenderer::rulesSendEvents_data() {
                        QStringLiteral("{d|e|f}[/Table]")};
     QTest::newRow("rule line drops its text; Smart Search ends the paragraph after it")
         << QStringList{QStringLiteral("Text"), QStringLiteral("--- gone ---")}
-        << OptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.AutoTit = false;
                o.ParType = ParSmartSearch;
            })
@@ -230,7 +230,7 @@ void TestPageRenderer::rulesSendEvents_data() {
                        QStringLiteral("CHAPTER ONE"),
                        QString(),
                        QStringLiteral("Words")}
-        << OptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.ConvertLinks = false;
                o.ParType = ParLeaveAsIs;
                o.AddTOC = true;
@@ -244,7 +244,7 @@ void TestPageRenderer::rulesSendEvents_data() {
                        QStringLiteral("Words")};
     QTest::newRow("addresses are link pieces, the pairs' replacements plain text")
         << QStringList{QStringLiteral("Text"), QStringLiteral("see http://x.org/a <b>")}
-        << OptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.AutoTit = false;
                o.ParType = ParLeaveAsIs;
                o.ProcessTags = true;
@@ -253,7 +253,7 @@ void TestPageRenderer::rulesSendEvents_data() {
                        QStringLiteral("see [link:http://x.org/a] &lt;b&gt;")};
     QTest::newRow("paragraph breaks: every line, before")
         << QStringList{QStringLiteral("One"), QStringLiteral("Two")}
-        << OptionsChange([plain](TConversionOptions &o) {
+        << OptionsChange([plain](ConversionOptions &o) {
                plain(o);
                o.ParType = ParEnter;
            })
@@ -263,7 +263,7 @@ void TestPageRenderer::rulesSendEvents_data() {
     QTest::newRow("Smart Search: sentence ends, addresses do not")
         << QStringList{QStringLiteral("See http://x.org"), QStringLiteral("Then."),
                        QStringLiteral("Next one"), QStringLiteral("goes on")}
-        << OptionsChange([](TConversionOptions &o) {
+        << OptionsChange([](ConversionOptions &o) {
                o.AutoTit = false;
                o.ParType = ParSmartSearch;
            })
@@ -289,7 +289,7 @@ void TestPageRenderer::rulesSendEvents() {
 void TestPageRenderer::pageEventsInOrder() {
     const RecordedRun run = RecordRun(
         {QStringLiteral("The Title"), QStringLiteral("Words.")},
-        [](TConversionOptions &o) {
+        [](ConversionOptions &o) {
             o.ApplyTitle = true;
             o.SignText = true;
             o.Signature = QStringLiteral("Me");
@@ -332,14 +332,14 @@ void TestPageRenderer::classicLineMarkup_data() {
     QTest::newRow("rule") << rule << OptionsChange()
                           << QStringLiteral("<hr width=90% size=1 color=black>");
     QTest::newRow("rule with empty markup leaves the line to the paragraph mark")
-        << rule << OptionsChange([](TConversionOptions &o) { o.HR.clear(); })
+        << rule << OptionsChange([](ConversionOptions &o) { o.HR.clear(); })
         << QStringLiteral("<p>");
 
     LineEvent epigraphEnd;
     epigraphEnd.end = BlockEnd::Epigraph;
     epigraphEnd.text = PlainInline(QStringLiteral("last"));
     QTest::newRow("epigraph end with <br> as paragraph mark")
-        << epigraphEnd << OptionsChange([](TConversionOptions &o) { o.UseBR = true; })
+        << epigraphEnd << OptionsChange([](ConversionOptions &o) { o.UseBR = true; })
         << QStringLiteral("last<br>");
 
     LineEvent row;
@@ -368,10 +368,10 @@ void TestPageRenderer::classicLineMarkup() {
     QFETCH(LineEvent, line);
     QFETCH(OptionsChange, change);
     QFETCH(QString, expected);
-    TConversionOptions options = TestOptions();
+    ConversionOptions options = TestOptions();
     if (change)
         change(options);
-    TOutputLines out;
+    OutputBuffer out;
     const ClassicRenderer renderer(options, out);
     QCOMPARE(renderer.LineMarkup(line), expected);
 }

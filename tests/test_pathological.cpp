@@ -61,8 +61,8 @@ constexpr qint64 MinimumSmallUs = 20000;
 constexpr int MaximumDoublings = 4;
 
 // Every rule of the engine switched on, the document handed to the clipboard.
-TConversionOptions EveryRuleOn() {
-    TConversionOptions o;
+ConversionOptions EveryRuleOn() {
+    ConversionOptions o;
     o.CSSText = DefaultCssLines();
     o.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
     o.ProcessTags = true;
@@ -117,7 +117,7 @@ void KeepFreedMemoryForReuse() {
 #endif
 }
 
-class TProcessorTimer {
+class ProcessorTimer {
 public:
     qint64 ElapsedUs() const { return ThreadProcessorUs() - m_start; }
 
@@ -125,19 +125,19 @@ private:
     qint64 m_start = ThreadProcessorUs();
 };
 
-struct TTimedRun {
+struct TimedRun {
     qint64 us = 0;
-    TRunOutcome outcome = TRunOutcome::AlreadyRunning;
+    RunOutcome outcome = RunOutcome::AlreadyRunning;
     bool documentClosed = false; // the clipboard ends with the closing line
     bool reachedTheEnd = false;  // the progress display reached 100 %
 };
 
-TTimedRun TimeConversion(const QString &text) {
+TimedRun TimeConversion(const QString &text) {
     RunFixture fixture(EveryRuleOn());
     auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = text;
-    const TProcessorTimer timer;
-    TTimedRun result;
+    const ProcessorTimer timer;
+    TimedRun result;
     result.outcome = ConversionRun(ctx);
     result.us = timer.ElapsedUs();
     result.documentClosed = host.clipboard.endsWith(QStringLiteral("</html>\r\n"));
@@ -150,7 +150,7 @@ bool WithinLinearBound(qint64 smallUs, qint64 largeUs) {
     return double(largeUs) < LinearBound * double(smallUs) + double(SlackUs);
 }
 
-struct TGrowth {
+struct Growth {
     qsizetype smallSize = 0;
     qint64 smallUs = 0;
     qint64 largeUs = 0;
@@ -169,8 +169,8 @@ struct TGrowth {
 // the larger size (so that the memory both need is in place), keeping the
 // faster. A pair that breaks the bound is taken once more, so that another
 // process does not pass for quadratic growth.
-TGrowth MeasureGrowth(const std::function<qint64(qsizetype)> &work, qsizetype size) {
-    TGrowth g;
+Growth MeasureGrowth(const std::function<qint64(qsizetype)> &work, qsizetype size) {
+    Growth g;
     g.smallSize = size / 2;
     g.smallUs = work(g.smallSize);
     for (int i = 0; i < MaximumDoublings && g.smallUs < MinimumSmallUs; ++i) {
@@ -192,7 +192,7 @@ TGrowth MeasureGrowth(const std::function<qint64(qsizetype)> &work, qsizetype si
 }
 
 void VerifyLinearTime(const std::function<qint64(qsizetype)> &work, qsizetype size) {
-    const TGrowth growth = MeasureGrowth(work, size);
+    const Growth growth = MeasureGrowth(work, size);
     QVERIFY2(growth.Linear(), qPrintable(growth.Describe()));
 }
 
@@ -237,7 +237,7 @@ private slots:
 void TestPathological::measurementFlagsQuadraticWork() {
     const auto quadratic = [](qsizetype n) {
         const std::vector<unsigned char> text(size_t(n), 'x');
-        const TProcessorTimer timer;
+        const ProcessorTimer timer;
         quint32 hash = 0;
         for (qsizetype i = 0; i < n; ++i)
             for (qsizetype j = 0; j <= i; ++j)
@@ -245,7 +245,7 @@ void TestPathological::measurementFlagsQuadraticWork() {
         // Using the hash keeps the compiler from dropping the loops.
         return timer.ElapsedUs() + (hash == 1 ? 1 : 0);
     };
-    const TGrowth growth = MeasureGrowth(quadratic, 20000 / SizeDivisor);
+    const Growth growth = MeasureGrowth(quadratic, 20000 / SizeDivisor);
     QVERIFY2(!growth.Linear(), qPrintable(growth.Describe()));
 }
 
@@ -276,9 +276,9 @@ void TestPathological::engineTakesLinearTime() {
     QFETCH(qsizetype, size);
     bool allCompleted = true;
     const auto convert = [&](qsizetype n) {
-        const TTimedRun run = TimeConversion(Repeated(unit, n));
-        allCompleted = allCompleted && run.outcome == TRunOutcome::Completed &&
-                       run.documentClosed && run.reachedTheEnd;
+        const TimedRun run = TimeConversion(Repeated(unit, n));
+        allCompleted = allCompleted && run.outcome == RunOutcome::Completed && run.documentClosed &&
+                       run.reachedTheEnd;
         return run.us;
     };
     VerifyLinearTime(convert, size / SizeDivisor);
@@ -305,7 +305,7 @@ void TestPathological::rtfReaderTakesLinearTime() {
     bool allRead = true;
     const auto read = [&](qsizetype n) {
         const QByteArray rtf = "{\\rtf1\\ansi " + unit.repeated(n / unit.size() + 1) + "}";
-        const TProcessorTimer timer;
+        const ProcessorTimer timer;
         const QString text = RtfToPlainText(rtf);
         const qint64 us = timer.ElapsedUs();
         allRead = allRead && !text.isEmpty();
@@ -344,7 +344,7 @@ void TestPathological::convertCommandSurvivesBinaryFiles() {
     const QString settings = folder.filePath(QStringLiteral("settings"));
     QVERIFY(QDir().mkpath(settings));
 
-    const TProcessResult r =
+    const ProcessResult r =
         RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), settings,
                      QStringLiteral("--quiet"), source});
     QVERIFY2(r.exitCode != -1, "quillmar crashed or hung");

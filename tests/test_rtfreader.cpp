@@ -30,9 +30,9 @@ const QByteArray WordPadDocument = QByteArrayLiteral(
 
 // The formatted stretches as "start+length:flags" items; flags b, i, u and
 // the font size in half points.
-QString DescribeRuns(const QList<TRtfFormatRun> &runs) {
+QString DescribeRuns(const QList<RtfFormatRun> &runs) {
     QStringList items;
-    for (const TRtfFormatRun &run : runs) {
+    for (const RtfFormatRun &run : runs) {
         QString flags;
         if (run.format.bold)
             flags += u'b';
@@ -347,7 +347,7 @@ void TestRtfReader::formatting() {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, text);
     QFETCH(QString, runs);
-    const TRtfDocument document = ReadRtfDocument(rtf);
+    const RtfDocument document = ReadRtfDocument(rtf);
     QCOMPARE(document.text, text);
     QCOMPARE(DescribeRuns(document.runs), runs);
     QCOMPARE(RtfToPlainText(rtf), text);
@@ -392,7 +392,7 @@ void TestRtfReader::malformedInputIsRefused() {
     try {
         const QString text = RtfToPlainText(rtf);
         QFAIL(qPrintable(QStringLiteral("read without error as: ") + text.left(80)));
-    } catch (const TRtfFormatError &error) {
+    } catch (const RtfFormatError &error) {
         QVERIFY2(QString::fromUtf8(error.what()).contains(reason), error.what());
     }
 }
@@ -424,7 +424,7 @@ void TestRtfReader::everyTruncationIsRefused() {
         try {
             RtfToPlainText(prefix);
             QFAIL(qPrintable(QStringLiteral("a prefix of %1 bytes was read").arg(length)));
-        } catch (const TRtfFormatError &) {
+        } catch (const RtfFormatError &) {
         }
     }
     QCOMPARE(RtfToPlainText(document.left(closingBrace + 1)), whole);
@@ -449,7 +449,7 @@ void TestRtfReader::damagedDocumentsEndCleanly() {
         try {
             RtfToPlainText(damaged);
             ++read;
-        } catch (const TRtfFormatError &) {
+        } catch (const RtfFormatError &) {
             ++refused;
         }
     }

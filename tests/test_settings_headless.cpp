@@ -64,7 +64,7 @@ private:
 
     QString Settings(const QString &name) const { return m_settings + u'/' + name; }
     QString Document(const QString &name) const { return m_documents + u'/' + name; }
-    TProcessResult Convert(const QStringList &rest) const {
+    ProcessResult Convert(const QStringList &rest) const {
         return RunQuillmar(
             QStringList{QStringLiteral("--convert"), QStringLiteral("--settings-dir"), m_settings} +
             rest);
@@ -114,7 +114,7 @@ void TestSettingsHeadless::storedOptionsShapeTheDocument() {
     QVERIFY(QFile::copy(CasesFolder + QStringLiteral("input.txt"),
                         Document(QStringLiteral("input.txt"))));
 
-    const TProcessResult r = Convert({Document(QStringLiteral("input.txt"))});
+    const ProcessResult r = Convert({Document(QStringLiteral("input.txt"))});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
 
@@ -136,7 +136,7 @@ void TestSettingsHeadless::valuesThatCannotBeUsedAreReportedAndTheRunGoesOn() {
     QVERIFY(QFile::copy(CasesFolder + QStringLiteral("input.txt"),
                         Document(QStringLiteral("input.txt"))));
 
-    const TProcessResult r = Convert({QStringLiteral("-q"), Document(QStringLiteral("input.txt"))});
+    const ProcessResult r = Convert({QStringLiteral("-q"), Document(QStringLiteral("input.txt"))});
     QCOMPARE(r.exitCode, 0);
     const QString ini = Settings(QStringLiteral("quillmar.ini"));
     QStringList reported = r.err.split(u'\n', Qt::SkipEmptyParts);
@@ -161,7 +161,7 @@ void TestSettingsHeadless::libraryPageIsCreatedOnceAndGetsARowPerDocument() {
     QByteArray pageHead;
     for (const auto &[name, text] : documents) {
         WriteBytes(Document(name), text);
-        const TProcessResult r = Convert({Document(name)});
+        const ProcessResult r = Convert({Document(name)});
         QCOMPARE(r.err, QString());
         QCOMPARE(r.exitCode, 0);
         if (pageHead.isEmpty())
@@ -194,7 +194,7 @@ void TestSettingsHeadless::libraryPageIsCreatedOnceAndGetsARowPerDocument() {
 void TestSettingsHeadless::libraryOffOrStandardOutputAddsNoRow() {
     WriteBytes(Document(QStringLiteral("a.txt")), "Title\r\nText\r\n");
     WriteBytes(Settings(QStringLiteral("quillmar.ini")), "[Main]\r\nLibrary=0\r\n");
-    TProcessResult r = Convert({Document(QStringLiteral("a.txt"))});
+    ProcessResult r = Convert({Document(QStringLiteral("a.txt"))});
     QCOMPARE(r.exitCode, 0);
     const QString page = Settings(QStringLiteral("library.html"));
     QVERIFY(QFile::exists(page));
@@ -211,7 +211,7 @@ void TestSettingsHeadless::editedPageWithoutExactMarkerStaysByteForByte() {
     const QByteArray edited = "<html><body><table>\n <!--Here!-->\n</table></body></html>\n";
     WriteBytes(Settings(QStringLiteral("library.html")), edited);
     WriteBytes(Document(QStringLiteral("a.txt")), "Title\r\nText\r\n");
-    const TProcessResult r = Convert({Document(QStringLiteral("a.txt"))});
+    const ProcessResult r = Convert({Document(QStringLiteral("a.txt"))});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(QFile::exists(Document(QStringLiteral("a.html"))));

@@ -117,7 +117,7 @@ void TestSettingsProfile::readValue() {
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QVariant, value);
-    QCOMPARE(Found(TProfileFile(lines).ReadValue(section, key)), value);
+    QCOMPARE(Found(ProfileFile(lines).ReadValue(section, key)), value);
 }
 
 void TestSettingsProfile::writeString_data() {
@@ -157,7 +157,7 @@ void TestSettingsProfile::writeString() {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, writes);
     QFETCH(QStringList, expected);
-    TProfileFile file(lines);
+    ProfileFile file(lines);
     for (const QString &write : writes) {
         const qsizetype slash = write.indexOf(u'/');
         const qsizetype equals = write.indexOf(u'=');
@@ -171,12 +171,12 @@ void TestSettingsProfile::saveWritesUtf8WithoutMarkAndCrLf() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("quillmar.ini"));
-    TProfileFile file;
+    ProfileFile file;
     file.WriteString(QStringLiteral("Main"), QStringLiteral("Signature"), QStringLiteral("Grüße"));
     file.WriteString(QStringLiteral("Main"), QStringLiteral("A"), QStringLiteral("1"));
     file.Save(path);
     QCOMPARE(ReadAll(path), QByteArray("[Main]\r\nSignature=Gr\xC3\xBC\xC3\x9F\x65\r\nA=1\r\n"));
-    QCOMPARE(TProfileFile::Load(path).Lines(), file.Lines());
+    QCOMPARE(ProfileFile::Load(path).Lines(), file.Lines());
 }
 
 void TestSettingsProfile::loadDecodesLikeOwnFiles_data() {
@@ -194,18 +194,18 @@ void TestSettingsProfile::loadDecodesLikeOwnFiles() {
     const QString path = dir.filePath(QStringLiteral("quillmar.ini"));
     WriteAll(path, bytes);
     QCOMPARE(
-        Found(TProfileFile::Load(path).ReadValue(QStringLiteral("Main"), QStringLiteral("Name"))),
+        Found(ProfileFile::Load(path).ReadValue(QStringLiteral("Main"), QStringLiteral("Name"))),
         QVariant(QStringLiteral("Grüße")));
 }
 
 void TestSettingsProfile::loadOfMissingFileIsEmptyAndOfFolderAnError() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(TProfileFile::Load(dir.filePath(QStringLiteral("none.ini"))).Lines().isEmpty());
+    QVERIFY(ProfileFile::Load(dir.filePath(QStringLiteral("none.ini"))).Lines().isEmpty());
     try {
-        TProfileFile::Load(dir.path());
+        ProfileFile::Load(dir.path());
         QFAIL("a folder must not read as a profile");
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         QCOMPARE(error.path(), dir.path());
         QVERIFY(!error.reason().isEmpty());
     }

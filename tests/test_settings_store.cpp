@@ -64,18 +64,18 @@ const QFileDevice::Permissions ReadOnlyFile =
 // as root (root writes anything); a normal user is checked as is. Real and
 // effective ids both change, since access() checks the real one; the saved id
 // stays root's so that the destructor can return.
-class TUnprivileged {
+class Unprivileged {
 public:
-    TUnprivileged() : m_switched(geteuid() == 0) {
+    Unprivileged() : m_switched(geteuid() == 0) {
         if (m_switched && (setresgid(Nobody, Nobody, 0) != 0 || setresuid(Nobody, Nobody, 0) != 0))
             qFatal("cannot act as user nobody");
     }
-    ~TUnprivileged() {
+    ~Unprivileged() {
         if (m_switched && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0))
             qFatal("cannot act as root again");
     }
-    TUnprivileged(const TUnprivileged &) = delete;
-    TUnprivileged &operator=(const TUnprivileged &) = delete;
+    Unprivileged(const Unprivileged &) = delete;
+    Unprivileged &operator=(const Unprivileged &) = delete;
 
 private:
     static constexpr uid_t Nobody = 65534;
@@ -83,7 +83,7 @@ private:
 };
 
 // The verbs of the file manager, recorded.
-class TRecordingVerbs : public TContextMenuVerbs {
+class RecordingVerbs : public ContextMenuVerbs {
 public:
     QStringList registered; // the state a load finds
     QStringList calls;      // "+.txt" registered, "-.rtf" unregistered
@@ -96,14 +96,14 @@ public:
 };
 
 // Everything a start-up load fills.
-struct TLoaded {
-    TConversionOptions options;
+struct Loaded {
+    ConversionOptions options;
     ProgramState state;
-    TLoadReport report;
+    LoadReport report;
 };
 
-TLoaded LoadAsAtStartUp(const QString &folder) {
-    TLoaded loaded;
+Loaded LoadAsAtStartUp(const QString &folder) {
+    Loaded loaded;
     MainWindowLoad(folder, loaded.options, loaded.state, loaded.report);
     SettingsLoad(folder, loaded.options, loaded.report);
     LoadAddTOC(folder, loaded.options, loaded.report);
@@ -111,49 +111,49 @@ TLoaded LoadAsAtStartUp(const QString &folder) {
 }
 
 // A field of the record or the counters by the name the tables use.
-using TFieldValue = std::function<QVariant(const TLoaded &)>;
+using FieldValue = std::function<QVariant(const Loaded &)>;
 
-QHash<QString, TFieldValue> Fields() {
+QHash<QString, FieldValue> Fields() {
     return {
-        {"TitStr", [](const TLoaded &l) { return QVariant(l.options.TitStr); }},
-        {"Mask", [](const TLoaded &l) { return QVariant(l.options.Mask); }},
-        {"FontSize", [](const TLoaded &l) { return QVariant(l.options.FontSize); }},
-        {"TableWidth", [](const TLoaded &l) { return QVariant(l.options.TableWidth); }},
-        {"MinSpace", [](const TLoaded &l) { return QVariant(l.options.MinSpace); }},
-        {"LastNum", [](const TLoaded &l) { return QVariant(l.options.LastNum); }},
-        {"ConvertLinks", [](const TLoaded &l) { return QVariant(l.options.ConvertLinks); }},
-        {"UseBR", [](const TLoaded &l) { return QVariant(l.options.UseBR); }},
-        {"SignText", [](const TLoaded &l) { return QVariant(l.options.SignText); }},
-        {"AutoPar", [](const TLoaded &l) { return QVariant(l.options.AutoPar); }},
-        {"AddTOC", [](const TLoaded &l) { return QVariant(l.options.AddTOC); }},
-        {"ParType", [](const TLoaded &l) { return QVariant(l.options.ParType); }},
-        {"TextAlign", [](const TLoaded &l) { return QVariant(l.options.TextAlign); }},
-        {"SepType", [](const TLoaded &l) { return QVariant(l.options.SepType); }},
-        {"HeadType", [](const TLoaded &l) { return QVariant(l.options.HeadType); }},
-        {"BackColor", [](const TLoaded &l) { return QVariant(l.options.BackColor); }},
-        {"VColor", [](const TLoaded &l) { return QVariant(l.options.VColor); }},
-        {"Font.Charset", [](const TLoaded &l) { return QVariant(l.options.Font.Charset); }},
-        {"Font.Color", [](const TLoaded &l) { return QVariant(l.options.Font.Color); }},
-        {"Font.Height", [](const TLoaded &l) { return QVariant(l.options.Font.Height); }},
-        {"TextHex", [](const TLoaded &l) { return QVariant(l.options.TextHex); }},
-        {"POS.Left", [](const TLoaded &l) { return QVariant(l.state.Window.Left); }},
-        {"POS.Top", [](const TLoaded &l) { return QVariant(l.state.Window.Top); }},
-        {"EnableExternal", [](const TLoaded &l) { return QVariant(l.options.EnableExternal); }},
-        {"UltraFastSave", [](const TLoaded &l) { return QVariant(l.options.UltraFastSave); }},
-        {"Output", [](const TLoaded &l) { return QVariant(l.options.Output); }},
-        {"Ext", [](const TLoaded &l) { return QVariant(l.options.Ext); }},
-        {"UpdateMethod", [](const TLoaded &l) { return QVariant(l.options.UpdateMethod); }},
-        {"GenVariants", [](const TLoaded &l) { return QVariant(l.options.GenVariants); }},
-        {"Clang", [](const TLoaded &l) { return QVariant(l.options.Clang); }},
-        {"FC", [](const TLoaded &l) { return QVariant(l.state.Statistics.FilesProcessed); }},
-        {"SC", [](const TLoaded &l) { return QVariant(l.state.Statistics.CharactersProcessed); }},
-        {"PageStyle", [](const TLoaded &l) { return QVariant(l.options.PageStyle); }},
-        {"DocumentLanguage", [](const TLoaded &l) { return QVariant(l.options.DocumentLanguage); }},
+        {"TitStr", [](const Loaded &l) { return QVariant(l.options.TitStr); }},
+        {"Mask", [](const Loaded &l) { return QVariant(l.options.Mask); }},
+        {"FontSize", [](const Loaded &l) { return QVariant(l.options.FontSize); }},
+        {"TableWidth", [](const Loaded &l) { return QVariant(l.options.TableWidth); }},
+        {"MinSpace", [](const Loaded &l) { return QVariant(l.options.MinSpace); }},
+        {"LastNum", [](const Loaded &l) { return QVariant(l.options.LastNum); }},
+        {"ConvertLinks", [](const Loaded &l) { return QVariant(l.options.ConvertLinks); }},
+        {"UseBR", [](const Loaded &l) { return QVariant(l.options.UseBR); }},
+        {"SignText", [](const Loaded &l) { return QVariant(l.options.SignText); }},
+        {"AutoPar", [](const Loaded &l) { return QVariant(l.options.AutoPar); }},
+        {"AddTOC", [](const Loaded &l) { return QVariant(l.options.AddTOC); }},
+        {"ParType", [](const Loaded &l) { return QVariant(l.options.ParType); }},
+        {"TextAlign", [](const Loaded &l) { return QVariant(l.options.TextAlign); }},
+        {"SepType", [](const Loaded &l) { return QVariant(l.options.SepType); }},
+        {"HeadType", [](const Loaded &l) { return QVariant(l.options.HeadType); }},
+        {"BackColor", [](const Loaded &l) { return QVariant(l.options.BackColor); }},
+        {"VColor", [](const Loaded &l) { return QVariant(l.options.VColor); }},
+        {"Font.Charset", [](const Loaded &l) { return QVariant(l.options.Font.Charset); }},
+        {"Font.Color", [](const Loaded &l) { return QVariant(l.options.Font.Color); }},
+        {"Font.Height", [](const Loaded &l) { return QVariant(l.options.Font.Height); }},
+        {"TextHex", [](const Loaded &l) { return QVariant(l.options.TextHex); }},
+        {"POS.Left", [](const Loaded &l) { return QVariant(l.state.Window.Left); }},
+        {"POS.Top", [](const Loaded &l) { return QVariant(l.state.Window.Top); }},
+        {"EnableExternal", [](const Loaded &l) { return QVariant(l.options.EnableExternal); }},
+        {"UltraFastSave", [](const Loaded &l) { return QVariant(l.options.UltraFastSave); }},
+        {"Output", [](const Loaded &l) { return QVariant(l.options.Output); }},
+        {"Ext", [](const Loaded &l) { return QVariant(l.options.Ext); }},
+        {"UpdateMethod", [](const Loaded &l) { return QVariant(l.options.UpdateMethod); }},
+        {"GenVariants", [](const Loaded &l) { return QVariant(l.options.GenVariants); }},
+        {"Clang", [](const Loaded &l) { return QVariant(l.options.Clang); }},
+        {"FC", [](const Loaded &l) { return QVariant(l.state.Statistics.FilesProcessed); }},
+        {"SC", [](const Loaded &l) { return QVariant(l.state.Statistics.CharactersProcessed); }},
+        {"PageStyle", [](const Loaded &l) { return QVariant(l.options.PageStyle); }},
+        {"DocumentLanguage", [](const Loaded &l) { return QVariant(l.options.DocumentLanguage); }},
     };
 }
 
 // A record with every saved field away from its default.
-void ChangeEveryField(TConversionOptions &o, ProgramState &state) {
+void ChangeEveryField(ConversionOptions &o, ProgramState &state) {
     o.ApplyTitle = false;
     o.ParType = 2;
     o.BackColor = QStringLiteral("FAFAFA");
@@ -272,7 +272,7 @@ void TestSettingsStore::init() {
 }
 
 void TestSettingsStore::SaveDefaults(const QString &outputName, const QString &openedName) {
-    TConversionOptions options;
+    ConversionOptions options;
     options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
     SettingsSave(m_folder, options, ProgramState(), outputName, openedName);
 }
@@ -287,7 +287,7 @@ void TestSettingsStore::freshSaveWritesSectionsAndKeysInOrder() {
 void TestSettingsStore::saveOverHandEditedFileKeepsItsOwnOrder() {
     QVERIFY(QFile::copy(DataFolder + QStringLiteral("hand-edited.ini"),
                         File(QStringLiteral("quillmar.ini"))));
-    TLoaded loaded = LoadAsAtStartUp(m_folder);
+    Loaded loaded = LoadAsAtStartUp(m_folder);
     QVERIFY(loaded.options.AutoPar);
     QCOMPARE(loaded.options.BackColor, QStringLiteral("FFFFEE"));
     QCOMPARE(loaded.options.Mask, QStringLiteral("%s"));
@@ -299,14 +299,14 @@ void TestSettingsStore::saveOverHandEditedFileKeepsItsOwnOrder() {
 }
 
 void TestSettingsStore::everySavedValueLoadsBack() {
-    TConversionOptions options;
+    ConversionOptions options;
     ProgramState state;
     ChangeEveryField(options, state);
     SettingsSave(m_folder, options, state, QStringLiteral("/out/doc.html"),
                  QStringLiteral("/in/doc.txt"));
     const QByteArray first = ReadAll(File(QStringLiteral("quillmar.ini")));
 
-    TLoaded loaded = LoadAsAtStartUp(m_folder);
+    Loaded loaded = LoadAsAtStartUp(m_folder);
     QVERIFY2(loaded.report.IsEmpty(), qPrintable(loaded.report.Texts().join(u'\n')));
     QCOMPARE(loaded.options.SavePath, QStringLiteral("/out/"));
     QCOMPARE(loaded.options.OpenPath, QStringLiteral("/in/"));
@@ -327,7 +327,7 @@ void TestSettingsStore::everySavedValueLoadsBack() {
 void TestSettingsStore::fullFileLoadsAndSavesUnchanged() {
     const QString fixture = DataFolder + QStringLiteral("full-settings.ini");
     QVERIFY(QFile::copy(fixture, File(QStringLiteral("quillmar.ini"))));
-    TLoaded loaded = LoadAsAtStartUp(m_folder);
+    Loaded loaded = LoadAsAtStartUp(m_folder);
     QVERIFY2(loaded.report.IsEmpty(), qPrintable(loaded.report.Texts().join(u'\n')));
     QCOMPARE(loaded.options.DeleteHyphens, true);
     QCOMPARE(loaded.options.Font.Color, 0x00112233);
@@ -394,12 +394,12 @@ void TestSettingsStore::rememberedFoldersAreWrittenOnlyWithANameAndSavePaths() {
     QFETCH(QString, openPath);
     WriteAll(File(QStringLiteral("quillmar.ini")),
              "[Path]\r\nSavePath=/kept/save/\r\nOpenPath=/kept/open/\r\n");
-    TConversionOptions options;
+    ConversionOptions options;
     options.SavePaths = savePaths;
     SettingsSave(m_folder, options, ProgramState(), outputName, openedName);
 
     // The next start remembers the folders whatever SavePaths says.
-    const TLoaded loaded = LoadAsAtStartUp(m_folder);
+    const Loaded loaded = LoadAsAtStartUp(m_folder);
     QCOMPARE(loaded.options.SavePaths, savePaths);
     QCOMPARE(loaded.options.SavePath, savePath);
     QCOMPARE(loaded.options.OpenPath, openPath);
@@ -483,7 +483,7 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn() {
 
     // Keys read after every awkward one show that the load went on.
     const QStringList laterKeys{"Font/Style=5", "Title/UL=<ul sentinel>", "Main/Stats=0"};
-    TProfileFile file;
+    ProfileFile file;
     for (const QString &entry : stored + laterKeys) {
         const qsizetype slash = entry.indexOf(u'/');
         const qsizetype equals = entry.indexOf(u'=');
@@ -492,7 +492,7 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn() {
     }
     file.Save(File(QStringLiteral("quillmar.ini")));
 
-    const TLoaded loaded = LoadAsAtStartUp(m_folder);
+    const Loaded loaded = LoadAsAtStartUp(m_folder);
     QVERIFY2(Fields().contains(field), qPrintable(field));
     QCOMPARE(Fields()[field](loaded), value);
     QCOMPARE(loaded.options.Font.Style, 5);
@@ -501,7 +501,7 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn() {
 
     QVERIFY(loaded.report.FileErrors.isEmpty());
     QStringList correctedKeys;
-    for (const TValueCorrection &correction : loaded.report.Corrections)
+    for (const ValueCorrection &correction : loaded.report.Corrections)
         correctedKeys.append(correction.Key);
     QCOMPARE(correctedKeys, correctedKey.isEmpty() ? QStringList() : QStringList{correctedKey});
     if (!correctedKey.isEmpty()) {
@@ -514,20 +514,20 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn() {
 void TestSettingsStore::languageSwitchLeavesTheLanguageAlone() {
     WriteAll(File(QStringLiteral("quillmar.ini")),
              "[Main]\r\nClang=LanguageRussian\r\nParType=1\r\n");
-    TConversionOptions options;
+    ConversionOptions options;
     ProgramState state;
-    TLoadReport report;
+    LoadReport report;
     options.Clang = QStringLiteral("LanguageGerman");
-    MainWindowLoad(m_folder, options, state, report, TMainWindowLoadTime::LanguageSwitch);
+    MainWindowLoad(m_folder, options, state, report, MainWindowLoadTime::LanguageSwitch);
     QCOMPARE(options.Clang, QStringLiteral("LanguageGerman"));
     QCOMPARE(options.ParType, 1);
-    MainWindowLoad(m_folder, options, state, report, TMainWindowLoadTime::StartUp);
+    MainWindowLoad(m_folder, options, state, report, MainWindowLoadTime::StartUp);
     QCOMPARE(options.Clang, QStringLiteral("LanguageRussian"));
 }
 
 void TestSettingsStore::unreadableSettingsFileKeepsTheOptions() {
     QVERIFY(QDir().mkpath(File(QStringLiteral("quillmar.ini")))); // a folder in its place
-    TLoaded loaded;
+    Loaded loaded;
     loaded.options.TitStr = QStringLiteral("Teil");
     loaded.options.ParType = 1;
     MainWindowLoad(m_folder, loaded.options, loaded.state, loaded.report);
@@ -541,13 +541,13 @@ void TestSettingsStore::unreadableSettingsFileKeepsTheOptions() {
     try {
         SaveDefaults();
         QFAIL("a save over a folder must fail");
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         QCOMPARE(error.path(), File(QStringLiteral("quillmar.ini")));
     }
 }
 
 void TestSettingsStore::firstStartCreatesSideFilesAndPageButNoSettingsFile() {
-    const TLoaded loaded = LoadAsAtStartUp(m_folder);
+    const Loaded loaded = LoadAsAtStartUp(m_folder);
     QVERIFY(loaded.report.IsEmpty());
     QCOMPARE(ReadAll(File(QStringLiteral("default.css"))),
              QByteArray(".epigraph {TEXT-ALIGN: right; FONT-STYLE:ITALIC; FONT-SIZE: 8pt}\r\n"
@@ -567,9 +567,9 @@ void TestSettingsStore::firstStartCreatesSideFilesAndPageButNoSettingsFile() {
     QCOMPARE(loaded.options.CSSText.size(), 7);
     QCOMPARE(loaded.options.ReplacePairs.size(), 8);
     QCOMPARE(loaded.options.ReplacePairs.last(),
-             (TReplacePair{QStringLiteral("--"), QString(QChar(0x2014))}));
+             (ReplacePair{QStringLiteral("--"), QString(QChar(0x2014))}));
     QCOMPARE(loaded.options.ReplacePairs[2],
-             (TReplacePair{QStringLiteral("\""), QStringLiteral("&quot;")}));
+             (ReplacePair{QStringLiteral("\""), QStringLiteral("&quot;")}));
 }
 
 void TestSettingsStore::existingSideFilesAreReadNotRewritten() {
@@ -580,13 +580,13 @@ void TestSettingsStore::existingSideFilesAreReadNotRewritten() {
     WriteAll(File(QStringLiteral("change.ini")), change);
     WriteAll(File(QStringLiteral("library.html")), page);
 
-    const TLoaded loaded = LoadAsAtStartUp(m_folder);
+    const Loaded loaded = LoadAsAtStartUp(m_folder);
     QCOMPARE(ReadAll(File(QStringLiteral("default.css"))), css);
     QCOMPARE(ReadAll(File(QStringLiteral("change.ini"))), change);
     QCOMPARE(ReadAll(File(QStringLiteral("library.html"))), page);
     QCOMPARE(loaded.options.CSSText, QStringList{QStringLiteral("p {color: red}")});
-    const QList<TReplacePair> pairs{{QStringLiteral("a"), QStringLiteral("b=c")},
-                                    {QStringLiteral("no equals"), QString()}};
+    const QList<ReplacePair> pairs{{QStringLiteral("a"), QStringLiteral("b=c")},
+                                   {QStringLiteral("no equals"), QString()}};
     QCOMPARE(loaded.options.ReplacePairs, pairs);
 
     WriteAll(File(QStringLiteral("change.ini")), QByteArray());
@@ -594,20 +594,20 @@ void TestSettingsStore::existingSideFilesAreReadNotRewritten() {
 }
 
 void TestSettingsStore::saveRewritesChangeIni_data() {
-    QTest::addColumn<QList<TReplacePair>>("pairs");
+    QTest::addColumn<QList<ReplacePair>>("pairs");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("pairs in their order")
-        << QList<TReplacePair>{{QStringLiteral("x"), QStringLiteral("y=z")},
-                               {QStringLiteral("--"), QString(QChar(0x2014))}}
+        << QList<ReplacePair>{{QStringLiteral("x"), QStringLiteral("y=z")},
+                              {QStringLiteral("--"), QString(QChar(0x2014))}}
         << QByteArray("x=y=z\r\n--=\xE2\x80\x94\r\n");
-    QTest::newRow("no pairs, empty file") << QList<TReplacePair>() << QByteArray();
+    QTest::newRow("no pairs, empty file") << QList<ReplacePair>() << QByteArray();
 }
 
 void TestSettingsStore::saveRewritesChangeIni() {
-    QFETCH(QList<TReplacePair>, pairs);
+    QFETCH(QList<ReplacePair>, pairs);
     QFETCH(QByteArray, bytes);
     WriteAll(File(QStringLiteral("change.ini")), "old=pair\r\n");
-    TConversionOptions options;
+    ConversionOptions options;
     options.ReplacePairs = pairs;
     SettingsSave(m_folder, options, ProgramState(), QString(), QString());
     QCOMPARE(ReadAll(File(QStringLiteral("change.ini"))), bytes);
@@ -615,10 +615,10 @@ void TestSettingsStore::saveRewritesChangeIni() {
 }
 
 void TestSettingsStore::contextMenuVerbsGoThroughTheHook() {
-    TRecordingVerbs verbs;
+    RecordingVerbs verbs;
     verbs.registered = {QStringLiteral(".rtf"), QStringLiteral(".lst")};
-    TConversionOptions options;
-    TLoadReport report;
+    ConversionOptions options;
+    LoadReport report;
     SettingsLoad(m_folder, options, report, &verbs);
     const std::array<bool, ContextMenuExtensionCount> found{false, true,  false, false,
                                                             false, false, true};
@@ -645,15 +645,15 @@ void TestSettingsStore::failedWritesLeaveEveryFileIntact() {
     WriteAll(File(QStringLiteral("doc.html")), "<html></html>\r\n");
     SetMode(m_folder, ReadOnlyFolder);
 
-    TConversionOptions changed;
+    ConversionOptions changed;
     changed.ParType = 0;
     changed.ReplacePairs = {{QStringLiteral("a"), QStringLiteral("b")}};
     {
-        TUnprivileged nobody;
+        Unprivileged nobody;
         try {
             SettingsSave(m_folder, changed, ProgramState(), QString(), QString());
             QFAIL("a save into a read-only folder must fail");
-        } catch (const TFileError &error) {
+        } catch (const FileError &error) {
             QCOMPARE(error.path(), File(QStringLiteral("quillmar.ini")));
             QVERIFY(!error.reason().isEmpty());
             QVERIFY(error.message().startsWith(error.path() + QStringLiteral(": ")));
@@ -662,7 +662,7 @@ void TestSettingsStore::failedWritesLeaveEveryFileIntact() {
             AddLibraryRow(File(QStringLiteral("library.html")), File(QStringLiteral("doc.html")),
                           QStringLiteral("Title"), QStringLiteral("Title\r\ntext"));
             QFAIL("a row in a read-only folder must fail");
-        } catch (const TFileError &error) {
+        } catch (const FileError &error) {
             QCOMPARE(error.path(), File(QStringLiteral("library.html")));
             QVERIFY(!error.reason().isEmpty());
         }
@@ -681,16 +681,16 @@ void TestSettingsStore::readOnlySettingsFileStopsTheSaveBeforeChangeIni() {
     const QByteArray settings = ReadAll(File(QStringLiteral("quillmar.ini")));
     const QByteArray change = ReadAll(File(QStringLiteral("change.ini")));
 
-    TConversionOptions changed;
+    ConversionOptions changed;
     changed.ParType = 0;
     changed.ReplacePairs = {{QStringLiteral("a"), QStringLiteral("b")}};
-    TRecordingVerbs verbs;
+    RecordingVerbs verbs;
     {
-        TUnprivileged nobody;
+        Unprivileged nobody;
         try {
             SettingsSave(m_folder, changed, ProgramState(), QString(), QString(), &verbs);
             QFAIL("a save over a read-only settings file must fail");
-        } catch (const TFileError &error) {
+        } catch (const FileError &error) {
             QCOMPARE(error.path(), File(QStringLiteral("quillmar.ini")));
             QVERIFY(!error.reason().isEmpty());
         }
@@ -709,15 +709,15 @@ void TestSettingsStore::readOnlyChangeIniIsReportedAfterTheSettings() {
     SetMode(File(QStringLiteral("change.ini")), ReadOnlyFile);
     const QByteArray change = ReadAll(File(QStringLiteral("change.ini")));
 
-    TConversionOptions changed;
+    ConversionOptions changed;
     changed.ParType = 0;
     changed.ReplacePairs = {{QStringLiteral("a"), QStringLiteral("b")}};
     {
-        TUnprivileged nobody;
+        Unprivileged nobody;
         try {
             SettingsSave(m_folder, changed, ProgramState(), QString(), QString());
             QFAIL("rewriting a read-only change.ini must fail");
-        } catch (const TFileError &error) {
+        } catch (const FileError &error) {
             QCOMPARE(error.path(), File(QStringLiteral("change.ini")));
             QVERIFY(!error.reason().isEmpty());
         }
@@ -733,12 +733,12 @@ void TestSettingsStore::readOnlyLibraryPageGetsNoRow() {
     const QByteArray page = ReadAll(File(QStringLiteral("library.html")));
     WriteAll(File(QStringLiteral("doc.html")), "<html></html>\r\n");
     {
-        TUnprivileged nobody;
+        Unprivileged nobody;
         try {
             AddLibraryRow(File(QStringLiteral("library.html")), File(QStringLiteral("doc.html")),
                           QStringLiteral("Title"), QStringLiteral("Title\r\ntext"));
             QFAIL("a row in a read-only page must fail");
-        } catch (const TFileError &error) {
+        } catch (const FileError &error) {
             QCOMPARE(error.path(), File(QStringLiteral("library.html")));
         }
     }

@@ -6,10 +6,10 @@
 
 #include "test_mainwindow_support.h"
 
-#include "ui/aboutbox.h"
-#include "ui/headingdialog.h"
-#include "ui/optionsdialog.h"
-#include "ui/statisticsdialog.h"
+#include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/headingdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
+#include "ui/options/optionsdialog.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -30,7 +30,7 @@ QRect Available() {
 // The buttons of `dialog` that must stay in reach, each wholly inside it.
 QStringList ButtonsOutOfReach(QWidget *dialog) {
     QStringList faults;
-    for (const char *name : {"BitBtn1", "BitBtn2"}) {
+    for (const char *name : {"okButton", "cancelButton"}) {
         auto *button = dialog->findChild<QPushButton *>(QLatin1String(name));
         if (!button || !button->isVisible() ||
             !dialog->rect().contains(QRect(button->mapTo(dialog, QPoint()), button->size())))
@@ -41,9 +41,9 @@ QStringList ButtonsOutOfReach(QWidget *dialog) {
 
 // Every control of the current Options page scrolled into view must show whole
 // (those taller than the view at least from their top).
-QStringList ControlsOutOfReach(TForm2 *dialog) {
+QStringList ControlsOutOfReach(OptionsDialog *dialog) {
     QStringList faults;
-    auto *scroller = qobject_cast<QScrollArea *>(dialog->PageControl1()->currentWidget());
+    auto *scroller = qobject_cast<QScrollArea *>(dialog->Pages()->currentWidget());
     if (!scroller)
         return {QStringLiteral("page without scrolling")};
     QWidget *page = scroller->widget();
@@ -95,8 +95,8 @@ void TestSmallScreen::optionsDialogFitsAndScrolls_data() {
 
 void TestSmallScreen::optionsDialogFitsAndScrolls() {
     QFETCH(bool, smallest);
-    TWindowFixture fixture;
-    TForm2 *dialog = fixture.window->OptionsDialog();
+    WindowFixture fixture;
+    OptionsDialog *dialog = fixture.window->OptionsWindow();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QVERIFY2(dialog->minimumSize() != dialog->maximumSize(), "the dialog cannot be resized");
@@ -107,18 +107,18 @@ void TestSmallScreen::optionsDialogFitsAndScrolls() {
     QTRY_VERIFY(dialog->frameGeometry().height() <= Available().height());
     QVERIFY(dialog->frameGeometry().width() <= Available().width());
     QStringList faults;
-    for (int page = 0; page < dialog->PageControl1()->count(); ++page) {
-        dialog->PageControl1()->setCurrentIndex(page);
+    for (int page = 0; page < dialog->Pages()->count(); ++page) {
+        dialog->Pages()->setCurrentIndex(page);
         dialog->layout()->activate();
         QApplication::processEvents();
         for (const QString &fault : ButtonsOutOfReach(dialog) + ControlsOutOfReach(dialog))
-            faults.append(dialog->PageControl1()->tabText(page) + QStringLiteral(": ") + fault);
+            faults.append(dialog->Pages()->tabText(page) + QStringLiteral(": ") + fault);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     const QString folder = qEnvironmentVariable("QUILLMAR_SCREENSHOTS");
     if (!folder.isEmpty() && !smallest) {
         // A page taller than the room, shown scrolling.
-        dialog->PageControl1()->setCurrentIndex(TForm2::AdditionalPage);
+        dialog->Pages()->setCurrentIndex(OptionsDialog::AdditionalPage);
         QApplication::processEvents();
         QVERIFY(
             dialog->grab().save(QDir(folder).filePath(QStringLiteral("options-scale-1.5.png"))));
@@ -126,10 +126,10 @@ void TestSmallScreen::optionsDialogFitsAndScrolls() {
 }
 
 void TestSmallScreen::otherDialogsFit() {
-    TWindowFixture fixture;
-    TForm1 &window = *fixture.window;
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
     for (QWidget *dialog : std::initializer_list<QWidget *>{
-             window.HeadingDialog(), window.StatisticsDialog(), window.AboutBox()}) {
+             window.HeadingWindow(), window.StatisticsWindow(), window.AboutWindow()}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QVERIFY2(dialog->frameGeometry().height() <= Available().height() &&

@@ -30,8 +30,8 @@
 using namespace quillmar;
 using namespace quillmar::testing;
 
-Q_DECLARE_METATYPE(quillmar::TTextEncoding)
-Q_DECLARE_METATYPE(quillmar::TTextKind)
+Q_DECLARE_METATYPE(quillmar::TextEncoding)
+Q_DECLARE_METATYPE(quillmar::TextKind)
 
 namespace {
 
@@ -80,13 +80,13 @@ QByteArray Repeat(const QByteArray &piece, int times) {
 
 // Runs this test program again with a child switch. `unprivileged` runs it as
 // nobody, since the tests run as root and root ignores file permissions.
-struct TChildResult {
+struct ChildResult {
     int exitCode = -1;
     QByteArray out;
 };
 
-TChildResult RunChild(const QStringList &arguments, bool unprivileged,
-                      const QProcessEnvironment &environment) {
+ChildResult RunChild(const QStringList &arguments, bool unprivileged,
+                     const QProcessEnvironment &environment) {
     QString program = QCoreApplication::applicationFilePath();
     QStringList args = arguments;
     if (unprivileged && geteuid() == 0) {
@@ -99,7 +99,7 @@ TChildResult RunChild(const QStringList &arguments, bool unprivileged,
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, args);
-    TChildResult result;
+    ChildResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
     result.exitCode = process.exitCode();
@@ -124,8 +124,8 @@ QProcessEnvironment LocaleEnvironment(const QStringList &assignments) {
 // Child: decodes hex-given bytes as a document and prints the legacy code page
 // name and the text's UTF-8 in hex, one per line.
 int ChildDecodeMain(const QStringList &arguments) {
-    const TDecodedText decoded =
-        DecodeText(QByteArray::fromHex(arguments.value(2).toLatin1()), TTextKind::Document);
+    const DecodedText decoded =
+        DecodeText(QByteArray::fromHex(arguments.value(2).toLatin1()), TextKind::Document);
     std::printf("%s\n%s\n", LegacyCodePageName().constData(),
                 decoded.text.toUtf8().toHex().constData());
     return 0;
@@ -139,7 +139,7 @@ int ChildFileMain(const QStringList &arguments) {
                                 QByteArray::fromHex(arguments.value(3).toLatin1()));
         else
             ReadFileBytes(arguments.value(2));
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         std::printf("%s\n", error.reason().toUtf8().constData());
         return 1;
     }
@@ -229,7 +229,7 @@ void TestTextLayer::splitLines() {
         fromViews.append(view.toString());
     QCOMPARE(fromViews, lines);
     // The compact index that the conversion uses gives the same lines.
-    const TLineIndex index(text);
+    const LineStarts index(text);
     QStringList fromIndex;
     for (qsizetype i = 0; i < index.size(); ++i)
         fromIndex.append(index[i].toString());
@@ -282,30 +282,30 @@ void TestTextLayer::charactersCountPairsOnce() {
 
 void TestTextLayer::decodeText_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<TTextKind>("kind");
+    QTest::addColumn<TextKind>("kind");
     QTest::addColumn<bool>("looksLikeDos");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<TTextEncoding>("encoding");
-    const TTextKind document = TTextKind::Document;
+    QTest::addColumn<TextEncoding>("encoding");
+    const TextKind document = TextKind::Document;
 
     QTest::newRow("UTF-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF" + Russian.toUtf8()) << document << false << Russian
-        << TTextEncoding::Utf8Bom;
+        << TextEncoding::Utf8Bom;
     QTest::newRow("UTF-16 LE with byte-order mark")
         << QByteArray("\xFF\xFE" + Encode("UTF-16LE", Russian)) << document << false << Russian
-        << TTextEncoding::Utf16LE;
+        << TextEncoding::Utf16LE;
     QTest::newRow("UTF-16 BE with byte-order mark")
         << QByteArray("\xFE\xFF" + Encode("UTF-16BE", Russian)) << document << false << Russian
-        << TTextEncoding::Utf16BE;
+        << TextEncoding::Utf16BE;
     QTest::newRow("UTF-8 without mark")
-        << Russian.toUtf8() << document << false << Russian << TTextEncoding::Utf8;
+        << Russian.toUtf8() << document << false << Russian << TextEncoding::Utf8;
     QTest::newRow("UTF-8 full of DOS marker bytes stays UTF-8")
-        << MarkerHeavyUtf8.toUtf8() << document << true << MarkerHeavyUtf8 << TTextEncoding::Utf8;
+        << MarkerHeavyUtf8.toUtf8() << document << true << MarkerHeavyUtf8 << TextEncoding::Utf8;
     QTest::newRow("ASCII is UTF-8") << QByteArray("plain\r\ntext") << document << false
-                                    << QStringLiteral("plain\r\ntext") << TTextEncoding::Utf8;
-    QTest::newRow("empty") << QByteArray() << document << false << QString() << TTextEncoding::Utf8;
+                                    << QStringLiteral("plain\r\ntext") << TextEncoding::Utf8;
+    QTest::newRow("empty") << QByteArray() << document << false << QString() << TextEncoding::Utf8;
     QTest::newRow("code page 866 document")
-        << Encode("IBM866", Russian) << document << true << Russian << TTextEncoding::Dos866;
+        << Encode("IBM866", Russian) << document << true << Russian << TextEncoding::Dos866;
 }
 
 void TestTextLayer::utf8AgreesWithQt_data() {
@@ -404,7 +404,7 @@ void TestTextLayer::utf8InPiecesAgreesWithWhole() {
         QString whole;
         const bool validWhole = DecodeUtf8Strict(bytes, whole);
         for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
-            TUtf8StreamDecoder decoder;
+            Utf8StreamDecoder decoder;
             QString pieces;
             const bool valid = decoder.Append(QByteArrayView(bytes).first(cut), pieces) &&
                                decoder.Append(QByteArrayView(bytes).sliced(cut), pieces) &&
@@ -414,7 +414,7 @@ void TestTextLayer::utf8InPiecesAgreesWithWhole() {
             if (valid)
                 QCOMPARE(pieces, whole);
         }
-        TUtf8StreamDecoder byteByByte;
+        Utf8StreamDecoder byteByByte;
         QString single;
         bool valid = true;
         for (char byte : bytes)
@@ -440,8 +440,8 @@ void TestTextLayer::largeFileReadsAsWhole() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    const TDecodedText read = ReadTextFile(path, TTextKind::Document);
-    const TDecodedText whole = DecodeText(bytes, TTextKind::Document);
+    const DecodedText read = ReadTextFile(path, TextKind::Document);
+    const DecodedText whole = DecodeText(bytes, TextKind::Document);
     QCOMPARE(read.encoding, whole.encoding);
     QCOMPARE(read.text.size(), whole.text.size());
     QVERIFY(read.text == whole.text);
@@ -449,12 +449,12 @@ void TestTextLayer::largeFileReadsAsWhole() {
 
 void TestTextLayer::decodeText() {
     QFETCH(QByteArray, bytes);
-    QFETCH(TTextKind, kind);
+    QFETCH(TextKind, kind);
     QFETCH(bool, looksLikeDos);
     QFETCH(QString, text);
-    QFETCH(TTextEncoding, encoding);
+    QFETCH(TextEncoding, encoding);
     QCOMPARE(LooksLikeDosBytes(bytes), looksLikeDos); // what the row is about
-    const TDecodedText decoded = DecodeText(bytes, kind);
+    const DecodedText decoded = DecodeText(bytes, kind);
     QCOMPARE(decoded.text, text);
     QCOMPARE(decoded.encoding, encoding);
 }
@@ -581,8 +581,8 @@ void TestTextLayer::legacyCodePageFollowsSystemLocale() {
     QFETCH(QString, text);
     const QByteArray bytes = QByteArrayLiteral("\xCF\xF0\xE8\xE2\xE5\xF2 caf\xE9");
     QVERIFY(!LooksLikeDosBytes(bytes));
-    const TChildResult child = RunChild({ChildDecode, QString::fromLatin1(bytes.toHex())}, false,
-                                        LocaleEnvironment(environment));
+    const ChildResult child = RunChild({ChildDecode, QString::fromLatin1(bytes.toHex())}, false,
+                                       LocaleEnvironment(environment));
     QCOMPARE(child.exitCode, 0);
     const QList<QByteArray> lines = child.out.split('\n');
     QCOMPARE(lines.size(), 3);
@@ -650,7 +650,7 @@ void TestTextLayer::readFileErrorsNameFileAndReason() {
     try {
         ReadFileBytes(path);
         QFAIL("the file was read");
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         QCOMPARE(error.path(), path);
         QCOMPARE(error.reason(), reason);
         QCOMPARE(error.message(), path + QStringLiteral(": ") + reason);
@@ -662,7 +662,7 @@ void TestTextLayer::unreadableFileIsAnError() {
     const QString path = Path(QStringLiteral("secret.txt"));
     WriteBytes(path, "secret\n");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const TChildResult child = RunChild({ChildRead, path}, true, LocaleEnvironment({}));
+    const ChildResult child = RunChild({ChildRead, path}, true, LocaleEnvironment({}));
     QCOMPARE(child.exitCode, 1);
     QCOMPARE(child.out.trimmed(), QByteArray("Permission denied"));
 }
@@ -696,7 +696,7 @@ void TestTextLayer::writeIntoMissingFolderOrOverFolderFails() {
     try {
         WriteFileAtomically(path, "x");
         QFAIL("the write succeeded");
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         QCOMPARE(error.path(), path);
         QVERIFY(!error.reason().isEmpty());
         if (!reason.isEmpty())
@@ -729,8 +729,8 @@ void TestTextLayer::failedWriteKeepsOldContent() {
                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                           QFileDevice::ExeOther);
     const QByteArray replacement = "new";
-    const TChildResult child = RunChild(
-        {ChildWrite, path, QString::fromLatin1(replacement.toHex())}, true, LocaleEnvironment({}));
+    const ChildResult child = RunChild({ChildWrite, path, QString::fromLatin1(replacement.toHex())},
+                                       true, LocaleEnvironment({}));
     if (folderWritable) {
         QCOMPARE(child.exitCode, 0);
         QCOMPARE(ReadBytes(path), replacement);
@@ -757,7 +757,7 @@ void TestTextLayer::errorMessageOfAnyFailure() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     if (fileError)
-        QCOMPARE(ErrorMessage(TFileError(text, QStringLiteral("gone"))), message);
+        QCOMPARE(ErrorMessage(FileError(text, QStringLiteral("gone"))), message);
     else
         QCOMPARE(ErrorMessage(std::runtime_error(text.toStdString())), message);
 }

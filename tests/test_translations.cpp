@@ -16,7 +16,7 @@ QString TranslationsFolder() {
 }
 
 // One <message> of a .ts file.
-struct TMessage {
+struct Message {
     QString context;
     QString source;
     QString translation;
@@ -42,13 +42,13 @@ QString ElementText(QXmlStreamReader &xml) {
     return text;
 }
 
-QList<TMessage> ReadMessages(const QString &path, QString &error) {
+QList<Message> ReadMessages(const QString &path, QString &error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
         return {};
     }
-    QList<TMessage> messages;
+    QList<Message> messages;
     QString context;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
@@ -58,7 +58,7 @@ QList<TMessage> ReadMessages(const QString &path, QString &error) {
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            messages.append(TMessage{context, {}, {}, {}, false});
+            messages.append(Message{context, {}, {}, {}, false});
         } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
             messages.last().source = ElementText(xml);
         } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
@@ -94,11 +94,11 @@ void TestTranslations::everyTextTranslated() {
     const QString path =
         TranslationsFolder() + QStringLiteral("/quillmar_") + language + QStringLiteral(".ts");
     QString error;
-    const QList<TMessage> messages = ReadMessages(path, error);
+    const QList<Message> messages = ReadMessages(path, error);
     QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
     QVERIFY(!messages.isEmpty());
     QStringList faults;
-    for (const TMessage &m : messages) {
+    for (const Message &m : messages) {
         const QString where = m.context + QStringLiteral(" \"") + m.source + u'"';
         if (!m.hasTranslation)
             faults.append(where + QStringLiteral(": no translation"));
@@ -119,13 +119,13 @@ void TestTranslations::allLanguagesHaveTheSameTexts() {
     QMap<QString, QStringList> textsByLanguage;
     for (const char *language : {"en", "de", "ru", "nl"}) {
         QString error;
-        const QList<TMessage> messages =
+        const QList<Message> messages =
             ReadMessages(TranslationsFolder() + QStringLiteral("/quillmar_") +
                              QLatin1String(language) + QStringLiteral(".ts"),
                          error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QStringList texts;
-        for (const TMessage &m : messages)
+        for (const Message &m : messages)
             texts.append(m.context + u'\x1f' + m.source);
         texts.sort();
         textsByLanguage.insert(QLatin1String(language), texts);

@@ -6,14 +6,14 @@
 #include "quillmarversion.h"
 #include "test_mainwindow_support.h"
 
-#include "ui/aboutbox.h"
-#include "ui/clicklabel.h"
-#include "ui/optionsdialog.h"
-#include "ui/previewedit.h"
-#include "ui/readablecolors.h"
-#include "ui/statisticsdialog.h"
-#include "ui/statuspanels.h"
-#include "ui/weblinks.h"
+#include "ui/common/clicklabel.h"
+#include "ui/common/readablecolors.h"
+#include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
+#include "ui/mainwindow/statuspanels.h"
+#include "ui/options/optionsdialog.h"
+#include "ui/preview/previewedit.h"
+#include "ui/preview/weblinks.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,14 +30,14 @@ using namespace quillmar::testing;
 
 namespace {
 
-QString UndoCaption(const TForm1 &window) {
-    return window.Command(TCommand::Undo)->text();
+QString UndoCaption(const MainWindow &window) {
+    return window.Command(CommandId::Undo)->text();
 }
-QString RedoCaption(const TForm1 &window) {
-    return window.Command(TCommand::Redo)->text();
+QString RedoCaption(const MainWindow &window) {
+    return window.Command(CommandId::Redo)->text();
 }
 
-void MoveCaret(TPreviewEdit *preview, int position) {
+void MoveCaret(PreviewEdit *preview, int position) {
     QTextCursor cursor = preview->textCursor();
     cursor.setPosition(position);
     preview->setTextCursor(cursor);
@@ -55,19 +55,19 @@ QPalette DarkPalette() {
 }
 
 // Sets the application's palette for one test and puts the former one back.
-class TApplicationPalette {
+class ApplicationPalette {
 public:
-    explicit TApplicationPalette(const QPalette &palette) : m_former(QApplication::palette()) {
+    explicit ApplicationPalette(const QPalette &palette) : m_former(QApplication::palette()) {
         QApplication::setPalette(palette);
     }
-    ~TApplicationPalette() { QApplication::setPalette(m_former); }
+    ~ApplicationPalette() { QApplication::setPalette(m_former); }
 
 private:
     QPalette m_former;
 };
 
 // The colour the highlighter gave the first characters of the first line.
-QColor ShownLinkColor(const TPreviewEdit *preview) {
+QColor ShownLinkColor(const PreviewEdit *preview) {
     const QList<QTextLayout::FormatRange> formats =
         preview->document()->firstBlock().layout()->formats();
     return formats.isEmpty() ? QColor() : formats.first().format.foreground().color();
@@ -126,9 +126,9 @@ void TestUiPreview::undoRedoCaptionsNameTheEdit_data() {
 void TestUiPreview::undoRedoCaptionsNameTheEdit() {
     QFETCH(QString, edit);
     QFETCH(QString, undoCaption);
-    TWindowFixture fixture;
-    TForm1 &window = *fixture.window;
-    TPreviewEdit *preview = window.RichEdit1();
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
+    PreviewEdit *preview = window.Preview();
     preview->SetPreviewText(QStringLiteral("some text"));
     preview->setFocus();
     MoveCaret(preview, 4);
@@ -136,43 +136,43 @@ void TestUiPreview::undoRedoCaptionsNameTheEdit() {
         QTest::keyClicks(preview, QStringLiteral("xyz"));
     } else if (edit == QLatin1String("paste")) {
         QApplication::clipboard()->setText(QStringLiteral("PASTED"));
-        window.Paste2Click();
+        window.PasteText();
     } else if (edit == QLatin1String("backspace")) {
-        QTest::keyClick(preview, Qt::Key_Backspace);
+        QTest::keyEvent(QTest::Click, preview, Qt::Key_Backspace);
     } else if (edit == QLatin1String("cut")) {
-        window.Selectall1Click();
-        window.Cut1Click();
+        window.SelectAllText();
+        window.CutText();
     } else {
-        window.Edit3()->setText(QStringLiteral("New title"));
-        window.Label3Click();
+        window.TitleEdit()->setText(QStringLiteral("New title"));
+        window.ReplaceFirstLineWithTitle();
     }
 
     QCOMPARE(UndoCaption(window), undoCaption);
-    QVERIFY(window.Command(TCommand::Undo)->isEnabled());
-    QVERIFY(window.Command(TCommand::PopupUndo)->isEnabled());
-    QCOMPARE(window.Command(TCommand::PopupUndo)->text(), QStringLiteral("&Undo"));
-    QVERIFY(!window.Command(TCommand::Redo)->isEnabled());
+    QVERIFY(window.Command(CommandId::Undo)->isEnabled());
+    QVERIFY(window.Command(CommandId::PopupUndo)->isEnabled());
+    QCOMPARE(window.Command(CommandId::PopupUndo)->text(), QStringLiteral("&Undo"));
+    QVERIFY(!window.Command(CommandId::Redo)->isEnabled());
 
-    window.Undo2Click();
+    window.UndoEdit();
     QCOMPARE(preview->PreviewText(), QStringLiteral("some text"));
-    QVERIFY(window.Command(TCommand::Redo)->isEnabled());
-    QVERIFY(window.Command(TCommand::PopupRedo)->isEnabled());
+    QVERIFY(window.Command(CommandId::Redo)->isEnabled());
+    QVERIFY(window.Command(CommandId::PopupRedo)->isEnabled());
     QCOMPARE(RedoCaption(window),
              QString(undoCaption).replace(QLatin1String("&Undo"), QLatin1String("&Redo")));
-    QCOMPARE(window.Command(TCommand::PopupRedo)->text(), QStringLiteral("&Redo"));
-    QVERIFY(!window.Command(TCommand::Undo)->isEnabled());
+    QCOMPARE(window.Command(CommandId::PopupRedo)->text(), QStringLiteral("&Redo"));
+    QVERIFY(!window.Command(CommandId::Undo)->isEnabled());
 
-    window.Redo2Click();
+    window.RedoEdit();
     QCOMPARE(UndoCaption(window), undoCaption);
-    QVERIFY(!window.Command(TCommand::Redo)->isEnabled());
+    QVERIFY(!window.Command(CommandId::Redo)->isEnabled());
 }
 
 void TestUiPreview::freshPreviewCannotUndo() {
-    TWindowFixture fixture;
-    QVERIFY(!fixture.window->Command(TCommand::Undo)->isEnabled());
-    QVERIFY(!fixture.window->Command(TCommand::Redo)->isEnabled());
+    WindowFixture fixture;
+    QVERIFY(!fixture.window->Command(CommandId::Undo)->isEnabled());
+    QVERIFY(!fixture.window->Command(CommandId::Redo)->isEnabled());
     // A typed word, then a paste: each step keeps its own name.
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    PreviewEdit *preview = fixture.window->Preview();
     preview->setFocus();
     QTest::keyClicks(preview, QStringLiteral("word"));
     QApplication::clipboard()->setText(QStringLiteral(" more"));
@@ -187,8 +187,8 @@ void TestUiPreview::freshPreviewCannotUndo() {
 // The text stays 6 pixels from the left and right edges and touches the top,
 // whichever way it came in.
 void TestUiPreview::loadedTextKeepsTheMargins() {
-    TWindowFixture fixture;
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    WindowFixture fixture;
+    PreviewEdit *preview = fixture.window->Preview();
     const auto checkMargins = [&](const char *after) {
         const QTextFrameFormat format = preview->document()->rootFrame()->frameFormat();
         QVERIFY2(format.leftMargin() == 6 && format.rightMargin() == 6, after);
@@ -221,8 +221,8 @@ void TestUiPreview::loadedTextReadsBackAsTheDocumentHoldsIt_data() {
 // document; it must be exactly what the document itself gives back.
 void TestUiPreview::loadedTextReadsBackAsTheDocumentHoldsIt() {
     QFETCH(QString, text);
-    TWindowFixture fixture;
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    WindowFixture fixture;
+    PreviewEdit *preview = fixture.window->Preview();
     for (int formatted = 0; formatted < 2; ++formatted) {
         if (formatted)
             preview->SetPreviewDocument(text, {{0, text.size() / 2, {false, true, false, 0}}});
@@ -254,8 +254,8 @@ void TestUiPreview::caretDisplay() {
     QFETCH(int, column);
     QFETCH(bool, wrapped);
     QFETCH(QString, expected);
-    TWindowFixture fixture;
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    WindowFixture fixture;
+    PreviewEdit *preview = fixture.window->Preview();
     preview->SetWrapping(wrapped);
     QStringList lines;
     for (int i = 0; i < 15; ++i)
@@ -266,65 +266,65 @@ void TestUiPreview::caretDisplay() {
 }
 
 void TestUiPreview::firstLineFeedsTitleBoxAndTitleLabelWritesItBack() {
-    TWindowFixture fixture;
-    TForm1 &window = *fixture.window;
-    TPreviewEdit *preview = window.RichEdit1();
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
+    PreviewEdit *preview = window.Preview();
     preview->SetPreviewText(QStringLiteral("  Old title \nbody"));
-    QCOMPARE(window.Edit3()->text(), QStringLiteral("Old title"));
+    QCOMPARE(window.TitleEdit()->text(), QStringLiteral("Old title"));
     preview->setFocus();
     MoveCaret(preview, 5);
     QTest::keyClicks(preview, QStringLiteral("X"));
-    QCOMPARE(window.Edit3()->text(), QStringLiteral("OldX title"));
+    QCOMPARE(window.TitleEdit()->text(), QStringLiteral("OldX title"));
 
-    window.Edit3()->setText(QStringLiteral("  Typed title  "));
-    QTest::mouseClick(window.Label3(), Qt::LeftButton);
+    window.TitleEdit()->setText(QStringLiteral("  Typed title  "));
+    QTest::mouseEvent(QTest::MouseClick, window.TitleLabel(), Qt::LeftButton, {}, QPoint());
     QCOMPARE(preview->PreviewText(), QStringLiteral("  Typed title  \nbody"));
-    QCOMPARE(window.Edit3()->text(), QStringLiteral("Typed title"));
+    QCOMPARE(window.TitleEdit()->text(), QStringLiteral("Typed title"));
 }
 
 void TestUiPreview::paragraphLabelTogglesAutoPar() {
-    TWindowFixture fixture([](TConversionOptions &o) {
+    WindowFixture fixture([](ConversionOptions &o) {
         o.AutoPar = false;
         o.ParType = ParSmartSearch;
     });
-    TForm1 &window = *fixture.window;
-    QVERIFY(window.ComboBox2()->isEnabled());
-    QVERIFY(window.RichEdit1()->lineWrapMode() != QPlainTextEdit::NoWrap);
+    MainWindow &window = *fixture.window;
+    QVERIFY(window.ParagraphRuleBox()->isEnabled());
+    QVERIFY(window.Preview()->lineWrapMode() != QPlainTextEdit::NoWrap);
 
-    QTest::mouseClick(window.Label7(), Qt::LeftButton);
+    QTest::mouseEvent(QTest::MouseClick, window.ParagraphRuleLabel(), Qt::LeftButton, {}, QPoint());
     QVERIFY(fixture.app.Options.AutoPar);
-    QVERIFY(!window.ComboBox2()->isEnabled());
-    QCOMPARE(window.ComboBox2()->currentIndex(), int(ParSpaceTab));
+    QVERIFY(!window.ParagraphRuleBox()->isEnabled());
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParSpaceTab));
     QCOMPARE(fixture.app.Options.ParType, int(ParSpaceTab));
-    QCOMPARE(window.RichEdit1()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(window.Preview()->lineWrapMode(), QPlainTextEdit::NoWrap);
 
-    QTest::mouseClick(window.Label7(), Qt::LeftButton);
+    QTest::mouseEvent(QTest::MouseClick, window.ParagraphRuleLabel(), Qt::LeftButton, {}, QPoint());
     QVERIFY(!fixture.app.Options.AutoPar);
-    QVERIFY(window.ComboBox2()->isEnabled());
-    QCOMPARE(window.ComboBox2()->currentIndex(), int(ParSpaceTab));
+    QVERIFY(window.ParagraphRuleBox()->isEnabled());
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParSpaceTab));
 }
 
 void TestUiPreview::smartSearchWrapsThePreview() {
-    TWindowFixture fixture([](TConversionOptions &o) { o.ParType = ParEnter; });
-    TForm1 &window = *fixture.window;
-    QCOMPARE(window.ComboBox2()->count(), 5);
-    QCOMPARE(window.ComboBox2()->itemText(4), QStringLiteral("Smart Search"));
-    window.RichEdit1()->SetPreviewHtml(QStringLiteral("<b>bold</b> words"));
+    WindowFixture fixture([](ConversionOptions &o) { o.ParType = ParEnter; });
+    MainWindow &window = *fixture.window;
+    QCOMPARE(window.ParagraphRuleBox()->count(), 5);
+    QCOMPARE(window.ParagraphRuleBox()->itemText(4), QStringLiteral("Smart Search"));
+    window.Preview()->SetPreviewHtml(QStringLiteral("<b>bold</b> words"));
     const QString caption = window.windowTitle();
 
-    window.ComboBox2()->setCurrentIndex(ParSmartSearch);
-    window.ComboBox2Change(ParSmartSearch);
-    QCOMPARE(window.RichEdit1()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    window.ParagraphRuleBox()->setCurrentIndex(ParSmartSearch);
+    window.ParagraphRuleChanged(ParSmartSearch);
+    QCOMPARE(window.Preview()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(fixture.app.Options.ParType, int(ParSmartSearch));
     // Reloading as plain text drops the formatting.
-    QVERIFY(!window.RichEdit1()->document()->firstBlock().charFormat().font().bold());
-    QVERIFY(!window.RichEdit1()->document()->begin().begin().fragment().charFormat().font().bold());
-    QCOMPARE(window.RichEdit1()->PreviewText(), QStringLiteral("bold words"));
+    QVERIFY(!window.Preview()->document()->firstBlock().charFormat().font().bold());
+    QVERIFY(!window.Preview()->document()->begin().begin().fragment().charFormat().font().bold());
+    QCOMPARE(window.Preview()->PreviewText(), QStringLiteral("bold words"));
     QCOMPARE(window.windowTitle(), caption);
 
-    window.ComboBox2()->setCurrentIndex(ParSpaceTab);
-    window.ComboBox2Change(ParSpaceTab);
-    QCOMPARE(window.RichEdit1()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    window.ParagraphRuleBox()->setCurrentIndex(ParSpaceTab);
+    window.ParagraphRuleChanged(ParSpaceTab);
+    QCOMPARE(window.Preview()->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 void TestUiPreview::webAddressesFound_data() {
@@ -343,44 +343,48 @@ void TestUiPreview::webAddressesFound() {
     QFETCH(QString, line);
     QFETCH(QStringList, addresses);
     QStringList found;
-    for (const TWebAddress &address : FindWebAddresses(line))
+    for (const WebAddress &address : FindWebAddresses(line))
         found.append(line.mid(address.start, address.length));
     QCOMPARE(found, addresses);
 }
 
 void TestUiPreview::leftClickOnWebAddressOpensIt() {
-    TWindowFixture fixture;
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    WindowFixture fixture;
+    PreviewEdit *preview = fixture.window->Preview();
     preview->SetPreviewText(QStringLiteral("www.example.org is a site\nplain line"));
     QTRY_VERIFY(preview->isVisible());
     const QRect link = preview->cursorRect(QTextCursor(preview->document()->findBlock(3)));
-    QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, link.center() + QPoint(4, 0));
+    QTest::mouseEvent(QTest::MouseClick, preview->viewport(), Qt::LeftButton, {},
+                      link.center() + QPoint(4, 0));
     QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{QUrl("http://www.example.org")});
 
     QTextCursor plain(preview->document()->findBlockByNumber(1));
     plain.setPosition(plain.position() + 3);
-    QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, preview->cursorRect(plain).center());
-    QTest::mouseClick(preview->viewport(), Qt::RightButton, {}, link.center() + QPoint(4, 0));
+    QTest::mouseEvent(QTest::MouseClick, preview->viewport(), Qt::LeftButton, {},
+                      preview->cursorRect(plain).center());
+    QTest::mouseEvent(QTest::MouseClick, preview->viewport(), Qt::RightButton, {},
+                      link.center() + QPoint(4, 0));
     QCOMPARE(fixture.desktop.openedUrls.size(), 1);
 }
 
 void TestUiPreview::hintPanelShowsStatusTips() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     QStatusTipEvent tip(QStringLiteral("Current title"));
-    QApplication::sendEvent(fixture.window->Edit3(), &tip);
+    QApplication::sendEvent(fixture.window->TitleEdit(), &tip);
     QCOMPARE(fixture.window->StatusPanels()->HintText(), QStringLiteral("Current title"));
-    QCOMPARE(fixture.window->Edit3()->toolTip(), QStringLiteral("Current title"));
+    QCOMPARE(fixture.window->TitleEdit()->toolTip(), QStringLiteral("Current title"));
     fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("out.html")));
-    QCOMPARE(fixture.window->Edit4()->statusTip(), fixture.Path(QStringLiteral("out.html")));
+    QCOMPARE(fixture.window->OutputNameEdit()->statusTip(),
+             fixture.Path(QStringLiteral("out.html")));
 }
 
 void TestUiPreview::statisticsDialogShowsCounters() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     fixture.app.State.Statistics.FilesProcessed = 1024;
     fixture.app.State.Statistics.LinesProcessed = 1048576;
-    TForm4 *dialog = fixture.window->StatisticsDialog();
+    StatisticsDialog *dialog = fixture.window->StatisticsWindow();
     dialog->Fill(fixture.app.State.Statistics);
-    QTableWidget *grid = dialog->StringGrid1();
+    QTableWidget *grid = dialog->CountersGrid();
     QCOMPARE(grid->columnCount(), 2);
     QCOMPARE(grid->rowCount(), 3);
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Files processed"));
@@ -392,43 +396,43 @@ void TestUiPreview::statisticsDialogShowsCounters() {
 }
 
 void TestUiPreview::aboutBoxLinkOpensSite() {
-    TWindowFixture fixture;
-    TAboutBox *about = fixture.window->AboutBox();
+    WindowFixture fixture;
+    AboutDialog *about = fixture.window->AboutWindow();
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));
     QCOMPARE(about->ProductName()->text(), QStringLiteral("Quillmar v" QUILLMAR_VERSION));
     QCOMPARE(about->ProductName()->toolTip(), QStringLiteral("Visit Quillmar site."));
     about->show();
-    QTest::mouseClick(about->ProductName(), Qt::LeftButton);
+    QTest::mouseEvent(QTest::MouseClick, about->ProductName(), Qt::LeftButton, {}, QPoint());
     QCOMPARE(fixture.desktop.openedUrls, QList<QUrl>{QUrl(ProductWebSite)});
     about->hide();
 }
 
 void TestUiPreview::aboutShortcutFromEveryControl_data() {
     QTest::addColumn<QString>("control");
-    QTest::newRow("nominal: the preview") << "RichEdit1";
-    QTest::newRow("the title box, which knows Ctrl+E itself") << "Edit3";
-    QTest::newRow("the read-only Save as box") << "Edit4";
+    QTest::newRow("nominal: the preview") << "previewEdit";
+    QTest::newRow("the title box, which knows Ctrl+E itself") << "titleEdit";
+    QTest::newRow("the read-only Save as box") << "outputNameEdit";
 }
 
 void TestUiPreview::aboutShortcutFromEveryControl() {
     QFETCH(QString, control);
-    TWindowFixture fixture;
+    WindowFixture fixture;
     QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
     auto *widget = fixture.window->findChild<QWidget *>(control);
     QVERIFY(widget);
     widget->setFocus();
-    TDialogAnswer<TAboutBox> answer([](TAboutBox *about) { about->reject(); });
-    QTest::keyClick(widget, Qt::Key_E, Qt::ControlModifier);
+    DialogAnswer<AboutDialog> answer([](AboutDialog *about) { about->reject(); });
+    QTest::keyEvent(QTest::Click, widget, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(answer.answered());
 }
 
 void TestUiPreview::longFirstLineShowsFromItsStart() {
-    TWindowFixture fixture;
+    WindowFixture fixture;
     QString line = QStringLiteral("Beginning of a long first line");
     while (line.size() < 2000)
         line += QStringLiteral(" and it goes on");
-    fixture.window->RichEdit1()->SetPreviewText(line + QStringLiteral("\nbody"));
-    QLineEdit *title = fixture.window->Edit3();
+    fixture.window->Preview()->SetPreviewText(line + QStringLiteral("\nbody"));
+    QLineEdit *title = fixture.window->TitleEdit();
     QCOMPARE(title->text(), line);
     // The caret at the start keeps the start of the line in view.
     QCOMPARE(title->cursorPosition(), 0);
@@ -508,12 +512,12 @@ void TestUiPreview::previewReadableInEveryTheme() {
     QFETCH(QColor, expectedText);
     const QPalette light(Qt::black, QColor(0xEF, 0xEF, 0xEF), Qt::white, Qt::darkGray, Qt::gray,
                          Qt::black, Qt::white);
-    TApplicationPalette theme(darkTheme ? DarkPalette() : light);
-    TWindowFixture fixture([&](TConversionOptions &o) {
+    ApplicationPalette theme(darkTheme ? DarkPalette() : light);
+    WindowFixture fixture([&](ConversionOptions &o) {
         o.BackColor = backColor;
         o.Font.Color = fontColor;
     });
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    PreviewEdit *preview = fixture.window->Preview();
     preview->SetPreviewText(QStringLiteral("www.example.org is a site"));
     const QColor background = preview->palette().color(QPalette::Base);
     QCOMPARE(background.name().mid(1).toUpper(), backColor);
@@ -524,11 +528,11 @@ void TestUiPreview::previewReadableInEveryTheme() {
 }
 
 void TestUiPreview::previewFollowsAThemeChange() {
-    TWindowFixture fixture;
-    TPreviewEdit *preview = fixture.window->RichEdit1();
+    WindowFixture fixture;
+    PreviewEdit *preview = fixture.window->Preview();
     preview->SetPreviewText(QStringLiteral("www.example.org"));
     {
-        TApplicationPalette theme(DarkPalette());
+        ApplicationPalette theme(DarkPalette());
         QCOMPARE(preview->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(preview->palette().color(QPalette::Text), QColor(Qt::black));
         // The theme's pale blue would vanish on the white page.
@@ -536,8 +540,8 @@ void TestUiPreview::previewFollowsAThemeChange() {
     }
     // Choosing a dark page while the theme is light turns the text light.
     fixture.desktop.colorAnswers.append({QColor(0x10, 0x10, 0x10), true});
-    auto *backgroundButton =
-        fixture.window->OptionsDialog()->findChild<QPushButton *>(QStringLiteral("Button4"));
+    auto *backgroundButton = fixture.window->OptionsWindow()->findChild<QPushButton *>(
+        QStringLiteral("backgroundColorButton"));
     QVERIFY(backgroundButton);
     backgroundButton->click();
     QCOMPARE(preview->palette().color(QPalette::Base), QColor(0x10, 0x10, 0x10));

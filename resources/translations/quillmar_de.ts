@@ -87,14 +87,14 @@
     </message>
 </context>
 <context>
-    <name>TDesktop</name>
+    <name>Desktop</name>
     <message>
         <source>%1: no browser or viewer could be started for it</source>
         <translation>%1: Es konnte kein Browser und kein Anzeigeprogramm dafür gestartet werden</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>New</source>
         <translation>Neu</translation>
@@ -249,7 +249,7 @@
     </message>
 </context>
 <context>
-    <name>TLoadReport</name>
+    <name>LoadReport</name>
     <message>
         <source>%1 [%2] %3: %4 is out of range, %5 is used instead</source>
         <translation>%1 [%2] %3: %4 liegt außerhalb des zulässigen Bereichs, stattdessen wird %5 verwendet</translation>
@@ -260,7 +260,7 @@
     </message>
 </context>
 <context>
-    <name>TRtfErrors</name>
+    <name>RtfErrors</name>
     <message>
         <source>the input ends with a lone backslash</source>
         <translation>die Eingabe endet mit einem einzelnen Backslash</translation>
@@ -303,7 +303,7 @@
     </message>
 </context>
 <context>
-    <name>TUndoNames</name>
+    <name>UndoNames</name>
     <message>
         <source>typing</source>
         <translation>(Eingabe)</translation>
@@ -326,7 +326,7 @@
     </message>
 </context>
 <context>
-    <name>quillmar::TAboutBox</name>
+    <name>quillmar::AboutDialog</name>
     <message>
         <source>About</source>
         <translation>Über Quillmar</translation>
@@ -345,7 +345,7 @@
     </message>
 </context>
 <context>
-    <name>quillmar::TForm1</name>
+    <name>quillmar::MainWindow</name>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
@@ -452,7 +452,7 @@
     </message>
 </context>
 <context>
-    <name>quillmar::TForm2</name>
+    <name>quillmar::OptionsDialog</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; ist kein gültiger ganzzahliger Wert</translation>
@@ -1043,7 +1043,7 @@ oder am Anfang der externen Datei einfügen soll.</translation>
     </message>
 </context>
 <context>
-    <name>quillmar::TForm4</name>
+    <name>quillmar::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Statistik</translation>
@@ -1054,7 +1054,7 @@ oder am Anfang der externen Datei einfügen soll.</translation>
     </message>
 </context>
 <context>
-    <name>quillmar::TForm5</name>
+    <name>quillmar::HeadingDialog</name>
     <message>
         <source>Confirm found headings</source>
         <translation>Gefundene Überschriften bestätigen</translation>

@@ -87,14 +87,14 @@
     </message>
 </context>
 <context>
-    <name>TDesktop</name>
+    <name>Desktop</name>
     <message>
         <source>%1: no browser or viewer could be started for it</source>
         <translation>%1: no browser or viewer could be started for it</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>New</source>
         <translation>New</translation>
@@ -249,7 +249,7 @@
     </message>
 </context>
 <context>
-    <name>TLoadReport</name>
+    <name>LoadReport</name>
     <message>
         <source>%1 [%2] %3: %4 is out of range, %5 is used instead</source>
         <translation>%1 [%2] %3: %4 is out of range, %5 is used instead</translation>
@@ -260,7 +260,7 @@
     </message>
 </context>
 <context>
-    <name>TRtfErrors</name>
+    <name>RtfErrors</name>
     <message>
         <source>the input ends with a lone backslash</source>
         <translation>the input ends with a lone backslash</translation>
@@ -303,7 +303,7 @@
     </message>
 </context>
 <context>
-    <name>TUndoNames</name>
+    <name>UndoNames</name>
     <message>
         <source>typing</source>
         <translation>typing</translation>
@@ -326,7 +326,7 @@
     </message>
 </context>
 <context>
-    <name>quillmar::TAboutBox</name>
+    <name>quillmar::AboutDialog</name>
     <message>
         <source>About</source>
         <translation>About</translation>
@@ -345,7 +345,7 @@
     </message>
 </context>
 <context>
-    <name>quillmar::TForm1</name>
+    <name>quillmar::MainWindow</name>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
@@ -452,7 +452,7 @@
     </message>
 </context>
 <context>
-    <name>quillmar::TForm2</name>
+    <name>quillmar::OptionsDialog</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
@@ -1043,7 +1043,7 @@ the end or to the beginning of the external file.</translation>
     </message>
 </context>
 <context>
-    <name>quillmar::TForm4</name>
+    <name>quillmar::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Statistics</translation>
@@ -1054,7 +1054,7 @@ the end or to the beginning of the external file.</translation>
     </message>
 </context>
 <context>
-    <name>quillmar::TForm5</name>
+    <name>quillmar::HeadingDialog</name>
     <message>
         <source>Confirm found headings</source>
         <translation>Confirm found headings</translation>

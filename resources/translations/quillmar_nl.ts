@@ -87,14 +87,14 @@
     </message>
 </context>
 <context>
-    <name>TDesktop</name>
+    <name>Desktop</name>
     <message>
         <source>%1: no browser or viewer could be started for it</source>
         <translation>%1: er kon geen browser of viewer voor worden gestart</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>New</source>
         <translation>Nieuw</translation>
@@ -249,7 +249,7 @@
     </message>
 </context>
 <context>
-    <name>TLoadReport</name>
+    <name>LoadReport</name>
     <message>
         <source>%1 [%2] %3: %4 is out of range, %5 is used instead</source>
         <translation>%1 [%2] %3: %4 valt buiten het toegestane bereik, %5 wordt gebruikt</translation>
@@ -260,7 +260,7 @@
     </message>
 </context>
 <context>
-    <name>TRtfErrors</name>
+    <name>RtfErrors</name>
     <message>
         <source>the input ends with a lone backslash</source>
         <translation>de invoer eindigt met een losse backslash</translation>
@@ -303,7 +303,7 @@
     </message>
 </context>
 <context>
-    <name>TUndoNames</name>
+    <name>UndoNames</name>
     <message>
         <source>typing</source>
         <translation>typen</translation>
@@ -326,7 +326,7 @@
     </message>
 </context>
 <context>
-    <name>quillmar::TAboutBox</name>
+    <name>quillmar::AboutDialog</name>
     <message>
         <source>About</source>
         <translation>Over Quillmar</translation>
@@ -345,7 +345,7 @@
     </message>
 </context>
 <context>
-    <name>quillmar::TForm1</name>
+    <name>quillmar::MainWindow</name>
     <message>
         <source>&amp;Undo</source>
         <translation>Ongedaan &amp;maken</translation>
@@ -452,7 +452,7 @@
     </message>
 </context>
 <context>
-    <name>quillmar::TForm2</name>
+    <name>quillmar::OptionsDialog</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
@@ -1043,7 +1043,7 @@ of aan het begin van het externe bestand toevoegt.</translation>
     </message>
 </context>
 <context>
-    <name>quillmar::TForm4</name>
+    <name>quillmar::StatisticsDialog</name>
     <message>
         <source>Statistics</source>
         <translation>Statistieken</translation>
@@ -1054,7 +1054,7 @@ of aan het begin van het externe bestand toevoegt.</translation>
     </message>
 </context>
 <context>
-    <name>quillmar::TForm5</name>
+    <name>quillmar::HeadingDialog</name>
     <message>
         <source>Confirm found headings</source>
         <translation>Gevonden koppen bevestigen</translation>

@@ -7,13 +7,13 @@
 // checking the layouts.
 
 #include "localization/languagemodule.h"
-#include "ui/commands.h"
-#include "ui/desktop.h"
-#include "ui/headingdialog.h"
-#include "ui/mainwindow.h"
-#include "ui/optionsdialog.h"
-#include "ui/previewedit.h"
-#include "ui/settingswiring.h"
+#include "ui/common/desktop.h"
+#include "ui/common/settingswiring.h"
+#include "ui/dialogs/headingdialog.h"
+#include "ui/mainwindow/commands.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionsdialog.h"
+#include "ui/preview/previewedit.h"
 #include "workflow/workflowstate.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ using namespace quillmar;
 namespace {
 
 // Nothing pops up while the pictures are taken.
-class TSilentDesktop : public TDesktop {
+class SilentDesktop : public Desktop {
 public:
     void ShowMessage(QWidget *, const QString &) override {}
     void OpenUrl(const QUrl &) override {}
@@ -44,16 +44,16 @@ const char *const SampleDocument = "The Keeper of the Northern Light\n"
                                    "    The lighthouse stood on a spit of black rock where the\n"
                                    "sea never quite made up its mind.\n";
 
-struct TShot {
-    TCommand language;
+struct Shot {
+    CommandId language;
     const char *suffix;
 };
 
-const TShot Shots[] = {
-    {TCommand::LanguageEnglish, "en"},
-    {TCommand::LanguageGerman, "de"},
-    {TCommand::LanguageRussian, "ru"},
-    {TCommand::LanguageDutch, "nl"},
+const Shot Shots[] = {
+    {CommandId::LanguageEnglish, "en"},
+    {CommandId::LanguageGerman, "de"},
+    {CommandId::LanguageRussian, "ru"},
+    {CommandId::LanguageDutch, "nl"},
 };
 
 void Settle() {
@@ -68,10 +68,10 @@ bool Save(QWidget *widget, const QString &path) {
     return saved;
 }
 
-bool SaveOptionsPages(TForm2 *options, const QString &folder, const QString &suffix,
+bool SaveOptionsPages(OptionsDialog *options, const QString &folder, const QString &suffix,
                       bool everyPage) {
-    QTabWidget *pages = options->PageControl1();
-    pages->setCurrentIndex(TForm2::MainPage);
+    QTabWidget *pages = options->Pages();
+    pages->setCurrentIndex(OptionsDialog::MainPage);
     bool ok = Save(options, folder + QStringLiteral("/options-") + suffix + QStringLiteral(".png"));
     for (int page = 1; everyPage && page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
@@ -79,7 +79,7 @@ bool SaveOptionsPages(TForm2 *options, const QString &folder, const QString &suf
                                QString::number(page) + QStringLiteral(".png")) &&
              ok;
     }
-    pages->setCurrentIndex(TForm2::MainPage);
+    pages->setCurrentIndex(OptionsDialog::MainPage);
     return ok;
 }
 
@@ -96,31 +96,31 @@ int main(int argc, char *argv[]) {
     ProgramModuleLookup() = {beside + QStringLiteral("quillmar"), {beside}};
 
     QTemporaryDir programFolder;
-    TApplicationState app;
+    ApplicationState app;
     app.ProgramFolder = programFolder.path() + u'/';
     LoadSettingsAtStartUp(app);
     app.Options.Clang = QStringLiteral("LanguageEnglish");
 
-    TSilentDesktop desktop;
-    TForm1 window(app, desktop);
+    SilentDesktop desktop;
+    MainWindow window(app, desktop);
     window.resize(820, 560);
     window.show();
-    window.RichEdit1()->SetPreviewText(QString::fromUtf8(SampleDocument));
+    window.Preview()->SetPreviewText(QString::fromUtf8(SampleDocument));
     window.SetOutputFileName(programFolder.path() +
                              QStringLiteral("/The Keeper of the Northern Light.html"));
     bool ok = true;
-    for (const TShot &shot : Shots) {
+    for (const Shot &shot : Shots) {
         window.Command(shot.language)->trigger();
         const QString suffix = QLatin1String(shot.suffix);
         ok = Save(&window,
                   folder + QStringLiteral("/mainwindow-") + suffix + QStringLiteral(".png")) &&
              ok;
-        TForm2 *options = window.OptionsDialog();
+        OptionsDialog *options = window.OptionsWindow();
         options->show();
         ok = SaveOptionsPages(options, folder, suffix, everyPage) && ok;
         options->hide();
         if (everyPage) {
-            TForm5 *headings = window.HeadingDialog();
+            HeadingDialog *headings = window.HeadingWindow();
             headings->show();
             ok = Save(headings, folder + QStringLiteral("/headingdialog-") + suffix +
                                     QStringLiteral(".png")) &&

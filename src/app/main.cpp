@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pathbytes.h"
 #include "quillmarversion.h"
-#include "ui/windowedstart.h"
+#include "ui/mainwindow/windowedstart.h"
 #include "workflow/commandline.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@ using namespace quillmar;
 namespace {
 
 // Help, version and the headless conversion need no display.
-int RunWithoutWindow(int argc, char *argv[], const TCommandLine &commandLine) {
+int RunWithoutWindow(int argc, char *argv[], const CommandLine &commandLine) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillmar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMAR_VERSION));
@@ -29,13 +29,13 @@ int RunWithoutWindow(int argc, char *argv[], const TCommandLine &commandLine) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     switch (commandLine.mode) {
-    case TStartMode::Help:
+    case StartMode::Help:
         out << UsageText();
         return ExitOk;
-    case TStartMode::Version:
+    case StartMode::Version:
         out << "Quillmar " << QUILLMAR_VERSION << Qt::endl;
         return ExitOk;
-    case TStartMode::UsageError:
+    case StartMode::UsageError:
         err << "quillmar: " << commandLine.error << "\n\n" << UsageText();
         return ExitUsage;
     default:
@@ -93,8 +93,8 @@ void ReportPlatformFailure(QtMsgType type, const QMessageLogContext &context,
 
 int main(int argc, char *argv[]) {
     HoldClosedStandardStreams();
-    const TCommandLine commandLine = ParseCommandLine(ArgumentsWithoutProgram(argc, argv));
-    if (commandLine.mode == TStartMode::Window || commandLine.mode == TStartMode::WindowedBatch) {
+    const CommandLine commandLine = ParseCommandLine(ArgumentsWithoutProgram(argc, argv));
+    if (commandLine.mode == StartMode::Window || commandLine.mode == StartMode::WindowedBatch) {
         if (DisplayMissing()) {
             std::fputs(NoDisplayMessage, stderr);
             return ExitUsage;

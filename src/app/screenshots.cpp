@@ -5,13 +5,13 @@
 // Run it under a display (Xvfb in CI-less setups):
 //   xvfb-run -a -s "-screen 0 1280x800x24" quillmar-screenshots docs/screenshots
 
-#include "ui/aboutbox.h"
-#include "ui/desktop.h"
-#include "ui/headingdialog.h"
-#include "ui/mainwindow.h"
-#include "ui/previewedit.h"
-#include "ui/settingswiring.h"
-#include "ui/statisticsdialog.h"
+#include "ui/common/desktop.h"
+#include "ui/common/settingswiring.h"
+#include "ui/dialogs/aboutdialog.h"
+#include "ui/dialogs/headingdialog.h"
+#include "ui/dialogs/statisticsdialog.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/preview/previewedit.h"
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ using namespace quillmar;
 namespace {
 
 // Nothing pops up while the pictures are taken.
-class TSilentDesktop : public TDesktop {
+class SilentDesktop : public Desktop {
 public:
     void ShowMessage(QWidget *, const QString &) override {}
     void OpenUrl(const QUrl &) override {}
@@ -91,7 +91,7 @@ int main(int argc, char *argv[]) {
     QDir().mkpath(folder);
 
     QTemporaryDir programFolder;
-    TApplicationState app;
+    ApplicationState app;
     app.ProgramFolder = programFolder.path() + u'/';
     LoadSettingsAtStartUp(app);
     app.Options.ViewResults = false;
@@ -100,37 +100,37 @@ int main(int argc, char *argv[]) {
     app.Options.AddTOC = true;
     app.State.Statistics = {128, 48213, 3187722.0, QStringLiteral("kb")};
 
-    TSilentDesktop desktop;
-    TForm1 window(app, desktop);
+    SilentDesktop desktop;
+    MainWindow window(app, desktop);
     window.resize(820, 560);
     window.show();
-    window.RichEdit1()->SetPreviewText(QString::fromUtf8(SampleDocument));
+    window.Preview()->SetPreviewText(QString::fromUtf8(SampleDocument));
     window.SetOutputFileName(programFolder.path() +
                              QStringLiteral("/The Keeper of the Northern Light.html"));
-    window.RichEdit1()->setFocus();
+    window.Preview()->setFocus();
     Settle();
     bool ok = Save(&window, folder, "mainwindow.png");
 
     QTimer::singleShot(200, [&] {
-        if (auto *dialog = qobject_cast<TForm5 *>(QApplication::activeModalWidget())) {
+        if (auto *dialog = qobject_cast<HeadingDialog *>(QApplication::activeModalWidget())) {
             Settle();
             ok = Save(dialog, folder, "headingdialog.png") && ok;
             dialog->accept();
         }
     });
-    window.ToolButton7Click();
+    window.Convert();
 
-    TForm4 *statistics = window.StatisticsDialog();
+    StatisticsDialog *statistics = window.StatisticsWindow();
     statistics->Fill(app.State.Statistics);
     statistics->show();
     Settle();
     ok = Save(statistics, folder, "statistics.png") && ok;
     statistics->hide();
 
-    window.AboutBox()->show();
+    window.AboutWindow()->show();
     Settle();
-    ok = Save(window.AboutBox(), folder, "about.png") && ok;
-    window.AboutBox()->hide();
+    ok = Save(window.AboutWindow(), folder, "about.png") && ok;
+    window.AboutWindow()->hide();
 
     // The preview keeps its white page and stays readable under a dark theme.
     QApplication::setPalette(DarkPalette());

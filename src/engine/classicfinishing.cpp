@@ -8,7 +8,7 @@ namespace quillmar {
 
 namespace {
 
-void RetainLineFeed(const TConversionOptions &o, QString &r) {
+void RetainLineFeed(const ConversionOptions &o, QString &r) {
     if (o.Linefeeds && !r.isEmpty() && !r.endsWith(u'>'))
         r += QStringLiteral("<br>");
 }
@@ -30,7 +30,7 @@ void EmptyLineAsLineFeed(const ClassicFinishing &f, QString &r, bool nextHasText
 }
 
 // "exam-" followed by "ple" becomes "example" on the earlier output line.
-bool JoinHyphenated(TOutputLines &out, QString &r) {
+bool JoinHyphenated(OutputBuffer &out, QString &r) {
     const QString &last = out.Last();
     if (out.IsEmpty() || !HasMoreCharactersThan(last, 2) || !last.endsWith(u'-') ||
         last[last.size() - 2] == u' ')
@@ -46,7 +46,7 @@ bool JoinHyphenated(TOutputLines &out, QString &r) {
 } // namespace
 
 void FinishAndAppendLine(const ClassicFinishing &f, QString r, bool nextLineHasText) {
-    const TConversionOptions &o = f.options;
+    const ConversionOptions &o = f.options;
     RetainLineFeed(o, r);
     if (o.CompressHTML)
         Compress(f, r);

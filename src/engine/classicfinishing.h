@@ -12,9 +12,9 @@ namespace quillmar {
 // line feeds kept, compression, empty lines and hyphen joining with the line
 // before; then appends it to the page when it is not empty.
 struct ClassicFinishing {
-    const TConversionOptions &options;
+    const ConversionOptions &options;
     const QString &paragraphTag;
-    TOutputLines &out;
+    OutputBuffer &out;
 };
 void FinishAndAppendLine(const ClassicFinishing &finishing, QString rendered, bool nextLineHasText);
 

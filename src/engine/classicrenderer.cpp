@@ -38,12 +38,12 @@ QString ClassicInlineMarkup(const InlineText &text) {
     return markup;
 }
 
-ClassicRenderer::ClassicRenderer(const TConversionOptions &options, TOutputLines &out)
+ClassicRenderer::ClassicRenderer(const ConversionOptions &options, OutputBuffer &out)
     : m_options(options), m_out(out),
       m_paragraphTag(options.UseBR ? QStringLiteral("<br>") : QStringLiteral("<p>")) {}
 
 void ClassicRenderer::AppendStyleSheet() {
-    const TConversionOptions &o = m_options;
+    const ConversionOptions &o = m_options;
     if (o.LoadCSS) {
         m_out.Append(QStringLiteral("<LINK REL=STYLESHEET TYPE=\"text/css\" HREF=\"") + o.CSSName +
                      QStringLiteral("\">"));
@@ -56,7 +56,7 @@ void ClassicRenderer::AppendStyleSheet() {
 }
 
 void ClassicRenderer::BeginPage(const PageHead &head) {
-    const TConversionOptions &o = m_options;
+    const ConversionOptions &o = m_options;
     if (o.ApplyTitle)
         m_out.Append(QStringLiteral("<html><head><title>") + head.title +
                      QStringLiteral("</title>"));

@@ -15,7 +15,7 @@ namespace quillmar {
 class ClassicRenderer final : public PageRenderer {
 public:
     // Both must outlive the renderer.
-    ClassicRenderer(const TConversionOptions &options, TOutputLines &out);
+    ClassicRenderer(const ConversionOptions &options, OutputBuffer &out);
 
     void BeginPage(const PageHead &head) override;
     void TemplateLine(const QString &line) override;
@@ -36,8 +36,8 @@ private:
     QString ContentMarkup(const LineEvent &line) const;
     void AppendStyleSheet();
 
-    const TConversionOptions &m_options;
-    TOutputLines &m_out;
+    const ConversionOptions &m_options;
+    OutputBuffer &m_out;
     const QString m_paragraphTag; // the paragraph mark: <p>, or <br> when chosen
 };
 

@@ -5,13 +5,13 @@
 
 namespace quillmar {
 
-qint64 TConversionHost::ClockMs() const {
+qint64 ConversionHost::ClockMs() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::unique_ptr<TDocumentWriter> TConversionHost::OpenDocument(const QString &path) {
-    return std::make_unique<TFileDocumentWriter>(path);
+std::unique_ptr<DocumentSink> ConversionHost::OpenDocument(const QString &path) {
+    return std::make_unique<FileDocumentWriter>(path);
 }
 
 } // namespace quillmar

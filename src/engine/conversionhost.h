@@ -11,13 +11,13 @@
 
 namespace quillmar {
 
-enum class TProgressMode { Start, Step, Finish };
+enum class ProgressMode { Start, Step, Finish };
 
 // Everything the conversion needs from outside. The main window, the headless
 // batch and the tests each provide their own. Calls come from the run's thread.
-class TConversionHost {
+class ConversionHost {
 public:
-    virtual ~TConversionHost() = default;
+    virtual ~ConversionHost() = default;
 
     // The text to convert and the title box.
     virtual QString PreviewText() const = 0;
@@ -31,9 +31,9 @@ public:
     virtual void ParagraphTypeChosen(int parType) { (void)parType; }
 
     // Shows the found headings for confirmation; true when the user pressed OK.
-    virtual bool ConfirmHeadings(THeadingList &headings) = 0;
+    virtual bool ConfirmHeadings(HeadingList &headings) = 0;
 
-    virtual void ShowRunProgress(TProgressMode mode, int value) = 0;
+    virtual void ShowRunProgress(ProgressMode mode, int value) = 0;
     // Lets the user interface handle pending input (Escape sets CancelRequested).
     virtual void ProcessPendingEvents() = 0;
     // Milliseconds on a monotonic clock, which paces ProcessPendingEvents.
@@ -49,8 +49,8 @@ public:
     virtual void ReplacePreviewText(const QString &text) = 0;
     virtual QString OutputFileName() const = 0;
     // Where a document for the file goes; the default replaces the file
-    // atomically when the run commits it. Throws TFileError when it cannot.
-    virtual std::unique_ptr<TDocumentWriter> OpenDocument(const QString &path);
+    // atomically when the run commits it. Throws FileError when it cannot.
+    virtual std::unique_ptr<DocumentSink> OpenDocument(const QString &path);
     // Hands a written file to the desktop's default application.
     virtual void OpenWithShell(const QString &path) = 0;
     // After a document was written to a file while the library is on.

@@ -20,10 +20,10 @@ namespace {
 // Marks the run as under way for its whole length, errors included.
 // A page file still open when the run ends early (an error, a template
 // without marker) is dropped, and its old content stays.
-class TRunningGuard {
+class RunningGuard {
 public:
-    explicit TRunningGuard(TConversionRun &run) : m_run(run) { m_run.Running = true; }
-    ~TRunningGuard() {
+    explicit RunningGuard(RunState &run) : m_run(run) { m_run.Running = true; }
+    ~RunningGuard() {
         m_run.Running = false;
         // A page that was not delivered (an error) is not kept until the next run.
         m_run.OutputLines.Clear();
@@ -31,15 +31,15 @@ public:
         m_run.DocumentPath.clear();
         m_run.DocumentOpenError = nullptr;
     }
-    TRunningGuard(const TRunningGuard &) = delete;
-    TRunningGuard &operator=(const TRunningGuard &) = delete;
+    RunningGuard(const RunningGuard &) = delete;
+    RunningGuard &operator=(const RunningGuard &) = delete;
 
 private:
-    TConversionRun &m_run;
+    RunState &m_run;
 };
 
 // Characters of the preview text, every line break counted as CR LF.
-qint64 PreviewCharacterCount(const TConversionRun &run) {
+qint64 PreviewCharacterCount(const RunState &run) {
     qint64 characters = 0;
     for (int i = 0; i < run.LineCount(); ++i)
         characters += CharacterCount(run.Line(i));
@@ -49,10 +49,10 @@ qint64 PreviewCharacterCount(const TConversionRun &run) {
     return characters + 2 * breaks;
 }
 
-void ConvertRemainingLines(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+void ConvertRemainingLines(RunContext &ctx) {
+    RunState &run = ctx.Run;
     const int count = run.LineCount();
-    TEventThrottle throttle(ctx.Host);
+    EventThrottle throttle(ctx.Host);
     int shownPercent = 0;
     for (run.LineIndex = 1; run.LineIndex < count; ++run.LineIndex) {
         ctx.Renderer->Line(ConvertLine(ctx, run.Line(run.LineIndex)), false);
@@ -62,7 +62,7 @@ void ConvertRemainingLines(TRunContext &ctx) {
         const int percent = RoundedPercent(qint64(run.LineIndex) * 100, count - 1);
         if (percent != shownPercent) {
             shownPercent = percent;
-            ctx.Host.ShowRunProgress(TProgressMode::Step, percent);
+            ctx.Host.ShowRunProgress(ProgressMode::Step, percent);
         }
     }
 }
@@ -70,8 +70,8 @@ void ConvertRemainingLines(TRunContext &ctx) {
 // A page for a file goes there while it is assembled; a page for the
 // clipboard or the preview is held whole, with room reserved for it (markup
 // adds about a fifth to a text; reserved pages never used cost nothing).
-void StartDocumentFile(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+void StartDocumentFile(RunContext &ctx) {
+    RunState &run = ctx.Run;
     if (ctx.Options.Output != OutputFile) {
         run.OutputLines.Reserve(run.SourceText.size() + run.SourceText.size() / 4 + 65536);
         return;
@@ -79,7 +79,7 @@ void StartDocumentFile(TRunContext &ctx) {
     run.DocumentPath = ctx.Host.OutputFileName();
     try {
         run.DocumentWriter = ctx.Host.OpenDocument(run.DocumentPath);
-    } catch (const TFileError &) {
+    } catch (const FileError &) {
         run.DocumentOpenError = std::current_exception();
         return;
     }
@@ -90,7 +90,7 @@ void StartDocumentFile(TRunContext &ctx) {
 // classic page's, for this run only.
 class RendererScope {
 public:
-    RendererScope(TRunContext &ctx, PageRenderer &fallback)
+    RendererScope(RunContext &ctx, PageRenderer &fallback)
         : m_ctx(ctx), m_given(ctx.Renderer != nullptr) {
         if (!m_given)
             m_ctx.Renderer = &fallback;
@@ -103,22 +103,22 @@ public:
     RendererScope &operator=(const RendererScope &) = delete;
 
 private:
-    TRunContext &m_ctx;
+    RunContext &m_ctx;
     bool m_given;
 };
 
-void BeginPage(TRunContext &ctx) {
+void BeginPage(RunContext &ctx) {
     ctx.Renderer->BeginPage(PageHead{ctx.Host.TitleText(), ctx.Host.Caption()});
 }
 
-void EndPage(TRunContext &ctx) {
+void EndPage(RunContext &ctx) {
     if (ctx.Options.SignText)
         ctx.Renderer->Signature(ctx.Options.Signature);
     ctx.Renderer->EndPage();
 }
 
-void CountStatistics(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+void CountStatistics(RunContext &ctx) {
+    RunState &run = ctx.Run;
     run.RunCharacters += PreviewCharacterCount(run);
     ctx.Host.CountDocument(run.LineCount() - 1);
 }
@@ -133,12 +133,12 @@ int RoundedPercent(qint64 numerator, qint64 denominator) {
     return static_cast<int>(quotient);
 }
 
-TRunOutcome ConversionRun(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
-    TConversionOptions &o = ctx.Options;
+RunOutcome ConversionRun(RunContext &ctx) {
+    RunState &run = ctx.Run;
+    ConversionOptions &o = ctx.Options;
     if (run.Running)
-        return TRunOutcome::AlreadyRunning;
-    TRunningGuard guard(run);
+        return RunOutcome::AlreadyRunning;
+    RunningGuard guard(run);
 
     run.LineIndex = 0;
     run.Cancelled = false;
@@ -152,7 +152,7 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
         ctx.Headings.clear();
         SearchHeadings(ctx);
         if (!ctx.Host.ConfirmHeadings(ctx.Headings))
-            return TRunOutcome::HeadingsNotConfirmed;
+            return RunOutcome::HeadingsNotConfirmed;
     }
     run.ListMarkers = o.FirstList;
     run.RuleMarkers = o.FirstHR;
@@ -165,12 +165,12 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
     run.OutputLines.Clear();
     if (o.EnableExternal) {
         if (!TemplateHead(ctx))
-            return TRunOutcome::TemplateWithoutMarker;
+            return RunOutcome::TemplateWithoutMarker;
     } else {
         BeginPage(ctx);
     }
     StartDocumentFile(ctx);
-    ctx.Host.ShowRunProgress(TProgressMode::Start, 0);
+    ctx.Host.ShowRunProgress(ProgressMode::Start, 0);
     if (o.ParType == ParLeaveAsIs)
         ctx.Renderer->BeginPreformatted();
     AppendTitleFirstPart(ctx);
@@ -183,7 +183,7 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
     run.CancelRequested = false;
     if (o.Stats)
         CountStatistics(ctx);
-    ctx.Host.ShowRunProgress(TProgressMode::Finish, 0);
+    ctx.Host.ShowRunProgress(ProgressMode::Finish, 0);
 
     if (o.ParType == ParLeaveAsIs)
         ctx.Renderer->EndPreformatted();
@@ -195,7 +195,7 @@ TRunOutcome ConversionRun(TRunContext &ctx) {
     ctx.Host.AddCharactersToTotal(run.RunCharacters);
     run.RunCharacters = 0;
     EndRun(ctx);
-    return TRunOutcome::Completed;
+    return RunOutcome::Completed;
 }
 
 } // namespace quillmar

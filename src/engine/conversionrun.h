@@ -20,9 +20,9 @@ namespace quillmar {
 
 // The working state of a conversion. One instance for the application; the
 // fields keep their values after a run until the next run sets them again.
-struct TConversionRun {
+struct RunState {
     QString SourceText;     // the preview text the lines point into
-    TLineIndex SourceLines; // SourceText split into lines
+    LineStarts SourceLines; // SourceText split into lines
     int LineIndex = 0;
     int HeadingCursor = 0;
     bool CancelRequested = false;
@@ -30,11 +30,11 @@ struct TConversionRun {
     QString ListMarkers;
     QString RuleMarkers;
     int MinEpigraphIndent = 35;
-    TOutputLines OutputLines;
+    OutputBuffer OutputLines;
     // The page's file while a run delivering to a file is under way, and the
     // path it was opened for: the page goes there even if the options or the
     // output name change during the run.
-    std::unique_ptr<TDocumentWriter> DocumentWriter;
+    std::unique_ptr<DocumentSink> DocumentWriter;
     QString DocumentPath;
     // The file could not be opened when the run began; the run converts all
     // the same and fails at delivery, as a file that cannot be written does.
@@ -49,22 +49,22 @@ struct TConversionRun {
     // Takes the text to convert; an empty one converts as one empty line.
     void SetSourceText(const QString &text) {
         SourceText = text;
-        SourceLines = TLineIndex(SourceText);
+        SourceLines = LineStarts(SourceText);
         SourceLines.AddEmptyLineIfNone();
     }
 };
 
 // What a run works with. The references outlive the run. The renderer writes
 // the page; a run given none writes the classic page.
-struct TRunContext {
-    TConversionOptions &Options;
-    TConversionRun &Run;
-    THeadingList &Headings;
-    TConversionHost &Host;
+struct RunContext {
+    ConversionOptions &Options;
+    RunState &Run;
+    HeadingList &Headings;
+    ConversionHost &Host;
     PageRenderer *Renderer = nullptr;
 };
 
-enum class TRunOutcome {
+enum class RunOutcome {
     Completed,            // delivered (possibly shortened by Escape)
     HeadingsNotConfirmed, // the heading dialog was closed without OK
     TemplateWithoutMarker,
@@ -72,8 +72,8 @@ enum class TRunOutcome {
 };
 
 // Converts the host's preview text into one HTML document and delivers it.
-// File errors propagate as TFileError; work done before them stays done.
-TRunOutcome ConversionRun(TRunContext &ctx);
+// File errors propagate as FileError; work done before them stays done.
+RunOutcome ConversionRun(RunContext &ctx);
 
 // Rounds numerator / denominator to the nearest integer, halves to even.
 int RoundedPercent(qint64 numerator, qint64 denominator);

@@ -9,7 +9,7 @@ namespace quillmar {
 
 namespace {
 
-LineWork SetUpLineWork(const TConversionRun &run, QStringView line) {
+LineWork SetUpLineWork(const RunState &run, QStringView line) {
     LineWork work;
     work.Line = line.toString();
     work.Window = WindowAt(run.SourceLines, run.LineIndex);
@@ -23,7 +23,7 @@ void SetTrimmed(LineWork &work) {
                            (work.Line[0] == u' ' || work.Line[0] == u'\t');
 }
 
-LineEvent LineEventOf(const TRunContext &ctx, LineWork &work) {
+LineEvent LineEventOf(const RunContext &ctx, LineWork &work) {
     LineEvent event;
     event.start = work.Start;
     event.anchor = work.Anchor;
@@ -40,8 +40,8 @@ LineEvent LineEventOf(const TRunContext &ctx, LineWork &work) {
 
 } // namespace
 
-LineEvent ConvertLine(TRunContext &ctx, QStringView line) {
-    const TConversionOptions &options = ctx.Options;
+LineEvent ConvertLine(RunContext &ctx, QStringView line) {
+    const ConversionOptions &options = ctx.Options;
     LineWork work = SetUpLineWork(ctx.Run, line);
 
     if (options.AutoEp)

@@ -10,6 +10,6 @@ namespace quillmar {
 
 // Classifies SourceLines[LineIndex] (passed as `line`) for the page renderer.
 // May advance HeadingCursor; changes nothing else.
-LineEvent ConvertLine(TRunContext &ctx, QStringView line);
+LineEvent ConvertLine(RunContext &ctx, QStringView line);
 
 } // namespace quillmar

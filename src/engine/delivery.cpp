@@ -10,10 +10,10 @@ namespace quillmar {
 
 namespace {
 
-void DeliverToFile(TRunContext &ctx, const QString &path) {
-    TConversionRun &run = ctx.Run;
+void DeliverToFile(RunContext &ctx, const QString &path) {
+    RunState &run = ctx.Run;
     // A run that began for a file has opened it and written most of the page.
-    std::unique_ptr<TDocumentWriter> writer = std::move(run.DocumentWriter);
+    std::unique_ptr<DocumentSink> writer = std::move(run.DocumentWriter);
     if (!writer) {
         writer = ctx.Host.OpenDocument(path);
         run.OutputLines.StreamTo(writer.get());
@@ -28,8 +28,8 @@ void DeliverToFile(TRunContext &ctx, const QString &path) {
 
 // A page the run began writing to a file goes there, whatever the target
 // is now; any other page goes to the target as it is at the end.
-void DeliverToTarget(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+void DeliverToTarget(RunContext &ctx) {
+    RunState &run = ctx.Run;
     if (run.DocumentWriter) {
         DeliverToFile(ctx, run.DocumentPath);
         return;
@@ -51,15 +51,15 @@ void DeliverToTarget(TRunContext &ctx) {
 
 } // namespace
 
-void DeliverDocument(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+void DeliverDocument(RunContext &ctx) {
+    RunState &run = ctx.Run;
     if (run.DocumentOpenError)
         std::rethrow_exception(std::exchange(run.DocumentOpenError, nullptr));
     DeliverToTarget(ctx);
     run.OutputLines.Clear();
 }
 
-void EndRun(TRunContext &ctx) {
+void EndRun(RunContext &ctx) {
     // A run stopped by Escape says its page is partial, even where a
     // finished one would end the program.
     if (ctx.Run.Cancelled)

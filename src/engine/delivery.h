@@ -7,10 +7,10 @@ namespace quillmar {
 
 // Sends the finished document to the clipboard, the preview or the output file;
 // after a file, opens it when ViewResults is on and adds the library row.
-void DeliverDocument(TRunContext &ctx);
+void DeliverDocument(RunContext &ctx);
 
 // Ends the program (ExitWhenDone outside a batch) or says "Complete!"; a run
 // stopped by Escape says that its page holds only the part converted so far.
-void EndRun(TRunContext &ctx);
+void EndRun(RunContext &ctx);
 
 } // namespace quillmar

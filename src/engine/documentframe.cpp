@@ -8,14 +8,14 @@ namespace quillmar {
 
 namespace {
 
-bool TitleApplied(const TRunContext &ctx, const QString &title) {
+bool TitleApplied(const RunContext &ctx, const QString &title) {
     return ctx.Options.ApplyTitle && !title.isEmpty();
 }
 
 } // namespace
 
-void AppendTitleFirstPart(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+void AppendTitleFirstPart(RunContext &ctx) {
+    RunState &run = ctx.Run;
     const QString title = ctx.Host.TitleText();
     const QStringView firstLine = run.Line(0);
     if (!TitleApplied(ctx, title)) {
@@ -31,20 +31,20 @@ void AppendTitleFirstPart(TRunContext &ctx) {
         ++run.HeadingCursor;
 }
 
-void AppendTitleSecondPart(TRunContext &ctx) {
+void AppendTitleSecondPart(RunContext &ctx) {
     const QString title = ctx.Host.TitleText();
     const QStringView firstLine = ctx.Run.Line(0);
     if (TitleApplied(ctx, title) && title != TrimControl(firstLine))
         ctx.Renderer->Line(ConvertLine(ctx, firstLine), true);
 }
 
-void AppendTableOfContents(TRunContext &ctx) {
-    const TConversionOptions &o = ctx.Options;
+void AppendTableOfContents(RunContext &ctx) {
+    const ConversionOptions &o = ctx.Options;
     if (!o.AutoTit || !o.ConfirmHeading || !o.AddTOC || ctx.Headings.isEmpty())
         return;
     QList<TocEntry> entries;
     for (qsizetype k = ctx.Run.HeadingCursor; k < ctx.Headings.size(); ++k) {
-        const THeadingEntry &entry = ctx.Headings.at(k);
+        const HeadingEntry &entry = ctx.Headings.at(k);
         if (entry.confirmed)
             entries.append(TocEntry{static_cast<int>(k), TrimmedText(entry.text)});
     }

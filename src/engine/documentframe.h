@@ -7,10 +7,10 @@ namespace quillmar {
 
 // The title heading and the first source line: the part before the table of
 // contents, and the part after it.
-void AppendTitleFirstPart(TRunContext &ctx);
-void AppendTitleSecondPart(TRunContext &ctx);
+void AppendTitleFirstPart(RunContext &ctx);
+void AppendTitleSecondPart(RunContext &ctx);
 
 // Links to the confirmed headings from HeadingCursor on.
-void AppendTableOfContents(TRunContext &ctx);
+void AppendTableOfContents(RunContext &ctx);
 
 } // namespace quillmar

@@ -11,22 +11,22 @@ namespace quillmar {
 // Where a document delivered to a file goes while the run assembles it: the
 // finished part is handed over piece by piece, so a large page is never held
 // whole in memory. Nothing is final before Commit.
-class TDocumentWriter {
+class DocumentSink {
 public:
-    virtual ~TDocumentWriter() = default;
+    virtual ~DocumentSink() = default;
     virtual void Write(QByteArrayView bytes) = 0;
     virtual void Commit() = 0;
 };
 
 // The usual target: the file is replaced atomically on Commit.
-class TFileDocumentWriter : public TDocumentWriter {
+class FileDocumentWriter : public DocumentSink {
 public:
-    explicit TFileDocumentWriter(const QString &path) : m_file(path) {}
+    explicit FileDocumentWriter(const QString &path) : m_file(path) {}
     void Write(QByteArrayView bytes) override { m_file.Write(bytes); }
     void Commit() override { m_file.Commit(); }
 
 private:
-    TAtomicFileWriter m_file;
+    AtomicFileWriter m_file;
 };
 
 } // namespace quillmar

@@ -7,7 +7,7 @@ namespace quillmar {
 
 // An epigraph is a block of lines indented at least MinEpigraphIndent. Its inner
 // lines end with a line break; the block ends with a paragraph mark.
-void ApplyEpigraphRule(const TRunContext &ctx, LineWork &work) {
+void ApplyEpigraphRule(const RunContext &ctx, LineWork &work) {
     const int minimum = ctx.Run.MinEpigraphIndent;
     if (IndentWidth(work.Line) < minimum)
         return;

@@ -32,7 +32,7 @@ bool IsUpperCaseText(QStringView text) {
     return ascii || text == text.toString().toUpper();
 }
 
-bool MeetsACriterion(const TConversionOptions &o, const LineWindow &window, QStringView trimmed) {
+bool MeetsACriterion(const ConversionOptions &o, const LineWindow &window, QStringView trimmed) {
     const QStringView line = window.line;
     if (o.ByLength && IndentWidth(line) >= o.MinSpace)
         return true;
@@ -57,7 +57,7 @@ bool IsShortExclamation(QStringView trimmed) {
 
 } // namespace
 
-bool IsHeadingLine(const TConversionOptions &o, const LineWindow &window) {
+bool IsHeadingLine(const ConversionOptions &o, const LineWindow &window) {
     const QStringView trimmed = TrimControl(window.line);
     if (trimmed.isEmpty() || HasMoreCharactersThan(window.line, o.Maxlength))
         return false;
@@ -70,18 +70,18 @@ bool IsHeadingLine(const TConversionOptions &o, const LineWindow &window) {
     return true;
 }
 
-bool IsHeadingLine(const TRunContext &ctx, QStringView line, int index) {
+bool IsHeadingLine(const RunContext &ctx, QStringView line, int index) {
     LineWindow window = WindowAt(ctx.Run.SourceLines, index);
     window.line = line;
     return IsHeadingLine(ctx.Options, window);
 }
 
-void SearchHeadings(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+void SearchHeadings(RunContext &ctx) {
+    RunState &run = ctx.Run;
     const QString caption = ctx.Host.Caption();
     run.CancelRequested = false;
     if (ctx.Options.AutoTit) {
-        TEventThrottle throttle(ctx.Host);
+        EventThrottle throttle(ctx.Host);
         const int count = run.LineCount();
         int shownPercent = -1;
         for (int i = 0; i < count && !run.CancelRequested; ++i) {
@@ -92,12 +92,12 @@ void SearchHeadings(TRunContext &ctx) {
                                     QString::number(percent) + QStringLiteral("%..."));
             }
             if (IsHeadingLine(ctx.Options, WindowAt(run.SourceLines, i))) {
-                ctx.Headings.append(THeadingEntry{run.Line(i).toString(), true});
+                ctx.Headings.append(HeadingEntry{run.Line(i).toString(), true});
                 throttle.Tick();
             }
         }
     }
-    for (THeadingEntry &entry : ctx.Headings)
+    for (HeadingEntry &entry : ctx.Headings)
         entry.confirmed = true;
     ctx.Host.SetCaption(caption);
     run.CancelRequested = false;

@@ -10,12 +10,12 @@ namespace quillmar {
 
 // The heading detector: any switched-on criterion accepts a line within
 // Maxlength; short dialogue exclamations and rule lines are never headings.
-bool IsHeadingLine(const TConversionOptions &options, const LineWindow &window);
+bool IsHeadingLine(const ConversionOptions &options, const LineWindow &window);
 // The same for `line` standing at SourceLines[index].
-bool IsHeadingLine(const TRunContext &ctx, QStringView line, int index);
+bool IsHeadingLine(const RunContext &ctx, QStringView line, int index);
 
 // Fills the confirmation list with every line the detector accepts, in text
 // order, all confirmed. The caller empties the list first. Escape stops it.
-void SearchHeadings(TRunContext &ctx);
+void SearchHeadings(RunContext &ctx);
 
 } // namespace quillmar

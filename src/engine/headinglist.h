@@ -7,14 +7,14 @@
 namespace quillmar {
 
 // One found heading: the whole source line, blanks included, and its tick.
-struct THeadingEntry {
+struct HeadingEntry {
     QString text;
     bool confirmed = true;
-    friend bool operator==(const THeadingEntry &, const THeadingEntry &) = default;
+    friend bool operator==(const HeadingEntry &, const HeadingEntry &) = default;
 };
 
 // The confirmation list, in text order. It lives across runs; a run that
 // searches empties it first. Shared by the run and the heading dialog.
-using THeadingList = QList<THeadingEntry>;
+using HeadingList = QList<HeadingEntry>;
 
 } // namespace quillmar

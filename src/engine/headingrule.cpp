@@ -6,7 +6,7 @@ namespace quillmar {
 
 namespace {
 
-void MarkHeading(const TRunContext &ctx, LineWork &work, int anchor) {
+void MarkHeading(const RunContext &ctx, LineWork &work, int anchor) {
     if (ctx.Options.ConvertToUpperCase)
         work.Line = work.Line.toUpper();
     work.Start = BlockStart::Heading;
@@ -17,9 +17,9 @@ void MarkHeading(const TRunContext &ctx, LineWork &work, int anchor) {
 
 // With a confirmation list only the line equal to the entry under the cursor can
 // be a heading; the cursor moves on past it, ticked or not, and stays on the last.
-void ApplyConfirmedHeading(TRunContext &ctx, LineWork &work) {
+void ApplyConfirmedHeading(RunContext &ctx, LineWork &work) {
     int &cursor = ctx.Run.HeadingCursor;
-    const THeadingEntry &entry = ctx.Headings.at(cursor);
+    const HeadingEntry &entry = ctx.Headings.at(cursor);
     if (work.Line != entry.text)
         return;
     if (entry.confirmed)
@@ -30,7 +30,7 @@ void ApplyConfirmedHeading(TRunContext &ctx, LineWork &work) {
 
 } // namespace
 
-void ApplyHeadingRule(TRunContext &ctx, LineWork &work) {
+void ApplyHeadingRule(RunContext &ctx, LineWork &work) {
     if (ctx.Options.ConfirmHeading && !ctx.Headings.isEmpty()) {
         ApplyConfirmedHeading(ctx, work);
         return;

@@ -11,7 +11,7 @@ bool IsHorizontalRuleText(QStringView trimmed, QStringView markers) {
 }
 
 // A rule line becomes a horizontal rule; whatever else stood on it is dropped.
-void ApplyHorizontalLineRule(const TRunContext &ctx, LineWork &work) {
+void ApplyHorizontalLineRule(const RunContext &ctx, LineWork &work) {
     if (!IsHorizontalRuleText(work.Trimmed, ctx.Run.RuleMarkers))
         return;
     work.Start = BlockStart::HorizontalRule;

@@ -13,22 +13,22 @@
 // They find structure and content; the page renderer writes the markup.
 namespace quillmar {
 
-void ApplyEpigraphRule(const TRunContext &ctx, LineWork &work);
-void ApplyHeadingRule(TRunContext &ctx, LineWork &work);
-void ApplyHorizontalLineRule(const TRunContext &ctx, LineWork &work);
-void ApplyTableRule(const TRunContext &ctx, LineWork &work);
-void ApplyListRule(const TRunContext &ctx, LineWork &work);
+void ApplyEpigraphRule(const RunContext &ctx, LineWork &work);
+void ApplyHeadingRule(RunContext &ctx, LineWork &work);
+void ApplyHorizontalLineRule(const RunContext &ctx, LineWork &work);
+void ApplyTableRule(const RunContext &ctx, LineWork &work);
+void ApplyListRule(const RunContext &ctx, LineWork &work);
 // Search and replace, then links: sets the line's content, or for a table
 // row, how each cell's text becomes content.
-void ApplyTextRules(const TRunContext &ctx, LineWork &work);
+void ApplyTextRules(const RunContext &ctx, LineWork &work);
 // The cells of a table row and how each becomes content.
-TableRow TableRowOf(const TRunContext &ctx, const LineWork &work);
+TableRow TableRowOf(const RunContext &ctx, const LineWork &work);
 
 // Where the paragraph rule breaks a line that starts or ends no block.
-ParagraphBreak ApplyParagraphMode(const TRunContext &ctx, const LineWork &work);
+ParagraphBreak ApplyParagraphMode(const RunContext &ctx, const LineWork &work);
 
 // Under Smart Search the end of a heading, rule, table or list also ends the
 // paragraph.
-bool ParagraphEndsWithBlock(const TRunContext &ctx);
+bool ParagraphEndsWithBlock(const RunContext &ctx);
 
 } // namespace quillmar

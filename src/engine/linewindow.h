@@ -18,7 +18,7 @@ struct LineWindow {
 };
 
 // The window around lines[index].
-inline LineWindow WindowAt(const TLineIndex &lines, qsizetype index) {
+inline LineWindow WindowAt(const LineStarts &lines, qsizetype index) {
     LineWindow window;
     window.line = lines[index];
     window.first = index == 0;

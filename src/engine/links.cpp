@@ -8,13 +8,13 @@ namespace quillmar {
 
 namespace {
 
-struct TUrlSpan {
+struct UrlSpan {
     qsizetype begin = -1;
     qsizetype end = -1;
 };
 
-TUrlSpan FindFirstUrl(QStringView line, QLatin1StringView scheme) {
-    TUrlSpan span;
+UrlSpan FindFirstUrl(QStringView line, QLatin1StringView scheme) {
+    UrlSpan span;
     span.begin = line.indexOf(scheme, 0, Qt::CaseInsensitive);
     if (span.begin >= 0)
         span.end = FindUrlEnd(line, span.begin);
@@ -50,16 +50,16 @@ qsizetype FindUrlEnd(QStringView line, qsizetype start) {
 QString InsertLinks(const QString &line) {
     if (!HasSchemeSeparator(line))
         return line;
-    std::array<TUrlSpan, 3> spans = {FindFirstUrl(line, QLatin1StringView("http://")),
-                                     FindFirstUrl(line, QLatin1StringView("https://")),
-                                     FindFirstUrl(line, QLatin1StringView("ftp://"))};
-    if (std::all_of(spans.begin(), spans.end(), [](const TUrlSpan &s) { return s.begin < 0; }))
+    std::array<UrlSpan, 3> spans = {FindFirstUrl(line, QLatin1StringView("http://")),
+                                    FindFirstUrl(line, QLatin1StringView("https://")),
+                                    FindFirstUrl(line, QLatin1StringView("ftp://"))};
+    if (std::all_of(spans.begin(), spans.end(), [](const UrlSpan &s) { return s.begin < 0; }))
         return line;
     std::sort(spans.begin(), spans.end(),
-              [](const TUrlSpan &a, const TUrlSpan &b) { return a.begin < b.begin; });
+              [](const UrlSpan &a, const UrlSpan &b) { return a.begin < b.begin; });
     QString result;
     qsizetype copied = 0;
-    for (const TUrlSpan &span : spans) {
+    for (const UrlSpan &span : spans) {
         // A scheme inside another address belongs to that address.
         if (span.begin < 0 || span.begin < copied)
             continue;

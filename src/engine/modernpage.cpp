@@ -18,7 +18,7 @@ bool HasText(const QStringList &lines) {
     return false;
 }
 
-void AppendUserStyleSheet(const TConversionOptions &o, QStringList &head) {
+void AppendUserStyleSheet(const ConversionOptions &o, QStringList &head) {
     if (o.LoadCSS) {
         head.append(QStringLiteral("<link rel=\"stylesheet\" href=\"") + HrefValue(o.CSSName) +
                     QStringLiteral("\">"));
@@ -37,7 +37,7 @@ QString HrefValue(const QString &pathOrAddress) {
     return EscapeHtml(QString::fromLatin1(QUrl(pathOrAddress, QUrl::TolerantMode).toEncoded()));
 }
 
-QStringList ModernPageHead(const TConversionOptions &options, const ModernPageFacts &facts) {
+QStringList ModernPageHead(const ConversionOptions &options, const ModernPageFacts &facts) {
     const QString title = facts.title.trimmed().isEmpty() ? facts.generator : facts.title;
     QStringList head{
         QStringLiteral("<!DOCTYPE html>"),

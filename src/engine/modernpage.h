@@ -18,7 +18,7 @@ struct ModernPageFacts {
 // The lines from the doctype to the opening of <main>: language, charset,
 // viewport, title, generator, the built-in style sheet and then the user's
 // (embedded, or linked when only the external one is used).
-QStringList ModernPageHead(const TConversionOptions &options, const ModernPageFacts &facts);
+QStringList ModernPageHead(const ConversionOptions &options, const ModernPageFacts &facts);
 
 // The lines that close what the head opened.
 QStringList ModernPageClosing();

@@ -33,7 +33,7 @@ QString HeadingId(int anchor) {
     return QStringLiteral("section-") + QString::number(anchor);
 }
 
-ModernRenderer::ModernRenderer(const TConversionOptions &options, TOutputLines &out)
+ModernRenderer::ModernRenderer(const ConversionOptions &options, OutputBuffer &out)
     : m_options(options), m_out(out),
       m_body({[&out](const QString &line) { out.Append(line); },
               [&out](const QString &text) { out.SetLast(out.Last() + text); }},

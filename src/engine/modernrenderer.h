@@ -14,7 +14,7 @@ namespace quillmar {
 class ModernRenderer final : public PageRenderer {
 public:
     // Both must outlive the renderer.
-    ModernRenderer(const TConversionOptions &options, TOutputLines &out);
+    ModernRenderer(const ConversionOptions &options, OutputBuffer &out);
 
     void BeginPage(const PageHead &head) override;
     void TemplateLine(const QString &line) override;
@@ -31,8 +31,8 @@ private:
     void BlockLine(const LineEvent &line, const QString &markup);
     void TableRowLine(const LineEvent &line);
 
-    const TConversionOptions &m_options;
-    TOutputLines &m_out;
+    const ConversionOptions &m_options;
+    OutputBuffer &m_out;
     ModernBodyWriter m_body;
     bool m_bodyStarted = false;
     QString m_title; // the title heading's text, once written

@@ -66,7 +66,7 @@ QString ColumnMargins(int textAlign) {
     }
 }
 
-QStringList CustomProperties(const TConversionOptions &o) {
+QStringList CustomProperties(const ConversionOptions &o) {
     return {
         QStringLiteral(":root {"),
         QStringLiteral("  color-scheme: light dark;"),
@@ -154,7 +154,7 @@ QString FontStack(const QString &fontName) {
     return name.isEmpty() ? fallback : CssString(name) + QStringLiteral(", ") + fallback;
 }
 
-QStringList ModernStyleSheet(const TConversionOptions &options) {
+QStringList ModernStyleSheet(const ConversionOptions &options) {
     return CustomProperties(options) + QString::fromUtf8(FixedRules).split(u'\n');
 }
 

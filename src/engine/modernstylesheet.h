@@ -15,7 +15,7 @@ namespace quillmar {
 // only the contents, epigraphs and signature are named with their element
 // (nav.toc), so that the small point sizes a classic sheet gives ".toc" and
 // ".epigraph" do not shrink them on a phone.
-QStringList ModernStyleSheet(const TConversionOptions &options);
+QStringList ModernStyleSheet(const ConversionOptions &options);
 
 // The chosen font first, then fonts of its kind and the generic family.
 QString FontStack(const QString &fontName);

@@ -33,7 +33,7 @@ void AppendText(Pieces &pieces, QStringView text) {
 }
 
 // The text pieces with every match of the pair split out as markup.
-Pieces ApplyPair(const Pieces &pieces, const TReplacePair &pair) {
+Pieces ApplyPair(const Pieces &pieces, const ReplacePair &pair) {
     const Qt::CaseSensitivity cs = HasCase(pair.search) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     Pieces result;
     for (const InlinePiece &piece : pieces) {
@@ -145,11 +145,11 @@ QString EscapeHtml(QStringView text) {
     return escaped;
 }
 
-InlineText ModernInline(const TConversionOptions &options, QStringView text) {
+InlineText ModernInline(const ConversionOptions &options, QStringView text) {
     Pieces pieces;
     AppendText(pieces, text);
     if (options.ProcessTags) {
-        for (const TReplacePair &pair : options.ReplacePairs) {
+        for (const ReplacePair &pair : options.ReplacePairs) {
             if (!pair.search.isEmpty())
                 pieces = ApplyPair(pieces, pair);
         }
@@ -177,7 +177,7 @@ QString ModernInlineMarkup(const InlineText &text) {
     return markup;
 }
 
-QString ModernTextMarkup(const TConversionOptions &options, QStringView text) {
+QString ModernTextMarkup(const ConversionOptions &options, QStringView text) {
     return ModernInlineMarkup(ModernInline(options, text));
 }
 

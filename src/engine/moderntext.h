@@ -18,12 +18,12 @@ QString EscapeHtml(QStringView text);
 // found case-insensitively, its replacement written as markup and never
 // searched again. Then the first "http://", "https://" and "ftp://" address of
 // the text become links, as in the classic page. Everything else is escaped.
-InlineText ModernInline(const TConversionOptions &options, QStringView text);
+InlineText ModernInline(const ConversionOptions &options, QStringView text);
 
 // Words escaped, replacements as they stand, addresses as escaped links.
 QString ModernInlineMarkup(const InlineText &text);
 
 // ModernInline written as ModernInlineMarkup.
-QString ModernTextMarkup(const TConversionOptions &options, QStringView text);
+QString ModernTextMarkup(const ConversionOptions &options, QStringView text);
 
 } // namespace quillmar

@@ -16,45 +16,45 @@ constexpr qsizetype StreamPieceBytes = 1 << 20;
 
 } // namespace
 
-TOutputLines::TOutputLines() : m_done(Utf8Mark) {}
+OutputBuffer::OutputBuffer() : m_done(Utf8Mark) {}
 
-void TOutputLines::Reserve(qsizetype bytes) {
+void OutputBuffer::Reserve(qsizetype bytes) {
     m_done.reserve(bytes);
 }
 
-void TOutputLines::Append(const QString &line) {
+void OutputBuffer::Append(const QString &line) {
     if (m_count > 0)
         FinishLast();
     m_last = line;
     ++m_count;
 }
 
-void TOutputLines::FinishLast() {
+void OutputBuffer::FinishLast() {
     AppendUtf8(m_done, m_last);
     AppendUtf8(m_done, u"\r\n");
     if (m_writer && m_done.size() >= StreamPieceBytes)
         WriteDone();
 }
 
-void TOutputLines::StreamTo(TDocumentWriter *writer) {
+void OutputBuffer::StreamTo(DocumentSink *writer) {
     m_writer = writer;
     if (m_writer && m_done.capacity() < 2 * StreamPieceBytes)
         m_done.reserve(2 * StreamPieceBytes);
 }
 
-void TOutputLines::WriteDone() {
+void OutputBuffer::WriteDone() {
     m_writer->Write(m_done);
     m_done.resize(0); // keeps the capacity for the next piece
 }
 
-void TOutputLines::WriteRest() {
+void OutputBuffer::WriteRest() {
     if (m_count > 0)
         FinishLast();
     WriteDone();
     Clear();
 }
 
-QByteArray TOutputLines::ToUtf8() const {
+QByteArray OutputBuffer::ToUtf8() const {
     if (m_count == 0)
         return QByteArray();
     QByteArray bytes;
@@ -65,11 +65,11 @@ QByteArray TOutputLines::ToUtf8() const {
     return bytes;
 }
 
-QString TOutputLines::ToText() const {
+QString OutputBuffer::ToText() const {
     return QString::fromUtf8(ToUtf8());
 }
 
-void TOutputLines::Clear() {
+void OutputBuffer::Clear() {
     m_done = Utf8Mark;
     m_last.clear();
     m_count = 0;

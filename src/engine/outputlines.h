@@ -11,16 +11,16 @@ namespace quillmar {
 // The document under assembly. Only the last line stays editable (the
 // finishing steps look at it and hyphen joining extends it); earlier lines are
 // kept as UTF-8, each followed by CR LF, so a large document costs little memory.
-class TOutputLines {
+class OutputBuffer {
 public:
-    TOutputLines();
+    OutputBuffer();
     // Room for a document of about this many bytes, so that a large one is
     // not copied as it grows.
     void Reserve(qsizetype bytes);
     void Append(const QString &line);
     // From now on, finished lines go on to the writer in large pieces instead
     // of piling up here; null stops that.
-    void StreamTo(TDocumentWriter *writer);
+    void StreamTo(DocumentSink *writer);
     // Hands everything not yet written, the last line included, to the writer
     // given to StreamTo and leaves this empty.
     void WriteRest();
@@ -42,7 +42,7 @@ private:
     QByteArray m_done;
     QString m_last;
     qsizetype m_count = 0;
-    TDocumentWriter *m_writer = nullptr;
+    DocumentSink *m_writer = nullptr;
 };
 
 } // namespace quillmar

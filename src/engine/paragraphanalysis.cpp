@@ -10,15 +10,15 @@ namespace {
 
 constexpr int LongLineLength = 130;
 
-struct TLineClasses {
+struct LineClasses {
     int empty = 0;
     int indented = 0;
     int longLines = 0;
     int shortLines = 0;
 };
 
-TLineClasses CountClasses(const TLineIndex &lines, qsizetype examined) {
-    TLineClasses classes;
+LineClasses CountClasses(const LineStarts &lines, qsizetype examined) {
+    LineClasses classes;
     for (qsizetype i = 0; i < examined; ++i) {
         const QStringView line = lines[i];
         if (line.isEmpty())
@@ -35,11 +35,11 @@ TLineClasses CountClasses(const TLineIndex &lines, qsizetype examined) {
 
 } // namespace
 
-int ChooseParagraphType(const TLineIndex &lines) {
+int ChooseParagraphType(const LineStarts &lines) {
     // Large texts are judged by their first tenth.
     const qsizetype tenth = (lines.size() - 1) / 10;
     const qsizetype examined = tenth >= 100 ? tenth + 1 : lines.size();
-    const TLineClasses c = CountClasses(lines, examined);
+    const LineClasses c = CountClasses(lines, examined);
     if (c.longLines > c.empty && c.longLines > c.indented)
         return ParEnter;
     if (c.empty > c.indented && c.empty > c.shortLines / 15.0)
@@ -51,7 +51,7 @@ int ChooseParagraphType(const TLineIndex &lines) {
     return -1;
 }
 
-void AnalyseParagraphs(TRunContext &ctx) {
+void AnalyseParagraphs(RunContext &ctx) {
     const QString caption = ctx.Host.Caption();
     ctx.Host.SetCaption(caption + Messages::AnalysingText());
     const int chosen = ChooseParagraphType(ctx.Run.SourceLines);

@@ -36,13 +36,13 @@ bool IsBlankContent(const LineWork &work) {
 
 // The first three characters of the text with its blanks removed, as code
 // points, so that a character outside the basic plane counts as one.
-struct TNextStart {
+struct NextLineStart {
     char32_t chars[3] = {};
     int count = 0;
 };
 
-TNextStart NextStart(QStringView text) {
-    TNextStart start;
+NextLineStart NextStart(QStringView text) {
+    NextLineStart start;
     for (qsizetype i = 0; i < text.size() && start.count < 3; ++i) {
         const QChar c = text[i];
         if (IsBlank(c))
@@ -60,7 +60,7 @@ ParagraphBreak SmartSearch(const LineWork &work) {
     const ContentEnd end = EndOfContent(work);
     if (end == ContentEnd::Empty)
         return ParagraphBreak::None;
-    const TNextStart next = NextStart(work.Window.next);
+    const NextLineStart next = NextStart(work.Window.next);
     const bool nextEmpty = next.count == 0;
     const bool nextIsNotLower = nextEmpty || next.chars[0] == QChar::toUpper(next.chars[0]);
     const bool nextIsNumbered =
@@ -73,7 +73,7 @@ ParagraphBreak SmartSearch(const LineWork &work) {
 
 } // namespace
 
-ParagraphBreak ApplyParagraphMode(const TRunContext &ctx, const LineWork &work) {
+ParagraphBreak ApplyParagraphMode(const RunContext &ctx, const LineWork &work) {
     switch (ctx.Options.ParType) {
     case ParSpaceTab:
         return work.StartsWithBlank ? ParagraphBreak::Before : ParagraphBreak::None;
@@ -90,7 +90,7 @@ ParagraphBreak ApplyParagraphMode(const TRunContext &ctx, const LineWork &work) 
     }
 }
 
-bool ParagraphEndsWithBlock(const TRunContext &ctx) {
+bool ParagraphEndsWithBlock(const RunContext &ctx) {
     return ctx.Options.ParType == ParSmartSearch;
 }
 

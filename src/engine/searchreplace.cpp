@@ -3,9 +3,9 @@
 
 #include "engine/inlinetext.h"
 #include "engine/links.h"
+#include "engine/moderntext.h"
 #include "engine/tablerow.h"
 #include "platform/multipatternmatcher.h"
-#include "engine/moderntext.h"
 #include "platform/textutil.h"
 
 #include <algorithm>
@@ -50,10 +50,10 @@ QString FoldedUnits(QStringView text) {
 // later pair also finds what an earlier one wrote.
 class PreparedPairs {
 public:
-    explicit PreparedPairs(const QList<TReplacePair> &pairs) : m_pairs(pairs) {
+    explicit PreparedPairs(const QList<ReplacePair> &pairs) : m_pairs(pairs) {
         bool surrogates = false;
         QList<QString> folded;
-        for (const TReplacePair &pair : pairs) {
+        for (const ReplacePair &pair : pairs) {
             m_caseInsensitive.push_back(HasCase(pair.search));
             surrogates = surrogates || HasSurrogates(pair.search);
             folded.append(FoldedUnits(pair.search));
@@ -63,7 +63,7 @@ public:
     }
 
     // The list is held shared, so while held its data cannot belong to other pairs.
-    bool Holds(const QList<TReplacePair> &pairs) const {
+    bool Holds(const QList<ReplacePair> &pairs) const {
         return m_pairs.constData() == pairs.constData() && m_pairs.size() == pairs.size();
     }
 
@@ -88,7 +88,7 @@ public:
 
 private:
     QString ApplyPair(int index, const QString &text) const {
-        const TReplacePair &pair = m_pairs[index];
+        const ReplacePair &pair = m_pairs[index];
         // Case folding costs; a search text without letters does not need it.
         return ReplaceAll(text, pair.search, pair.replacement,
                           m_caseInsensitive[index] ? Qt::CaseInsensitive : Qt::CaseSensitive);
@@ -100,13 +100,13 @@ private:
         return text;
     }
 
-    QList<TReplacePair> m_pairs;
+    QList<ReplacePair> m_pairs;
     std::vector<bool> m_caseInsensitive;
     std::optional<MultiPatternMatcher> m_matcher;
 };
 
 // Prepared once per run and per thread, reused while the run's pairs are the same.
-const PreparedPairs &PreparedFor(const QList<TReplacePair> &pairs) {
+const PreparedPairs &PreparedFor(const QList<ReplacePair> &pairs) {
     thread_local std::unique_ptr<PreparedPairs> prepared;
     if (!prepared || !prepared->Holds(pairs))
         prepared = std::make_unique<PreparedPairs>(pairs);
@@ -116,7 +116,7 @@ const PreparedPairs &PreparedFor(const QList<TReplacePair> &pairs) {
 // Search and replace (every pair in table order, case-insensitive search,
 // replacement as typed), then the links, then the compression of blanks, on
 // one piece of text.
-InlineText ApplyTextRules(const TConversionOptions &o, QString text) {
+InlineText ApplyTextRules(const ConversionOptions &o, QString text) {
     if (o.PageStyle == PageStyleModern) {
         // The modern page escapes the words, so the replacements stay apart.
         InlineText content = ModernInline(o, text);
@@ -136,14 +136,14 @@ InlineText ApplyTextRules(const TConversionOptions &o, QString text) {
 
 // A table row's cells each become content on their own, so that neither the
 // pairs nor an address running up to the next space reach past a cell.
-void ApplyTextRules(const TRunContext &ctx, LineWork &work) {
-    const TConversionOptions &o = ctx.Options;
+void ApplyTextRules(const RunContext &ctx, LineWork &work) {
+    const ConversionOptions &o = ctx.Options;
     if (work.IsTableRow)
         return;
     work.Content = ApplyTextRules(o, std::move(work.Line));
 }
 
-TableRow TableRowOf(const TRunContext &ctx, const LineWork &work) {
+TableRow TableRowOf(const RunContext &ctx, const LineWork &work) {
     const QString separator = SeparatorText(ctx.Options.SepType);
     const QString row = TrimLeadingBlanks(work.TableRowSource);
     // The renderer turns the cells into content while the run is under way.

@@ -20,13 +20,13 @@ const QString CellBreak = QStringLiteral("</td><td>");
 
 // A row as its pieces: cell texts, which a transform may change, and the cell
 // breaks between them, which it may not.
-struct TRowPiece {
+struct RowPiece {
     QString text;
     bool isCell = true;
 };
 
-QList<TRowPiece> RowPieces(const QStringList &cells) {
-    QList<TRowPiece> pieces;
+QList<RowPiece> RowPieces(const QStringList &cells) {
+    QList<RowPiece> pieces;
     for (const QString &cell : cells) {
         if (!pieces.isEmpty())
             pieces.append({CellBreak, false});
@@ -38,7 +38,7 @@ QList<TRowPiece> RowPieces(const QStringList &cells) {
 // Deletes `count` characters from the front or the back of the joined pieces,
 // exactly as deleting them from the plain row would: an empty edge cell and its
 // break vanish, and a cut that reaches into a cell text cuts that text.
-void DeleteFromFront(QList<TRowPiece> &pieces, qsizetype count) {
+void DeleteFromFront(QList<RowPiece> &pieces, qsizetype count) {
     while (count > 0 && !pieces.isEmpty()) {
         QString &text = pieces.first().text;
         const QStringView cut = LeftCharacters(text, count);
@@ -49,7 +49,7 @@ void DeleteFromFront(QList<TRowPiece> &pieces, qsizetype count) {
     }
 }
 
-void DeleteFromBack(QList<TRowPiece> &pieces, qsizetype count) {
+void DeleteFromBack(QList<RowPiece> &pieces, qsizetype count) {
     while (count > 0 && !pieces.isEmpty()) {
         QString &text = pieces.last().text;
         const QStringView cut = RightCharacters(text, count);
@@ -63,13 +63,13 @@ void DeleteFromBack(QList<TRowPiece> &pieces, qsizetype count) {
 // The row the plain cells build, with each remaining cell text transformed.
 QString TransformedCells(const QStringList &cells, bool dropFirst, bool dropLast,
                          const std::function<QString(const QString &)> &cell) {
-    QList<TRowPiece> pieces = RowPieces(cells);
+    QList<RowPiece> pieces = RowPieces(cells);
     if (dropFirst)
         DeleteFromFront(pieces, 5);
     if (dropLast)
         DeleteFromBack(pieces, 4);
     QString row = dropFirst ? QString() : QStringLiteral("<td>");
-    for (const TRowPiece &piece : pieces)
+    for (const RowPiece &piece : pieces)
         row += piece.isCell && cell ? cell(piece.text) : piece.text;
     if (!dropLast)
         row += QStringLiteral("</td>");

@@ -8,7 +8,7 @@ namespace quillmar {
 // Lines holding the separator are rows; whether the neighbours hold it decides
 // the first and last row. A line of more than five header characters is a
 // border line and loses its text.
-void ApplyTableRule(const TRunContext &ctx, LineWork &work) {
+void ApplyTableRule(const RunContext &ctx, LineWork &work) {
     const QString separator = SeparatorText(ctx.Options.SepType);
     const QString border = HeaderFooterText(ctx.Options.HeadType);
     bool changed = false;

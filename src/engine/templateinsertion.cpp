@@ -10,14 +10,14 @@ namespace {
 
 constexpr int AdvancedOptionsPage = 5;
 
-bool AddsToTheBeginning(const TConversionOptions &o) {
+bool AddsToTheBeginning(const ConversionOptions &o) {
     return o.UpdateMethod == 1;
 }
 
 } // namespace
 
-bool TemplateHead(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+bool TemplateHead(RunContext &ctx) {
+    RunState &run = ctx.Run;
     run.TemplateLines = ReadTextLines(ctx.Options.ExtName);
     for (int i = 0; i < run.TemplateLines.size(); ++i) {
         const QString &line = run.TemplateLines.at(i);
@@ -36,8 +36,8 @@ bool TemplateHead(TRunContext &ctx) {
     return false;
 }
 
-void TemplateTail(TRunContext &ctx) {
-    TConversionRun &run = ctx.Run;
+void TemplateTail(RunContext &ctx) {
+    RunState &run = ctx.Run;
     if (AddsToTheBeginning(ctx.Options))
         ++run.TemplateCursor;
     for (int i = run.TemplateCursor; i < run.TemplateLines.size(); ++i)

@@ -11,10 +11,10 @@ inline const QString &TemplateMarker = InsertionMarker;
 
 // Copies the template ExtName up to its first marker line (the marker line too
 // under "Add to the beginning"). False, after telling the user, when the
-// template has no marker. A template that cannot be read throws TFileError.
-bool TemplateHead(TRunContext &ctx);
+// template has no marker. A template that cannot be read throws FileError.
+bool TemplateHead(RunContext &ctx);
 
 // Copies the rest of the template after the body.
-void TemplateTail(TRunContext &ctx);
+void TemplateTail(RunContext &ctx);
 
 } // namespace quillmar

@@ -19,18 +19,18 @@ const QString LibraryManagerName = QStringLiteral("library");
 } // namespace
 
 QString LibraryManagerPath(const QString &dataFolder) {
-    return WithTrailingBackslash(dataFolder) + LibraryManagerName;
+    return WithTrailingSeparator(dataFolder) + LibraryManagerName;
 }
 
 bool LibraryManagerPresent(const QString &dataFolder) {
     return QFileInfo(LibraryManagerPath(dataFolder)).isFile();
 }
 
-void ShowLibrary(TShell &shell, const QString &programFolder) {
+void ShowLibrary(Shell &shell, const QString &programFolder) {
     shell.OpenPath(LibraryPagePath(programFolder));
 }
 
-void StartLibraryManager(TShell &shell, const QString &dataFolder) {
+void StartLibraryManager(Shell &shell, const QString &dataFolder) {
     shell.StartProgram(LibraryManagerPath(dataFolder));
 }
 

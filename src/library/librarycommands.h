@@ -19,9 +19,9 @@ bool LibraryManagerPresent(const QString &dataFolder);
 
 // The "Library" command: the library page goes to the desktop's default
 // application (normally the browser). A failure is not reported.
-void ShowLibrary(TShell &shell, const QString &programFolder);
+void ShowLibrary(Shell &shell, const QString &programFolder);
 
 // The "Library manager" command: starts the manager. A failure is not reported.
-void StartLibraryManager(TShell &shell, const QString &dataFolder);
+void StartLibraryManager(Shell &shell, const QString &dataFolder);
 
 } // namespace quillmar

@@ -19,7 +19,7 @@ QString FooterLine() {
 bool CreateMissingPage(const QString &pagePath) {
     if (IdentityOf(pagePath))
         return false;
-    WriteTextLines(pagePath, NewLibraryPageLines(), TByteOrderMark::With);
+    WriteTextLines(pagePath, NewLibraryPageLines(), ByteOrderMark::With);
     return true;
 }
 
@@ -73,7 +73,7 @@ bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QSt
 
 QStringList LibraryRowOf(const QString &outputPath, const QString &title,
                          const QString &previewTextCrLf, const QLocale &locale) {
-    const TLibraryEntry entry{outputPath, RegularFileSize(outputPath), title, previewTextCrLf};
+    const LibraryEntry entry{outputPath, RegularFileSize(outputPath), title, previewTextCrLf};
     return LibraryRowLines(entry, locale);
 }
 
@@ -82,7 +82,7 @@ bool AddLibraryRows(const QString &pagePath, const QStringList &rowLines) {
     // A page kept by an older program may be in a legacy or the DOS code
     // page: it is read like a document, so its rows stay readable once the
     // page is written back in UTF-8.
-    QStringList lines = SplitLines(ReadTextFile(pagePath, TTextKind::Document).text);
+    QStringList lines = SplitLines(ReadTextFile(pagePath, TextKind::Document).text);
     const qsizetype marker = lines.indexOf(LibraryMarker);
     if (marker < 0)
         return false;
@@ -92,7 +92,7 @@ bool AddLibraryRows(const QString &pagePath, const QStringList &rowLines) {
     updated += rowLines;
     updated += lines.sliced(marker);
     lines = std::move(updated);
-    WriteTextLines(pagePath, lines, TByteOrderMark::With);
+    WriteTextLines(pagePath, lines, ByteOrderMark::With);
     return true;
 }
 

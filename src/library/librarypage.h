@@ -23,20 +23,20 @@ QStringList NewLibraryPageLines();
 
 // Writes a new library page when none exists; an existing page, even an empty
 // or edited one, is never rewritten. True when the page was created. Throws
-// TFileError when it cannot be written.
+// FileError when it cannot be written.
 bool CreateLibraryPage(const QString &pagePath);
 
 // Adds the row of a document just written: the page is read, the four row
 // lines go before the marker line and the page is replaced as a whole (UTF-8
 // with a byte-order mark, CR LF). A page without an exact marker line gets no
 // row and is not written: false. The size is taken from the output file.
-// Throws TFileError when the output file, or the page, cannot be read or the
+// Throws FileError when the output file, or the page, cannot be read or the
 // page cannot be written; the page then stays as it was.
 bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
                    const QString &previewTextCrLf, const QLocale &locale = QLocale());
 
 // The lines of the row of a document just written, its size taken from the
-// output file. Throws TFileError when the output file cannot be read.
+// output file. Throws FileError when the output file cannot be read.
 QStringList LibraryRowOf(const QString &outputPath, const QString &title,
                          const QString &previewTextCrLf, const QLocale &locale = QLocale());
 

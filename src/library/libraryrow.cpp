@@ -81,7 +81,7 @@ QString LibrarySizeText(qint64 bytes, const QLocale &locale) {
     return plain.toString(RoundToHundredths(static_cast<double>(bytes) / 1024.0), 'g', 15);
 }
 
-QStringList LibraryRowLines(const TLibraryEntry &entry, const QLocale &locale) {
+QStringList LibraryRowLines(const LibraryEntry &entry, const QLocale &locale) {
     const QString name = DisplayPath(FileNamePart(entry.OutputPath)).toHtmlEscaped();
     return {
         QStringLiteral("<tr><td><a href=\"") + FileUrl(entry.OutputPath) + QStringLiteral("\">") +

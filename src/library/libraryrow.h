@@ -8,7 +8,7 @@
 namespace quillmar {
 
 // What a library row tells about one written document.
-struct TLibraryEntry {
+struct LibraryEntry {
     QString OutputPath;   // the file just written
     qint64 SizeBytes = 0; // its size
     QString Title;        // the title box at that moment
@@ -37,6 +37,6 @@ QString LibrarySizeText(qint64 bytes, const QLocale &locale = QLocale());
 // the file name, the title and the sample are HTML-escaped. A title or sample
 // of two characters or fewer gives an empty cell (&nbsp;); a title of more
 // than 300 characters is cut to its first 299 and "…".
-QStringList LibraryRowLines(const TLibraryEntry &entry, const QLocale &locale = QLocale());
+QStringList LibraryRowLines(const LibraryEntry &entry, const QLocale &locale = QLocale());
 
 } // namespace quillmar

@@ -6,7 +6,7 @@
 namespace quillmar {
 
 // Lifetime counters, kept in the settings file beside the options.
-struct TStatistics {
+struct LifetimeCounters {
     qint64 FilesProcessed = 0;
     qint64 LinesProcessed = 0;
     double CharactersProcessed = 0;

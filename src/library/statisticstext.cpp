@@ -20,7 +20,7 @@ QString GroupedTwoDecimals(double value, const QLocale &locale) {
 
 } // namespace
 
-void SettleTotalUnit(TStatistics &statistics) {
+void SettleTotalUnit(LifetimeCounters &statistics) {
     if (statistics.TotalUnit.isEmpty())
         statistics.TotalUnit = Kilobytes;
     if (statistics.TotalUnit == Kilobytes &&
@@ -28,7 +28,7 @@ void SettleTotalUnit(TStatistics &statistics) {
         statistics.TotalUnit = Megabytes;
 }
 
-QString TotalCellText(TStatistics &statistics, const QLocale &locale) {
+QString TotalCellText(LifetimeCounters &statistics, const QLocale &locale) {
     SettleTotalUnit(statistics);
     double divisor = 0;
     if (statistics.TotalUnit == Kilobytes)

@@ -30,7 +30,7 @@ std::unique_ptr<QTranslator> LoadModuleFile(const QString &path) {
     return module;
 }
 
-std::unique_ptr<QTranslator> FindModule(const QString &abbreviation, const TModuleLookup &lookup) {
+std::unique_ptr<QTranslator> FindModule(const QString &abbreviation, const ModuleLookup &lookup) {
     for (const QString &extension : {abbreviation, abbreviation.left(2)}) {
         const QString name = ModuleFileName(lookup.ProgramFile, extension);
         for (const QString &folder : lookup.Folders) {
@@ -43,8 +43,8 @@ std::unique_ptr<QTranslator> FindModule(const QString &abbreviation, const TModu
 
 } // namespace
 
-TModuleLookup &ProgramModuleLookup() {
-    static TModuleLookup lookup{QCoreApplication::applicationFilePath(), ResourceFolders()};
+ModuleLookup &ProgramModuleLookup() {
+    static ModuleLookup lookup{QCoreApplication::applicationFilePath(), ResourceFolders()};
     return lookup;
 }
 
@@ -56,7 +56,7 @@ QString ModuleFileName(const QString &programFile, const QString &extension) {
     return name.left(fullStop + 1) + extension;
 }
 
-const QTranslator *LoadLanguageModule(int localeId, const TModuleLookup &lookup) {
+const QTranslator *LoadLanguageModule(int localeId, const ModuleLookup &lookup) {
     const QString abbreviation = LanguageAbbreviation(localeId);
     if (abbreviation.isEmpty())
         return nullptr;

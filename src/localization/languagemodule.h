@@ -13,7 +13,7 @@ namespace quillmar {
 // Where the language modules of a program are looked for: their names follow
 // the program file's name, and the folders (each with a trailing "/") are
 // searched in order.
-struct TModuleLookup {
+struct ModuleLookup {
     QString ProgramFile;
     QStringList Folders;
 };
@@ -21,7 +21,7 @@ struct TModuleLookup {
 // Where the running program's modules are looked for: named after its own
 // file, beside it first, then in the installed data folder. Tests may point
 // it at folders of their own before the windows are created.
-TModuleLookup &ProgramModuleLookup();
+ModuleLookup &ProgramModuleLookup();
 
 // The name of a module file: the program file's name with everything after
 // its last full stop replaced by `extension`, or with "." + `extension`
@@ -36,7 +36,7 @@ QString ModuleFileName(const QString &programFile, const QString &extension);
 // could be loaded; a failed attempt changes nothing and is not reported.
 // Qt's own translation of the language (localization/qttranslation.h) is
 // loaded with the module and replaces the one before, when it is installed.
-const QTranslator *LoadLanguageModule(int localeId, const TModuleLookup &lookup);
+const QTranslator *LoadLanguageModule(int localeId, const ModuleLookup &lookup);
 
 // Makes a loaded module the current resource module: it translates every
 // text from now on, and the module that was current before is unloaded.

@@ -4,7 +4,7 @@
 namespace quillmar {
 
 QString LanguageAbbreviation(int localeId) {
-    for (const TLanguage &language : Languages) {
+    for (const Language &language : Languages) {
         if (language.LocaleId == localeId)
             return QLatin1String(language.Abbreviation);
     }
@@ -12,7 +12,7 @@ QString LanguageAbbreviation(int localeId) {
 }
 
 QString QtLanguageCode(int localeId) {
-    for (const TLanguage &language : Languages) {
+    for (const Language &language : Languages) {
         if (language.LocaleId == localeId)
             return QLatin1String(language.QtCode);
     }
@@ -34,7 +34,7 @@ int DefaultLocaleId(const QLocale &locale) {
 
 QString StartUpLanguageItem(const QString &clang, const QLocale &systemLocale) {
     const int localeId = DefaultLocaleId(systemLocale);
-    for (const TLanguage &language : Languages) {
+    for (const Language &language : Languages) {
         const QLatin1String item(language.ItemName);
         if (clang.isEmpty() ? language.LocaleId == localeId : clang == item)
             return item;

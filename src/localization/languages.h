@@ -10,14 +10,14 @@ namespace quillmar {
 // Clang stores), the locale identifier the command selects, the names its
 // language module may carry as extension, and the code of Qt's own
 // translation of its dialogs (qtbase_de.qm).
-struct TLanguage {
+struct Language {
     const char *ItemName;
     int LocaleId;
     const char *Abbreviation; // three letters, e.g. "DEU"
     const char *QtCode;       // two letters, e.g. "de"
 };
 
-inline constexpr TLanguage Languages[] = {
+inline constexpr Language Languages[] = {
     {"LanguageEnglish", 1033, "ENU", "en"},
     {"LanguageGerman", 1031, "DEU", "de"},
     {"LanguageRussian", 1049, "RUS", "ru"},

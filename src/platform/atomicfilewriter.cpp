@@ -45,40 +45,40 @@ QByteArray TemporaryName(const QByteArray &target) {
 
 } // namespace
 
-TAtomicFileWriter::TAtomicFileWriter(const QString &path) : m_path(path) {
+AtomicFileWriter::AtomicFileWriter(const QString &path) : m_path(path) {
     const QByteArray bytes = PathToBytes(path);
     struct stat status {};
     if (::stat(bytes.constData(), &status) != 0) {
         if (errno != ENOENT)
-            throw TFileError(path, SystemReason(errno));
+            throw FileError(path, SystemReason(errno));
         m_target = bytes;
         OpenTemporaryBeside(bytes, NewFileMode);
         return;
     }
     if (S_ISDIR(status.st_mode))
-        throw TFileError(path, SystemReason(EISDIR));
+        throw FileError(path, SystemReason(EISDIR));
     m_target = bytes;
     if (!S_ISREG(status.st_mode))
         OpenDirectly(0);
     else if (::faccessat(AT_FDCWD, bytes.constData(), W_OK, AT_EACCESS) != 0)
-        throw TFileError(path, SystemReason(errno)); // a read-only file is not replaced
+        throw FileError(path, SystemReason(errno)); // a read-only file is not replaced
     else if (IsSystemFolderPath(bytes))
         OpenDirectly(O_TRUNC);
     else
         OpenTemporaryBeside(ResolvedTarget(bytes), status.st_mode & 07777);
 }
 
-TAtomicFileWriter::~TAtomicFileWriter() {
+AtomicFileWriter::~AtomicFileWriter() {
     Discard();
 }
 
-void TAtomicFileWriter::OpenDirectly(int extraFlags) {
+void AtomicFileWriter::OpenDirectly(int extraFlags) {
     m_fd = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC | extraFlags);
     if (m_fd < 0)
-        throw TFileError(m_path, SystemReason(errno));
+        throw FileError(m_path, SystemReason(errno));
 }
 
-void TAtomicFileWriter::OpenTemporaryBeside(const QByteArray &target, int mode) {
+void AtomicFileWriter::OpenTemporaryBeside(const QByteArray &target, int mode) {
     m_target = target;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_temporary = TemporaryName(target);
@@ -86,18 +86,18 @@ void TAtomicFileWriter::OpenTemporaryBeside(const QByteArray &target, int mode) 
         if (m_fd < 0 && errno != EEXIST) {
             const int error = errno;
             m_temporary.clear();
-            throw TFileError(m_path, SystemReason(error));
+            throw FileError(m_path, SystemReason(error));
         }
     }
     if (m_fd < 0) {
         m_temporary.clear();
-        throw TFileError(m_path, SystemReason(EEXIST));
+        throw FileError(m_path, SystemReason(EEXIST));
     }
     if (mode != NewFileMode)
         ::fchmod(m_fd, static_cast<mode_t>(mode)); // an existing file keeps its permissions
 }
 
-void TAtomicFileWriter::Write(QByteArrayView bytes) {
+void AtomicFileWriter::Write(QByteArrayView bytes) {
     if (m_fd < 0)
         Fail(EBADF);
     const char *data = bytes.data();
@@ -113,7 +113,7 @@ void TAtomicFileWriter::Write(QByteArrayView bytes) {
     }
 }
 
-void TAtomicFileWriter::Commit() {
+void AtomicFileWriter::Commit() {
     if (m_fd < 0)
         Fail(EBADF);
     // The data must be on disk before the name points to it, or a crash could
@@ -130,12 +130,12 @@ void TAtomicFileWriter::Commit() {
     m_temporary.clear();
 }
 
-void TAtomicFileWriter::Fail(int error) {
+void AtomicFileWriter::Fail(int error) {
     Discard();
-    throw TFileError(m_path, SystemReason(error));
+    throw FileError(m_path, SystemReason(error));
 }
 
-void TAtomicFileWriter::Discard() {
+void AtomicFileWriter::Discard() {
     if (m_fd >= 0)
         ::close(std::exchange(m_fd, -1));
     if (!m_temporary.isEmpty())

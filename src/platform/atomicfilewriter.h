@@ -14,13 +14,13 @@ namespace quillmar {
 // checked. A target that is not a regular file (a device, FIFO or socket, or
 // a path under /dev or /proc such as /dev/stdout) is written to directly and
 // never replaced. A symbolic link is kept: the file it leads to is replaced.
-// Every failure throws TFileError naming the target and the system's reason.
-class TAtomicFileWriter {
+// Every failure throws FileError naming the target and the system's reason.
+class AtomicFileWriter {
 public:
-    explicit TAtomicFileWriter(const QString &path);
-    ~TAtomicFileWriter();
-    TAtomicFileWriter(const TAtomicFileWriter &) = delete;
-    TAtomicFileWriter &operator=(const TAtomicFileWriter &) = delete;
+    explicit AtomicFileWriter(const QString &path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter &) = delete;
+    AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
 
     void Write(QByteArrayView bytes);
     void Commit();

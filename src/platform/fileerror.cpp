@@ -5,16 +5,16 @@
 
 namespace quillmar {
 
-TFileError::TFileError(const QString &path, const QString &reason)
+FileError::FileError(const QString &path, const QString &reason)
     : std::runtime_error((path + QStringLiteral(": ") + reason).toStdString()), m_path(path),
       m_reason(reason) {}
 
-QString TFileError::message() const {
+QString FileError::message() const {
     return m_path + QStringLiteral(": ") + m_reason;
 }
 
 QString ErrorMessage(const std::exception &error) {
-    if (const auto *fileError = dynamic_cast<const TFileError *>(&error))
+    if (const auto *fileError = dynamic_cast<const FileError *>(&error))
         return fileError->message();
     return QString::fromUtf8(error.what());
 }

@@ -8,9 +8,9 @@ namespace quillmar {
 
 // A file operation that failed: which file, and the operating system's reason.
 // Every command catches it at its entry point and shows message() to the user.
-class TFileError : public std::runtime_error {
+class FileError : public std::runtime_error {
 public:
-    TFileError(const QString &path, const QString &reason);
+    FileError(const QString &path, const QString &reason);
 
     const QString &path() const { return m_path; }
     const QString &reason() const { return m_reason; }

@@ -19,9 +19,9 @@ QString NotRegularReason() {
 
 void RequireRegular(const struct stat &status, const QString &path) {
     if (S_ISDIR(status.st_mode))
-        throw TFileError(path, SystemReason(EISDIR));
+        throw FileError(path, SystemReason(EISDIR));
     if (!S_ISREG(status.st_mode))
-        throw TFileError(path, NotRegularReason());
+        throw FileError(path, NotRegularReason());
 }
 
 } // namespace
@@ -53,12 +53,12 @@ int OpenRegularFileForReading(const QString &path) {
     // it can be refused.
     const int fd = ::open(PathToBytes(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        throw TFileError(path, SystemReason(errno));
+        throw FileError(path, SystemReason(errno));
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         const int error = errno;
         ::close(fd);
-        throw TFileError(path, SystemReason(error));
+        throw FileError(path, SystemReason(error));
     }
     try {
         RequireRegular(status, path);
@@ -73,7 +73,7 @@ int OpenRegularFileForReading(const QString &path) {
 qint64 RegularFileSize(const QString &path) {
     struct stat status {};
     if (::stat(PathToBytes(path).constData(), &status) != 0)
-        throw TFileError(path, SystemReason(errno));
+        throw FileError(path, SystemReason(errno));
     RequireRegular(status, path);
     return static_cast<qint64>(status.st_size);
 }

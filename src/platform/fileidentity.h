@@ -28,11 +28,11 @@ bool IsRegularFile(const QString &path);
 bool IsFolder(const QString &path);
 
 // Opens a regular file for reading and returns its descriptor. Throws
-// TFileError naming the path: the system's reason, or "not a regular file" for
+// FileError naming the path: the system's reason, or "not a regular file" for
 // a FIFO, device or socket, which is never waited on.
 int OpenRegularFileForReading(const QString &path);
 
-// The size of the regular file a path leads to. Throws TFileError.
+// The size of the regular file a path leads to. Throws FileError.
 qint64 RegularFileSize(const QString &path);
 
 } // namespace quillmar

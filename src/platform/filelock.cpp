@@ -27,7 +27,7 @@ QString LockFailureReason(QLockFile::LockError error) {
 FileUpdateLock::FileUpdateLock(const QString &path, int waitMilliseconds)
     : m_lock(path + QStringLiteral(".lock")) {
     if (!m_lock.tryLock(waitMilliseconds))
-        throw TFileError(path, LockFailureReason(m_lock.error()));
+        throw FileError(path, LockFailureReason(m_lock.error()));
 }
 
 } // namespace quillmar

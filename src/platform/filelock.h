@@ -8,7 +8,7 @@ namespace quillmar {
 
 // Holds the lock of a file that several processes update (read, change and
 // replace as one step) for as long as it lives: a "PATH.lock" file beside it.
-// A lock left by a process that died is taken over. Throws TFileError naming
+// A lock left by a process that died is taken over. Throws FileError naming
 // the file when the lock cannot be had within the waiting time.
 class FileUpdateLock {
 public:

@@ -13,7 +13,7 @@ namespace quillmar {
 QStringList FolderEntryNames(const QString &folder) {
     DIR *dir = ::opendir(PathToBytes(folder).constData());
     if (!dir)
-        throw TFileError(folder, SystemReason(errno));
+        throw FileError(folder, SystemReason(errno));
     QStringList names;
     errno = 0;
     while (const dirent *entry = ::readdir(dir)) {
@@ -24,7 +24,7 @@ QStringList FolderEntryNames(const QString &folder) {
     const int error = errno;
     ::closedir(dir);
     if (error != 0)
-        throw TFileError(folder, SystemReason(error));
+        throw FileError(folder, SystemReason(error));
     return names;
 }
 

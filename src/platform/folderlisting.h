@@ -8,7 +8,7 @@ namespace quillmar {
 
 // The names in a folder except "." and "..", of every kind, hidden ones too,
 // each taken from its bytes (see PathFromBytes), in no particular order.
-// Throws TFileError naming the folder when it cannot be listed.
+// Throws FileError naming the folder when it cannot be listed.
 QStringList FolderEntryNames(const QString &folder);
 
 } // namespace quillmar

@@ -31,7 +31,7 @@ qsizetype SkipAboveCr(const char16_t *data, qsizetype i, qsizetype size) {
 
 } // namespace
 
-TLineIndex::TLineIndex(QStringView text) : m_text(text) {
+LineStarts::LineStarts(QStringView text) : m_text(text) {
     const qsizetype size = text.size();
     if (size >= qsizetype(std::numeric_limits<quint32>::max()))
         throw std::length_error("the text has 4 G characters or more");
@@ -56,12 +56,12 @@ TLineIndex::TLineIndex(QStringView text) : m_text(text) {
     }
 }
 
-QStringView TLineIndex::operator[](qsizetype index) const {
+QStringView LineStarts::operator[](qsizetype index) const {
     const qsizetype start = m_starts[static_cast<size_t>(index)];
     return m_text.sliced(start, EndOf(index) - start);
 }
 
-qsizetype TLineIndex::EndOf(qsizetype index) const {
+qsizetype LineStarts::EndOf(qsizetype index) const {
     if (index + 1 == size())
         return m_lastEnd;
     // The next line starts right after this line's break: CR LF, CR or LF.
@@ -70,7 +70,7 @@ qsizetype TLineIndex::EndOf(qsizetype index) const {
     return next - (pair ? 2 : 1);
 }
 
-void TLineIndex::AddEmptyLineIfNone() {
+void LineStarts::AddEmptyLineIfNone() {
     if (!m_starts.empty())
         return;
     m_starts.push_back(0);

@@ -12,11 +12,11 @@ namespace quillmar {
 // the index. Only where each line starts is kept, four bytes a line, since a
 // large document has millions of lines; the end of a line is found from the
 // start of the next one and the break before it.
-class TLineIndex {
+class LineStarts {
 public:
-    TLineIndex() = default;
+    LineStarts() = default;
     // Throws std::length_error for a text of 4 G characters or more.
-    explicit TLineIndex(QStringView text);
+    explicit LineStarts(QStringView text);
 
     qsizetype size() const { return static_cast<qsizetype>(m_starts.size()); }
     bool isEmpty() const { return m_starts.empty(); }

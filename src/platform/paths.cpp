@@ -3,7 +3,7 @@
 
 namespace quillmar {
 
-QString WithTrailingBackslash(const QString &folder) {
+QString WithTrailingSeparator(const QString &folder) {
     QString result = folder;
     while (result.endsWith(u'/'))
         result.chop(1);

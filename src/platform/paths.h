@@ -6,7 +6,7 @@
 namespace quillmar {
 
 // The folder with exactly one trailing "/"; an empty folder gives "/".
-QString WithTrailingBackslash(const QString &folder);
+QString WithTrailingSeparator(const QString &folder);
 
 // Everything up to and including the last "/", or empty when there is none.
 QString FolderPart(const QString &path);

@@ -39,23 +39,23 @@ QString ResolveProgramFolder(const QString &settingsDir) {
         // as the error of the first file that cannot be written.
         const QString folder = QDir(settingsDir).absolutePath();
         QDir().mkpath(folder);
-        return WithTrailingBackslash(folder);
+        return WithTrailingSeparator(folder);
     }
     if (!InstalledDataFolder().isEmpty()) {
         const QString config =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
             QStringLiteral("/quillmar");
         QDir().mkpath(config);
-        return WithTrailingBackslash(config);
+        return WithTrailingSeparator(config);
     }
-    return WithTrailingBackslash(QCoreApplication::applicationDirPath());
+    return WithTrailingSeparator(QCoreApplication::applicationDirPath());
 }
 
 QStringList ResourceFolders() {
-    QStringList folders{WithTrailingBackslash(QCoreApplication::applicationDirPath())};
+    QStringList folders{WithTrailingSeparator(QCoreApplication::applicationDirPath())};
     const QString data = InstalledDataFolder();
     if (!data.isEmpty())
-        folders.append(WithTrailingBackslash(data));
+        folders.append(WithTrailingSeparator(data));
     return folders;
 }
 

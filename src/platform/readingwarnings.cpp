@@ -16,7 +16,7 @@ QString StrayByteText(const QString &path, const StrayByte &stray) {
 
 } // namespace
 
-QStringList ReadingWarnings(const QString &path, const TDecodedText &decoded) {
+QStringList ReadingWarnings(const QString &path, const DecodedText &decoded) {
     QStringList warnings;
     for (const StrayByte &stray : decoded.strayBytes)
         warnings.append(StrayByteText(path, stray));

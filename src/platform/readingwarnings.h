@@ -12,6 +12,6 @@ namespace quillmar {
 // one line for each of the first stray bytes of a text read as UTF-8,
 //   PATH:LINE: byte 0xE9 is not UTF-8, read as "é"
 // and one line with the count of the rest. Empty for every other text.
-QStringList ReadingWarnings(const QString &path, const TDecodedText &decoded);
+QStringList ReadingWarnings(const QString &path, const DecodedText &decoded);
 
 } // namespace quillmar

@@ -7,9 +7,9 @@ namespace quillmar {
 
 // What the program asks of the desktop shell for files it keeps or writes. The
 // windows provide the real one; tests record the calls instead.
-class TShell {
+class Shell {
 public:
-    virtual ~TShell() = default;
+    virtual ~Shell() = default;
 
     // Hands a file to the desktop's default application for its type (a page
     // opens in the browser). A failure is not reported.

@@ -63,7 +63,7 @@ QString DecodeWithCodePage(QByteArrayView bytes, const char *codePage) {
     return decoder.decode(bytes);
 }
 
-std::optional<TTextEncoding> Utf16WithoutMark(QByteArrayView head, qint64 fileSize) {
+std::optional<TextEncoding> Utf16WithoutMark(QByteArrayView head, qint64 fileSize) {
     // Text of mostly ASCII characters (and Cyrillic text's blanks, digits and
     // punctuation) has a NUL in every UTF-16 unit of U+0001..U+00FF: at the
     // odd positions in little-endian order, the even ones in big-endian.
@@ -86,21 +86,21 @@ std::optional<TTextEncoding> Utf16WithoutMark(QByteArrayView head, qint64 fileSi
         return many * 16 >= units && few * 16 <= many && many > 0;
     };
     if (clearlyMore(oddNuls, evenNuls))
-        return TTextEncoding::Utf16LE;
+        return TextEncoding::Utf16LE;
     if (clearlyMore(evenNuls, oddNuls))
-        return TTextEncoding::Utf16BE;
+        return TextEncoding::Utf16BE;
     return std::nullopt;
 }
 
-void KeepStrayBytes(const AlmostUtf8Decoder &decoder, TDecodedText &decoded) {
-    decoded.encoding = TTextEncoding::AlmostUtf8;
+void KeepStrayBytes(const AlmostUtf8Decoder &decoder, DecodedText &decoded) {
+    decoded.encoding = TextEncoding::AlmostUtf8;
     decoded.strayBytes = decoder.FirstStrayBytes();
     decoded.strayByteCount = decoder.StrayByteCount();
 }
 
-std::optional<TDecodedText> DecodeAlmostUtf8(QByteArrayView bytes) {
+std::optional<DecodedText> DecodeAlmostUtf8(QByteArrayView bytes) {
     AlmostUtf8Decoder decoder(LegacyCodePageName(), bytes.size());
-    TDecodedText result;
+    DecodedText result;
     result.text.reserve(bytes.size());
     decoder.Append(bytes, result.text);
     decoder.Finish(result.text);
@@ -110,23 +110,23 @@ std::optional<TDecodedText> DecodeAlmostUtf8(QByteArrayView bytes) {
     return result;
 }
 
-TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
-                        const std::function<void()> &beforeDosConversion) {
-    TDecodedText result;
+DecodedText DecodeText(const QByteArray &bytes, TextKind kind,
+                       const std::function<void()> &beforeDosConversion) {
+    DecodedText result;
     // Only the one mark is taken off: a U+FEFF after it is a character of the
     // text (left to itself, the decoder would drop it as a second mark, and
     // every load and save of the file would lose one more).
     constexpr auto AfterTheMark =
         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        result.encoding = TTextEncoding::Utf8Bom;
+        result.encoding = TextEncoding::Utf8Bom;
         QStringDecoder decoder(QStringDecoder::Utf8, AfterTheMark);
         result.text = decoder.decode(QByteArrayView(bytes).sliced(3));
         return result;
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool little = bytes.startsWith("\xFF\xFE");
-        result.encoding = little ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
+        result.encoding = little ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
         QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                                AfterTheMark);
         result.text = decoder.decode(QByteArrayView(bytes).sliced(2));
@@ -134,14 +134,14 @@ TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
     }
     if (const auto utf16 = Utf16WithoutMark(bytes, bytes.size())) {
         result.encoding = *utf16;
-        QStringDecoder decoder(*utf16 == TTextEncoding::Utf16LE ? QStringDecoder::Utf16LE
-                                                                : QStringDecoder::Utf16BE,
+        QStringDecoder decoder(*utf16 == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                               : QStringDecoder::Utf16BE,
                                QStringDecoder::Flag::Stateless);
         result.text = decoder.decode(bytes);
         return result;
     }
     if (DecodeUtf8Strict(bytes, result.text)) {
-        result.encoding = TTextEncoding::Utf8;
+        result.encoding = TextEncoding::Utf8;
         return result;
     }
     result.text.clear();
@@ -150,19 +150,19 @@ TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
     return DecodeEightBitText(bytes, kind, beforeDosConversion);
 }
 
-TDecodedText DecodeEightBitText(const QByteArray &bytes, TTextKind kind,
-                                const std::function<void()> &beforeDosConversion) {
-    TDecodedText result;
-    if (kind == TTextKind::Document && LooksLikeDosBytes(bytes)) {
-        result.encoding = TTextEncoding::Dos866;
+DecodedText DecodeEightBitText(const QByteArray &bytes, TextKind kind,
+                               const std::function<void()> &beforeDosConversion) {
+    DecodedText result;
+    if (kind == TextKind::Document && LooksLikeDosBytes(bytes)) {
+        result.encoding = TextEncoding::Dos866;
         if (beforeDosConversion)
             beforeDosConversion();
         result.text = DecodeWithCodePage(bytes, "IBM866");
         return result;
     }
-    result.encoding = TTextEncoding::Legacy;
+    result.encoding = TextEncoding::Legacy;
     const QByteArray codePage =
-        kind == TTextKind::Document ? LegacyCodePageForDocument(bytes) : LegacyCodePageName();
+        kind == TextKind::Document ? LegacyCodePageForDocument(bytes) : LegacyCodePageName();
     result.text = DecodeWithCodePage(bytes, codePage.constData());
     return result;
 }

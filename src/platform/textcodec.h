@@ -16,11 +16,11 @@ namespace quillmar {
 // How the bytes of a text file were understood.
 // AlmostUtf8 is UTF-8 with a few stray bytes, each read through the legacy
 // code page.
-enum class TTextEncoding { Utf8Bom, Utf16LE, Utf16BE, Utf8, AlmostUtf8, Dos866, Legacy };
+enum class TextEncoding { Utf8Bom, Utf16LE, Utf16BE, Utf8, AlmostUtf8, Dos866, Legacy };
 
-struct TDecodedText {
+struct DecodedText {
     QString text;
-    TTextEncoding encoding = TTextEncoding::Utf8;
+    TextEncoding encoding = TextEncoding::Utf8;
     // For AlmostUtf8: the first stray bytes and how many there were in all.
     QList<StrayByte> strayBytes;
     qsizetype strayByteCount = 0;
@@ -28,7 +28,7 @@ struct TDecodedText {
 
 // Documents may be DOS text; the program's own files (settings, side files,
 // templates, the library page) never are.
-enum class TTextKind { Document, OwnFile };
+enum class TextKind { Document, OwnFile };
 
 // The legacy 8-bit code page of this system, chosen by the system locale's
 // language (see LegacyCodePageFor).
@@ -43,26 +43,26 @@ constexpr qsizetype Utf16SampleBytes = 4096;
 
 // UTF-16 without a byte-order mark, told by its NUL bytes from the first
 // bytes of a file of fileSize bytes; nothing for any other text.
-std::optional<TTextEncoding> Utf16WithoutMark(QByteArrayView head, qint64 fileSize);
+std::optional<TextEncoding> Utf16WithoutMark(QByteArrayView head, qint64 fileSize);
 
 // Byte-order mark, then UTF-16 by its NUL bytes, then valid UTF-8, then UTF-8
 // with a few stray bytes, then DecodeEightBitText. beforeDosConversion, when
 // given, is called just before DOS text is converted, so that a window can say so.
-TDecodedText DecodeText(const QByteArray &bytes, TTextKind kind,
-                        const std::function<void()> &beforeDosConversion = {});
+DecodedText DecodeText(const QByteArray &bytes, TextKind kind,
+                       const std::function<void()> &beforeDosConversion = {});
 
 // Text that is no UTF-8: (documents only) the DOS test for code page 866,
 // then the legacy code page.
-TDecodedText DecodeEightBitText(const QByteArray &bytes, TTextKind kind,
-                                const std::function<void()> &beforeDosConversion = {});
+DecodedText DecodeEightBitText(const QByteArray &bytes, TextKind kind,
+                               const std::function<void()> &beforeDosConversion = {});
 
 // The UTF-8 decoding of the whole bytes with stray bytes read through the
 // legacy code page, with the encoding AlmostUtf8; nothing when the bytes do
 // not look like UTF-8 (AlmostUtf8Decoder::LooksLikeUtf8).
-std::optional<TDecodedText> DecodeAlmostUtf8(QByteArrayView bytes);
+std::optional<DecodedText> DecodeAlmostUtf8(QByteArrayView bytes);
 
 // Takes the stray bytes the decoder met into the decoded text.
-void KeepStrayBytes(const AlmostUtf8Decoder &decoder, TDecodedText &decoded);
+void KeepStrayBytes(const AlmostUtf8Decoder &decoder, DecodedText &decoded);
 
 // Converts with a code page known to ICU; the code page name must be valid.
 QString DecodeWithCodePage(QByteArrayView bytes, const char *codePage);

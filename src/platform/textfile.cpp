@@ -24,14 +24,14 @@ void OpenForReading(QFile &file, const QString &path) {
     const int fd = OpenRegularFileForReading(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw TFileError(path, file.errorString());
+        throw FileError(path, file.errorString());
     }
 }
 
 QByteArray ReadChecked(QFile &file, const QString &path, qint64 maxBytes) {
     QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
     if (file.error() != QFileDevice::NoError)
-        throw TFileError(path, file.errorString());
+        throw FileError(path, file.errorString());
     return bytes;
 }
 
@@ -44,7 +44,7 @@ bool StartsWithByteOrderMark(QByteArrayView bytes) {
 // and its text are never held whole at the same time; false when it is not.
 bool DecodeUtf8Pieces(QFile &file, const QString &path, QByteArray piece, QString &text) {
     text.reserve(file.size());
-    TUtf8StreamDecoder decoder;
+    Utf8StreamDecoder decoder;
     while (!piece.isEmpty()) {
         if (!decoder.Append(piece, text))
             return false;
@@ -55,9 +55,9 @@ bool DecodeUtf8Pieces(QFile &file, const QString &path, QByteArray piece, QStrin
 
 // The same for UTF-8 with stray bytes, from the start of the file; nothing
 // when the file does not look like UTF-8 after all.
-std::optional<TDecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &path) {
+std::optional<DecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &path) {
     AlmostUtf8Decoder decoder(LegacyCodePageName(), file.size());
-    TDecodedText decoded;
+    DecodedText decoded;
     decoded.text.reserve(file.size());
     for (QByteArray piece = ReadChecked(file, path, ReadPieceBytes); !piece.isEmpty();
          piece = ReadChecked(file, path, ReadPieceBytes)) {
@@ -74,7 +74,7 @@ std::optional<TDecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &p
 
 void Rewind(QFile &file, const QString &path) {
     if (!file.seek(0))
-        throw TFileError(path, file.errorString());
+        throw FileError(path, file.errorString());
 }
 
 } // namespace
@@ -91,15 +91,15 @@ QByteArray ReadFileHead(const QString &path, qsizetype count) {
     return ReadChecked(file, path, count);
 }
 
-TDecodedText ReadTextFile(const QString &path, TTextKind kind,
-                          const std::function<void()> &beforeDosConversion) {
+DecodedText ReadTextFile(const QString &path, TextKind kind,
+                         const std::function<void()> &beforeDosConversion) {
     QFile file(path);
     OpenForReading(file, path);
     QByteArray first = ReadChecked(file, path, ReadPieceBytes);
     if (StartsWithByteOrderMark(first) || Utf16WithoutMark(first, file.size()))
         return DecodeText(first + ReadChecked(file, path, -1), kind, beforeDosConversion);
     {
-        TDecodedText utf8;
+        DecodedText utf8;
         if (DecodeUtf8Pieces(file, path, std::move(first), utf8.text))
             return utf8;
     }
@@ -114,7 +114,7 @@ TDecodedText ReadTextFile(const QString &path, TTextKind kind,
 }
 
 QStringList ReadTextLines(const QString &path) {
-    return SplitLines(ReadTextFile(path, TTextKind::OwnFile).text);
+    return SplitLines(ReadTextFile(path, TextKind::OwnFile).text);
 }
 
 QString JoinLinesCrLf(const QStringList &lines) {
@@ -130,21 +130,21 @@ QString JoinLinesCrLf(const QStringList &lines) {
     return text;
 }
 
-QByteArray EncodeUtf8(const QString &text, TByteOrderMark mark) {
+QByteArray EncodeUtf8(const QString &text, ByteOrderMark mark) {
     QByteArray bytes;
-    if (mark == TByteOrderMark::With)
+    if (mark == ByteOrderMark::With)
         bytes = QByteArrayLiteral("\xEF\xBB\xBF");
     bytes += text.toUtf8();
     return bytes;
 }
 
 void WriteFileAtomically(const QString &path, const QByteArray &bytes) {
-    TAtomicFileWriter file(path);
+    AtomicFileWriter file(path);
     file.Write(bytes);
     file.Commit();
 }
 
-void WriteTextLines(const QString &path, const QStringList &lines, TByteOrderMark mark) {
+void WriteTextLines(const QString &path, const QStringList &lines, ByteOrderMark mark) {
     WriteFileAtomically(path, EncodeUtf8(JoinLinesCrLf(lines), mark));
 }
 

@@ -9,7 +9,7 @@
 
 namespace quillmar {
 
-// All of these throw TFileError (path and the system's reason) on failure.
+// All of these throw FileError (path and the system's reason) on failure.
 
 // The whole file. A folder, a missing or unreadable file is an error.
 QByteArray ReadFileBytes(const QString &path);
@@ -19,8 +19,8 @@ QByteArray ReadFileHead(const QString &path, qsizetype count);
 
 // The whole file decoded as DecodeText decides. UTF-8 without a mark, the
 // usual case, is decoded while it is read.
-TDecodedText ReadTextFile(const QString &path, TTextKind kind,
-                          const std::function<void()> &beforeDosConversion = {});
+DecodedText ReadTextFile(const QString &path, TextKind kind,
+                         const std::function<void()> &beforeDosConversion = {});
 
 // The lines of a text file of the program's own (never DOS text).
 QStringList ReadTextLines(const QString &path);
@@ -28,15 +28,15 @@ QStringList ReadTextLines(const QString &path);
 // Lines joined with each followed by CR LF.
 QString JoinLinesCrLf(const QStringList &lines);
 
-enum class TByteOrderMark { Without, With };
+enum class ByteOrderMark { Without, With };
 
 // UTF-8 encoding of text, with the byte-order mark when asked.
-QByteArray EncodeUtf8(const QString &text, TByteOrderMark mark);
+QByteArray EncodeUtf8(const QString &text, ByteOrderMark mark);
 
 // Replaces the file as a whole: the old content stays intact when writing fails.
 void WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 // Writes each line followed by CR LF, atomically.
-void WriteTextLines(const QString &path, const QStringList &lines, TByteOrderMark mark);
+void WriteTextLines(const QString &path, const QStringList &lines, ByteOrderMark mark);
 
 } // namespace quillmar

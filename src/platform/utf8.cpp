@@ -150,7 +150,7 @@ bool DecodeUtf8Strict(QByteArrayView in, QString &out) {
     return AppendDecodedUtf8(in, out);
 }
 
-bool TUtf8StreamDecoder::Append(QByteArrayView piece, QString &out) {
+bool Utf8StreamDecoder::Append(QByteArrayView piece, QString &out) {
     if (!m_carry.isEmpty()) {
         const qsizetype needed = SequenceLength(uchar(m_carry[0]));
         const qsizetype taken = std::min(needed - m_carry.size(), piece.size());

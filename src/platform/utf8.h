@@ -23,7 +23,7 @@ qsizetype AppendUtf8Prefix(QByteArrayView in, QString &out, qsizetype &multiByte
 
 // Strict decoding of a text that arrives in pieces, which may split a
 // sequence; false as soon as the bytes are not UTF-8.
-class TUtf8StreamDecoder {
+class Utf8StreamDecoder {
 public:
     bool Append(QByteArrayView piece, QString &out);
     // False when the text ended inside a sequence.

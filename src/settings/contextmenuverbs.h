@@ -10,7 +10,7 @@
 namespace quillmar {
 
 // The extensions that can carry the "Convert to html" verb, in the order of
-// TConversionOptions::ContextMenu.
+// ConversionOptions::ContextMenu.
 inline const std::array<QString, ContextMenuExtensionCount> ContextMenuExtensions{
     QStringLiteral(".txt"), QStringLiteral(".rtf"), QStringLiteral(".wri"), QStringLiteral(".asc"),
     QStringLiteral(".ans"), QStringLiteral(".faq"), QStringLiteral(".lst"),
@@ -19,15 +19,15 @@ inline const std::array<QString, ContextMenuExtensionCount> ContextMenuExtension
 // The file manager's verb per extension, as the settings load reads it and the
 // save sets it. The desktop integration provides the real one; without one the
 // load leaves ContextMenu as it is and the save changes no verb.
-class TContextMenuVerbs {
+class ContextMenuVerbs {
 public:
-    virtual ~TContextMenuVerbs() = default;
+    virtual ~ContextMenuVerbs() = default;
 
     // The file type the desktop knows the extension by; empty when none, and
     // the Options dialog then disables the extension's check box.
     virtual QString FileTypeOf(const QString &extension) const = 0;
     virtual bool VerbRegistered(const QString &extension) const = 0;
-    // Both may throw TFileError.
+    // Both may throw FileError.
     virtual void RegisterVerb(const QString &extension) = 0;
     virtual void UnregisterVerb(const QString &extension) = 0;
 };

@@ -11,7 +11,7 @@ QString HomeFolder() {
     return QDir::homePath() + u'/';
 }
 
-void TConversionOptions::RefreshDerivedValues() {
+void ConversionOptions::RefreshDerivedValues() {
     TextHex = ColorToHtmlHex(Font.Color);
     FontFace = Font.Name;
 }

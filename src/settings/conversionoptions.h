@@ -17,14 +17,14 @@ QString HomeFolder();
 // The window-text system colour, the default preview font colour.
 inline constexpr qint32 WindowTextSystemColor = static_cast<qint32>(0x80000008u);
 
-struct TReplacePair {
+struct ReplacePair {
     QString search;
     QString replacement;
-    friend bool operator==(const TReplacePair &, const TReplacePair &) = default;
+    friend bool operator==(const ReplacePair &, const ReplacePair &) = default;
 };
 
 // Paragraph rules, the items of the "Paragraph" selector.
-enum TParType : int {
+enum ParagraphRule : int {
     ParSpaceTab = 0,
     ParEmptyString = 1,
     ParEnter = 2,
@@ -38,7 +38,7 @@ enum PageStyleChoice : int {
     PageStyleModern = 1,  // a valid, responsive HTML5 page
 };
 
-enum TOutputTarget : int { OutputClipboard = 0, OutputPreview = 1, OutputFile = 2 };
+enum OutputTarget : int { OutputClipboard = 0, OutputPreview = 1, OutputFile = 2 };
 
 // The seven extensions that can carry the "Convert to html" verb, in their order.
 inline constexpr int ContextMenuExtensionCount = 7;
@@ -46,14 +46,14 @@ inline constexpr int ContextMenuExtensionCount = 7;
 // Every user setting. Field names are the keys of the settings file (see the
 // settings schema). A plain value: windows show and edit it, the conversion
 // reads it.
-struct TConversionOptions {
+struct ConversionOptions {
     // Main window, "Fast options" and the preview.
     bool ApplyTitle = true;
     int ParType = ParSmartSearch; // 0..4
     QString BackColor = QStringLiteral("FFFFFF");
     QString VColor = QStringLiteral("0000FF");
     QString VLColor = QStringLiteral("8B8B8B");
-    struct TFontSettings {
+    struct FontSettings {
         QString Name = QStringLiteral("Courier New");
         int Charset = 1; // 0..255
         qint32 Color = WindowTextSystemColor;
@@ -130,7 +130,7 @@ struct TConversionOptions {
     QString HR = QStringLiteral("<hr width=90% size=1 color=black>");
     QString FirstHR = QStringLiteral("-_=*");
     bool ProcessTags = false;
-    QList<TReplacePair> ReplacePairs;
+    QList<ReplacePair> ReplacePairs;
 
     // "Advanced".
     int Output = OutputFile; // -1 none, 0 clipboard, 1 preview, 2 file

@@ -28,31 +28,31 @@ QByteArray ExistingContent(const QString &path) {
 }
 
 // Writes the file when its content differs (every save registers every
-// ticked extension again). Throws TFileError.
+// ticked extension again). Throws FileError.
 void WriteActionFile(const ActionFile &action) {
     if (!QFileInfo::exists(action.Path) || ExistingContent(action.Path) != action.Text) {
         QDir().mkpath(QFileInfo(action.Path).absolutePath());
         WriteFileAtomically(action.Path, action.Text);
     }
     if (action.Executable && !QFile::setPermissions(action.Path, ScriptPermissions))
-        throw TFileError(action.Path, QStringLiteral("cannot make it executable"));
+        throw FileError(action.Path, QStringLiteral("cannot make it executable"));
 }
 
 } // namespace
 
-TDesktopContextMenuVerbs::TDesktopContextMenuVerbs(const QString &executablePath,
-                                                   const QString &dataHome)
+DesktopContextMenuVerbs::DesktopContextMenuVerbs(const QString &executablePath,
+                                                 const QString &dataHome)
     : m_executablePath(QFileInfo(executablePath).absoluteFilePath()), m_dataHome(dataHome) {}
 
-TDesktopContextMenuVerbs TDesktopContextMenuVerbs::ForRunningProgram() {
-    return TDesktopContextMenuVerbs(QCoreApplication::applicationFilePath(), UserDataHome());
+DesktopContextMenuVerbs DesktopContextMenuVerbs::ForRunningProgram() {
+    return DesktopContextMenuVerbs(QCoreApplication::applicationFilePath(), UserDataHome());
 }
 
-QString TDesktopContextMenuVerbs::FileTypeOf(const QString &extension) const {
+QString DesktopContextMenuVerbs::FileTypeOf(const QString &extension) const {
     return MimeTypeOfExtension(extension);
 }
 
-bool TDesktopContextMenuVerbs::VerbRegistered(const QString &extension) const {
+bool DesktopContextMenuVerbs::VerbRegistered(const QString &extension) const {
     const QString type = FileTypeOf(extension);
     if (type.isEmpty())
         return false;
@@ -62,7 +62,7 @@ bool TDesktopContextMenuVerbs::VerbRegistered(const QString &extension) const {
                        [](const QString &path) { return QFileInfo::exists(path); });
 }
 
-void TDesktopContextMenuVerbs::RegisterVerb(const QString &extension) {
+void DesktopContextMenuVerbs::RegisterVerb(const QString &extension) {
     const QString type = FileTypeOf(extension);
     if (type.isEmpty())
         return;
@@ -70,13 +70,13 @@ void TDesktopContextMenuVerbs::RegisterVerb(const QString &extension) {
         for (const ActionFile &action : TypeActionFiles(m_dataHome, m_executablePath, type))
             WriteActionFile(action);
         UpdateNautilusScript(type, true);
-    } catch (const TFileError &) {
+    } catch (const FileError &) {
         return;
     }
     RemoveLegacyEntry(type);
 }
 
-void TDesktopContextMenuVerbs::UnregisterVerb(const QString &extension) {
+void DesktopContextMenuVerbs::UnregisterVerb(const QString &extension) {
     const QString type = FileTypeOf(extension);
     if (type.isEmpty())
         return;
@@ -84,23 +84,22 @@ void TDesktopContextMenuVerbs::UnregisterVerb(const QString &extension) {
         QFile::remove(path);
     try {
         UpdateNautilusScript(type, false);
-    } catch (const TFileError &) {
+    } catch (const FileError &) {
     }
     RemoveLegacyEntry(type);
 }
 
 // The application entry an older version wrote made the desktop take
 // Quillmar for the default application of the type; it goes with the verb.
-void TDesktopContextMenuVerbs::RemoveLegacyEntry(const QString &fileType) const {
+void DesktopContextMenuVerbs::RemoveLegacyEntry(const QString &fileType) const {
     const QString legacy = LegacyVerbEntryPath(m_dataHome, fileType);
     if (QFileInfo::exists(legacy) && QFile::remove(legacy))
         RefreshDesktopDatabase(ApplicationsFolder(m_dataHome));
 }
 
 // Adds the type to the script's list or takes it out; the script goes when
-// its list is empty. Throws TFileError.
-void TDesktopContextMenuVerbs::UpdateNautilusScript(const QString &fileType,
-                                                    bool registered) const {
+// its list is empty. Throws FileError.
+void DesktopContextMenuVerbs::UpdateNautilusScript(const QString &fileType, bool registered) const {
     const QString path = NautilusScriptPath(m_dataHome);
     QStringList types = NautilusScriptTypes(ExistingContent(path));
     // A script of that name that names no type is someone else's.
@@ -112,7 +111,7 @@ void TDesktopContextMenuVerbs::UpdateNautilusScript(const QString &fileType,
     types.sort();
     if (types.isEmpty()) {
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            throw TFileError(path, QStringLiteral("cannot remove it"));
+            throw FileError(path, QStringLiteral("cannot remove it"));
         return;
     }
     WriteActionFile({path, NautilusScriptText(m_executablePath, types), true});

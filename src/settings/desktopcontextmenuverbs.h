@@ -13,14 +13,14 @@ namespace quillmar {
 // script naming every ticked type. Extensions of one MIME type (".txt" and
 // ".asc") share one verb. Nothing is cached: every call looks at the folders
 // anew.
-class TDesktopContextMenuVerbs : public TContextMenuVerbs {
+class DesktopContextMenuVerbs : public ContextMenuVerbs {
 public:
     // executablePath is what a registered verb runs; dataHome is the folder
     // below which the file managers look for their actions.
-    TDesktopContextMenuVerbs(const QString &executablePath, const QString &dataHome);
+    DesktopContextMenuVerbs(const QString &executablePath, const QString &dataHome);
 
     // The running program's verbs: its own executable, $XDG_DATA_HOME.
-    static TDesktopContextMenuVerbs ForRunningProgram();
+    static DesktopContextMenuVerbs ForRunningProgram();
 
     QString FileTypeOf(const QString &extension) const override;
     // True when any action file of the type exists, whatever it holds (an

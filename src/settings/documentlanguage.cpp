@@ -14,7 +14,7 @@ QString SystemDocumentLanguage() {
     return QLocale::languageToCode(language);
 }
 
-QString DocumentLanguageTag(const TConversionOptions &options) {
+QString DocumentLanguageTag(const ConversionOptions &options) {
     return options.DocumentLanguage.isEmpty() ? SystemDocumentLanguage() : options.DocumentLanguage;
 }
 

@@ -5,13 +5,13 @@
 
 namespace quillmar {
 
-struct TConversionOptions;
+struct ConversionOptions;
 
 // The language tag of the system locale's language ("de" for de_AT); "en"
 // when the locale names no language (the C locale).
 QString SystemDocumentLanguage();
 
 // The language a page names: the chosen one, else the system's.
-QString DocumentLanguageTag(const TConversionOptions &options);
+QString DocumentLanguageTag(const ConversionOptions &options);
 
 } // namespace quillmar

@@ -5,22 +5,22 @@
 
 namespace quillmar {
 
-QString TValueCorrection::Text() const {
+QString ValueCorrection::Text() const {
     // E.g. "/home/u/.config/quillmar/quillmar.ini [Main] ParType: 7 is out of
     // range, 4 is used instead".
     const char *text =
         Reason == OutOfRange
-            ? QT_TRANSLATE_NOOP("TLoadReport", "%1 [%2] %3: %4 is out of range, %5 is used instead")
-            : QT_TRANSLATE_NOOP("TLoadReport",
+            ? QT_TRANSLATE_NOOP("LoadReport", "%1 [%2] %3: %4 is out of range, %5 is used instead")
+            : QT_TRANSLATE_NOOP("LoadReport",
                                 "%1 [%2] %3: \"%4\" cannot be read, %5 is used instead");
-    return QCoreApplication::translate("TLoadReport", text).arg(Path, Section, Key, Stored, Used);
+    return QCoreApplication::translate("LoadReport", text).arg(Path, Section, Key, Stored, Used);
 }
 
-QStringList TLoadReport::Texts() const {
+QStringList LoadReport::Texts() const {
     QStringList texts;
-    for (const TFileError &error : FileErrors)
+    for (const FileError &error : FileErrors)
         texts.append(error.message());
-    for (const TValueCorrection &correction : Corrections)
+    for (const ValueCorrection &correction : Corrections)
         texts.append(correction.Text());
     return texts;
 }

@@ -11,15 +11,15 @@ namespace quillmar {
 
 // A stored value that a load could not use as it stands, and what it took
 // instead: its default (not readable) or the nearest value of its range.
-struct TValueCorrection {
-    enum TReason { NotReadable, OutOfRange };
+struct ValueCorrection {
+    enum CorrectionReason { NotReadable, OutOfRange };
 
     QString Path; // the settings file
     QString Section;
     QString Key;
     QString Stored; // the value as read
     QString Used;   // the value taken, in the file's text form
-    TReason Reason = NotReadable;
+    CorrectionReason Reason = NotReadable;
 
     // E.g. "/home/u/.config/quillmar/quillmar.ini [Main] ParType: 7 is out of
     // range, 4 is used instead".
@@ -28,11 +28,11 @@ struct TValueCorrection {
 
 // What a load met on its way. It goes on after each of these; a window or the
 // command line shows Texts() so the user can mend the files.
-struct TLoadReport {
-    QList<TValueCorrection> Corrections;
+struct LoadReport {
+    QList<ValueCorrection> Corrections;
     // Side files that could not be created or read, a settings file that could
     // not be read.
-    QList<TFileError> FileErrors;
+    QList<FileError> FileErrors;
 
     bool IsEmpty() const { return Corrections.isEmpty() && FileErrors.isEmpty(); }
     // One line each: the file errors first, then the corrections in load order.

@@ -15,10 +15,10 @@ int OnScreen(int edge) {
     return edge < 0 ? 1 : edge;
 }
 
-void ReadWindowPart(const TSettingsReader &r, TConversionOptions &o, ProgramState &state,
-                    TMainWindowLoadTime time) {
+void ReadWindowPart(const SettingsReader &r, ConversionOptions &o, ProgramState &state,
+                    MainWindowLoadTime time) {
     ReadSettingsPart(r, SettingPart::Window, {o, state});
-    if (time == TMainWindowLoadTime::StartUp)
+    if (time == MainWindowLoadTime::StartUp)
         ReadSettingsPart(r, SettingPart::Language, {o, state});
     state.Window.Left = OnScreen(state.Window.Left);
     state.Window.Top = OnScreen(state.Window.Top);
@@ -26,11 +26,11 @@ void ReadWindowPart(const TSettingsReader &r, TConversionOptions &o, ProgramStat
 
 } // namespace
 
-void MainWindowLoad(const QString &programFolder, TConversionOptions &options, ProgramState &state,
-                    TLoadReport &report, TMainWindowLoadTime time) {
+void MainWindowLoad(const QString &programFolder, ConversionOptions &options, ProgramState &state,
+                    LoadReport &report, MainWindowLoadTime time) {
     const QString path = SettingsFilePath(programFolder);
-    if (const std::optional<TProfileFile> file = LoadProfileForReading(path, report))
-        ReadWindowPart(TSettingsReader(*file, path, report), options, state, time);
+    if (const std::optional<ProfileFile> file = LoadProfileForReading(path, report))
+        ReadWindowPart(SettingsReader(*file, path, report), options, state, time);
     options.RefreshDerivedValues();
     CreateMissingSideFiles(programFolder, report);
 }

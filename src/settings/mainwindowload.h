@@ -10,7 +10,7 @@
 namespace quillmar {
 
 // When the main window's part of the load runs.
-enum class TMainWindowLoadTime {
+enum class MainWindowLoadTime {
     StartUp,        // reads the interface language too
     LanguageSwitch, // the language was just chosen: Clang is left as it is
 };
@@ -23,7 +23,7 @@ enum class TMainWindowLoadTime {
 // refreshed and missing side files and the library page are created. The
 // window applies what it shows from the records. Never throws: what it could not use is noted in
 // the report.
-void MainWindowLoad(const QString &programFolder, TConversionOptions &options, ProgramState &state,
-                    TLoadReport &report, TMainWindowLoadTime time = TMainWindowLoadTime::StartUp);
+void MainWindowLoad(const QString &programFolder, ConversionOptions &options, ProgramState &state,
+                    LoadReport &report, MainWindowLoadTime time = MainWindowLoadTime::StartUp);
 
 } // namespace quillmar

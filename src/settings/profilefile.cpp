@@ -27,25 +27,25 @@ std::optional<QStringView> SectionName(QStringView line) {
     return TrimControl(name);
 }
 
-struct TKeyLine {
+struct KeyValueLine {
     QStringView key;
     QStringView value;
 };
 
 // The key and the raw value of a "Key=Value" line; comments and lines without
 // "=" hold no key.
-std::optional<TKeyLine> KeyLine(QStringView line) {
+std::optional<KeyValueLine> KeyLine(QStringView line) {
     const QStringView trimmed = TrimControl(line);
     if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'['))
         return std::nullopt;
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0)
         return std::nullopt;
-    return TKeyLine{TrimControl(line.left(equals)), line.sliced(equals + 1)};
+    return KeyValueLine{TrimControl(line.left(equals)), line.sliced(equals + 1)};
 }
 
 QString ProfileValue(QStringView raw) {
-    QStringView value = TrimControl(raw.left(TProfileFile::MaxValueLength));
+    QStringView value = TrimControl(raw.left(ProfileFile::MaxValueLength));
     const bool quoted = value.size() >= 2 && value.front() == value.back() &&
                         (value.front() == u'"' || value.front() == u'\'');
     if (quoted)
@@ -65,22 +65,22 @@ QString SingleLine(const QString &value) {
 // of quotation marks that the read removes again.
 QString ReadableText(const QString &value) {
     const QString text = SingleLine(value);
-    if (text.size() > TProfileFile::MaxValueLength - 2 || ProfileValue(text) == text)
+    if (text.size() > ProfileFile::MaxValueLength - 2 || ProfileValue(text) == text)
         return text;
     return u'"' + text + u'"';
 }
 
 } // namespace
 
-TProfileFile::TProfileFile(QStringList lines) : m_lines(std::move(lines)) {}
+ProfileFile::ProfileFile(QStringList lines) : m_lines(std::move(lines)) {}
 
-TProfileFile TProfileFile::Load(const QString &path) {
+ProfileFile ProfileFile::Load(const QString &path) {
     if (!QFileInfo::exists(path))
-        return TProfileFile();
-    return TProfileFile(ReadTextLines(path));
+        return ProfileFile();
+    return ProfileFile(ReadTextLines(path));
 }
 
-qsizetype TProfileFile::FindSection(QStringView section) const {
+qsizetype ProfileFile::FindSection(QStringView section) const {
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const std::optional<QStringView> name = SectionName(m_lines[i]);
         if (name && SameName(*name, section))
@@ -89,31 +89,31 @@ qsizetype TProfileFile::FindSection(QStringView section) const {
     return -1;
 }
 
-qsizetype TProfileFile::SectionEnd(qsizetype header) const {
+qsizetype ProfileFile::SectionEnd(qsizetype header) const {
     qsizetype end = header + 1;
     while (end < m_lines.size() && !SectionName(m_lines[end]))
         ++end;
     return end;
 }
 
-qsizetype TProfileFile::FindKey(qsizetype header, QStringView key) const {
+qsizetype ProfileFile::FindKey(qsizetype header, QStringView key) const {
     const qsizetype end = SectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
-        const std::optional<TKeyLine> line = KeyLine(m_lines[i]);
+        const std::optional<KeyValueLine> line = KeyLine(m_lines[i]);
         if (line && SameName(line->key, key))
             return i;
     }
     return -1;
 }
 
-qsizetype TProfileFile::InsertionPoint(qsizetype header) const {
+qsizetype ProfileFile::InsertionPoint(qsizetype header) const {
     qsizetype point = SectionEnd(header);
     while (point > header + 1 && TrimControl(m_lines[point - 1]).isEmpty())
         --point;
     return point;
 }
 
-std::optional<QString> TProfileFile::ReadValue(const QString &section, const QString &key) const {
+std::optional<QString> ProfileFile::ReadValue(const QString &section, const QString &key) const {
     const qsizetype header = FindSection(section);
     if (header < 0)
         return std::nullopt;
@@ -123,7 +123,7 @@ std::optional<QString> TProfileFile::ReadValue(const QString &section, const QSt
     return ProfileValue(KeyLine(m_lines[index])->value);
 }
 
-void TProfileFile::WriteString(const QString &section, const QString &key, const QString &value) {
+void ProfileFile::WriteString(const QString &section, const QString &key, const QString &value) {
     const QString text = SingleLine(value);
     const qsizetype header = FindSection(section);
     if (header < 0) {
@@ -141,12 +141,12 @@ void TProfileFile::WriteString(const QString &section, const QString &key, const
     m_lines.insert(InsertionPoint(header), key + u'=' + text);
 }
 
-void TProfileFile::WriteValue(const QString &section, const QString &key, const QString &value) {
+void ProfileFile::WriteValue(const QString &section, const QString &key, const QString &value) {
     WriteString(section, key, ReadableText(value));
 }
 
-void TProfileFile::Save(const QString &path) const {
-    WriteTextLines(path, m_lines, TByteOrderMark::Without);
+void ProfileFile::Save(const QString &path) const {
+    WriteTextLines(path, m_lines, ByteOrderMark::Without);
 }
 
 } // namespace quillmar

@@ -14,17 +14,17 @@ namespace quillmar {
 // and key names are matched without regard to case, the first match counts.
 // Writing changes only the line concerned, so comments, unknown keys and a
 // hand-made order survive a save.
-class TProfileFile {
+class ProfileFile {
 public:
     // The longest value text a read takes.
     static constexpr qsizetype MaxValueLength = 2047;
 
-    explicit TProfileFile(QStringList lines = {});
+    explicit ProfileFile(QStringList lines = {});
 
     // The file at path, decoded like the program's other own files. A missing
-    // file is an empty profile. Throws TFileError when it exists but cannot be
+    // file is an empty profile. Throws FileError when it exists but cannot be
     // read.
-    static TProfileFile Load(const QString &path);
+    static ProfileFile Load(const QString &path);
 
     // The value of a key: at most 2047 characters taken, blanks at both ends
     // removed, then one pair of enclosing double or single quotation marks
@@ -48,7 +48,7 @@ public:
     const QStringList &Lines() const { return m_lines; }
 
     // Replaces the file as a whole (UTF-8 without byte-order mark, CR LF);
-    // the old file stays intact when writing fails. Throws TFileError.
+    // the old file stays intact when writing fails. Throws FileError.
     void Save(const QString &path) const;
 
 private:

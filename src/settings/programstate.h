@@ -18,7 +18,7 @@ struct WindowBounds {
 // changes a page, so a conversion never sees it.
 struct ProgramState {
     WindowBounds Window;
-    TStatistics Statistics;
+    LifetimeCounters Statistics;
 };
 
 } // namespace quillmar

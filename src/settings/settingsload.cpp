@@ -10,7 +10,7 @@ namespace quillmar {
 
 namespace {
 
-void ReadOptions(const TSettingsReader &r, TConversionOptions &o) {
+void ReadOptions(const SettingsReader &r, ConversionOptions &o) {
     ProgramState untouched; // the options part fills no state
     ReadSettingsPart(r, SettingPart::Options, {o, untouched});
     if (o.WayOfGen == 2) // names are not generated, so there is no name to confirm
@@ -19,28 +19,28 @@ void ReadOptions(const TSettingsReader &r, TConversionOptions &o) {
         o.EnableExternal = false;
 }
 
-void ReadContextMenu(const TContextMenuVerbs &verbs, TConversionOptions &o) {
+void ReadContextMenu(const ContextMenuVerbs &verbs, ConversionOptions &o) {
     for (int i = 0; i < ContextMenuExtensionCount; ++i)
         o.ContextMenu[i] = verbs.VerbRegistered(ContextMenuExtensions[i]);
 }
 
 } // namespace
 
-void SettingsLoad(const QString &programFolder, TConversionOptions &options, TLoadReport &report,
-                  const TContextMenuVerbs *verbs) {
+void SettingsLoad(const QString &programFolder, ConversionOptions &options, LoadReport &report,
+                  const ContextMenuVerbs *verbs) {
     ReadSideFiles(programFolder, options, report);
     const QString path = SettingsFilePath(programFolder);
-    if (const std::optional<TProfileFile> file = LoadProfileForReading(path, report))
-        ReadOptions(TSettingsReader(*file, path, report), options);
+    if (const std::optional<ProfileFile> file = LoadProfileForReading(path, report))
+        ReadOptions(SettingsReader(*file, path, report), options);
     if (verbs)
         ReadContextMenu(*verbs, options);
 }
 
-void LoadAddTOC(const QString &programFolder, TConversionOptions &options, TLoadReport &report) {
+void LoadAddTOC(const QString &programFolder, ConversionOptions &options, LoadReport &report) {
     const QString path = SettingsFilePath(programFolder);
     ProgramState untouched; // the headings part fills no state
-    if (const std::optional<TProfileFile> file = LoadProfileForReading(path, report))
-        ReadSettingsPart(TSettingsReader(*file, path, report), SettingPart::Headings,
+    if (const std::optional<ProfileFile> file = LoadProfileForReading(path, report))
+        ReadSettingsPart(SettingsReader(*file, path, report), SettingPart::Headings,
                          {options, untouched});
 }
 

@@ -16,10 +16,10 @@ namespace quillmar {
 // groups within -1..items-1, drop-down lists show -1 for an index they lack. Run at start-up and to
 // discard edits (Cancel). Never throws: what it could not use is noted in the report. A settings
 // file that cannot be read leaves the options it holds as they were.
-void SettingsLoad(const QString &programFolder, TConversionOptions &options, TLoadReport &report,
-                  const TContextMenuVerbs *verbs = nullptr);
+void SettingsLoad(const QString &programFolder, ConversionOptions &options, LoadReport &report,
+                  const ContextMenuVerbs *verbs = nullptr);
 
 // The heading dialog's part: [Title] AddTOC.
-void LoadAddTOC(const QString &programFolder, TConversionOptions &options, TLoadReport &report);
+void LoadAddTOC(const QString &programFolder, ConversionOptions &options, LoadReport &report);
 
 } // namespace quillmar

@@ -6,43 +6,43 @@
 
 namespace quillmar {
 
-std::optional<TProfileFile> LoadProfileForReading(const QString &path, TLoadReport &report) {
+std::optional<ProfileFile> LoadProfileForReading(const QString &path, LoadReport &report) {
     try {
-        return TProfileFile::Load(path);
-    } catch (const TFileError &error) {
+        return ProfileFile::Load(path);
+    } catch (const FileError &error) {
         report.FileErrors.append(error);
         return std::nullopt;
     }
 }
 
-TSettingsReader::TSettingsReader(const TProfileFile &file, const QString &path, TLoadReport &report)
+SettingsReader::SettingsReader(const ProfileFile &file, const QString &path, LoadReport &report)
     : m_file(file), m_path(path), m_report(report) {}
 
-std::optional<QString> TSettingsReader::Stored(QLatin1String section, QLatin1String key) const {
+std::optional<QString> SettingsReader::Stored(QLatin1String section, QLatin1String key) const {
     std::optional<QString> value = m_file.ReadValue(section, key);
     if (value && value->isEmpty())
         return std::nullopt;
     return value;
 }
 
-void TSettingsReader::Note(QLatin1String section, QLatin1String key, const QString &stored,
-                           const QString &used, TValueCorrection::TReason reason) const {
-    m_report.Corrections.append(TValueCorrection{m_path, section, key, stored, used, reason});
+void SettingsReader::Note(QLatin1String section, QLatin1String key, const QString &stored,
+                          const QString &used, ValueCorrection::CorrectionReason reason) const {
+    m_report.Corrections.append(ValueCorrection{m_path, section, key, stored, used, reason});
 }
 
-QString TSettingsReader::Text(QLatin1String section, QLatin1String key, const QString &def) const {
+QString SettingsReader::Text(QLatin1String section, QLatin1String key, const QString &def) const {
     return m_file.ReadValue(section, key).value_or(def);
 }
 
-bool TSettingsReader::Bool(QLatin1String section, QLatin1String key, bool def) const {
+bool SettingsReader::Bool(QLatin1String section, QLatin1String key, bool def) const {
     const std::optional<QString> stored = Stored(section, key);
     if (!stored)
         return def;
     return ParseProfileBool(*stored).value_or(def);
 }
 
-int TSettingsReader::Integer(QLatin1String section, QLatin1String key, int def,
-                             const TIntRange &range) const {
+int SettingsReader::Integer(QLatin1String section, QLatin1String key, int def,
+                            const IntRange &range) const {
     const std::optional<QString> stored = Stored(section, key);
     if (!stored)
         return def;
@@ -53,11 +53,11 @@ int TSettingsReader::Integer(QLatin1String section, QLatin1String key, int def,
         return *value;
     const int used = range.Outside.value_or(qBound(range.Min, int(*value), range.Max));
     if (*value < range.ReportMin || *value > range.ReportMax)
-        Note(section, key, *stored, ProfileText(used), TValueCorrection::OutOfRange);
+        Note(section, key, *stored, ProfileText(used), ValueCorrection::OutOfRange);
     return used;
 }
 
-qint64 TSettingsReader::Counter(QLatin1String section, QLatin1String key, qint64 def) const {
+qint64 SettingsReader::Counter(QLatin1String section, QLatin1String key, qint64 def) const {
     const std::optional<QString> stored = Stored(section, key);
     if (!stored)
         return def;
@@ -69,15 +69,15 @@ qint64 TSettingsReader::Counter(QLatin1String section, QLatin1String key, qint64
     return small && *small >= 0 ? *small : def;
 }
 
-double TSettingsReader::Float(QLatin1String section, QLatin1String key, double def) const {
+double SettingsReader::Float(QLatin1String section, QLatin1String key, double def) const {
     const std::optional<QString> stored = Stored(section, key);
     if (!stored)
         return def;
     return ParseProfileFloat(*stored).value_or(def);
 }
 
-QString TSettingsReader::ColorText(QLatin1String section, QLatin1String key, const QString &def,
-                                   bool reportUnreadable) const {
+QString SettingsReader::ColorText(QLatin1String section, QLatin1String key, const QString &def,
+                                  bool reportUnreadable) const {
     const std::optional<QString> stored = Stored(section, key);
     if (!stored)
         return def;
@@ -85,7 +85,7 @@ QString TSettingsReader::ColorText(QLatin1String section, QLatin1String key, con
     if (HtmlHexToColor(*stored, color))
         return *stored;
     if (reportUnreadable)
-        Note(section, key, *stored, def, TValueCorrection::NotReadable);
+        Note(section, key, *stored, def, ValueCorrection::NotReadable);
     return def;
 }
 

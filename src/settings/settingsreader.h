@@ -16,7 +16,7 @@ namespace quillmar {
 // Outside when that is set, else the nearest bound. Most such values are an
 // ordinary part of loading (a selector index that names no item); only one
 // outside ReportMin..ReportMax is a damaged value the user is told about.
-struct TIntRange {
+struct IntRange {
     int Min = std::numeric_limits<int>::min();
     int Max = std::numeric_limits<int>::max();
     std::optional<int> Outside;
@@ -24,34 +24,34 @@ struct TIntRange {
     int ReportMax = std::numeric_limits<int>::max();
 };
 
-inline constexpr TIntRange AnyInteger{};
+inline constexpr IntRange AnyInteger{};
 // The spin boxes of the Options dialog cover 0..100; a value that does not
 // even fit their 16-bit store is reported.
-inline constexpr TIntRange SpinBoxRange{0, 100, std::nullopt, -32768, 32767};
-inline constexpr TIntRange CharsetRange{0, 255, std::nullopt, 0, 255};
+inline constexpr IntRange SpinBoxRange{0, 100, std::nullopt, -32768, 32767};
+inline constexpr IntRange CharsetRange{0, 255, std::nullopt, 0, 255};
 // The "Paragraph" selector: a value that names no rule selects Smart Search.
-inline constexpr TIntRange ParTypeRange{0, 4, 4};
+inline constexpr IntRange ParTypeRange{0, 4, 4};
 // A radio group holds its index within -1 (none chosen) .. items - 1.
-constexpr TIntRange RadioGroupRange(int items) {
-    return TIntRange{-1, items - 1, std::nullopt};
+constexpr IntRange RadioGroupRange(int items) {
+    return IntRange{-1, items - 1, std::nullopt};
 }
 // A drop-down list shows no item (-1) for an index it does not have.
-constexpr TIntRange DropDownRange(int items) {
-    return TIntRange{-1, items - 1, -1};
+constexpr IntRange DropDownRange(int items) {
+    return IntRange{-1, items - 1, -1};
 }
 
 // Typed reads from a profile file for one load. A missing key, or an empty
 // value, gives the default, and so does a value that cannot be read; one
 // outside its range is brought into it. Only the damaged values a user should
-// mend (see TIntRange, ColorText) are noted in the report.
-class TSettingsReader {
+// mend (see IntRange, ColorText) are noted in the report.
+class SettingsReader {
 public:
-    TSettingsReader(const TProfileFile &file, const QString &path, TLoadReport &report);
+    SettingsReader(const ProfileFile &file, const QString &path, LoadReport &report);
 
     QString Text(QLatin1String section, QLatin1String key, const QString &def) const;
     bool Bool(QLatin1String section, QLatin1String key, bool def) const;
     int Integer(QLatin1String section, QLatin1String key, int def,
-                const TIntRange &range = AnyInteger) const;
+                const IntRange &range = AnyInteger) const;
     // A lifetime counter: any non-negative 64-bit number (older files hold
     // the 32-bit forms Integer reads, which are taken too).
     qint64 Counter(QLatin1String section, QLatin1String key, qint64 def) const;
@@ -65,15 +65,15 @@ private:
     // The stored text, or nullopt when the key is missing or empty.
     std::optional<QString> Stored(QLatin1String section, QLatin1String key) const;
     void Note(QLatin1String section, QLatin1String key, const QString &stored, const QString &used,
-              TValueCorrection::TReason reason) const;
+              ValueCorrection::CorrectionReason reason) const;
 
-    const TProfileFile &m_file;
+    const ProfileFile &m_file;
     QString m_path;
-    TLoadReport &m_report;
+    LoadReport &m_report;
 };
 
 // The settings file for one load; nullopt, noted in the report, when it
 // exists but cannot be read. A missing file is an empty profile.
-std::optional<TProfileFile> LoadProfileForReading(const QString &path, TLoadReport &report);
+std::optional<ProfileFile> LoadProfileForReading(const QString &path, LoadReport &report);
 
 } // namespace quillmar

@@ -16,7 +16,7 @@ namespace {
 // save at the same moment.
 void WriteSettingsFile(const QString &path, const SaveSource &source) {
     const FileUpdateLock lock(path);
-    TProfileFile file = TProfileFile::Load(path);
+    ProfileFile file = ProfileFile::Load(path);
     for (const SettingKey &key : SettingsSchema()) {
         if (const std::optional<QString> value = SavedText(key, source))
             file.WriteValue(QLatin1String(key.Section), QLatin1String(key.Key), *value);
@@ -24,7 +24,7 @@ void WriteSettingsFile(const QString &path, const SaveSource &source) {
     file.Save(path);
 }
 
-void SetContextMenuVerbs(TContextMenuVerbs &verbs, const TConversionOptions &options) {
+void SetContextMenuVerbs(ContextMenuVerbs &verbs, const ConversionOptions &options) {
     for (int i = 0; i < ContextMenuExtensionCount; ++i) {
         if (options.ContextMenu[i])
             verbs.RegisterVerb(ContextMenuExtensions[i]);
@@ -35,9 +35,9 @@ void SetContextMenuVerbs(TContextMenuVerbs &verbs, const TConversionOptions &opt
 
 } // namespace
 
-void SettingsSave(const QString &programFolder, const TConversionOptions &options,
+void SettingsSave(const QString &programFolder, const ConversionOptions &options,
                   const ProgramState &state, const QString &outputFileName,
-                  const QString &lastOpenedFileName, TContextMenuVerbs *verbs) {
+                  const QString &lastOpenedFileName, ContextMenuVerbs *verbs) {
     const SaveSource source{options, state, outputFileName, lastOpenedFileName};
     WriteSettingsFile(SettingsFilePath(programFolder), source);
     if (verbs)

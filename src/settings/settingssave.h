@@ -18,10 +18,10 @@ namespace quillmar {
 // from the folder of its file name (the current output file name, the last
 // file name taken from the open dialog) when that name has one; otherwise the
 // stored keys stay as they are.
-// Throws TFileError (path and reason). When quillmar.ini cannot be written it
+// Throws FileError (path and reason). When quillmar.ini cannot be written it
 // stays as it was and the verbs and change.ini are not touched.
-void SettingsSave(const QString &programFolder, const TConversionOptions &options,
+void SettingsSave(const QString &programFolder, const ConversionOptions &options,
                   const ProgramState &state, const QString &outputFileName,
-                  const QString &lastOpenedFileName, TContextMenuVerbs *verbs = nullptr);
+                  const QString &lastOpenedFileName, ContextMenuVerbs *verbs = nullptr);
 
 } // namespace quillmar

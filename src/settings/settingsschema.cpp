@@ -10,15 +10,15 @@ namespace quillmar {
 
 namespace {
 
-using O = TConversionOptions;
-using F = TConversionOptions::TFontSettings;
+using O = ConversionOptions;
+using F = ConversionOptions::FontSettings;
 using W = WindowBounds;
-using S = TStatistics;
+using S = LifetimeCounters;
 using enum SettingPart;
 using enum SettingForm;
 
 // A value that names no page style gives the classic page.
-constexpr TIntRange PageStyleRange{PageStyleClassic, PageStyleModern, PageStyleClassic};
+constexpr IntRange PageStyleRange{PageStyleClassic, PageStyleModern, PageStyleClassic};
 
 // One row per key; a new setting is one more row (and its field).
 const SettingKey Schema[] = {
@@ -121,7 +121,7 @@ template <class Holder, class T, class Records> auto &FieldOf(Records &records, 
 
 // Reads one key into its field; the default comes from fresh records.
 struct KeyRead {
-    const TSettingsReader &Reader;
+    const SettingsReader &Reader;
     const SettingKey &Key;
     SettingsRecords &Records;
     const SettingsRecords &Defaults;
@@ -189,8 +189,8 @@ const SettingKey *FindSetting(const SettingField &field) {
     return nullptr;
 }
 
-void ReadSettingsPart(const TSettingsReader &reader, SettingPart part, SettingsRecords records) {
-    TConversionOptions defaultOptions;
+void ReadSettingsPart(const SettingsReader &reader, SettingPart part, SettingsRecords records) {
+    ConversionOptions defaultOptions;
     ProgramState defaultState;
     const SettingsRecords defaults{defaultOptions, defaultState};
     for (const SettingKey &key : Schema) {

@@ -39,17 +39,17 @@ enum class SettingForm {
 };
 
 using SettingField =
-    std::variant<bool TConversionOptions::*, int TConversionOptions::*,
-                 QString TConversionOptions::*, int TConversionOptions::TFontSettings::*,
-                 QString TConversionOptions::TFontSettings::*, int WindowBounds::*,
-                 qint64 TStatistics::*, double TStatistics::*, QString TStatistics::*>;
+    std::variant<bool ConversionOptions::*, int ConversionOptions::*, QString ConversionOptions::*,
+                 int ConversionOptions::FontSettings::*, QString ConversionOptions::FontSettings::*,
+                 int WindowBounds::*, qint64 LifetimeCounters::*, double LifetimeCounters::*,
+                 QString LifetimeCounters::*>;
 
 struct SettingKey {
     const char *Section;
     const char *Key; // spelt as the file has it
     SettingField Field;
     SettingPart Part;
-    TIntRange Range = AnyInteger; // integer fields only
+    IntRange Range = AnyInteger; // integer fields only
     SettingForm Form = SettingForm::Plain;
 };
 
@@ -62,17 +62,17 @@ const SettingKey *FindSetting(const SettingField &field);
 
 // The records a key can fill.
 struct SettingsRecords {
-    TConversionOptions &Options;
+    ConversionOptions &Options;
     ProgramState &State;
 };
 
 // Reads every key of `part` in table order into its field. A missing or
-// unusable value gives the field's default, as TSettingsReader describes.
-void ReadSettingsPart(const TSettingsReader &reader, SettingPart part, SettingsRecords records);
+// unusable value gives the field's default, as SettingsReader describes.
+void ReadSettingsPart(const SettingsReader &reader, SettingPart part, SettingsRecords records);
 
 // What a save writes for a key; nullopt leaves the file's value as it is.
 struct SaveSource {
-    const TConversionOptions &Options;
+    const ConversionOptions &Options;
     const ProgramState &State;
     const QString &OutputFileName;
     const QString &LastOpenedFileName;

@@ -24,15 +24,15 @@ QStringList DefaultChangeLines() {
     };
 }
 
-TReplacePair ParseReplacePair(const QString &line) {
+ReplacePair ParseReplacePair(const QString &line) {
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0)
-        return TReplacePair{line, QString()};
-    return TReplacePair{line.left(equals), line.mid(equals + 1)};
+        return ReplacePair{line, QString()};
+    return ReplacePair{line.left(equals), line.mid(equals + 1)};
 }
 
-QList<TReplacePair> ParseReplacePairs(const QStringList &lines) {
-    QList<TReplacePair> pairs;
+QList<ReplacePair> ParseReplacePairs(const QStringList &lines) {
+    QList<ReplacePair> pairs;
     pairs.reserve(lines.size());
     for (const QString &line : lines)
         pairs.append(ParseReplacePair(line));

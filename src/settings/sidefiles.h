@@ -12,7 +12,7 @@ QStringList DefaultCssLines();
 QStringList DefaultChangeLines();
 
 // A change.ini line split at its first "=" (a line without one is all search text).
-TReplacePair ParseReplacePair(const QString &line);
-QList<TReplacePair> ParseReplacePairs(const QStringList &lines);
+ReplacePair ParseReplacePair(const QString &line);
+QList<ReplacePair> ParseReplacePairs(const QStringList &lines);
 
 } // namespace quillmar

@@ -12,47 +12,47 @@ namespace quillmar {
 
 namespace {
 
-void CreateWhenMissing(const QString &path, const QStringList &lines, TLoadReport &report) {
+void CreateWhenMissing(const QString &path, const QStringList &lines, LoadReport &report) {
     if (QFileInfo::exists(path))
         return;
     try {
-        WriteTextLines(path, lines, TByteOrderMark::Without);
-    } catch (const TFileError &error) {
+        WriteTextLines(path, lines, ByteOrderMark::Without);
+    } catch (const FileError &error) {
         report.FileErrors.append(error);
     }
 }
 
 } // namespace
 
-void CreateMissingSideFiles(const QString &programFolder, TLoadReport &report) {
+void CreateMissingSideFiles(const QString &programFolder, LoadReport &report) {
     CreateWhenMissing(CssFilePath(programFolder), DefaultCssLines(), report);
     CreateWhenMissing(ChangeFilePath(programFolder), DefaultChangeLines(), report);
     try {
         CreateLibraryPage(LibraryPagePath(programFolder));
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         report.FileErrors.append(error);
     }
 }
 
-void ReadSideFiles(const QString &programFolder, TConversionOptions &options, TLoadReport &report) {
+void ReadSideFiles(const QString &programFolder, ConversionOptions &options, LoadReport &report) {
     try {
         options.CSSText = ReadTextLines(CssFilePath(programFolder));
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         report.FileErrors.append(error);
     }
     try {
         options.ReplacePairs = ParseReplacePairs(ReadTextLines(ChangeFilePath(programFolder)));
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         report.FileErrors.append(error);
     }
 }
 
-void WriteChangeFile(const QString &programFolder, const QList<TReplacePair> &pairs) {
+void WriteChangeFile(const QString &programFolder, const QList<ReplacePair> &pairs) {
     QStringList lines;
     lines.reserve(pairs.size());
-    for (const TReplacePair &pair : pairs)
+    for (const ReplacePair &pair : pairs)
         lines.append(pair.search + u'=' + pair.replacement);
-    WriteTextLines(ChangeFilePath(programFolder), lines, TByteOrderMark::Without);
+    WriteTextLines(ChangeFilePath(programFolder), lines, ByteOrderMark::Without);
 }
 
 } // namespace quillmar

@@ -69,8 +69,8 @@ QStringList ExpandFolderPart(const QString &folderPart) {
 }
 
 QStringList MatchInFolder(const QString &folderPart, const QString &namePattern) {
-    const QString folder = folderPart.isEmpty() ? WithTrailingBackslash(QDir::currentPath())
-                                                : WithTrailingBackslash(folderPart);
+    const QString folder = folderPart.isEmpty() ? WithTrailingSeparator(QDir::currentPath())
+                                                : WithTrailingSeparator(folderPart);
     if (!HasWildcards(namePattern)) {
         const QString path = folder + namePattern;
         return IdentityOf(path) || QFileInfo(path).isSymLink() ? QStringList{path} : QStringList{};
@@ -101,14 +101,14 @@ QString BatchOutputName(const QString &sourcePath) {
 
 void RefuseOwnSourceAsOutput(const QString &source, const QString &outputName) {
     if (source != QLatin1String("-") && IsSameFile(source, outputName))
-        throw TFileError(source,
-                         QStringLiteral("the page ") + DisplayPath(outputName) +
-                             QStringLiteral(" would replace the file itself; not converted"));
+        throw FileError(source,
+                        QStringLiteral("the page ") + DisplayPath(outputName) +
+                            QStringLiteral(" would replace the file itself; not converted"));
 }
 
-TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
-                             const QString &outputName, QStringList &readingWarnings,
-                             const QByteArray &encoding) {
+RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host, const QString &path,
+                            const QString &outputName, QStringList &readingWarnings,
+                            const QByteArray &encoding) {
     RefuseOwnSourceAsOutput(path, outputName);
     readingWarnings.clear();
     // Nothing the user asked for is skipped, but a page of a program's bytes
@@ -121,13 +121,13 @@ TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, cons
     } else if (!encoding.isEmpty()) {
         app.Document.PreviewText = LoadDocumentInEncoding(path, encoding);
     } else {
-        TLoadedDocument document = LoadDocument(path, TDosTest::On);
+        LoadedDocument document = LoadDocument(path, DosTest::On);
         readingWarnings += document.warnings;
         app.Document.PreviewText = std::move(document.text);
     }
     app.Document.TitleText = TitleFromText(app.Document.PreviewText);
     app.Document.OutputFileName = outputName;
-    TRunContext ctx{app.Options, app.Run, app.Headings, host};
+    RunContext ctx{app.Options, app.Run, app.Headings, host};
     return ConversionRun(ctx);
 }
 

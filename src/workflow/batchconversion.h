@@ -13,13 +13,13 @@ namespace quillmar {
 // folder) joined with every entry whose name matches the file part, which may
 // hold * and ? (any case). Entries of every kind match, folders and hidden
 // ones too; sorted by name. Names are taken as bytes, whatever their encoding.
-// Throws TFileError when an existing folder cannot be listed.
+// Throws FileError when an existing folder cannot be listed.
 QStringList MatchCommandLinePattern(const QString &pattern);
 
 // The source path with its extension replaced by ".html" (added when none).
 QString BatchOutputName(const QString &sourcePath);
 
-// Throws TFileError naming the source when the page would replace the source
+// Throws FileError naming the source when the page would replace the source
 // itself (the same file, also through a hard or symbolic link).
 void RefuseOwnSourceAsOutput(const QString &source, const QString &outputName);
 
@@ -28,8 +28,8 @@ void RefuseOwnSourceAsOutput(const QString &source, const QString &outputName);
 // name and runs the conversion. File errors propagate, also that of
 // RefuseOwnSourceAsOutput; the warnings of reading the file are kept in
 // readingWarnings as soon as it is read.
-TRunOutcome ConvertBatchFile(TApplicationState &app, TConversionHost &host, const QString &path,
-                             const QString &outputName, QStringList &readingWarnings,
-                             const QByteArray &encoding = {});
+RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host, const QString &path,
+                            const QString &outputName, QStringList &readingWarnings,
+                            const QByteArray &encoding = {});
 
 } // namespace quillmar

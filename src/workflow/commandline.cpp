@@ -24,7 +24,7 @@ namespace quillmar {
 namespace {
 
 // The problems of one file, each as "PATH: REASON", paths shown readably.
-struct TBatchReport {
+struct BatchReport {
     QTextStream &out;
     QTextStream &err;
     bool quiet;
@@ -71,16 +71,16 @@ struct TBatchReport {
     QString outputProblem = {};
 };
 
-QString OutcomeProblem(TRunOutcome outcome, const TConversionOptions &options) {
+QString OutcomeProblem(RunOutcome outcome, const ConversionOptions &options) {
     switch (outcome) {
-    case TRunOutcome::TemplateWithoutMarker:
+    case RunOutcome::TemplateWithoutMarker:
         return options.ExtName + QStringLiteral(": the template has no line with the marker ") +
                TemplateMarker;
-    case TRunOutcome::HeadingsNotConfirmed:
+    case RunOutcome::HeadingsNotConfirmed:
         return QStringLiteral("the headings were not confirmed");
-    case TRunOutcome::AlreadyRunning:
+    case RunOutcome::AlreadyRunning:
         return QStringLiteral("a conversion is already under way");
-    case TRunOutcome::Completed:
+    case RunOutcome::Completed:
         break;
     }
     return QString();
@@ -91,7 +91,7 @@ QString MemoryProblem(const QString &path) {
     const std::optional<qint64> size = [&]() -> std::optional<qint64> {
         try {
             return RegularFileSize(path);
-        } catch (const TFileError &) {
+        } catch (const FileError &) {
             return std::nullopt;
         }
     }();
@@ -99,19 +99,19 @@ QString MemoryProblem(const QString &path) {
            (size ? QStringLiteral(" (%1 MB)").arg((*size + Megabyte - 1) / Megabyte) : QString());
 }
 
-void ReportLibraryProblems(THeadlessHost &host, TBatchReport &report) {
+void ReportLibraryProblems(HeadlessHost &host, BatchReport &report) {
     for (const QString &problem : host.TakeLibraryProblems())
         report.FailedLine(problem);
 }
 
 // True when the page was written (a library page that could not be updated
 // is reported, but the document counts as converted).
-bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path,
-                const QString &outputName, const QByteArray &encoding, TBatchReport &report) {
+bool ConvertOne(ApplicationState &app, HeadlessHost &host, const QString &path,
+                const QString &outputName, const QByteArray &encoding, BatchReport &report) {
     QStringList readingWarnings;
     try {
         host.ClearProblems();
-        const TRunOutcome outcome =
+        const RunOutcome outcome =
             ConvertBatchFile(app, host, path, outputName, readingWarnings, encoding);
         report.Warn(readingWarnings);
         const QString problem = OutcomeProblem(outcome, app.Options);
@@ -126,7 +126,7 @@ bool ConvertOne(TApplicationState &app, THeadlessHost &host, const QString &path
         report.Converted(path, outputName);
         ReportLibraryProblems(host, report);
         return true;
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         report.Warn(readingWarnings);
         report.Failed(error.path(), error.reason());
     } catch (const std::bad_alloc &) {
@@ -186,14 +186,14 @@ QStringList WithoutPagesOfTheBatch(const QStringList &sources) {
 }
 
 // Unattended conversion writes files: no browser, no clipboard, no early end.
-void ApplyHeadlessOverrides(TConversionOptions &options) {
+void ApplyHeadlessOverrides(ConversionOptions &options) {
     options.Output = OutputFile;
     options.ViewResults = false;
     options.ExitWhenDone = false;
 }
 
 // The page options given on the command line hold for this run only.
-void ApplyCommandLineOverrides(const TCommandLine &commandLine, TConversionOptions &options) {
+void ApplyCommandLineOverrides(const CommandLine &commandLine, ConversionOptions &options) {
     if (commandLine.pageStyle)
         options.PageStyle = *commandLine.pageStyle;
     if (!commandLine.documentLanguage.isEmpty())
@@ -202,13 +202,13 @@ void ApplyCommandLineOverrides(const TCommandLine &commandLine, TConversionOptio
 
 } // namespace
 
-int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTextStream &err) {
-    TApplicationState app;
+int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTextStream &err) {
+    ApplicationState app;
     app.ProgramFolder = ResolveProgramFolder(commandLine.settingsDir);
-    TBatchReport report{out, err, commandLine.quiet};
+    BatchReport report{out, err, commandLine.quiet};
     try {
         LoadStartupSettings(app);
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         report.Failed(error.path(), error.reason());
     }
     ApplyHeadlessOverrides(app.Options);
@@ -225,7 +225,7 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
             if (matches.isEmpty())
                 report.Failed(pattern, QStringLiteral("no such file"));
             sources += matches;
-        } catch (const TFileError &error) {
+        } catch (const FileError &error) {
             report.Failed(error.path(), error.reason());
         }
     }
@@ -240,7 +240,7 @@ int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTe
     }
 
     app.BatchConversion = true;
-    THeadlessHost host(app, out);
+    HeadlessHost host(app, out);
     WrittenPages written;
     for (const QString &source : sources) {
         const QString output = !commandLine.output.isEmpty()  ? commandLine.output

@@ -10,10 +10,10 @@
 
 namespace quillmar {
 
-enum class TStartMode { Window, WindowedBatch, Headless, Help, Version, UsageError };
+enum class StartMode { Window, WindowedBatch, Headless, Help, Version, UsageError };
 
-struct TCommandLine {
-    TStartMode mode = TStartMode::Window;
+struct CommandLine {
+    StartMode mode = StartMode::Window;
     QStringList patterns;
     QString settingsDir;
     QString output;               // "-o FILE"; "-" is standard output
@@ -27,15 +27,15 @@ struct TCommandLine {
 // The arguments without the program name. Options follow the GNU forms:
 // "--output FILE" or "--output=FILE", "-o FILE" or "-oFILE", "--" ends the
 // options, and they may stand anywhere among the patterns of --convert.
-TCommandLine ParseCommandLine(const QStringList &arguments);
+CommandLine ParseCommandLine(const QStringList &arguments);
 
 QString UsageText();
 
 // Exit status of the headless conversion: 0 all converted, 1 at least one file
 // failed, 2 bad usage or no file matched.
-enum TExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
+enum ExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
 
 // Converts every match of the patterns without a window.
-int RunHeadlessConversion(const TCommandLine &commandLine, QTextStream &out, QTextStream &err);
+int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTextStream &err);
 
 } // namespace quillmar

@@ -14,9 +14,9 @@ namespace {
 
 const QString ConvertOption = QStringLiteral("--convert");
 
-TCommandLine UsageError(const QString &error) {
-    TCommandLine commandLine;
-    commandLine.mode = TStartMode::UsageError;
+CommandLine UsageError(const QString &error) {
+    CommandLine commandLine;
+    commandLine.mode = StartMode::UsageError;
     commandLine.error = error;
     return commandLine;
 }
@@ -25,12 +25,12 @@ TCommandLine UsageError(const QString &error) {
 struct ValueOption {
     const char *shortForm; // may be null
     const char *longForm;
-    QString TCommandLine::*textField;
+    QString CommandLine::*textField;
 };
 
 constexpr ValueOption TextValueOptions[] = {
-    {"-o", "--output", &TCommandLine::output},
-    {nullptr, "--settings-dir", &TCommandLine::settingsDir},
+    {"-o", "--output", &CommandLine::output},
+    {nullptr, "--settings-dir", &CommandLine::settingsDir},
 };
 
 // The value of `argument` when it is the attached form of an option
@@ -97,7 +97,7 @@ OptionValue TakeValue(const QStringList &arguments, qsizetype &i, const char *sh
 
 // Takes the option of --convert at `i` (advancing past a separate value);
 // an error text when it cannot be used.
-QString TakeOption(const QStringList &arguments, qsizetype &i, TCommandLine &commandLine) {
+QString TakeOption(const QStringList &arguments, qsizetype &i, CommandLine &commandLine) {
     const QString argument = arguments[i];
     const QString missing = argument + QStringLiteral(" needs a value");
     for (const ValueOption &option : TextValueOptions) {
@@ -135,9 +135,9 @@ QString TakeOption(const QStringList &arguments, qsizetype &i, TCommandLine &com
     if (IsFlag(argument, "-q", "--quiet"))
         commandLine.quiet = true;
     else if (IsFlag(argument, "-h", "--help"))
-        commandLine.mode = TStartMode::Help;
+        commandLine.mode = StartMode::Help;
     else if (IsFlag(argument, "-v", "--version"))
-        commandLine.mode = TStartMode::Version;
+        commandLine.mode = StartMode::Version;
     else if (argument != ConvertOption)
         return QStringLiteral("unknown option ") + argument;
     return QString();
@@ -147,9 +147,9 @@ bool IsOptionLike(const QString &argument) {
     return argument.startsWith(u'-') && argument != QLatin1String("-");
 }
 
-TCommandLine ParseConvertOptions(const QStringList &arguments) {
-    TCommandLine commandLine;
-    commandLine.mode = TStartMode::Headless;
+CommandLine ParseConvertOptions(const QStringList &arguments) {
+    CommandLine commandLine;
+    commandLine.mode = StartMode::Headless;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -161,7 +161,7 @@ TCommandLine ParseConvertOptions(const QStringList &arguments) {
             return UsageError(error);
         }
     }
-    if (commandLine.mode == TStartMode::Headless && commandLine.patterns.isEmpty())
+    if (commandLine.mode == StartMode::Headless && commandLine.patterns.isEmpty())
         return UsageError(QStringLiteral("--convert needs at least one file or pattern"));
     return commandLine;
 }
@@ -179,26 +179,26 @@ bool AsksForConversion(const QStringList &arguments) {
 
 } // namespace
 
-TCommandLine ParseCommandLine(const QStringList &arguments) {
+CommandLine ParseCommandLine(const QStringList &arguments) {
     if (arguments.isEmpty())
-        return TCommandLine{};
+        return CommandLine{};
     if (AsksForConversion(arguments))
         return ParseConvertOptions(arguments);
     const QString &first = arguments.first();
-    TCommandLine commandLine;
+    CommandLine commandLine;
     if (IsFlag(first, "-h", "--help"))
-        commandLine.mode = TStartMode::Help;
+        commandLine.mode = StartMode::Help;
     else if (IsFlag(first, "-v", "--version"))
-        commandLine.mode = TStartMode::Version;
+        commandLine.mode = StartMode::Version;
     else if (IsOptionLike(first) && first != QLatin1String("--"))
         return UsageError(first + QStringLiteral(" is no option of the window; the options work "
                                                  "with --convert"));
     else {
         // The file manager's verb: the first parameter only, the rest ignored.
-        commandLine.mode = TStartMode::WindowedBatch;
+        commandLine.mode = StartMode::WindowedBatch;
         commandLine.patterns = {first == QLatin1String("--") ? arguments.value(1) : first};
         if (commandLine.patterns.first().isEmpty())
-            return TCommandLine{};
+            return CommandLine{};
     }
     return commandLine;
 }

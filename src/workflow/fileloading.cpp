@@ -16,29 +16,29 @@ QString LoadDosFile(const QString &path) {
     return DecodeWithCodePage(ReadFileBytes(path), "IBM866");
 }
 
-TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
-                             const std::function<void()> &beforeDosConversion) {
+LoadedDocument LoadDocument(const QString &path, DosTest dosTest,
+                            const std::function<void()> &beforeDosConversion) {
     const bool plainOnly =
         FileExtension(path).compare(QLatin1String(".txt"), Qt::CaseInsensitive) == 0;
     // Rich text is tried only on what opens like an RTF document; the plain
     // reading of anything else always succeeds.
     if (!plainOnly && LooksLikeRtf(ReadFileHead(path, 5))) {
         try {
-            TRtfDocument document = ReadRtfDocument(ReadFileBytes(path));
+            RtfDocument document = ReadRtfDocument(ReadFileBytes(path));
             return {std::move(document.text), std::move(document.runs), {}};
-        } catch (const TRtfFormatError &) {
+        } catch (const RtfFormatError &) {
             // Rich text that does not read is read in the other form: the
             // user gets every character of the file, markup included.
         }
     }
-    const TTextKind kind = dosTest == TDosTest::On ? TTextKind::Document : TTextKind::OwnFile;
-    TDecodedText decoded = ReadTextFile(path, kind, beforeDosConversion);
+    const TextKind kind = dosTest == DosTest::On ? TextKind::Document : TextKind::OwnFile;
+    DecodedText decoded = ReadTextFile(path, kind, beforeDosConversion);
     QStringList warnings = ReadingWarnings(path, decoded);
     return {std::move(decoded.text), {}, std::move(warnings)};
 }
 
 QString LoadDocumentFile(const QString &path) {
-    return LoadDocument(path, TDosTest::On).text;
+    return LoadDocument(path, DosTest::On).text;
 }
 
 } // namespace quillmar

@@ -19,22 +19,22 @@ QString LoadDosFile(const QString &path);
 
 // A loaded document: its text and, for rich text, the formatted stretches;
 // warnings tell how doubtful bytes of plain text were read (ReadingWarnings).
-struct TLoadedDocument {
+struct LoadedDocument {
     QString text;
-    QList<TRtfFormatRun> formats;
+    QList<RtfFormatRun> formats;
     QStringList warnings;
 };
 
 // Whether plain text may be DOS text (opened documents) or never is (a drop,
 // the program's own files).
-enum class TDosTest { On, Off };
+enum class DosTest { On, Off };
 
 // Reads a document file: ".txt" always as plain text, any other extension as
 // rich text when it opens like an RTF document and reads as one, otherwise as
 // plain text. beforeDosConversion is called just before
-// DOS text is converted. Throws TFileError naming the file and the reason.
-TLoadedDocument LoadDocument(const QString &path, TDosTest dosTest,
-                             const std::function<void()> &beforeDosConversion = {});
+// DOS text is converted. Throws FileError naming the file and the reason.
+LoadedDocument LoadDocument(const QString &path, DosTest dosTest,
+                            const std::function<void()> &beforeDosConversion = {});
 
 // The text of a document file as the preview shows it, with the DOS test.
 QString LoadDocumentFile(const QString &path);

@@ -22,10 +22,10 @@ QString ProductCaption() {
     return QStringLiteral("Quillmar v") + QStringLiteral(QUILLMAR_VERSION);
 }
 
-THeadlessHost::THeadlessHost(TApplicationState &app, QTextStream &standardOutput)
+HeadlessHost::HeadlessHost(ApplicationState &app, QTextStream &standardOutput)
     : m_app(app), m_stdout(standardOutput), m_caption(ProductCaption()) {}
 
-void THeadlessHost::ShowMessage(const QString &text) {
+void HeadlessHost::ShowMessage(const QString &text) {
     if (text != Messages::Complete())
         m_problems.append(QString(text).replace(u'\r', u' '));
 }
@@ -35,9 +35,9 @@ namespace {
 // "-o -": the page goes to standard output as it is assembled, without the
 // byte-order mark that opens it. A write that fails (a full disk, a closed
 // pipe) fails the document.
-class TStandardOutputWriter : public TDocumentWriter {
+class StandardOutputWriter : public DocumentSink {
 public:
-    explicit TStandardOutputWriter(QTextStream &messages) : m_messages(messages) {}
+    explicit StandardOutputWriter(QTextStream &messages) : m_messages(messages) {}
 
     void Write(QByteArrayView bytes) override {
         if (m_first) {
@@ -61,7 +61,7 @@ private:
     [[noreturn]] void Fail() {
         const int error = errno != 0 ? errno : EIO;
         std::clearerr(stdout);
-        throw TFileError(StandardOutputName(), SystemReason(error));
+        throw FileError(StandardOutputName(), SystemReason(error));
     }
 
     QTextStream &m_messages;
@@ -70,13 +70,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<TDocumentWriter> THeadlessHost::OpenDocument(const QString &path) {
+std::unique_ptr<DocumentSink> HeadlessHost::OpenDocument(const QString &path) {
     if (path == QLatin1String("-"))
-        return std::make_unique<TStandardOutputWriter>(m_stdout);
-    return TConversionHost::OpenDocument(path);
+        return std::make_unique<StandardOutputWriter>(m_stdout);
+    return ConversionHost::OpenDocument(path);
 }
 
-void THeadlessHost::AddLibraryRow(const QString &outputPath) {
+void HeadlessHost::AddLibraryRow(const QString &outputPath) {
     // Standard output, a device or a FIFO is no file to list.
     if (outputPath == QLatin1String("-") || !IsRegularFile(outputPath))
         return;
@@ -85,34 +85,34 @@ void THeadlessHost::AddLibraryRow(const QString &outputPath) {
             m_oldestWaitingRow.start();
         m_waitingRowLines += LibraryRowOf(outputPath, m_app.Document.TitleText,
                                           LibrarySampleSource(m_app.Document.PreviewText));
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         m_libraryProblems.append(error.message());
     }
     AddLibraryRowsWhenDue();
 }
 
-void THeadlessHost::AddLibraryRowsWhenDue() {
+void HeadlessHost::AddLibraryRowsWhenDue() {
     if (!m_waitingRowLines.isEmpty() && m_oldestWaitingRow.elapsed() >= LibraryRowWaitMs)
         AddWaitingLibraryRows();
 }
 
-void THeadlessHost::AddWaitingLibraryRows() {
+void HeadlessHost::AddWaitingLibraryRows() {
     if (m_waitingRowLines.isEmpty())
         return;
     const QStringList rows = std::exchange(m_waitingRowLines, {});
     try {
         AddLibraryRows(LibraryPagePath(m_app.ProgramFolder), rows);
-    } catch (const TFileError &error) {
+    } catch (const FileError &error) {
         m_libraryProblems.append(error.message());
     }
 }
 
-void THeadlessHost::CountDocument(int lines) {
+void HeadlessHost::CountDocument(int lines) {
     m_app.State.Statistics.FilesProcessed += 1;
     m_app.State.Statistics.LinesProcessed += lines;
 }
 
-void THeadlessHost::AddCharactersToTotal(qint64 characters) {
+void HeadlessHost::AddCharactersToTotal(qint64 characters) {
     m_app.State.Statistics.CharactersProcessed += static_cast<double>(characters);
 }
 

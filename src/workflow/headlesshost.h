@@ -15,23 +15,23 @@ namespace quillmar {
 // The host of an unattended conversion: no window, every heading found is
 // confirmed, the document always goes to a file ("-" is standard output), and
 // messages that would need a user become errors of the file being converted.
-class THeadlessHost : public TConversionHost {
+class HeadlessHost : public ConversionHost {
 public:
-    THeadlessHost(TApplicationState &app, QTextStream &standardOutput);
+    HeadlessHost(ApplicationState &app, QTextStream &standardOutput);
 
     QString PreviewText() const override { return m_app.Document.PreviewText; }
     QString TitleText() const override { return m_app.Document.TitleText; }
     QString Caption() const override { return m_caption; }
     void SetCaption(const QString &caption) override { m_caption = caption; }
-    bool ConfirmHeadings(THeadingList &) override { return true; }
-    void ShowRunProgress(TProgressMode, int) override {}
+    bool ConfirmHeadings(HeadingList &) override { return true; }
+    void ShowRunProgress(ProgressMode, int) override {}
     void ProcessPendingEvents() override { AddLibraryRowsWhenDue(); }
     void ShowMessage(const QString &text) override;
     void ShowOptionsPage(int) override {}
     void SetClipboardText(const QString &) override {}
     void ReplacePreviewText(const QString &) override {}
     QString OutputFileName() const override { return m_app.Document.OutputFileName; }
-    std::unique_ptr<TDocumentWriter> OpenDocument(const QString &path) override;
+    std::unique_ptr<DocumentSink> OpenDocument(const QString &path) override;
     void OpenWithShell(const QString &) override {}
     void AddLibraryRow(const QString &outputPath) override;
     void CountDocument(int lines) override;
@@ -56,7 +56,7 @@ public:
     static constexpr qint64 LibraryRowWaitMs = 500;
 
 private:
-    TApplicationState &m_app;
+    ApplicationState &m_app;
     QTextStream &m_stdout;
     QString m_caption;
     QStringList m_problems;

@@ -24,7 +24,7 @@ bool ReadAsRichText(const QByteArray &bytes, QString &text) {
     try {
         text = ReadRtfDocument(bytes).text;
         return true;
-    } catch (const TRtfFormatError &) {
+    } catch (const RtfFormatError &) {
         return false;
     }
 }
@@ -38,14 +38,14 @@ QString StandardInputName() {
 QString ReadStandardInputText() {
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
-        throw TFileError(StandardInputName(), input.errorString());
+        throw FileError(StandardInputName(), input.errorString());
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError)
-        throw TFileError(StandardInputName(), input.errorString());
+        throw FileError(StandardInputName(), input.errorString());
     QString text;
     if (ReadAsRichText(bytes, text))
         return text;
-    return DecodeText(bytes, TTextKind::Document).text;
+    return DecodeText(bytes, TextKind::Document).text;
 }
 
 QString LoadDocumentInEncoding(const QString &path, const QByteArray &encoding) {

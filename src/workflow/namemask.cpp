@@ -27,7 +27,7 @@ void ReplaceAll(QString &name, const QString &placeholder, const QString &text) 
 
 // The second line replaces %l; a lower-case %l left after that (none was
 // replaced, or the line itself brought one in) loses its first occurrence.
-void ReplaceSecondLine(QString &name, const TPreviewHead &head) {
+void ReplaceSecondLine(QString &name, const PreviewHead &head) {
     if (head.MoreThanTwoLines && !head.SecondLine.isEmpty())
         ReplaceAll(name, QStringLiteral("%l"), TrimmedText(head.SecondLine));
     const qsizetype unused = name.indexOf(u"%l", 0, Qt::CaseSensitive);
@@ -37,8 +37,8 @@ void ReplaceSecondLine(QString &name, const TPreviewHead &head) {
 
 } // namespace
 
-QString ExpandNameMask(const QString &mask, int &counter, const TNameSources &sources) {
-    const TPreviewHead head = ReadPreviewHead(sources.PreviewText);
+QString ExpandNameMask(const QString &mask, int &counter, const NameInputs &sources) {
+    const PreviewHead head = ReadPreviewHead(sources.PreviewText);
     QString name = mask;
     ReplaceCounter(name, counter);
     ReplaceAll(name, QStringLiteral("%d"), DateText(sources));

@@ -17,6 +17,6 @@ inline constexpr int NameCounterMax = 100;
 // %l (only when the preview has a non-empty second line and more than two
 // lines; otherwise the first lower-case "%l" is deleted). Placeholder letters
 // match in either case. The result is not cleaned up.
-QString ExpandNameMask(const QString &mask, int &counter, const TNameSources &sources);
+QString ExpandNameMask(const QString &mask, int &counter, const NameInputs &sources);
 
 } // namespace quillmar

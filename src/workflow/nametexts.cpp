@@ -9,12 +9,12 @@ bool IsLineBreak(QChar c) {
     return c == u'\r' || c == u'\n';
 }
 
-struct TLineSpan {
+struct LineSpan {
     qsizetype End;  // index of the break, or the text's size
     qsizetype Next; // where the following line starts
 };
 
-TLineSpan LineStartingAt(QStringView text, qsizetype start) {
+LineSpan LineStartingAt(QStringView text, qsizetype start) {
     qsizetype end = start;
     while (end < text.size() && !IsLineBreak(text[end]))
         ++end;
@@ -32,14 +32,14 @@ void DropTrailingSpaces(QString &text) {
 
 } // namespace
 
-TPreviewHead ReadPreviewHead(QStringView text) {
-    TPreviewHead head;
-    const TLineSpan first = LineStartingAt(text, 0);
+PreviewHead ReadPreviewHead(QStringView text) {
+    PreviewHead head;
+    const LineSpan first = LineStartingAt(text, 0);
     head.FirstLine = text.first(first.End);
     // A break that ends the text starts no further line.
     if (first.Next >= text.size())
         return head;
-    const TLineSpan second = LineStartingAt(text, first.Next);
+    const LineSpan second = LineStartingAt(text, first.Next);
     head.SecondLine = text.sliced(first.Next, second.End - first.Next);
     head.MoreThanTwoLines = second.Next < text.size();
     return head;
@@ -72,11 +72,11 @@ QString TimeFormatWithoutZone(const QString &format) {
     return result;
 }
 
-QString DateText(const TNameSources &sources) {
+QString DateText(const NameInputs &sources) {
     return sources.Locale.toString(sources.Now.date(), QLocale::ShortFormat);
 }
 
-QString TimeText(const TNameSources &sources) {
+QString TimeText(const NameInputs &sources) {
     const QString format = TimeFormatWithoutZone(sources.Locale.timeFormat(QLocale::LongFormat));
     return sources.Locale.toString(sources.Now.time(), format);
 }

@@ -10,22 +10,22 @@ namespace quillmar {
 
 // The start of the preview as the name generator reads it: logical lines, split
 // exactly as SplitLines does, without splitting the rest of a long text.
-struct TPreviewHead {
+struct PreviewHead {
     QStringView FirstLine;         // untrimmed; empty for an empty text
     QStringView SecondLine;        // untrimmed; empty when there is none
     bool MoreThanTwoLines = false; // an empty last line is not counted
 };
 
 // The views point into `text`, which must outlive them.
-TPreviewHead ReadPreviewHead(QStringView text);
+PreviewHead ReadPreviewHead(QStringView text);
 
 // A Qt time format without its time-zone field ("HH:mm:ss t" -> "HH:mm:ss").
 QString TimeFormatWithoutZone(const QString &format);
 
 // sources.Now's date in the short date format of sources.Locale.
-QString DateText(const TNameSources &sources);
+QString DateText(const NameInputs &sources);
 
 // sources.Now's time in the long time format of sources.Locale, without zone.
-QString TimeText(const TNameSources &sources);
+QString TimeText(const NameInputs &sources);
 
 } // namespace quillmar

@@ -15,10 +15,10 @@ constexpr qsizetype FirstLineNameLength = 50;
 const QString HtmlExtension = QStringLiteral(".html");
 const QString DefaultName = QStringLiteral("default");
 
-enum TGenVariant { FromFirstLine = 0, FromDateTime = 1, FromMask = 2 };
-enum TWayOfGen { GenerateForAll = 0, GenerateForNew = 1, DontGenerate = 2 };
+enum GenVariant { FromFirstLine = 0, FromDateTime = 1, FromMask = 2 };
+enum NameGeneration { GenerateForAll = 0, GenerateForNew = 1, DontGenerate = 2 };
 
-QString DateTimeName(const TNameSources &sources) {
+QString DateTimeName(const NameInputs &sources) {
     if (sources.Now.time() == QTime(0, 0))
         return DateText(sources);
     return DateText(sources) + u' ' + TimeText(sources);
@@ -26,7 +26,7 @@ QString DateTimeName(const TNameSources &sources) {
 
 // Without a first line the name keeps the mask's raw text; the clean-up then
 // makes what it can of it.
-QString FirstLineName(const QString &mask, const TNameSources &sources) {
+QString FirstLineName(const QString &mask, const NameInputs &sources) {
     const QStringView firstLine = ReadPreviewHead(sources.PreviewText).FirstLine;
     if (firstLine.isEmpty())
         return mask;
@@ -46,29 +46,29 @@ void CollapseSpaces(QString &name) {
     }
 }
 
-QString GeneratedFileName(TConversionOptions &options, const TNameSources &sources) {
+QString GeneratedFileName(ConversionOptions &options, const NameInputs &sources) {
     return MakeOutputName(options, sources) + HtmlExtension;
 }
 
-QString NameFromSourceFile(const TConversionOptions &options, const QString &source) {
+QString NameFromSourceFile(const ConversionOptions &options, const QString &source) {
     const QString name = FileNamePart(source);
     return options.Ext == 0 ? name + HtmlExtension : ChangeFileExtension(name, HtmlExtension);
 }
 
 // `folder` + `name`. An empty folder text names no folder: on a name that is
 // `anchored` it stands for the current folder, otherwise it gives "/" as
-// WithTrailingBackslash always does. A real folder, the root "/" included, is
+// WithTrailingSeparator always does. A real folder, the root "/" included, is
 // never replaced.
-QString InFolder(const QString &folder, const QString &name, const TNameSources &sources,
+QString InFolder(const QString &folder, const QString &name, const NameInputs &sources,
                  bool anchored) {
     if (folder.isEmpty() && anchored)
-        return WithTrailingBackslash(sources.CurrentFolder) + name;
-    return WithTrailingBackslash(folder) + name;
+        return WithTrailingSeparator(sources.CurrentFolder) + name;
+    return WithTrailingSeparator(folder) + name;
 }
 
 } // namespace
 
-QString MakeOutputName(TConversionOptions &options, const TNameSources &sources) {
+QString MakeOutputName(ConversionOptions &options, const NameInputs &sources) {
     QString name = options.Mask;
     switch (options.GenVariants) {
     case FromMask:
@@ -101,7 +101,7 @@ QString CleanUpFileName(const QString &text) {
     return name;
 }
 
-QString OutputNameForNewText(TConversionOptions &options, const TNameSources &sources, bool paste) {
+QString OutputNameForNewText(ConversionOptions &options, const NameInputs &sources, bool paste) {
     const QString folder = options.SavePaths ? options.SavePath : sources.CurrentFolder;
     // The name is made even when the template replaces it, so the counter moves.
     const QString name =
@@ -111,7 +111,7 @@ QString OutputNameForNewText(TConversionOptions &options, const TNameSources &so
     return InFolder(folder, name, sources, paste);
 }
 
-QString OutputNameForFile(TConversionOptions &options, const TNameSources &sources,
+QString OutputNameForFile(ConversionOptions &options, const NameInputs &sources,
                           const QString &source) {
     const QString name = options.WayOfGen == GenerateForAll ? GeneratedFileName(options, sources)
                                                             : NameFromSourceFile(options, source);
@@ -121,7 +121,7 @@ QString OutputNameForFile(TConversionOptions &options, const TNameSources &sourc
     return InFolder(folder, name, sources, true);
 }
 
-QString GenerateFileName(TConversionOptions &options, const TNameSources &sources,
+QString GenerateFileName(ConversionOptions &options, const NameInputs &sources,
                          const QString &presentOutputName) {
     QString folder = FolderPart(presentOutputName);
     if (folder.isEmpty())

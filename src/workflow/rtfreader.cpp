@@ -23,12 +23,12 @@ constexpr int DefaultUnicodeSkip = 1;
 constexpr const char *DefaultCodePage = "windows-1252";
 
 // What is wrong with a document; the user reads it when a file fails to open.
-struct TRtfErrors {
-    Q_DECLARE_TR_FUNCTIONS(TRtfErrors)
+struct RtfErrors {
+    Q_DECLARE_TR_FUNCTIONS(RtfErrors)
 };
 
 [[noreturn]] void Fail(const QString &reason) {
-    throw TRtfFormatError(reason.toStdString());
+    throw RtfFormatError(reason.toStdString());
 }
 
 bool IsLetter(char c) {
@@ -48,29 +48,29 @@ int HexValue(char c) {
     return -1;
 }
 
-enum class TTokenKind { GroupOpen, GroupClose, Word, Symbol, Byte, Binary, End };
+enum class TokenKind { GroupOpen, GroupClose, Word, Symbol, Byte, Binary, End };
 
-struct TToken {
-    TTokenKind kind = TTokenKind::End;
+struct Token {
+    TokenKind kind = TokenKind::End;
     QByteArrayView word;
     bool hasParameter = false;
     qint64 parameter = 0;
     char byte = 0; // Symbol: the character after the backslash; Byte: the byte
 };
 
-TToken MakeToken(TTokenKind kind) {
-    TToken token;
+Token MakeToken(TokenKind kind) {
+    Token token;
     token.kind = kind;
     return token;
 }
 
 // Splits the source into tokens. Every read is checked against the end of the
 // input, and \binN data is taken here because it may hold any byte, braces too.
-class TRtfScanner {
+class RtfScanner {
 public:
-    explicit TRtfScanner(QByteArrayView input) : m_input(input) {}
+    explicit RtfScanner(QByteArrayView input) : m_input(input) {}
 
-    TToken Next() {
+    Token Next() {
         while (m_pos < m_input.size()) {
             const char c = m_input[m_pos];
             if (c == '\r' || c == '\n') { // line breaks of the source are not text
@@ -79,26 +79,26 @@ public:
             }
             ++m_pos;
             if (c == '{')
-                return MakeToken(TTokenKind::GroupOpen);
+                return MakeToken(TokenKind::GroupOpen);
             if (c == '}')
-                return MakeToken(TTokenKind::GroupClose);
+                return MakeToken(TokenKind::GroupClose);
             if (c == '\\')
                 return ScanControl();
             return ByteToken(c);
         }
-        return MakeToken(TTokenKind::End);
+        return MakeToken(TokenKind::End);
     }
 
 private:
-    static TToken ByteToken(char byte) {
-        TToken token = MakeToken(TTokenKind::Byte);
+    static Token ByteToken(char byte) {
+        Token token = MakeToken(TokenKind::Byte);
         token.byte = byte;
         return token;
     }
 
-    TToken ScanControl() {
+    Token ScanControl() {
         if (m_pos >= m_input.size())
-            Fail(TRtfErrors::tr("the input ends with a lone backslash"));
+            Fail(RtfErrors::tr("the input ends with a lone backslash"));
         const char c = m_input[m_pos];
         if (IsLetter(c))
             return ScanWord();
@@ -106,32 +106,32 @@ private:
         if (c == '\'')
             return ScanHexByte();
         if (c == '\r' || c == '\n') { // a backslash before a line break means \par
-            TToken token = MakeToken(TTokenKind::Word);
+            Token token = MakeToken(TokenKind::Word);
             token.word = "par";
             return token;
         }
-        TToken token = MakeToken(TTokenKind::Symbol);
+        Token token = MakeToken(TokenKind::Symbol);
         token.byte = c;
         return token;
     }
 
-    TToken ScanHexByte() {
+    Token ScanHexByte() {
         const int high = m_pos < m_input.size() ? HexValue(m_input[m_pos]) : -1;
         const int low = m_pos + 1 < m_input.size() ? HexValue(m_input[m_pos + 1]) : -1;
         if (high < 0 || low < 0)
-            Fail(TRtfErrors::tr("\\' is not followed by two hexadecimal digits"));
+            Fail(RtfErrors::tr("\\' is not followed by two hexadecimal digits"));
         m_pos += 2;
         return ByteToken(static_cast<char>(high * 16 + low));
     }
 
-    TToken ScanWord() {
-        TToken token = MakeToken(TTokenKind::Word);
+    Token ScanWord() {
+        Token token = MakeToken(TokenKind::Word);
         const qsizetype start = m_pos;
         while (m_pos < m_input.size() && IsLetter(m_input[m_pos]))
             ++m_pos;
         token.word = m_input.sliced(start, m_pos - start);
         if (token.word.size() > MaxWordLetters)
-            Fail(TRtfErrors::tr("control word longer than %1 letters").arg(MaxWordLetters));
+            Fail(RtfErrors::tr("control word longer than %1 letters").arg(MaxWordLetters));
         ScanParameter(token);
         if (m_pos < m_input.size() && m_input[m_pos] == ' ') // the delimiter belongs to the word
             ++m_pos;
@@ -140,7 +140,7 @@ private:
         return token;
     }
 
-    void ScanParameter(TToken &token) {
+    void ScanParameter(Token &token) {
         const bool negative =
             m_pos + 1 < m_input.size() && m_input[m_pos] == '-' && IsDigit(m_input[m_pos + 1]);
         if (negative)
@@ -149,7 +149,7 @@ private:
         qint64 value = 0;
         while (m_pos < m_input.size() && IsDigit(m_input[m_pos])) {
             if (m_pos - start == MaxParameterDigits)
-                Fail(TRtfErrors::tr("the number after \\%1 is too long")
+                Fail(RtfErrors::tr("the number after \\%1 is too long")
                          .arg(QString::fromLatin1(token.word)));
             value = value * 10 + (m_input[m_pos] - '0');
             ++m_pos;
@@ -158,13 +158,13 @@ private:
         token.parameter = negative ? -value : value;
     }
 
-    TToken SkipBinary(qint64 length) {
+    Token SkipBinary(qint64 length) {
         if (length < 0)
-            Fail(TRtfErrors::tr("\\bin%1 has a negative length").arg(length));
+            Fail(RtfErrors::tr("\\bin%1 has a negative length").arg(length));
         if (length > m_input.size() - m_pos)
-            Fail(TRtfErrors::tr("\\bin%1 runs past the end of the input").arg(length));
+            Fail(RtfErrors::tr("\\bin%1 runs past the end of the input").arg(length));
         m_pos += length;
-        return MakeToken(TTokenKind::Binary);
+        return MakeToken(TokenKind::Binary);
     }
 
     QByteArrayView m_input;
@@ -173,7 +173,7 @@ private:
 
 // Collects the plain text. Bytes wait in a buffer until something else is
 // added, so that the characters of multi-byte code pages stay together.
-class TPlainTextBuilder {
+class PlainTextBuilder {
 public:
     void AddByte(char byte) {
         if (m_highSurrogate != 0) // text between the halves of a pair breaks it
@@ -188,7 +188,7 @@ public:
     }
 
     // Bytes waiting for decoding still belong to the format they came with.
-    void SetFormat(const TRtfCharFormat &format) {
+    void SetFormat(const RtfCharFormat &format) {
         if (format == m_format)
             return;
         FlushBytes();
@@ -223,7 +223,7 @@ public:
         m_decoder = QStringDecoder(name.constData(), QStringDecoder::Flag::Stateless);
     }
 
-    TRtfDocument Finish() {
+    RtfDocument Finish() {
         FlushPending();
         return {m_text, m_runs};
     }
@@ -263,8 +263,8 @@ private:
     }
 
     QString m_text;
-    QList<TRtfFormatRun> m_runs;
-    TRtfCharFormat m_format;
+    QList<RtfFormatRun> m_runs;
+    RtfCharFormat m_format;
     QByteArray m_bytes;
     // One decoder for the whole document: opening one for every run of text costs
     // more than the decoding itself.
@@ -273,14 +273,14 @@ private:
     char16_t m_highSurrogate = 0;
 };
 
-struct TCodePageName {
+struct CodePageAlias {
     qint64 number;
     const char *name;
 };
 
 // Code pages whose ICU name is not "windows-" and the number.
 // clang-format off
-constexpr std::array<TCodePageName, 11> OtherCodePageNames = {{
+constexpr std::array<CodePageAlias, 11> OtherCodePageNames = {{
     {437, "IBM437"}, {850, "IBM850"}, {852, "IBM852"}, {866, "IBM866"}, {932, "Shift_JIS"},
     {936, "GBK"}, {950, "Big5"}, {10000, "macintosh"}, {20866, "KOI8-R"}, {21866, "KOI8-U"},
     {65001, "UTF-8"}}};
@@ -289,7 +289,7 @@ constexpr std::array<TCodePageName, 11> OtherCodePageNames = {{
 // The ICU name of a Windows code page number, or the default when ICU lacks it.
 QByteArray CodePageName(qint64 number) {
     QByteArray name = "windows-" + QByteArray::number(number);
-    for (const TCodePageName &other : OtherCodePageNames)
+    for (const CodePageAlias &other : OtherCodePageNames)
         if (other.number == number)
             name = other.name;
     return QStringDecoder(name.constData()).isValid() ? name : QByteArray(DefaultCodePage);
@@ -325,14 +325,14 @@ bool IsTextlessDestination(QByteArrayView word) {
            TextlessDestinations.end();
 }
 
-struct TSpecialCharacter {
+struct SpecialCharacter {
     QByteArrayView word;
     const char16_t *text;
 };
 
 // Control words that stand for characters or breaks of the plain text. A table
 // row ends like a line and its cells are separated by tabs.
-constexpr std::array<TSpecialCharacter, 15> SpecialCharacters = {{
+constexpr std::array<SpecialCharacter, 15> SpecialCharacters = {{
     {"par", u"\r\n"},
     {"line", u"\r\n"},
     {"row", u"\r\n"},
@@ -351,7 +351,7 @@ constexpr std::array<TSpecialCharacter, 15> SpecialCharacters = {{
 }};
 
 const char16_t *SpecialCharacterText(QByteArrayView word) {
-    for (const TSpecialCharacter &special : SpecialCharacters)
+    for (const SpecialCharacter &special : SpecialCharacters)
         if (word == special.word)
             return special.text;
     return nullptr;
@@ -359,10 +359,10 @@ const char16_t *SpecialCharacterText(QByteArrayView word) {
 
 // What a group knows: the fallback length of \uN (scoped to the group, like
 // every character property) and whether its content is text at all.
-struct TGroupState {
+struct GroupState {
     int unicodeSkip = DefaultUnicodeSkip;
     bool skipped = false;
-    TRtfCharFormat format;
+    RtfCharFormat format;
     qint64 font = -1;         // \fN in the text; -1: the default font
     bool inFontTable = false; // inside \fonttbl, where \fN declares a font
     qint64 declaredFont = -1; // the font whose entry is being read there
@@ -373,7 +373,7 @@ constexpr qint64 MaxHalfPoints = 3276;
 
 // Applies a character-formatting control word; false when the word is not one.
 // A parameter of 0 switches a property off (\b0, \i0, \ul0).
-bool ApplyFormatWord(const TToken &token, TRtfCharFormat &format) {
+bool ApplyFormatWord(const Token &token, RtfCharFormat &format) {
     const QByteArrayView word = token.word;
     const bool on = !token.hasParameter || token.parameter != 0;
     if (word == QByteArrayView("b"))
@@ -392,18 +392,18 @@ bool ApplyFormatWord(const TToken &token, TRtfCharFormat &format) {
                                 ? static_cast<int>(std::min(token.parameter, MaxHalfPoints))
                                 : 0;
     else if (word == QByteArrayView("plain"))
-        format = TRtfCharFormat{};
+        format = RtfCharFormat{};
     else
         return false;
     return true;
 }
 
-class TRtfReader {
+class RtfReader {
 public:
-    explicit TRtfReader(QByteArrayView input) : m_scanner(input) {}
+    explicit RtfReader(QByteArrayView input) : m_scanner(input) {}
 
-    TRtfDocument Read() {
-        for (TToken token = m_scanner.Next(); token.kind != TTokenKind::End;
+    RtfDocument Read() {
+        for (Token token = m_scanner.Next(); token.kind != TokenKind::End;
              token = m_scanner.Next()) {
             if (m_documentEnded)
                 CheckTrailing(token);
@@ -411,40 +411,40 @@ public:
                 Handle(token);
         }
         if (!m_documentEnded)
-            Fail(TRtfErrors::tr("unexpected end of input inside a group"));
+            Fail(RtfErrors::tr("unexpected end of input inside a group"));
         return m_text.Finish();
     }
 
 private:
     // After the document's closing brace only blanks may follow.
-    static void CheckTrailing(const TToken &token) {
-        const bool blank = token.kind == TTokenKind::Byte &&
+    static void CheckTrailing(const Token &token) {
+        const bool blank = token.kind == TokenKind::Byte &&
                            (token.byte == ' ' || token.byte == '\t' || token.byte == '\0');
         if (!blank)
-            Fail(TRtfErrors::tr("unbalanced braces: content after the closing '}' of the "
-                                "document"));
+            Fail(RtfErrors::tr("unbalanced braces: content after the closing '}' of the "
+                               "document"));
     }
 
-    TGroupState &Group() { return m_groups.back(); }
+    GroupState &Group() { return m_groups.back(); }
 
-    void Handle(const TToken &token) {
-        if (token.kind == TTokenKind::GroupOpen)
+    void Handle(const Token &token) {
+        if (token.kind == TokenKind::GroupOpen)
             return OpenGroup();
-        if (token.kind == TTokenKind::GroupClose)
+        if (token.kind == TokenKind::GroupClose)
             return CloseGroup();
         if (m_fallbackLeft > 0) { // the characters written for readers without Unicode
             --m_fallbackLeft;
             return;
         }
         switch (token.kind) {
-        case TTokenKind::Byte:
+        case TokenKind::Byte:
             if (!Group().skipped)
                 m_text.AddByte(token.byte);
             break;
-        case TTokenKind::Word:
+        case TokenKind::Word:
             HandleWord(token);
             break;
-        case TTokenKind::Symbol:
+        case TokenKind::Symbol:
             HandleSymbol(token.byte);
             break;
         default:
@@ -455,8 +455,8 @@ private:
     void OpenGroup() {
         m_fallbackLeft = 0;
         if (m_groups.size() >= MaxGroupDepth)
-            Fail(TRtfErrors::tr("groups nested deeper than %1 levels").arg(MaxGroupDepth));
-        m_groups.push_back(m_groups.empty() ? TGroupState{} : Group());
+            Fail(RtfErrors::tr("groups nested deeper than %1 levels").arg(MaxGroupDepth));
+        m_groups.push_back(m_groups.empty() ? GroupState{} : Group());
     }
 
     void CloseGroup() {
@@ -474,7 +474,7 @@ private:
             m_text.AddText(text);
     }
 
-    void HandleWord(const TToken &token) {
+    void HandleWord(const Token &token) {
         const QByteArrayView word = token.word;
         if (Group().inFontTable && HandleFontTableWord(token))
             return;
@@ -494,7 +494,7 @@ private:
             HandleCodePageWord(token);
     }
 
-    void HandleUnicode(const TToken &token) {
+    void HandleUnicode(const Token &token) {
         if (!token.hasParameter)
             return;
         const qint64 code = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
@@ -507,9 +507,9 @@ private:
 
     // A font's entry names its character set (\fcharsetN) and may name its
     // code page (\cpgN), which then counts instead.
-    bool HandleFontTableWord(const TToken &token) {
+    bool HandleFontTableWord(const Token &token) {
         const QByteArrayView word = token.word;
-        TGroupState &group = Group();
+        GroupState &group = Group();
         if (word == QByteArrayView("f") && token.hasParameter)
             group.declaredFont = token.parameter;
         else if (word == QByteArrayView("fcharset") && token.hasParameter) {
@@ -524,7 +524,7 @@ private:
         return true;
     }
 
-    void HandleCodePageWord(const TToken &token) {
+    void HandleCodePageWord(const Token &token) {
         const QByteArrayView word = token.word;
         if (word == QByteArrayView("f") && token.hasParameter)
             Group().font = token.parameter;
@@ -581,9 +581,9 @@ private:
         }
     }
 
-    TRtfScanner m_scanner;
-    TPlainTextBuilder m_text;
-    std::vector<TGroupState> m_groups;
+    RtfScanner m_scanner;
+    PlainTextBuilder m_text;
+    std::vector<GroupState> m_groups;
     std::map<qint64, QByteArray> m_fontCodePages;
     std::set<qint64> m_fontCodePagesGiven; // fonts with a \cpg of their own
     QByteArray m_documentCodePage = DefaultCodePage;
@@ -598,10 +598,10 @@ bool LooksLikeRtf(QByteArrayView bytes) {
     return bytes.startsWith("{\\rtf");
 }
 
-TRtfDocument ReadRtfDocument(QByteArrayView bytes) {
+RtfDocument ReadRtfDocument(QByteArrayView bytes) {
     if (!LooksLikeRtf(bytes))
-        Fail(TRtfErrors::tr("the text does not begin with {\\rtf"));
-    return TRtfReader(bytes).Read();
+        Fail(RtfErrors::tr("the text does not begin with {\\rtf"));
+    return RtfReader(bytes).Read();
 }
 
 QString RtfToPlainText(QByteArrayView bytes) {

@@ -10,7 +10,7 @@
 namespace quillmar {
 
 // RTF that cannot be read; what() says why.
-class TRtfFormatError : public std::runtime_error {
+class RtfFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -19,36 +19,36 @@ public:
 bool LooksLikeRtf(QByteArrayView bytes);
 
 // The character formatting an RTF document gives a stretch of its text.
-struct TRtfCharFormat {
+struct RtfCharFormat {
     bool bold = false;
     bool italic = false;
     bool underline = false;
     int halfPoints = 0; // font size from \fsN; 0 when the document gives none
 
-    bool IsPlain() const { return *this == TRtfCharFormat{}; }
-    friend bool operator==(const TRtfCharFormat &, const TRtfCharFormat &) = default;
+    bool IsPlain() const { return *this == RtfCharFormat{}; }
+    friend bool operator==(const RtfCharFormat &, const RtfCharFormat &) = default;
 };
 
 // A stretch of the text with formatting other than plain.
-struct TRtfFormatRun {
+struct RtfFormatRun {
     qsizetype start = 0;
     qsizetype length = 0;
-    TRtfCharFormat format;
+    RtfCharFormat format;
 };
 
 // The text of an RTF document, as RtfToPlainText gives it, with its formatted
 // stretches in text order (neighbouring stretches of one format are merged).
-struct TRtfDocument {
+struct RtfDocument {
     QString text;
-    QList<TRtfFormatRun> runs;
+    QList<RtfFormatRun> runs;
 };
 
-// Reads text and formatting; throws TRtfFormatError on malformed input.
-TRtfDocument ReadRtfDocument(QByteArrayView bytes);
+// Reads text and formatting; throws RtfFormatError on malformed input.
+RtfDocument ReadRtfDocument(QByteArrayView bytes);
 
 // The plain text of an RTF document: paragraphs and line breaks as "\r\n",
 // tabs, \'hh escapes in the document's code page, \uN characters; destinations
-// that hold no text are skipped. Throws TRtfFormatError on malformed input.
+// that hold no text are skipped. Throws RtfFormatError on malformed input.
 QString RtfToPlainText(QByteArrayView bytes);
 
 } // namespace quillmar

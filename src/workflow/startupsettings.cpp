@@ -14,7 +14,7 @@ namespace quillmar {
 namespace {
 
 // What a load met goes to standard error; the conversion goes on regardless.
-void ReportOnStandardError(const TLoadReport &report) {
+void ReportOnStandardError(const LoadReport &report) {
     if (report.IsEmpty())
         return;
     QTextStream err(stderr);
@@ -24,7 +24,7 @@ void ReportOnStandardError(const TLoadReport &report) {
 
 } // namespace
 
-void LoadStartupSettings(TApplicationState &app, TLoadReport &report) {
+void LoadStartupSettings(ApplicationState &app, LoadReport &report) {
     // A side file that cannot be read leaves its field at the built-in contents.
     app.Options.CSSText = DefaultCssLines();
     app.Options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
@@ -34,8 +34,8 @@ void LoadStartupSettings(TApplicationState &app, TLoadReport &report) {
     LoadAddTOC(app.ProgramFolder, app.Options, report);
 }
 
-void LoadStartupSettings(TApplicationState &app) {
-    TLoadReport report;
+void LoadStartupSettings(ApplicationState &app) {
+    LoadReport report;
     LoadStartupSettings(app, report);
     ReportOnStandardError(report);
 }

@@ -12,19 +12,19 @@ namespace quillmar {
 
 // The document under work: what the preview holds, the title box and the
 // output file name. The main window shows it; the headless batch only keeps it.
-struct TDocumentState {
+struct DocumentState {
     QString PreviewText;
     QString TitleText;
     QString OutputFileName;
 };
 
 // The single instances of the application, passed to whoever needs them.
-struct TApplicationState {
-    TConversionOptions Options;
+struct ApplicationState {
+    ConversionOptions Options;
     ProgramState State; // window bounds and counters
-    TConversionRun Run;
-    THeadingList Headings;
-    TDocumentState Document;
+    RunState Run;
+    HeadingList Headings;
+    DocumentState Document;
     QString ProgramFolder; // with a trailing "/"
     bool BatchConversion = false;
 };

@@ -15,7 +15,7 @@
 
 namespace quillmar::testing {
 
-struct TProcessResult {
+struct ProcessResult {
     int exitCode = -1;
     QString out;
     QString err;
@@ -23,7 +23,7 @@ struct TProcessResult {
 };
 
 // How a child process is started beyond its program and arguments.
-struct TProcessSetup {
+struct ProcessSetup {
     QString workingFolder;
     QStringList setEnvironment;      // NAME=VALUE
     QStringList unsetEnvironment;    // NAME
@@ -32,8 +32,8 @@ struct TProcessSetup {
     std::function<void()> inChild;   // runs in the child before the program starts
 };
 
-inline TProcessResult RunProcess(const QString &program, const QStringList &arguments,
-                                 const TProcessSetup &setup) {
+inline ProcessResult RunProcess(const QString &program, const QStringList &arguments,
+                                const ProcessSetup &setup) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : setup.unsetEnvironment)
@@ -54,7 +54,7 @@ inline TProcessResult RunProcess(const QString &program, const QStringList &argu
         process.write(*setup.input);
         process.closeWriteChannel();
     }
-    TProcessResult result;
+    ProcessResult result;
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
@@ -67,15 +67,15 @@ inline TProcessResult RunProcess(const QString &program, const QStringList &argu
     return result;
 }
 
-inline TProcessResult RunQuillmar(const QStringList &arguments, const TProcessSetup &setup) {
+inline ProcessResult RunQuillmar(const QStringList &arguments, const ProcessSetup &setup) {
     return RunProcess(QStringLiteral(QUILLMAR_EXECUTABLE), arguments, setup);
 }
 
 // Runs the built quillmar. `unprivileged` runs it as user nobody when the tests
 // run as root, so that file permissions are enforced as for a normal user.
-inline TProcessResult RunQuillmar(const QStringList &arguments, bool unprivileged = false,
-                                  const QString &workingFolder = QString(),
-                                  const QStringList &extraEnvironment = {}) {
+inline ProcessResult RunQuillmar(const QStringList &arguments, bool unprivileged = false,
+                                 const QString &workingFolder = QString(),
+                                 const QStringList &extraEnvironment = {}) {
     QString program = QStringLiteral(QUILLMAR_EXECUTABLE);
     QStringList args = arguments;
     if (unprivileged && geteuid() == 0) {
@@ -84,7 +84,7 @@ inline TProcessResult RunQuillmar(const QStringList &arguments, bool unprivilege
                args;
         program = QStringLiteral("setpriv");
     }
-    TProcessSetup setup;
+    ProcessSetup setup;
     setup.workingFolder = workingFolder;
     setup.setEnvironment = extraEnvironment;
     return RunProcess(program, args, setup);

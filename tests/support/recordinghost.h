@@ -11,7 +11,7 @@
 namespace quillmar::testing {
 
 // A conversion host that records what the run hands out instead of showing it.
-class TRecordingHost : public TConversionHost {
+class RecordingHost : public ConversionHost {
 public:
     QString previewText;
     QString titleText;
@@ -33,7 +33,7 @@ public:
     QStringList progress; // "Start 0", "Step 50", "Finish"
     int quitCalls = 0;
     int confirmCalls = 0;
-    THeadingList headingsShown;
+    HeadingList headingsShown;
 
     // Called on every progress step with its value; lets a test act mid-run.
     std::function<void(int)> onStep;
@@ -46,22 +46,22 @@ public:
         caption = text;
         captions.append(text);
     }
-    bool ConfirmHeadings(THeadingList &headings) override {
+    bool ConfirmHeadings(HeadingList &headings) override {
         ++confirmCalls;
         headingsShown = headings;
         return confirmHeadings;
     }
-    void ShowRunProgress(TProgressMode mode, int value) override {
+    void ShowRunProgress(ProgressMode mode, int value) override {
         switch (mode) {
-        case TProgressMode::Start:
+        case ProgressMode::Start:
             progress.append(QStringLiteral("Start %1").arg(value));
             break;
-        case TProgressMode::Step:
+        case ProgressMode::Step:
             progress.append(QStringLiteral("Step %1").arg(value));
             if (onStep)
                 onStep(value);
             break;
-        case TProgressMode::Finish:
+        case ProgressMode::Finish:
             progress.append(QStringLiteral("Finish"));
             break;
         }
@@ -75,9 +75,9 @@ public:
     void SetClipboardText(const QString &text) override { clipboard = text; }
     void ReplacePreviewText(const QString &text) override { replacedPreview = text; }
     QString OutputFileName() const override { return outputFileName; }
-    std::unique_ptr<TDocumentWriter> OpenDocument(const QString &path) override {
+    std::unique_ptr<DocumentSink> OpenDocument(const QString &path) override {
         written.append(path);
-        return TConversionHost::OpenDocument(path);
+        return ConversionHost::OpenDocument(path);
     }
     void OpenWithShell(const QString &path) override { shellOpened.append(path); }
     void AddLibraryRow(const QString &outputPath) override { libraryRows.append(outputPath); }

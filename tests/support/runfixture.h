@@ -16,16 +16,16 @@ namespace quillmar::testing {
 //     RunFixture fixture(TestOptions());
 //     auto &[options, run, headings, host, ctx] = fixture;
 // Options changed after that still reach the run, which reads them through ctx.
-template <class Host = TRecordingHost> struct RunFixture {
-    explicit RunFixture(TConversionOptions initialOptions) : options(std::move(initialOptions)) {}
+template <class Host = RecordingHost> struct RunFixture {
+    explicit RunFixture(ConversionOptions initialOptions) : options(std::move(initialOptions)) {}
     RunFixture(const RunFixture &) = delete;
     RunFixture &operator=(const RunFixture &) = delete;
 
-    TConversionOptions options;
-    TConversionRun run;
-    THeadingList headings;
+    ConversionOptions options;
+    RunState run;
+    HeadingList headings;
     Host host;
-    TRunContext ctx{options, run, headings, host};
+    RunContext ctx{options, run, headings, host};
 };
 
 } // namespace quillmar::testing

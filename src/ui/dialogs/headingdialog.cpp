@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/headingdialog.h"
+
+#include "engine/messages.h"
+#include "settings/conversionoptions.h"
+#include "ui/common/layoutrefresh.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillmar {
+
+namespace {
+
+// The dialog opens at 490 x 248, larger only when its controls cannot fit in
+// it (long button texts of a language); the user may resize it, and the
+// heading list takes whatever room there is.
+constexpr QSize DesignedSize(490, 248);
+
+QPushButton *MakeButton(QWidget *parent, const char *name) {
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+void SetHint(QWidget *widget, const QString &hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+} // namespace
+
+HeadingDialog::HeadingDialog(ConversionOptions &options, QWidget *parent)
+    : QDialog(parent), m_options(options), m_headingsGroup(new QGroupBox(this)),
+      m_list(new QListWidget(m_headingsGroup)), m_tocBox(new QCheckBox(this)),
+      m_optionsGroup(new QGroupBox(this)), m_checkAll(MakeButton(m_optionsGroup, "checkAllButton")),
+      m_uncheckAll(MakeButton(m_optionsGroup, "uncheckAllButton")),
+      m_checkSelected(MakeButton(m_optionsGroup, "checkSelectedButton")),
+      m_uncheckSelected(MakeButton(m_optionsGroup, "uncheckSelectedButton")),
+      m_changeSettings(MakeButton(m_optionsGroup, "changeSettingsButton")),
+      m_ok(MakeButton(this, "okButton")), m_cancel(MakeButton(this, "cancelButton")) {
+    setObjectName(QStringLiteral("HeadingDialog"));
+    m_headingsGroup->setObjectName(QStringLiteral("foundHeadingsGroup"));
+    m_list->setObjectName(QStringLiteral("headingList"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tocBox->setObjectName(QStringLiteral("tableOfContentsBox"));
+    // Enabled once there is an Options dialog to open (SetChangeSettings).
+    m_changeSettings->setEnabled(false);
+    m_ok->setDefault(true);
+    BuildLayout();
+    RetranslateUi();
+
+    connect(m_checkAll, &QPushButton::clicked, this, &HeadingDialog::CheckAll);
+    connect(m_uncheckAll, &QPushButton::clicked, this, &HeadingDialog::UncheckAll);
+    connect(m_checkSelected, &QPushButton::clicked, this, &HeadingDialog::CheckSelected);
+    connect(m_uncheckSelected, &QPushButton::clicked, this, &HeadingDialog::UncheckSelected);
+    connect(m_tocBox, &QCheckBox::clicked, this, &HeadingDialog::ToggleTableOfContents);
+    connect(m_changeSettings, &QPushButton::clicked, this, &HeadingDialog::ChangeSettings);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void HeadingDialog::BuildLayout() {
+    auto *listLayout = new QVBoxLayout(m_headingsGroup);
+    listLayout->addWidget(m_list);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_headingsGroup, 1);
+    left->addWidget(m_tocBox);
+
+    auto *buttons = new QVBoxLayout(m_optionsGroup);
+    for (QPushButton *button :
+         {m_checkAll, m_uncheckAll, m_checkSelected, m_uncheckSelected, m_changeSettings})
+        buttons->addWidget(button);
+    // Compact enough for the designed height.
+    buttons->setSpacing(4);
+    buttons->addStretch(1);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_optionsGroup, 1);
+    right->addWidget(m_ok);
+    right->addWidget(m_cancel);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    FitToDesignedSize();
+}
+
+void HeadingDialog::FitToDesignedSize() {
+    RefreshLayoutHints(*this);
+    layout()->activate();
+    setMinimumSize(layout()->minimumSize());
+    resize(minimumSize().expandedTo(DesignedSize));
+}
+
+void HeadingDialog::RetranslateUi() {
+    setWindowTitle(tr("Confirm found headings"));
+    m_headingsGroup->setTitle(tr("Headings"));
+    // The group's title gains the count; the list keeps the plain name.
+    m_list->setAccessibleName(m_headingsGroup->title());
+    m_tocBox->setText(tr("Insert table of contents"));
+    m_optionsGroup->setTitle(tr("Options"));
+    m_checkAll->setText(tr("Check all"));
+    SetHint(m_checkAll, tr("Press this button to confirm all found headings"));
+    m_uncheckAll->setText(tr("Uncheck all"));
+    SetHint(m_uncheckAll, tr("Press this button to disable all found headings"));
+    m_checkSelected->setText(tr("Check selected"));
+    SetHint(m_checkSelected, tr("Press this button to confirm all selected headings"));
+    m_uncheckSelected->setText(tr("Uncheck selected"));
+    SetHint(m_uncheckSelected, tr("Press this button to disable all selected headings"));
+    m_changeSettings->setText(tr("Change settings"));
+    m_ok->setText(tr("OK"));
+    m_cancel->setText(tr("Cancel"));
+    if (isVisible())
+        RefreshCountCaption();
+}
+
+void HeadingDialog::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+        // Room for the new language's button texts.
+        FitToDesignedSize();
+    }
+    QDialog::changeEvent(event);
+}
+
+void HeadingDialog::showEvent(QShowEvent *event) {
+    RefreshCountCaption();
+    m_tocBox->setChecked(m_options.AddTOC);
+    if (parentWidget()) {
+        // Centred on the main window.
+        const QRect owner = parentWidget()->frameGeometry();
+        move(owner.center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+bool HeadingDialog::Confirm(HeadingList &headings) {
+    FillList(headings);
+    m_headings = &headings;
+    const bool confirmed = exec() == QDialog::Accepted;
+    m_headings = nullptr;
+    ReadTicks(headings);
+    return confirmed;
+}
+
+void HeadingDialog::SetChangeSettings(std::function<bool()> showOptions,
+                                      std::function<void(HeadingList &)> searchAgain) {
+    m_showOptions = std::move(showOptions);
+    m_searchAgain = std::move(searchAgain);
+    m_changeSettings->setEnabled(true);
+}
+
+void HeadingDialog::ChangeSettings() {
+    // Any other close of the Options dialog leaves the list as it was.
+    if (!m_showOptions || !m_showOptions() || !m_headings)
+        return;
+    m_list->clear();
+    m_headings->clear();
+    activateWindow();
+    m_ok->setFocus();
+    m_searchAgain(*m_headings);
+    FillList(*m_headings);
+    RefreshCountCaption();
+}
+
+void HeadingDialog::FillList(const HeadingList &headings) {
+    m_list->clear();
+    for (const HeadingEntry &entry : headings) {
+        auto *item = new QListWidgetItem(entry.text, m_list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(entry.confirmed ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void HeadingDialog::ReadTicks(HeadingList &headings) const {
+    const int count = qMin(m_list->count(), static_cast<int>(headings.size()));
+    for (int i = 0; i < count; ++i)
+        headings[i].confirmed = m_list->item(i)->checkState() == Qt::Checked;
+}
+
+void HeadingDialog::RefreshCountCaption() {
+    m_headingsGroup->setTitle(Messages::Headings() + u' ' + QString::number(m_list->count()) +
+                              u' ' + Messages::Found());
+}
+
+void HeadingDialog::SetTicks(bool selectedOnly, bool ticked) {
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem *item = m_list->item(i);
+        if (!selectedOnly || item->isSelected())
+            item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void HeadingDialog::CheckAll() {
+    SetTicks(false, true);
+}
+void HeadingDialog::UncheckAll() {
+    SetTicks(false, false);
+}
+void HeadingDialog::CheckSelected() {
+    SetTicks(true, true);
+}
+void HeadingDialog::UncheckSelected() {
+    SetTicks(true, false);
+}
+void HeadingDialog::ToggleTableOfContents() {
+    m_options.AddTOC = m_tocBox->isChecked();
+}
+
+} // namespace quillmar

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Choose path, Convert with its checks, the run itself and the windowed
+// batch of `quillmar PATTERN`.
+
+#include "ui/common/desktop.h"
+#include "ui/common/filedialogs.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/statuspanels.h"
+#include "ui/mainwindow/windowhost.h"
+#include "ui/preview/previewedit.h"
+
+#include "engine/conversionrun.h"
+#include "engine/messages.h"
+#include "platform/paths.h"
+#include "workflow/batchconversion.h"
+#include "workflow/fileloading.h"
+#include "workflow/workflowstate.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTextDocument>
+
+namespace quillmar {
+
+namespace {
+
+constexpr int AdvancedOptionsPage = 5;
+
+// Disables the commands that start a run for as long as one is under way, so
+// that the events the run lets through cannot start a second one.
+class ConvertCommandsLock {
+public:
+    explicit ConvertCommandsLock(std::initializer_list<QAction *> actions) : m_actions(actions) {
+        for (QAction *action : m_actions)
+            action->setEnabled(false);
+    }
+    ~ConvertCommandsLock() {
+        for (QAction *action : m_actions)
+            action->setEnabled(true);
+    }
+    ConvertCommandsLock(const ConvertCommandsLock &) = delete;
+    ConvertCommandsLock &operator=(const ConvertCommandsLock &) = delete;
+
+private:
+    QList<QAction *> m_actions;
+};
+
+} // namespace
+
+void MainWindow::RunConversion() {
+    if (m_app.Run.Running)
+        return;
+    ConvertCommandsLock lock{Command(CommandId::Convert), Command(CommandId::ChoosePath)};
+    // The text being converted cannot be edited under the run's feet.
+    const bool wasReadOnly = Preview()->isReadOnly();
+    Preview()->setReadOnly(true);
+    const auto editable = qScopeGuard([&] { Preview()->setReadOnly(wasReadOnly); });
+    RunContext context{m_app.Options, m_app.Run, m_app.Headings, *m_host};
+    try {
+        // From a finished page on, the text counts as saved.
+        if (ConversionRun(context) == RunOutcome::Completed && !m_app.Run.Cancelled)
+            Preview()->document()->setModified(false);
+    } catch (const std::exception &error) {
+        StatusPanels()->FinishProgress();
+        m_desktop.ShowError(this, error);
+    }
+}
+
+void MainWindow::ChoosePathIfEnabled() {
+    if (Command(CommandId::ChoosePath)->isEnabled())
+        ChoosePath();
+}
+
+void MainWindow::ChoosePath() {
+    ConversionOptions &o = m_app.Options;
+    if (o.UltraFastSave) {
+        RunConversion();
+        return;
+    }
+    QString chosen =
+        m_desktop.ChooseHtmlFileName(this, o.SavePaths ? o.SavePath : QString(), OutputFileName());
+    if (chosen.isEmpty())
+        return;
+    if (!chosen.contains(QLatin1String(".html")))
+        chosen += QLatin1String(".html");
+    SetOutputFileName(chosen);
+    o.SavePath = WithTrailingSeparator(FolderPart(chosen));
+    if (o.FastSave)
+        RunConversion();
+}
+
+void MainWindow::Convert() {
+    if (!Command(CommandId::Convert)->isEnabled())
+        return;
+    const QString name = OutputFileName();
+    if (name.isEmpty()) {
+        ShowMessage(Messages::SelectAnotherHtmlName());
+        ChoosePath();
+        return;
+    }
+    if (FileNamePart(name).isEmpty()) {
+        // A bare folder: the dialog proposes default.html in the current folder,
+        // while the "Save as" box keeps showing the folder.
+        m_app.Document.OutputFileName =
+            WithTrailingSeparator(QDir::currentPath()) + QStringLiteral("default.html");
+        ShowMessage(Messages::SelectAnotherHtmlName());
+        ChoosePath();
+        return;
+    }
+    const ConversionOptions &o = m_app.Options;
+    // A folder at that path is no template either.
+    if (o.EnableExternal && !QFileInfo(o.ExtName).isFile()) {
+        ShowMessage(Messages::TemplateMissing());
+        ShowOptionsPage(AdvancedOptionsPage);
+        return;
+    }
+    RunConversion();
+}
+
+void MainWindow::ConvertCommandLineFiles(const QString &pattern) {
+    m_app.BatchConversion = true;
+    try {
+        ConvertBatchMatches(MatchCommandLinePattern(pattern));
+    } catch (const std::exception &error) {
+        // The remaining files are skipped and the window stays for the user.
+        m_app.BatchConversion = false;
+        StatusPanels()->FinishProgress();
+        m_desktop.ShowError(this, error);
+        return;
+    }
+    m_app.BatchConversion = false;
+    m_desktop.QuitApplication();
+}
+
+void MainWindow::ConvertBatchMatches(const QStringList &matches) {
+    for (const QString &path : matches) {
+        RefuseOwnSourceAsOutput(path, BatchOutputName(path));
+        // The batch adds no empty line after the loaded text.
+        const LoadedDocument document = LoadDocumentShowingDosCaption(path);
+        Preview()->SetPreviewDocument(document.text, document.formats);
+        Preview()->document()->setModified(false);
+        SetOutputFileName(BatchOutputName(path));
+        RunContext context{m_app.Options, m_app.Run, m_app.Headings, *m_host};
+        ConvertCommandsLock lock{Command(CommandId::Convert), Command(CommandId::ChoosePath)};
+        ConversionRun(context);
+    }
+}
+
+} // namespace quillmar

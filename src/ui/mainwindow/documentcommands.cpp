@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The commands that put a new document into the preview and the naming of
+// its output file: New, Open, Paste file, a dropped file, Generate file name
+// and Save to file.
+
+#include "ui/common/clicklabel.h"
+#include "ui/common/desktop.h"
+#include "ui/common/filedialogs.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/statuspanels.h"
+#include "ui/preview/previewedit.h"
+#include "ui/preview/previewloading.h"
+
+#include "engine/messages.h"
+#include "platform/binarydetection.h"
+#include "platform/linesplit.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
+#include "workflow/fileloading.h"
+#include "workflow/inputreading.h"
+#include "workflow/outputnames.h"
+#include "workflow/workflowstate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextDocument>
+#include <QThread>
+
+#include <exception>
+
+namespace quillmar {
+
+namespace {
+
+// The busy pointer while a file is read and put into the preview, whatever
+// way the load ends.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+// The commands and controls that would change the document, its name or the
+// settings, or start a run, are off while a file is loaded, and come back as
+// they were.
+template <class Switchable> class OffForAWhile {
+public:
+    explicit OffForAWhile(const QList<Switchable *> &items) {
+        for (Switchable *item : items) {
+            m_states.append({item, item->isEnabled()});
+            item->setEnabled(false);
+        }
+    }
+    ~OffForAWhile() {
+        for (const auto &[item, enabled] : m_states)
+            item->setEnabled(enabled);
+    }
+    OffForAWhile(const OffForAWhile &) = delete;
+    OffForAWhile &operator=(const OffForAWhile &) = delete;
+
+private:
+    QList<std::pair<Switchable *, bool>> m_states;
+};
+
+// Each step of putting a loaded text into the preview adds parts for this
+// long before the window handles its events again: short enough for the
+// window to answer at once, long enough for the text to go in quickly.
+constexpr int LoadingStepMs = 25;
+constexpr qsizetype LoadingPartSize = 64 * 1024;
+
+bool ClipboardHoldsText() {
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data)
+        return false;
+    return (data->hasText() && !data->text().isEmpty()) ||
+           (data->hasHtml() && !data->html().isEmpty());
+}
+
+} // namespace
+
+std::optional<QStringList>
+MainWindow::LoadShowingProgress(const std::function<LoadedDocument()> &read) {
+    m_loading = true;
+    m_loadCancelRequested = false;
+    m_captionBeforeLoading = windowTitle();
+    const BusyPointer busy;
+    const OffForAWhile<QAction> commandsOff(
+        {Command(CommandId::NewFile), Command(CommandId::OpenFile), Command(CommandId::PasteFile),
+         Command(CommandId::ChoosePath), Command(CommandId::GenerateFileName),
+         Command(CommandId::Convert), Command(CommandId::Font), Command(CommandId::Options),
+         Command(CommandId::SaveToFile), Command(CommandId::Cut), Command(CommandId::Paste),
+         Command(CommandId::LanguageEnglish), Command(CommandId::LanguageGerman),
+         Command(CommandId::LanguageRussian), Command(CommandId::LanguageDutch),
+         Command(CommandId::PopupNew), Command(CommandId::PopupOpen), m_reopenMenu->menuAction()});
+    const OffForAWhile<QWidget> controlsOff(
+        {m_titleLabel, m_paragraphLabel, m_paragraphRule, m_saveAsLabel});
+    const bool wasReadOnly = Preview()->isReadOnly();
+    Preview()->setReadOnly(true);
+    setAcceptDrops(false);
+    const auto restore = qScopeGuard([&] {
+        if (Preview()->IsLoading()) // stopped by an error half way
+            Preview()->CancelLoading();
+        StatusPanels()->FinishProgress();
+        setWindowTitle(m_captionBeforeLoading);
+        Preview()->setReadOnly(wasReadOnly);
+        setAcceptDrops(true);
+        m_loading = false;
+        RefreshUndoCaptions();
+    });
+    StatusPanels()->StartProgress(0);
+    connect(StatusPanels()->ShowCancelButton(tr("Cancel")), &QPushButton::clicked, this,
+            &MainWindow::CancelLoading);
+    ShowLoadingProgress(0);
+
+    QStringList warnings;
+    const PreparedPreviewText text = ReadAwayFromWindow([&] {
+        LoadedDocument document = read();
+        warnings = document.warnings;
+        return PrepareForPreview(WithEmptyLineAppended(document.text), document.formats);
+    });
+    if (m_loadCancelRequested || !FillPreviewInSteps(text))
+        return std::nullopt;
+    return warnings;
+}
+
+// The window's events go on while the file is read and decoded; a failure of
+// the read is thrown here, on the window's thread.
+PreparedPreviewText
+MainWindow::ReadAwayFromWindow(const std::function<PreparedPreviewText()> &read) {
+    PreparedPreviewText text;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        try {
+            text = read();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop waiting;
+    connect(reader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    reader->start();
+    waiting.exec();
+    reader->wait(); // the loop may also end because the program does
+    if (failure)
+        std::rethrow_exception(failure);
+    return text;
+}
+
+bool MainWindow::FillPreviewInSteps(const PreparedPreviewText &text) {
+    const QStringView all(text.shown);
+    Preview()->BeginLoading();
+    QElapsedTimer step;
+    qsizetype done = 0;
+    while (done < all.size()) {
+        step.start();
+        do {
+            const QStringView part = NextLoadingPart(all, done, LoadingPartSize);
+            Preview()->AppendLoadedText(part);
+            done += part.size();
+        } while (done < all.size() && step.elapsed() < LoadingStepMs);
+        ShowLoadingProgress(static_cast<int>(done * 100 / all.size()));
+        QCoreApplication::processEvents();
+        if (m_loadCancelRequested) {
+            Preview()->CancelLoading();
+            return false;
+        }
+    }
+    Preview()->FinishLoading(text);
+    return true;
+}
+
+void MainWindow::ShowLoadingProgress(int percent) {
+    setWindowTitle(m_captionBeforeLoading + tr(": Loading the file... %1%").arg(percent));
+    StatusPanels()->StepProgress(percent);
+    emit LoadingProgress(percent);
+}
+
+void MainWindow::CancelLoading() {
+    if (m_loading)
+        m_loadCancelRequested = true;
+}
+
+// The preview shows the loaded text: the title follows its first line.
+void MainWindow::LoadedIntoPreview() {
+    PreviewChanged();
+}
+
+bool MainWindow::MayLoadAsText(const QString &path) {
+    // Only a regular file is looked into: reading a pipe or a device could
+    // block, and the loading refuses those with its own message.
+    if (!QFileInfo(path).isFile())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the loading reports why
+    if (!LooksLikeBinary(file.read(BinaryTestLength)))
+        return true;
+    return m_desktop.AskYesNo(
+        this,
+        tr("%1 looks like a binary file. Load it as text?").arg(QDir::toNativeSeparators(path)));
+}
+
+bool MainWindow::MayDiscardText() {
+    // The document counts as modified from the first edit after a load or a
+    // finished conversion until it is undone back to that state.
+    if (!Preview()->document()->isModified())
+        return true;
+    switch (m_desktop.AskSaveDiscardCancel(
+        this, tr("The text has changed since it was loaded or converted. Convert it first?"))) {
+    case QMessageBox::Save:
+        Convert();
+        // A conversion that did not finish keeps the text.
+        return !Preview()->document()->isModified();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+LoadedDocument MainWindow::LoadDocumentPostingDosCaption(const QString &path, DosTest dosTest) {
+    const QString caption = m_captionBeforeLoading;
+    return LoadDocument(path, dosTest, [this, caption] {
+        QMetaObject::invokeMethod(
+            this, [this, caption] { setWindowTitle(caption + Messages::LoadingDosText()); },
+            Qt::QueuedConnection);
+    });
+}
+
+LoadedDocument MainWindow::LoadDocumentShowingDosCaption(const QString &path) {
+    const QString caption = windowTitle();
+    // The caption is the status line of long operations; it comes back
+    // whether or not the load succeeds.
+    const auto restoreCaption = qScopeGuard([&] { setWindowTitle(caption); });
+    return LoadDocument(path, DosTest::On,
+                        [&] { setWindowTitle(caption + Messages::LoadingDosText()); });
+}
+
+// Bytes that were read by a guess are shown once the document is in place.
+void MainWindow::ShowReadingWarnings(const QStringList &warnings) {
+    if (!warnings.isEmpty())
+        ShowMessage(warnings.join(u'\r'));
+}
+
+void MainWindow::NewFile() {
+    if (!MayDiscardText())
+        return;
+    SetLoadedFile(QString());
+    Preview()->SetPreviewText(QString());
+    TitleEdit()->setFocus();
+    SetOutputFileName(OutputNameForNewText(m_app.Options, NameSources(), false));
+}
+
+void MainWindow::OpenFile() {
+    if (!MayDiscardText())
+        return;
+    const QString folder = m_app.Options.SavePaths ? m_app.Options.OpenPath : QString();
+    TitleEdit()->setFocus();
+    const QStringList chosen = m_desktop.ChooseDocumentsToOpen(this, folder);
+    if (chosen.isEmpty())
+        return;
+    const QString source = chosen.first(); // further files of the selection are ignored
+    if (!MayLoadAsText(source))
+        return;
+    try {
+        // The document is read whole before anything of the window changes: a
+        // file that cannot be opened, read or decoded, or a load the user
+        // cancels, leaves the preview, its undo history, the title and the
+        // output name as they were.
+        const std::optional<QStringList> warnings = LoadShowingProgress([&] {
+            return m_chosenEncodings.contains(source)
+                       ? LoadedInChosenEncoding(source)
+                       : LoadDocumentPostingDosCaption(source, DosTest::On);
+        });
+        if (!warnings)
+            return;
+        LoadedIntoPreview();
+        SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), source));
+        m_app.Options.OpenPath = WithTrailingSeparator(QFileInfo(source).absolutePath());
+        m_lastOpenedFile = source;
+        SetLoadedFile(source);
+        ShowCaretPosition();
+        ShowReadingWarnings(*warnings);
+    } catch (const std::exception &error) {
+        m_desktop.ShowError(this, error);
+    }
+}
+
+void MainWindow::PasteFile() {
+    if (!ClipboardHoldsText()) {
+        ShowMessage(Messages::NoTextInClipboard());
+        ShowCaretPosition();
+        return;
+    }
+    if (!MayDiscardText())
+        return;
+    SetLoadedFile(QString());
+    Preview()->SetPreviewText(QString());
+    TitleEdit()->setFocus();
+    Preview()->PasteClipboardAsDocument();
+    Preview()->document()->setModified(false);
+    SetOutputFileName(OutputNameForNewText(m_app.Options, NameSources(), true));
+    ShowCaretPosition();
+}
+
+void MainWindow::SetLoadedFile(const QString &path) {
+    m_loadedFile = path;
+    m_reopenMenu->setEnabled(!path.isEmpty());
+}
+
+LoadedDocument MainWindow::LoadedInChosenEncoding(const QString &path) const {
+    return LoadedDocument{LoadDocumentInEncoding(path, m_chosenEncodings.value(path)), {}, {}};
+}
+
+void MainWindow::ReopenWithEncoding(const QByteArray &encoding) {
+    if (m_loadedFile.isEmpty() || !MayDiscardText())
+        return;
+    try {
+        const QString path = m_loadedFile;
+        const std::optional<QStringList> warnings = LoadShowingProgress([&] {
+            return LoadedDocument{LoadDocumentInEncoding(path, encoding), {}, {}};
+        });
+        if (!warnings)
+            return;
+        LoadedIntoPreview();
+        m_chosenEncodings.insert(m_loadedFile, encoding);
+        ShowCaretPosition();
+    } catch (const std::exception &error) {
+        m_desktop.ShowError(this, error);
+    }
+}
+
+void MainWindow::OpenDroppedFile(const QString &path) {
+    if (!MayDiscardText() || !MayLoadAsText(path))
+        return;
+    try {
+        const std::optional<QStringList> warnings = LoadShowingProgress([&] {
+            return m_chosenEncodings.contains(path) ? LoadedInChosenEncoding(path)
+                                                    : LoadDocument(path, DosTest::Off);
+        });
+        if (!warnings)
+            return;
+        TitleEdit()->setFocus();
+        LoadedIntoPreview();
+        SetOutputFileName(OutputNameForFile(m_app.Options, NameSources(), path));
+        SetLoadedFile(path);
+        ShowReadingWarnings(*warnings);
+    } catch (const std::exception &error) {
+        m_desktop.ShowError(this, error);
+    }
+}
+
+void MainWindow::GenerateOutputName() {
+    SetOutputFileName(GenerateFileName(m_app.Options, NameSources(), OutputFileName()));
+}
+
+void MainWindow::SaveTextToFile() {
+    const QString path = m_desktop.ChooseHtmlFileName(this, QString(), OutputFileName());
+    if (path.isEmpty())
+        return;
+    try {
+        WriteTextLines(path, SplitLines(Preview()->PreviewText()), ByteOrderMark::Without);
+    } catch (const std::exception &error) {
+        m_desktop.ShowError(this, error);
+    }
+    // The output file name stays what it was; the save dialog only borrowed it.
+}
+
+} // namespace quillmar

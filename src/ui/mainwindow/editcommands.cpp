@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The preview's editing commands, its change handler with the Undo and Redo
+// captions, the caret display and the "Title" and "Paragraph" labels.
+
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/statuspanels.h"
+#include "ui/preview/previewedit.h"
+#include "ui/preview/undokinds.h"
+
+#include "platform/textutil.h"
+#include "workflow/workflowstate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextDocument>
+
+namespace quillmar {
+
+namespace {
+
+// Restores the caption and the pointer when the preview's refresh is done.
+class PreviewRefreshScope {
+public:
+    PreviewRefreshScope(QMainWindow &window, QWidget &preview, const QString &status)
+        : m_window(window), m_preview(preview), m_caption(window.windowTitle()) {
+        m_preview.setUpdatesEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_window.setWindowTitle(m_caption + status);
+    }
+    ~PreviewRefreshScope() {
+        m_preview.setUpdatesEnabled(true);
+        QApplication::restoreOverrideCursor();
+        m_window.setWindowTitle(m_caption);
+    }
+    PreviewRefreshScope(const PreviewRefreshScope &) = delete;
+    PreviewRefreshScope &operator=(const PreviewRefreshScope &) = delete;
+
+private:
+    QMainWindow &m_window;
+    QWidget &m_preview;
+    QString m_caption;
+};
+
+} // namespace
+
+void MainWindow::CutText() {
+    Preview()->CutText();
+}
+void MainWindow::CopyText() {
+    Preview()->copy();
+}
+void MainWindow::PasteText() {
+    Preview()->PasteText();
+}
+void MainWindow::SelectAllText() {
+    Preview()->selectAll();
+}
+void MainWindow::UndoEdit() {
+    Preview()->UndoEdit();
+}
+void MainWindow::RedoEdit() {
+    Preview()->RedoEdit();
+}
+
+void MainWindow::PreviewChanged() {
+    // A text being loaded is not the document yet; the title follows it once
+    // it is, and stays as it was when the load is cancelled.
+    if (m_loading)
+        return;
+    TitleEdit()->setText(TrimmedText(Preview()->FirstLine()));
+    // A long first line shows from its start.
+    TitleEdit()->setCursorPosition(0);
+    RefreshUndoCaptions();
+}
+
+void MainWindow::RefreshUndoCaptions() {
+    const QTextDocument *document = Preview()->document();
+    const bool canUndo = document->isUndoAvailable();
+    const bool canRedo = document->isRedoAvailable();
+    QAction *undo = Command(CommandId::Undo);
+    QAction *redo = Command(CommandId::Redo);
+    undo->setEnabled(canUndo);
+    Command(CommandId::PopupUndo)->setEnabled(canUndo);
+    undo->setText(tr("&Undo") + u' ' + UndoActionName(Preview()->UndoKind()));
+    redo->setEnabled(canRedo);
+    Command(CommandId::PopupRedo)->setEnabled(canRedo);
+    redo->setText(tr("&Redo") + u' ' + UndoActionName(Preview()->RedoKind()));
+}
+
+void MainWindow::ShowCaretPosition() {
+    const TextPosition place = Preview()->CaretPlace();
+    StatusPanels()->SetCaretText(
+        tr("Line: %1  Col: %2").arg(place.line + 1, 4).arg(place.column + 1, 4));
+}
+
+void MainWindow::ReplaceFirstLineWithTitle() {
+    Preview()->ReplaceFirstLine(TitleEdit()->text());
+}
+
+void MainWindow::ParagraphRuleChanged(int index) {
+    RefreshPreviewForRule(index);
+}
+
+void MainWindow::RefreshPreviewForRule(int rule) {
+    m_app.Options.ParType = rule;
+    {
+        PreviewRefreshScope scope(*this, *Preview(), tr(": Please wait. Updating Preview area..."));
+        const QString text = Preview()->PreviewText();
+        const bool edited = Preview()->document()->isModified();
+        Preview()->SetWrapping(rule == ParSmartSearch);
+        // Reloading drops the formatting of a rich-text document and re-wraps;
+        // an edited text stays one to be asked about.
+        Preview()->SetPreviewText(text);
+        Preview()->document()->setModified(edited);
+    }
+    Preview()->ApplyPreviewMargins();
+    ShowCaretPosition();
+}
+
+void MainWindow::ToggleAutoParagraphs() {
+    ConversionOptions &o = m_app.Options;
+    if (o.AutoPar) {
+        o.AutoPar = false;
+        ParagraphRuleBox()->setEnabled(true);
+        return;
+    }
+    o.AutoPar = true;
+    ParagraphRuleBox()->setEnabled(false);
+    if (ParagraphRuleBox()->currentIndex() == ParSmartSearch) {
+        ParagraphRuleBox()->setCurrentIndex(ParSpaceTab);
+        RefreshPreviewForRule(ParSpaceTab);
+    }
+}
+
+} // namespace quillmar

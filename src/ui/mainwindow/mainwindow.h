@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/mainwindow/commands.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QToolBar;
+
+namespace quillmar {
+
+class AboutDialog;
+class ClickLabel;
+class Desktop;
+class OptionsDialog;
+class StatisticsDialog;
+class HeadingDialog;
+class FramePlacement;
+class PreviewEdit;
+class StatusBarPanels;
+class WindowHost;
+struct ApplicationState;
+struct LoadedDocument;
+struct NameInputs;
+struct PreparedPreviewText;
+enum class DosTest;
+
+// MainWindow, the main window: toolbar, "Fast options" (output file name, title,
+// paragraph rule), the preview and the status bar. It shows the application
+// state and writes the user's changes back into it; every conversion starts
+// here and reaches the window through WindowHost.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The controls the commands and tests reach.
+    PreviewEdit *Preview() const { return m_preview; }
+    QLineEdit *TitleEdit() const { return m_titleBox; }
+    QLineEdit *OutputNameEdit() const { return m_saveAsBox; }
+    QCheckBox *ApplyTitleBox() const { return m_applyTitle; }
+    QComboBox *ParagraphRuleBox() const { return m_paragraphRule; }
+    ClickLabel *TitleLabel() const { return m_titleLabel; }
+    ClickLabel *OutputNameLabel() const { return m_saveAsLabel; }
+    ClickLabel *ParagraphRuleLabel() const { return m_paragraphLabel; }
+    QMenu *PreviewMenu() const { return m_popupMenu; }
+    QMenu *InformationMenu() const { return m_informationMenu; }
+    StatusBarPanels *StatusPanels() const { return m_statusPanels; }
+    HeadingDialog *HeadingWindow() const { return m_headingDialog; }
+    OptionsDialog *OptionsWindow() const { return m_optionsDialog; }
+    StatisticsDialog *StatisticsWindow() const { return m_statisticsDialog; }
+    AboutDialog *AboutWindow() const { return m_aboutBox; }
+    QAction *Command(CommandId command) const { return (*m_commands)[command]; }
+    ApplicationState &State() const { return m_app; }
+
+    // The output file name, shown in the "Save as" box and its tooltip.
+    QString OutputFileName() const;
+    void SetOutputFileName(const QString &name);
+
+    // The date and time the name generator uses; the clock by default.
+    void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    // File commands.
+    void NewFile();
+    void OpenFile();
+    void PasteFile();
+    void ChoosePath();
+    void GenerateOutputName();
+    void Convert();
+    void ChooseFont();
+    void OpenOptions();
+    void ChoosePathIfEnabled();
+    void OpenDroppedFile(const QString &path);
+    // Reads the loaded file again in the encoding (an ICU name), which is
+    // then used for that file name until the program ends.
+    void ReopenWithEncoding(const QByteArray &encoding);
+    QMenu *ReopenMenu() const { return m_reopenMenu; }
+    void SaveTextToFile();
+    void ExitProgram();
+
+    // Edit commands and the preview.
+    void CutText();
+    void CopyText();
+    void PasteText();
+    void SelectAllText();
+    void UndoEdit();
+    void RedoEdit();
+    void PreviewChanged();
+    void ShowCaretPosition();
+    void ReplaceFirstLineWithTitle();
+    void ToggleAutoParagraphs();
+    void ParagraphRuleChanged(int index);
+
+    // Information commands.
+    void ShowAbout();
+    void ShowHelp();
+    void ShowStatistics();
+    void OpenLibrary();
+    void LaunchLibraryManager();
+
+    // The Options dialog on one of its pages (OptionsDialog::CurrentPage: the one
+    // left current); OK saves every setting, any other close reloads the
+    // dialog's options. True for OK.
+    bool ShowOptionsPage(int page);
+
+    // The windowed batch of `quillmar PATTERN`: every match converted with the
+    // window's dialogs, then the program ends.
+    void ConvertCommandLineFiles(const QString &pattern);
+
+    // ConversionRun with the convert commands disabled while it runs. File
+    // errors are shown to the user.
+    void RunConversion();
+
+    // While a file is read and put into the preview: the commands that would
+    // change the document or start a run are off, the caption and a progress
+    // bar show how far it got, and Escape or the Cancel button stop it.
+    bool IsLoading() const { return m_loading; }
+    void CancelLoading();
+
+    // A command of the Language menu: every window takes the texts of that
+    // language's module in place, keeping the window's position, the preview
+    // and the paragraph rule; the choice is saved first. Without a module
+    // nothing changes but the saved choice.
+    void SwitchLanguage(QAction *item);
+
+signals:
+    // How far a file being loaded has come into the preview, in per cent.
+    void LoadingProgress(int percent);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void BuildToolBar();
+    void BuildMenus();
+    void BuildPopupMenu();
+    QWidget *BuildFastOptions();
+    QWidget *BuildPreviewGroup();
+    void ConnectCommands();
+    void ConnectControls();
+    void AddLibraryManagerCommand();
+    void RetranslateUi();
+    void RefreshUndoCaptions();
+
+    void AssignLanguageCommands();
+    void SelectStartUpLanguage();
+    void ShowLanguageCheck();
+    void ReloadSettingsIntoWindows();
+
+    void ConnectOptionsDialog();
+    void SaveAllSettings();
+    void ApplyOptionsToWindow();
+    void StoreWindowStateInOptions();
+    void ApplyPreviewFont();
+    QColor PreviewBackground() const;
+    void ApplyPreviewColors(const QColor &background);
+    void RefreshPreviewForRule(int rule);
+
+    void FormKeyDown(QKeyEvent *event);
+    void ShowMessage(const QString &text);
+    NameInputs NameSources() const;
+    // Reads a document with `read` on a thread of its own and puts it into the
+    // preview in steps, the window taking input and repainting throughout.
+    // Nothing of the window changes when the read fails (the error is thrown)
+    // or the user cancels (nullopt); otherwise the reading warnings.
+    std::optional<QStringList> LoadShowingProgress(const std::function<LoadedDocument()> &read);
+    PreparedPreviewText ReadAwayFromWindow(const std::function<PreparedPreviewText()> &read);
+    bool FillPreviewInSteps(const PreparedPreviewText &text);
+    void ShowLoadingProgress(int percent);
+    void LoadedIntoPreview();
+    void SetLoadedFile(const QString &path);
+    LoadedDocument LoadedInChosenEncoding(const QString &path) const;
+    // Asks before a text edited since it was loaded or converted is replaced
+    // or dropped: Save converts it. True when the command may go on.
+    bool MayDiscardText();
+    // Asks before a file whose start looks binary is loaded as text.
+    bool MayLoadAsText(const QString &path);
+    LoadedDocument LoadDocumentShowingDosCaption(const QString &path);
+    // The same while a file is loaded, on a thread other than the window's:
+    // the caption changes through the window's event queue.
+    LoadedDocument LoadDocumentPostingDosCaption(const QString &path, DosTest dosTest);
+    void ShowReadingWarnings(const QStringList &warnings);
+    void ConvertBatchMatches(const QStringList &matches);
+
+    ApplicationState &m_app;
+    Desktop &m_desktop;
+    std::unique_ptr<WindowHost> m_host;
+    Commands *m_commands;
+    std::function<QDateTime()> m_clock;
+    QString m_authorName;     // for the %a placeholder; held while the program runs
+    QString m_lastOpenedFile; // the open dialog's last file, whose folder is saved
+    QString m_loadedFile;     // the file whose text the preview holds, if any
+    QHash<QString, QByteArray> m_chosenEncodings; // by file name, while the program runs
+
+    QToolBar *m_toolBar = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_reopenMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_informationMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QMenu *m_popupMenu = nullptr;
+    QGroupBox *m_fastOptions = nullptr;
+    QGroupBox *m_previewGroup = nullptr;
+    ClickLabel *m_saveAsLabel = nullptr;
+    QLineEdit *m_saveAsBox = nullptr;
+    ClickLabel *m_titleLabel = nullptr;
+    QLineEdit *m_titleBox = nullptr;
+    QCheckBox *m_applyTitle = nullptr;
+    ClickLabel *m_paragraphLabel = nullptr;
+    QComboBox *m_paragraphRule = nullptr;
+    PreviewEdit *m_preview = nullptr;
+    StatusBarPanels *m_statusPanels = nullptr;
+    HeadingDialog *m_headingDialog = nullptr;
+    OptionsDialog *m_optionsDialog = nullptr;
+    StatisticsDialog *m_statisticsDialog = nullptr;
+    AboutDialog *m_aboutBox = nullptr;
+    FramePlacement *m_framePlacement = nullptr;
+
+    QAction *m_languageItem = nullptr; // the language of the loaded module, if any
+    bool m_startingUp = true;          // until the window and its dialogs exist
+    bool m_languageSwitching = false;  // from the settings save to their reload
+    bool m_loading = false;            // while a file is put into the preview
+    bool m_loadCancelRequested = false;
+    QString m_captionBeforeLoading;
+};
+
+} // namespace quillmar

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/mainwindow/windowedstart.h"
+
+#include "platform/programfolder.h"
+#include "quillmarversion.h"
+#include "ui/common/desktop.h"
+#include "ui/common/settingswiring.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "workflow/workflowstate.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
+namespace quillmar {
+
+int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmar"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLMAR_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmar/quillmar.png")));
+
+    ApplicationState app;
+    app.ProgramFolder = ResolveProgramFolder(commandLine.settingsDir);
+    // What the load could not use is reported once the window is there, in
+    // the language the window chose.
+    LoadReport report;
+    LoadSettingsAtStartUp(app, report);
+
+    Desktop desktop;
+    MainWindow window(app, desktop);
+    window.show();
+    const QStringList startUpProblems = report.Texts();
+    if (!startUpProblems.isEmpty())
+        desktop.ShowMessage(&window, startUpProblems.join(u'\n'));
+    if (commandLine.mode == StartMode::WindowedBatch) {
+        const QString pattern = commandLine.patterns.value(0);
+        QTimer::singleShot(0, &window,
+                           [&window, pattern] { window.ConvertCommandLineFiles(pattern); });
+    }
+    return QApplication::exec();
+}
+
+} // namespace quillmar

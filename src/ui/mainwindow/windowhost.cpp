@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/mainwindow/windowhost.h"
+
+#include "ui/common/desktop.h"
+#include "ui/common/settingswiring.h"
+#include "ui/dialogs/headingdialog.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/statuspanels.h"
+#include "ui/preview/previewedit.h"
+#include "workflow/workflowstate.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace quillmar {
+
+WindowHost::WindowHost(MainWindow &window, ApplicationState &app, Desktop &desktop)
+    : m_window(window), m_app(app), m_desktop(desktop) {}
+
+QString WindowHost::PreviewText() const {
+    return m_window.Preview()->PreviewText();
+}
+
+QString WindowHost::TitleText() const {
+    return m_window.TitleEdit()->text();
+}
+
+QString WindowHost::Caption() const {
+    return m_window.windowTitle();
+}
+
+void WindowHost::SetCaption(const QString &caption) {
+    m_window.setWindowTitle(caption);
+}
+
+void WindowHost::ParagraphTypeChosen(int parType) {
+    // The analysis only shows its choice; the preview is not refreshed.
+    m_window.ParagraphRuleBox()->setCurrentIndex(parType);
+}
+
+bool WindowHost::ConfirmHeadings(HeadingList &headings) {
+    return m_window.HeadingWindow()->Confirm(headings);
+}
+
+void WindowHost::ShowRunProgress(ProgressMode mode, int value) {
+    StatusBarPanels &panels = *m_window.StatusPanels();
+    switch (mode) {
+    case ProgressMode::Start:
+        panels.StartProgress(value);
+        break;
+    case ProgressMode::Step:
+        panels.StepProgress(value);
+        break;
+    case ProgressMode::Finish:
+        panels.FinishProgress();
+        break;
+    }
+}
+
+void WindowHost::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+void WindowHost::ShowMessage(const QString &text) {
+    m_desktop.ShowMessage(&m_window, text);
+}
+
+void WindowHost::ShowOptionsPage(int page) {
+    m_window.ShowOptionsPage(page);
+}
+
+void WindowHost::SetClipboardText(const QString &text) {
+    QApplication::clipboard()->setText(text);
+}
+
+void WindowHost::ReplacePreviewText(const QString &text) {
+    m_window.Preview()->SetPreviewText(text);
+}
+
+QString WindowHost::OutputFileName() const {
+    return m_app.Document.OutputFileName;
+}
+
+void WindowHost::OpenWithShell(const QString &path) {
+    m_desktop.OpenUrl(QUrl::fromLocalFile(path));
+}
+
+void WindowHost::AddLibraryRow(const QString &outputPath) {
+    quillmar::AddLibraryRow(m_app, outputPath, TitleText(), PreviewText());
+}
+
+void WindowHost::CountDocument(int lines) {
+    m_app.State.Statistics.FilesProcessed += 1;
+    m_app.State.Statistics.LinesProcessed += lines;
+}
+
+void WindowHost::AddCharactersToTotal(qint64 characters) {
+    m_app.State.Statistics.CharactersProcessed += static_cast<double>(characters);
+}
+
+bool WindowHost::BatchConversion() const {
+    return m_app.BatchConversion;
+}
+
+void WindowHost::QuitApplication() {
+    m_desktop.QuitApplication();
+}
+
+} // namespace quillmar

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/preview/previewloading.h"
+
+#include <algorithm>
+
+namespace quillmar {
+
+namespace {
+
+constexpr QChar BeginningOfFrame(0xFDD0);
+constexpr QChar EndOfFrame(0xFDD1);
+
+// Characters the document would take for something else than text.
+bool DocumentTakesAsBreakOrObject(QChar c) {
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == BeginningOfFrame ||
+           c == EndOfFrame || c == u'\r' || c == u'\0' || c == QChar::ObjectReplacementCharacter;
+}
+
+bool DocumentKeepsAsIs(QStringView text) {
+    return std::none_of(text.begin(), text.end(), DocumentTakesAsBreakOrObject);
+}
+
+QString WithUnixLineBreaks(const QString &text) {
+    if (!text.contains(u'\r'))
+        return text;
+    QString result = text;
+    result.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    return result;
+}
+
+} // namespace
+
+QString WithEmptyLineAppended(const QString &text) {
+    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
+        return text + u'\n';
+    return text + QStringLiteral("\n\n");
+}
+
+PreparedPreviewText PrepareForPreview(const QString &text, const QList<RtfFormatRun> &formats) {
+    PreparedPreviewText prepared;
+    prepared.source = text;
+    prepared.shown = WithUnixLineBreaks(text);
+    prepared.keptAsIs = DocumentKeepsAsIs(prepared.shown);
+    prepared.formats = formats;
+    return prepared;
+}
+
+QStringView NextLoadingPart(QStringView text, qsizetype from, qsizetype size) {
+    const QStringView rest = text.mid(from);
+    if (rest.size() <= size)
+        return rest;
+    const qsizetype lastBreak = rest.left(size).lastIndexOf(u'\n');
+    if (lastBreak >= 0)
+        return rest.left(lastBreak + 1);
+    // A line longer than a part: never cut a character in two.
+    return rest.left(rest[size - 1].isHighSurrogate() ? size - 1 : size);
+}
+
+} // namespace quillmar

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "workflow/rtfreader.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace quillmar {
+
+// The text with one more empty line at its end, as the loading commands leave
+// it: a text that does not end with a line break gets one first.
+QString WithEmptyLineAppended(const QString &text);
+
+// A loaded text made ready for the preview. Everything here is plain work on
+// strings, so a large text is prepared away from the window's thread.
+struct PreparedPreviewText {
+    QString source; // as loaded; the formats count in it
+    QString shown;  // with one break for each "\r\n" or lone "\r", as the document holds it
+    // The document gives `shown` back unchanged: nothing in it becomes a break
+    // or an object (so `shown` can stand for the document's text until an edit).
+    bool keptAsIs = false;
+    QList<RtfFormatRun> formats;
+};
+
+PreparedPreviewText PrepareForPreview(const QString &text, const QList<RtfFormatRun> &formats = {});
+
+// The next part of a text put into the preview in steps: at most `size`
+// characters from `from`, cut after the last line break in that stretch (a
+// line longer than that is cut between two characters, never inside one).
+QStringView NextLoadingPart(QStringView text, qsizetype from, qsizetype size);
+
+} // namespace quillmar
