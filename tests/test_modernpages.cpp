@@ -80,6 +80,8 @@ private slots:
     void sameStructureAsTheClassicPage();
     void textIsEscapedAndReplacementsAreMarkup_data();
     void textIsEscapedAndReplacementsAreMarkup();
+    void textOptionsActAsOnTheClassicPage_data();
+    void textOptionsActAsOnTheClassicPage();
     void headNamesLanguageAndCharset();
     void styleOptionOverridesTheSetting_data();
     void styleOptionOverridesTheSetting();
@@ -186,6 +188,48 @@ void TestModernPages::textIsEscapedAndReplacementsAreMarkup() {
     const QString source = folder.filePath(QStringLiteral("text.txt"));
     WriteBytes(source, "Title\na <b> & \"c\" (c) 1 < 2\n");
     const QString page = ConvertedPage(source, settings, QStringLiteral("modern"));
+    QVERIFY2(page.contains(expected), qPrintable(page));
+    QVERIFY2(!page.contains(absent), qPrintable(page));
+    QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
+             qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+}
+
+void TestModernPages::textOptionsActAsOnTheClassicPage_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("absent");
+    const QByteArray hyphenated =
+        "Title\n\nThe exam-\nple goes on.\n\nA pre- and post-\nwar text.\n";
+    QTest::newRow("hyphens deleted")
+        << QByteArray("ParType=4\nDelete-=1\n") << hyphenated << "<p>The example goes on.</p>"
+        << "exam-";
+    QTest::newRow("hyphens kept") << QByteArray("ParType=4\nDelete-=0\n") << hyphenated
+                                  << "<p>The exam-"
+                                  << "example";
+    // "pre- " is not a hyphenated word; "post-" is, as on the classic page.
+    QTest::newRow("a hyphen after a space is not joined")
+        << QByteArray("ParType=4\nDelete-=1\n") << hyphenated << "A pre- and postwar text."
+        << "prewar";
+    QTest::newRow("line feeds kept, none before a paragraph's end")
+        << QByteArray("ParType=4\nLinefeeds=1\n")
+        << QByteArray("Title\n\nThe first line\ngoes on.\n\nNext one.\n") << "<p>The first line<br>"
+        << "<br></p>";
+}
+
+void TestModernPages::textOptionsActAsOnTheClassicPage() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, expected);
+    QFETCH(QString, absent);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString settingsFolder = folder.filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(settingsFolder));
+    WriteBytes(settingsFolder + QStringLiteral("/quillmar.ini"), "[Main]\nSignText=0\n" + settings);
+    const QString source = folder.filePath(QStringLiteral("text.txt"));
+    WriteBytes(source, text);
+    const QString page = ConvertedPage(source, settingsFolder, QStringLiteral("modern"));
     QVERIFY2(page.contains(expected), qPrintable(page));
     QVERIFY2(!page.contains(absent), qPrintable(page));
     QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),

@@ -3,6 +3,7 @@
 
 #include "engine/modernpage.h"
 #include "engine/moderntext.h"
+#include "platform/characters.h"
 #include "settings/documentlanguage.h"
 
 namespace quillmar {
@@ -25,6 +26,19 @@ QStringList KeptCells(QStringList cells) {
     if (cells.size() > 1 && cells.last().trimmed().isEmpty())
         cells.removeLast();
     return cells;
+}
+
+// "exam-" ending the last line written, followed by "ple", becomes "example"
+// on that line, as on the classic page. A line that ends with a tag (a break,
+// a closed paragraph) joins nothing.
+bool JoinHyphenated(OutputBuffer &out, const QString &markup) {
+    if (out.IsEmpty())
+        return false;
+    const QString &last = out.Last();
+    if (!HasMoreCharactersThan(last, 2) || !last.endsWith(u'-') || last[last.size() - 2] == u' ')
+        return false;
+    out.SetLast(last.chopped(1) + markup);
+    return true;
 }
 
 } // namespace
@@ -132,8 +146,10 @@ void ModernRenderer::TextLine(const LineEvent &line, const QString &markup) {
     }
     if (line.paragraph == ParagraphBreak::Before)
         m_body.ParagraphEnd();
-    m_body.TextLine(markup);
-    if (m_options.Linefeeds)
+    if (!m_options.DeleteHyphens || !JoinHyphenated(m_out, markup))
+        m_body.TextLine(markup);
+    // A paragraph that ends here needs no break before its end.
+    if (m_options.Linefeeds && line.paragraph != ParagraphBreak::After)
         m_body.LineBreak();
     if (line.paragraph == ParagraphBreak::After)
         m_body.ParagraphEnd();
