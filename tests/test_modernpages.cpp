@@ -82,6 +82,8 @@ private slots:
     void textIsEscapedAndReplacementsAreMarkup();
     void textOptionsActAsOnTheClassicPage_data();
     void textOptionsActAsOnTheClassicPage();
+    void templateMarkerOnTheLastLineLeavesNothingOpen_data();
+    void templateMarkerOnTheLastLineLeavesNothingOpen();
     void headNamesLanguageAndCharset();
     void styleOptionOverridesTheSetting_data();
     void styleOptionOverridesTheSetting();
@@ -234,6 +236,34 @@ void TestModernPages::textOptionsActAsOnTheClassicPage() {
     QVERIFY2(!page.contains(absent), qPrintable(page));
     QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
              qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+}
+
+void TestModernPages::templateMarkerOnTheLastLineLeavesNothingOpen_data() {
+    QTest::addColumn<QByteArray>("updateMethod");
+    QTest::newRow("page in place of the marker") << QByteArray("0");
+    QTest::newRow("page after the kept marker") << QByteArray("1");
+}
+
+void TestModernPages::templateMarkerOnTheLastLineLeavesNothingOpen() {
+    QFETCH(QByteArray, updateMethod);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString templatePath = folder.filePath(QStringLiteral("template.html"));
+    WriteBytes(templatePath, "<div class=\"page\">\n<!--Here!-->");
+    const QString settingsFolder = folder.filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(settingsFolder));
+    WriteBytes(settingsFolder + QStringLiteral("/quillmar.ini"),
+               "[Main]\nSignText=0\nParType=4\nProcessLists=1\nEnableExternal=1\nUpdateMethod=" +
+                   updateMethod + "\nExtName=" + QFile::encodeName(templatePath) + "\n");
+    const QString source = folder.filePath(QStringLiteral("text.txt"));
+    WriteBytes(source,
+               "Title\n\n- first item\n- last item\n\nOne line of text\nand its last line\n");
+    const QString page = ConvertedPage(source, settingsFolder, QStringLiteral("modern"));
+    QVERIFY2(page.contains(QStringLiteral("and its last line")), qPrintable(page));
+    QVERIFY2(Count(page, QStringLiteral("<p[ >]")) > 0, qPrintable(page));
+    QCOMPARE(Count(page, QStringLiteral("<p[ >]")), Count(page, QStringLiteral("</p>")));
+    QCOMPARE(Count(page, QStringLiteral("<ul[ >]")), Count(page, QStringLiteral("</ul>")));
+    QCOMPARE(Count(page, QStringLiteral("<li[ >]")), Count(page, QStringLiteral("</li>")));
 }
 
 void TestModernPages::headNamesLanguageAndCharset() {

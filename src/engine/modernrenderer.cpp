@@ -61,11 +61,16 @@ void ModernRenderer::BeginPage(const PageHead &head) {
 
 // The lines after the body close what the body left open first.
 void ModernRenderer::TemplateLine(const QString &line) {
+    EndTemplateBody();
+    m_out.Append(line);
+}
+
+// Also when the marker is the template's last line, nothing stays open.
+void ModernRenderer::EndTemplateBody() {
     if (m_bodyStarted) {
         m_body.Finish();
         m_bodyStarted = false;
     }
-    m_out.Append(line);
 }
 
 void ModernRenderer::Title(const QString &title) {

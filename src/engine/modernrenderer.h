@@ -18,6 +18,7 @@ public:
 
     void BeginPage(const PageHead &head) override;
     void TemplateLine(const QString &line) override;
+    void EndTemplateBody() override;
     void BeginPreformatted() override {}
     void EndPreformatted() override {}
     void Title(const QString &title) override;

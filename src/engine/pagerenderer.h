@@ -23,6 +23,9 @@
 //                   Not sent when the page goes into a template.
 //   TemplateLine    a line of the user's template before or after the
 //                   document; written as it stands.
+//   EndTemplateBody the document inside a template is complete and the
+//                   template's remaining lines follow: the classic page
+//                   writes nothing.
 //   BeginPreformatted / EndPreformatted
 //                   around the whole body when the text is kept as is:
 //                   <PRE> and </PRE>.
@@ -129,6 +132,7 @@ public:
 
     virtual void BeginPage(const PageHead &head) = 0;
     virtual void TemplateLine(const QString &line) = 0;
+    virtual void EndTemplateBody() {}
     virtual void BeginPreformatted() = 0;
     virtual void EndPreformatted() = 0;
     virtual void Title(const QString &title) = 0;

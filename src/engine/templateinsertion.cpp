@@ -38,6 +38,7 @@ bool TemplateHead(RunContext &ctx) {
 
 void TemplateTail(RunContext &ctx) {
     RunState &run = ctx.Run;
+    ctx.Renderer->EndTemplateBody();
     if (AddsToTheBeginning(ctx.Options))
         ++run.TemplateCursor;
     for (int i = run.TemplateCursor; i < run.TemplateLines.size(); ++i)
