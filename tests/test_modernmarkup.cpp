@@ -165,6 +165,21 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
            })
         << "<p>a</p>|<div class=\"table-scroll\"><table>|<tr><td>1</td><td>2</td></tr>|"
            "<tr><td>3</td><td>4</td></tr>|</table></div>";
+    QTest::newRow("first row spans the columns later rows add")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TableRow({"head"}, true, false);
+               w.TableRow({"1", "2", "3"}, false, false);
+               w.TableRow({"4", "5"}, false, true);
+           })
+        << "<div class=\"table-scroll\"><table>|<tr><td colspan=\"3\">head</td></tr>|"
+           "<tr><td>1</td><td>2</td><td>3</td></tr>|<tr><td>4</td><td>5</td></tr>|</table></div>";
+    QTest::newRow("table left open is written at the end")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TableRow({"a", "b"}, true, false);
+               w.TableRow({"c", "d", "e"}, false, false);
+           })
+        << "<div class=\"table-scroll\"><table>|<tr><td>a</td><td colspan=\"2\">b</td></tr>|"
+           "<tr><td>c</td><td>d</td><td>e</td></tr>|</table></div>";
     QTest::newRow("epigraph lines broken, block closed")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.EpigraphLine("first", true, false);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/modernbody.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quillmar {
 
 ModernBodyWriter::ModernBodyWriter(Output output, Style style)
@@ -32,6 +35,7 @@ void ModernBodyWriter::CloseBlock() {
         Line(QStringLiteral("</ul>"));
         break;
     case Block::Table:
+        WriteTableRows();
         Line(QStringLiteral("</table></div>"));
         break;
     case Block::Epigraph:
@@ -113,12 +117,29 @@ void ModernBodyWriter::ListItem(const QString &markup, bool first, bool last) {
 void ModernBodyWriter::TableRow(const QStringList &cells, bool first, bool last) {
     if (first || m_open != Block::Table)
         Enter(Block::Table, QStringLiteral("<div class=\"table-scroll\"><table>"));
-    QString row = QStringLiteral("<tr>");
-    for (const QString &cell : cells)
-        row += QStringLiteral("<td>") + cell + QStringLiteral("</td>");
-    Line(row + QStringLiteral("</tr>"));
+    m_tableRows.append(cells);
     if (last)
         CloseBlock();
+}
+
+// The rows wait for the end of their table: the first row sets a table's
+// column count, so its last cell spans the columns that later rows add.
+void ModernBodyWriter::WriteTableRows() {
+    qsizetype columns = 0;
+    for (const QStringList &cells : std::as_const(m_tableRows))
+        columns = std::max(columns, cells.size());
+    bool firstRow = true;
+    for (const QStringList &cells : std::exchange(m_tableRows, {})) {
+        QString row = QStringLiteral("<tr>");
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const qsizetype span = firstRow && i == cells.size() - 1 ? columns - i : 1;
+            row +=
+                span > 1 ? QStringLiteral("<td colspan=\"%1\">").arg(span) : QStringLiteral("<td>");
+            row += cells.at(i) + QStringLiteral("</td>");
+        }
+        Line(row + QStringLiteral("</tr>"));
+        firstRow = false;
+    }
 }
 
 void ModernBodyWriter::Rule() {

@@ -60,11 +60,13 @@ private:
     void Line(const QString &line);
     void AppendToLine(const QString &text);
     void CloseBlock();
+    void WriteTableRows();
     void Enter(Block block, const QString &openingLine);
 
     Output m_output;
     Style m_style;
     Block m_open = Block::None;
+    QList<QStringList> m_tableRows; // of the open table, written when it closes
     bool m_hasLine = false;
 };
 
