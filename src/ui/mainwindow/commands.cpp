@@ -11,7 +11,7 @@ namespace quillmar {
 
 namespace {
 
-struct CommandSpec {
+struct CommandDefinition {
     CommandId command;
     const char *objectName;
     const char *caption;
@@ -27,7 +27,7 @@ constexpr QStyle::StandardPixmap NoIcon = QStyle::SP_CustomBase;
 // Captions and hints are translated in the context of the main window, with
 // an access letter (&) unique within each menu. The languages keep their own
 // names in every interface language.
-const CommandSpec CommandSpecs[] = {
+const CommandDefinition CommandDefinitions[] = {
     {CommandId::NewFile, "newFileAction", QT_TRANSLATE_NOOP("MainWindow", "&New file"),
      QT_TRANSLATE_NOOP("MainWindow", "New"), Qt::CTRL | Qt::Key_N, "document-new",
      QStyle::SP_FileIcon},
@@ -96,12 +96,12 @@ const CommandSpec CommandSpecs[] = {
      Qt::CTRL | Qt::Key_Y, "", NoIcon},
 };
 
-QIcon CommandIcon(const CommandSpec &spec, const QStyle *style) {
+QIcon CommandIcon(const CommandDefinition &definition, const QStyle *style) {
     const QIcon fallback =
-        spec.fallbackIcon == NoIcon ? QIcon() : style->standardIcon(spec.fallbackIcon);
-    if (*spec.themeIcon == '\0')
+        definition.fallbackIcon == NoIcon ? QIcon() : style->standardIcon(definition.fallbackIcon);
+    if (*definition.themeIcon == '\0')
         return fallback;
-    return QIcon::fromTheme(QLatin1String(spec.themeIcon), fallback);
+    return QIcon::fromTheme(QLatin1String(definition.themeIcon), fallback);
 }
 
 bool IsLanguageCommand(CommandId command) {
@@ -112,25 +112,26 @@ bool IsLanguageCommand(CommandId command) {
 } // namespace
 
 Commands::Commands(QWidget *window) : QObject(window) {
-    for (const CommandSpec &spec : CommandSpecs) {
+    for (const CommandDefinition &definition : CommandDefinitions) {
         auto *action = new QAction(window);
-        action->setObjectName(QLatin1String(spec.objectName));
-        if (spec.shortcut != NoKey)
-            action->setShortcut(QKeySequence(spec.shortcut));
-        action->setIcon(CommandIcon(spec, window->style()));
-        m_actions.insert(spec.command, action);
+        action->setObjectName(QLatin1String(definition.objectName));
+        if (definition.shortcut != NoKey)
+            action->setShortcut(QKeySequence(definition.shortcut));
+        action->setIcon(CommandIcon(definition, window->style()));
+        m_actions.insert(definition.command, action);
     }
     Retranslate();
 }
 
 void Commands::Retranslate() {
-    for (const CommandSpec &spec : CommandSpecs) {
-        QAction *action = m_actions.value(spec.command);
-        action->setText(IsLanguageCommand(spec.command)
-                            ? QString::fromUtf8(spec.caption)
-                            : QCoreApplication::translate("MainWindow", spec.caption));
-        const QString hint =
-            *spec.hint ? QCoreApplication::translate("MainWindow", spec.hint) : QString();
+    for (const CommandDefinition &definition : CommandDefinitions) {
+        QAction *action = m_actions.value(definition.command);
+        action->setText(IsLanguageCommand(definition.command)
+                            ? QString::fromUtf8(definition.caption)
+                            : QCoreApplication::translate("MainWindow", definition.caption));
+        const QString hint = *definition.hint
+                                 ? QCoreApplication::translate("MainWindow", definition.hint)
+                                 : QString();
         action->setToolTip(hint.isEmpty() ? action->text().remove(u'&') : hint);
         action->setStatusTip(hint);
     }
