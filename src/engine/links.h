@@ -6,10 +6,6 @@
 
 namespace quillmar {
 
-// The line with its first "http://", its first "https://" and its first
-// "ftp://" address (schemes in any case) wrapped in anchors. An address runs up to the next space.
-QString InsertLinks(const QString &line);
-
 // Whether the line holds "://" anywhere.
 bool HasSchemeSeparator(QStringView line);
 
