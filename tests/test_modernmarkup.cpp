@@ -155,8 +155,15 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
                w.ListItem("y", false, true);
                w.TextLine("d");
            })
-        << "<p>a</p>|<h2 id=\"s1\">H</h2>|<p>b</p>|<hr>|<p>c</p>|<ul>|<li>x</li>|<li>y</li>|</"
+        << "<p>a</p>|<h1 id=\"s1\">H</h1>|<p>b</p>|<hr>|<p>c</p>|<ul>|<li>x</li>|<li>y</li>|</"
            "ul>|<p>d</p>";
+    QTest::newRow("headings one level below the title")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.Title("T");
+               w.Heading("s1", "H");
+               w.Heading(QString(), "I");
+           })
+        << "<h1>T</h1>|<h2 id=\"s1\">H</h2>|<h2>I</h2>";
     QTest::newRow("table between paragraphs")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.TextLine("a");
@@ -211,7 +218,7 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
                w.Heading(QString(), "H");
                w.TextLine("c");
            })
-        << "<pre>  a|  b</pre>|<h2>H</h2>|<pre>c</pre>";
+        << "<pre>  a|  b</pre>|<h1>H</h1>|<pre>c</pre>";
     QTest::newRow("a list left open by the rules is closed")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.Title("T");

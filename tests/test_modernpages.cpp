@@ -139,10 +139,13 @@ void TestModernPages::sameStructureAsTheClassicPage() {
     QVERIFY(WriteProfile(profile, folder.path()));
     const QString classic = ConvertedPage(document, folder.path(), QStringLiteral("classic"));
     const QString modern = ConvertedPage(document, folder.path(), QStringLiteral("modern"));
+    // Without a written title the headings are the page's top level.
+    const bool titled = !ReadBytes(DataFolder + QStringLiteral("pages/profiles/") + profile)
+                             .contains("ApplyTitle=0");
     const struct {
         const char *what, *classic, *modern;
     } parts[] = {
-        {"headings", "<h2>", "<h2[ >]"},
+        {"headings", "<h2>", titled ? "<h2[ >]" : "<h1[ >]"},
         // The classic contents may list the title line, whose anchor is never
         // written; the modern contents list the headings with a target.
         {"contents entries", "<a name=\"", "<li><a href=\"#"},

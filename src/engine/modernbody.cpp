@@ -55,6 +55,7 @@ void ModernBodyWriter::Enter(Block block, const QString &openingLine) {
 
 void ModernBodyWriter::Title(const QString &markup) {
     CloseBlock();
+    m_hasTitle = true;
     Line(QStringLiteral("<h1>") + markup + QStringLiteral("</h1>"));
 }
 
@@ -103,7 +104,8 @@ void ModernBodyWriter::Heading(const QString &id, const QString &markup) {
     CloseBlock();
     const QString idAttribute =
         id.isEmpty() ? QString() : QStringLiteral(" id=\"") + id + QStringLiteral("\"");
-    Line(QStringLiteral("<h2") + idAttribute + u'>' + markup + QStringLiteral("</h2>"));
+    const QString level = m_hasTitle ? QStringLiteral("h2") : QStringLiteral("h1");
+    Line(u'<' + level + idAttribute + u'>' + markup + QStringLiteral("</") + level + u'>');
 }
 
 void ModernBodyWriter::ListItem(const QString &markup, bool first, bool last) {

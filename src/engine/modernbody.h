@@ -68,6 +68,9 @@ private:
     Block m_open = Block::None;
     QList<QStringList> m_tableRows; // of the open table, written when it closes
     bool m_hasLine = false;
+    // Headings sit one level below a written title; without one they are
+    // the page's top level.
+    bool m_hasTitle = false;
 };
 
 } // namespace quillmar
