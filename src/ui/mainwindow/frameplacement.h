@@ -21,10 +21,14 @@ public:
     // not known yet, again as soon as it is.
     void Place(QPoint framePosition);
 
+    // Where the window's frame starts now, as the window system places it.
+    static QPoint FramePosition(const QWidget &window);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void WatchForFrame();
     void CorrectOnceFramed();
 
     QWidget &m_window;

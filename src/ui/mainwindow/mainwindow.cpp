@@ -433,8 +433,8 @@ void MainWindow::ApplyPreviewColors(const QColor &background) {
 
 void MainWindow::StoreWindowStateInOptions() {
     ConversionOptions &o = m_app.Options;
-    const QRect frame = frameGeometry();
-    m_app.State.Window = {frame.top(), frame.left(), height(), width()};
+    const QPoint frame = FramePlacement::FramePosition(*this);
+    m_app.State.Window = {frame.y(), frame.x(), height(), width()};
     o.ApplyTitle = m_applyTitle->isChecked();
     o.ParType = m_paragraphRule->currentIndex();
 }
