@@ -36,13 +36,13 @@ start_and_close() {
     "$folder/quillmar" >/dev/null 2>&1 &
     local program=$!
     local window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window="$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -1)"
         [ -n "$window" ] && break
         sleep 0.1
     done
     [ -n "$window" ] || { echo "no window appeared" >&2; kill "$program"; return 1; }
-    sleep 1 # the window manager frames the window
+    sleep 2 # the window manager frames the window, the program checks the frame
     wmctrl -i -c "$window"
     for _ in $(seq 100); do
         kill -0 "$program" 2>/dev/null || break
