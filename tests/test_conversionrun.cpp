@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <thread>
 #include <vector>
 
 using namespace quillmar;
@@ -399,6 +400,8 @@ private slots:
     void oneLineShowsProgressWithoutSteps();
     void progressStepsAreRoundedAndOnlyOnChange();
     void runInsideAnotherKeepsItsOwnState();
+    void runsOnTwoThreadsAtOnceMatchRunsAlone_data();
+    void runsOnTwoThreadsAtOnceMatchRunsAlone();
     void roundedPercentHalvesToEven_data();
     void roundedPercentHalvesToEven();
 };
@@ -772,6 +775,59 @@ void TestConversionRun::runInsideAnotherKeepsItsOwnState() {
     QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QCOMPARE(innerPages, QStringList(2, pageAlone(innerText)));
     QCOMPARE(host.clipboard, pageAlone(outerText));
+}
+
+// Runs share nothing mutable: two documents converted at the same time on two
+// threads, with different rules and page styles, come out as they do alone.
+void TestConversionRun::runsOnTwoThreadsAtOnceMatchRunsAlone_data() {
+    QTest::addColumn<int>("secondStyle");
+    QTest::newRow("classic beside classic") << int(PageStyleClassic);
+    QTest::newRow("classic beside modern") << int(PageStyleModern);
+}
+
+void TestConversionRun::runsOnTwoThreadsAtOnceMatchRunsAlone() {
+    QFETCH(int, secondStyle);
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text += QStringLiteral("CHAPTER %1\n\n  The text of part %1, see http://example.org/%1 "
+                               "and (c) marks.\n- an item\n- another item\nname; value; %1\n"
+                               "name; other; %1\n\n")
+                    .arg(i);
+    RunInput first;
+    first.Options = TestOptions();
+    first.Text = text;
+    first.Title = QStringLiteral("CHAPTER 0");
+    first.Caption = QStringLiteral("Quillmar");
+    first.Options.ProcessTables = true;
+    first.Options.SepType = 1;
+    first.Options.ProcessLists = true;
+    first.Options.ConfirmHeading = true;
+    first.Options.AddTOC = true;
+    RunInput second = first;
+    second.Text = text.toUpper();
+    second.Options.PageStyle = secondStyle;
+    second.Options.ProcessTags = false;
+    second.Options.ConvertToUpperCase = true;
+    const auto convert = [](const RunInput &input) {
+        OutputBuffer page;
+        RunObserver observer;
+        CancelFlag cancel;
+        ConvertDocument(input, page, observer, cancel);
+        return page.ToUtf8();
+    };
+    const QByteArray firstAlone = convert(first);
+    const QByteArray secondAlone = convert(second);
+    QVERIFY(firstAlone != secondAlone);
+
+    for (int round = 0; round < 4; ++round) {
+        QByteArray firstPage, secondPage;
+        std::thread firstThread([&] { firstPage = convert(first); });
+        std::thread secondThread([&] { secondPage = convert(second); });
+        firstThread.join();
+        secondThread.join();
+        QCOMPARE(firstPage, firstAlone);
+        QCOMPARE(secondPage, secondAlone);
+    }
 }
 
 void TestConversionRun::roundedPercentHalvesToEven_data() {
