@@ -123,7 +123,7 @@ public:
     // window's dialogs, then the program ends.
     void ConvertCommandLineFiles(const QString &pattern);
 
-    // ConversionRun with the convert commands disabled while it runs. File
+    // One run of the preview with the convert commands disabled while it runs. File
     // errors are shown to the user.
     void RunConversion();
 
