@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole conversion run on any text with any options: the run must finish,
-// deliver its document and report completion, and a second run on the same
-// state (as the program does with its single run record) must too.
+// deliver its document and end as its result says, and a second run through
+// the same host must too.
 #include "engine/conversionrun.h"
 #include "fuzzhost.h"
 #include "fuzzoptions.h"
+#include "workflow/documentrun.h"
 
 #include <cstdlib>
 
@@ -20,28 +21,26 @@ void Require(bool condition, const char *what) {
     std::abort();
 }
 
-void CheckDelivered(const ConversionOptions &options, const FuzzHost &host, RunOutcome outcome) {
-    if (outcome != RunOutcome::Completed)
+void CheckDelivered(const ConversionOptions &options, const FuzzHost &host,
+                    const RunResult &result) {
+    if (result.Outcome != RunOutcome::Completed)
         return;
     Require(!host.progress.isEmpty() && host.progress.last() == QStringLiteral("Finish"),
             "a completed run ends its progress display");
     if (options.Output == OutputClipboard)
         Require(host.clipboard.endsWith(QStringLiteral("\r\n")) || options.EnableExternal,
                 "the document on the clipboard ends with a line break");
-    Require(options.ExitWhenDone ? host.quitCalls == 1 : host.messages.size() >= 1,
+    Require(!result.Cancelled, "nothing stopped the run");
+    Require(EndingOf(result, options, false) ==
+                (options.ExitWhenDone ? RunEnding::QuitApplication : RunEnding::Complete),
             "a completed run says so or quits");
 }
 
-RunOutcome RunOnce(ConversionOptions &options, RunState &run, HeadingList &headings,
-                   FuzzHost &host) {
-    RunContext ctx{options, run, headings, host};
-    const RunOutcome outcome = ConversionRun(ctx);
-    Require(!run.Running, "the run is over when ConversionRun returns");
-    Require(outcome != RunOutcome::AlreadyRunning, "no run was under way");
-    Require(outcome != RunOutcome::HeadingsNotConfirmed || !host.confirmHeadings,
+void RunOnce(const ConversionOptions &options, FuzzHost &host) {
+    const RunResult result = RunDocument(host, options, host.cancel);
+    Require(result.Outcome != RunOutcome::HeadingsNotConfirmed || !host.confirmHeadings,
             "confirmed headings never stop the run");
-    CheckDelivered(options, host, outcome);
-    return outcome;
+    CheckDelivered(options, host, result);
 }
 
 } // namespace
@@ -56,14 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ConversionOptions second = runTwice ? OptionsFromBytes(bytes) : first;
     host.previewText = bytes.RestAsText(bytes.Bit());
 
-    RunState run;
-    HeadingList headings;
-    RunOnce(first, run, headings, host);
+    RunOnce(first, host);
     if (runTwice) {
         FuzzHost again;
         again.previewText = host.previewText;
         again.titleText = host.titleText;
-        RunOnce(second, run, headings, again);
+        RunOnce(second, again);
     }
     return 0;
 }

@@ -29,7 +29,7 @@ void SetUpRun(RunContext &ctx, const QString &text) {
     run.HeadingCursor = 0;
     if (ctx.Options.ConfirmHeading && ctx.Options.AutoTit) {
         SearchHeadings(ctx);
-        ctx.Host.ConfirmHeadings(ctx.Headings);
+        ctx.Observer.ConfirmHeadings(ctx.Headings, ctx.Options);
     }
     run.ListMarkers = ctx.Options.FirstList;
     run.RuleMarkers = ctx.Options.FirstHR;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     RunState run;
     HeadingList headings;
-    RunContext ctx{options, run, headings, host};
+    RunContext ctx{options, run, headings, host, host.cancel};
     SetUpRun(ctx, text);
     ConvertEveryLine(ctx);
     return 0;

@@ -20,11 +20,11 @@ public:
         titleText = bytes.ShortText(12);
     }
 
-    bool ConfirmHeadings(HeadingList &headings) override {
+    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override {
         for (qsizetype i = 0; i < headings.size() && i < 32; ++i)
             if (m_untick & (std::uint32_t(1) << i))
                 headings[i].confirmed = false;
-        return RecordingHost::ConfirmHeadings(headings);
+        return RecordingHost::ConfirmHeadings(headings, options);
     }
 
 private:

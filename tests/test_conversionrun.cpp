@@ -3,18 +3,19 @@
 // line, the finishing steps, paragraph modes, epigraphs, search and replace,
 // templates, delivery, statistics, progress and cancellation.
 #include "engine/conversionrun.h"
-#include "engine/messages.h"
 #include "platform/fileerror.h"
 #include "quillmarversion.h"
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
 #include "support/runfixture.h"
+#include "workflow/documentrun.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <functional>
+#include <thread>
 #include <vector>
 
 using namespace quillmar;
@@ -398,7 +399,9 @@ private slots:
     void statisticsOffCountsNothing();
     void oneLineShowsProgressWithoutSteps();
     void progressStepsAreRoundedAndOnlyOnChange();
-    void secondRunCannotStartInsideTheFirst();
+    void runInsideAnotherKeepsItsOwnState();
+    void runsOnTwoThreadsAtOnceMatchRunsAlone_data();
+    void runsOnTwoThreadsAtOnceMatchRunsAlone();
     void roundedPercentHalvesToEven_data();
     void roundedPercentHalvesToEven();
 };
@@ -418,7 +421,8 @@ void TestConversionRun::wholeDocument() {
     c.setUp(options);
     host.previewText = c.text;
     host.titleText = c.title;
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    const RunResult result = fixture.Convert();
+    QCOMPARE(result.Outcome, RunOutcome::Completed);
 
     QStringList expected = c.document;
     if (expected.isEmpty())
@@ -427,7 +431,7 @@ void TestConversionRun::wholeDocument() {
                    c.body + DefaultClosing;
     QCOMPARE(DocumentLines(host.clipboard), expected);
     QVERIFY(host.clipboard.endsWith(QStringLiteral("</html>\r\n")));
-    QCOMPARE(host.messages, QStringList{Messages::Complete()});
+    QCOMPARE(EndingOf(result, options, false), RunEnding::Complete);
 }
 
 void TestConversionRun::templateInsertion_data() {
@@ -478,7 +482,7 @@ void TestConversionRun::templateInsertion() {
         options.ParType = ParLeaveAsIs;
     host.previewText = QStringLiteral("Hello.\r\nWorld.");
     host.titleText = QStringLiteral("Hello.");
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QCOMPARE(DocumentLines(host.clipboard), expected);
 }
 
@@ -495,9 +499,9 @@ void TestConversionRun::templateWithoutMarkerEndsRunQuietly() {
     options.EnableExternal = true;
     options.ExtName = templatePath;
     host.previewText = QStringLiteral("Text.");
-    QCOMPARE(ConversionRun(ctx), RunOutcome::TemplateWithoutMarker);
-    QCOMPARE(host.messages, QStringList{Messages::TemplateMarkerMissing()});
-    QCOMPARE(host.optionsPages, QList<int>{5});
+    const RunResult result = fixture.Convert();
+    QCOMPARE(result.Outcome, RunOutcome::TemplateWithoutMarker);
+    QCOMPARE(EndingOf(result, options, false), RunEnding::TemplateMarkerMissing);
     QVERIFY(host.clipboard.isEmpty());
     QVERIFY(host.progress.isEmpty());
     QVERIFY(host.countedDocuments.isEmpty());
@@ -511,12 +515,11 @@ void TestConversionRun::missingTemplateIsAFileError() {
     options.ExtName = QStringLiteral("/nonexistent/template.html");
     host.previewText = QStringLiteral("Text.");
     try {
-        ConversionRun(ctx);
+        fixture.Convert();
         QFAIL("the run reported no error");
     } catch (const FileError &error) {
         QCOMPARE(error.message(), options.ExtName + QStringLiteral(": ") + SystemReason(ENOENT));
     }
-    QVERIFY(!run.Running);
     QVERIFY(host.clipboard.isEmpty());
 }
 
@@ -529,7 +532,7 @@ void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
     host.previewText = QStringLiteral("Hello.");
     host.titleText = QStringLiteral("Hello.");
     host.outputFileName = path;
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QCOMPARE(host.written, QStringList{path});
     QCOMPARE(host.shellOpened, QStringList{path});
     QCOMPARE(host.libraryRows, QStringList{path});
@@ -544,7 +547,7 @@ void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
     options.Library = false;
     host.shellOpened.clear();
     host.libraryRows.clear();
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QVERIFY(host.shellOpened.isEmpty());
     QVERIFY(host.libraryRows.isEmpty());
 }
@@ -562,7 +565,7 @@ void TestConversionRun::unwritableFileFailsAtDeliveryAfterCounting() {
     host.titleText = QStringLiteral("a");
     host.outputFileName = path;
     try {
-        ConversionRun(ctx);
+        fixture.Convert();
         QFAIL("the run reported no error");
     } catch (const FileError &error) {
         QCOMPARE(error.path(), path);
@@ -572,12 +575,10 @@ void TestConversionRun::unwritableFileFailsAtDeliveryAfterCounting() {
     QVERIFY(host.shellOpened.isEmpty());
     QVERIFY(host.libraryRows.isEmpty());
     QVERIFY(host.addedCharacters.isEmpty());
-    QVERIFY(host.messages.isEmpty());
-    QVERIFY(!run.Running);
 
     // The next run starts afresh.
     host.outputFileName = dir.filePath(QStringLiteral("out.html"));
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QVERIFY(QFile::exists(host.outputFileName));
 }
 
@@ -601,7 +602,7 @@ void TestConversionRun::pageGoesWhereTheRunBeganForIt() {
             options.Output = OutputClipboard;
         }
     };
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QVERIFY(!QFile::exists(later));
     QVERIFY(host.clipboard.isEmpty());
     QCOMPARE(host.shellOpened, QStringList{path});
@@ -620,17 +621,16 @@ void TestConversionRun::previewAndNoTargetDelivery() {
     options.Output = OutputPreview;
     host.previewText = QStringLiteral("Hello.");
     host.titleText = QStringLiteral("Hello.");
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QVERIFY(
         host.replacedPreview.startsWith(QStringLiteral("<html><head><title>Hello.</title>\r\n")));
     QVERIFY(host.clipboard.isEmpty());
 
     options.Output = -1;
     host.replacedPreview.clear();
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QVERIFY(host.replacedPreview.isEmpty());
     QVERIFY(host.clipboard.isEmpty());
-    QCOMPARE(host.messages.size(), 2);
 }
 
 void TestConversionRun::exitWhenDoneOnlyOutsideBatch() {
@@ -638,14 +638,13 @@ void TestConversionRun::exitWhenDoneOnlyOutsideBatch() {
     auto &[options, run, headings, host, ctx] = fixture;
     options.ExitWhenDone = true;
     host.previewText = QStringLiteral("Hello.");
-    ConversionRun(ctx);
-    QCOMPARE(host.quitCalls, 1);
-    QVERIFY(host.messages.isEmpty());
-
-    host.batch = true;
-    ConversionRun(ctx);
-    QCOMPARE(host.quitCalls, 1);
-    QCOMPARE(host.messages, QStringList{Messages::Complete()});
+    const RunResult result = fixture.Convert();
+    QCOMPARE(EndingOf(result, options, false), RunEnding::QuitApplication);
+    QCOMPARE(EndingOf(result, options, true), RunEnding::Complete);
+    // A stopped run says its page is partial instead of ending the program.
+    RunResult cancelled = result;
+    cancelled.Cancelled = true;
+    QCOMPARE(EndingOf(cancelled, options, false), RunEnding::CancelledPartialPage);
 }
 
 void TestConversionRun::headingDialogCancelEndsRunWithoutOutput() {
@@ -653,12 +652,13 @@ void TestConversionRun::headingDialogCancelEndsRunWithoutOutput() {
     auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = QStringLiteral("TITLE\n\nSome text.\n\nCHAPTER ONE\n\nMore.");
     host.confirmHeadings = false;
-    QCOMPARE(ConversionRun(ctx), RunOutcome::HeadingsNotConfirmed);
+    const RunResult result = fixture.Convert();
+    QCOMPARE(result.Outcome, RunOutcome::HeadingsNotConfirmed);
+    QCOMPARE(EndingOf(result, options, false), RunEnding::Nothing);
     QCOMPARE(host.confirmCalls, 1);
     QCOMPARE(host.headingsShown.size(), 3); // TITLE, the line between blanks, CHAPTER ONE
     QVERIFY(host.clipboard.isEmpty());
     QVERIFY(host.progress.isEmpty());
-    QVERIFY(host.messages.isEmpty());
     QVERIFY(host.countedDocuments.isEmpty());
 }
 
@@ -673,36 +673,43 @@ void TestConversionRun::escapeShortensButDeliversAndCounts() {
     host.previewText = source.join(QStringLiteral("\r\n"));
     // Escape arrives while line 10 is shown as done; the run stops after the
     // line under way and still closes, delivers and counts the document.
-    host.onStep = [&run](int percent) {
+    host.onStep = [&host](int percent) {
         if (percent == 10)
-            run.CancelRequested = true;
+            host.cancel.Request();
     };
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
+    const RunResult result = fixture.Convert();
+    QCOMPARE(result.Outcome, RunOutcome::Completed);
+    QVERIFY(result.Cancelled);
+    QCOMPARE(EndingOf(result, options, false), RunEnding::CancelledPartialPage);
     const QStringList lines = DocumentLines(host.clipboard);
     const qsizetype pre = lines.indexOf(QStringLiteral("<PRE>"));
     const qsizetype endPre = lines.indexOf(QStringLiteral("</PRE>"));
     QCOMPARE(lines.mid(pre + 1, endPre - pre - 1), source.mid(0, 12));
     QCOMPARE(lines.last(), QStringLiteral("</table></div></body></html>"));
     QCOMPARE(host.countedDocuments, QList<int>{100});
-    QVERIFY(!run.CancelRequested);
+    QVERIFY(!host.cancel.IsRequested());
+
+    // The next run, with no Escape, is whole again.
+    host.onStep = nullptr;
+    QVERIFY(!fixture.Convert().Cancelled);
+    QVERIFY(DocumentLines(host.clipboard).contains(source.last()));
 }
 
 void TestConversionRun::statisticsCountLinesAndCharacters() {
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = QStringLiteral("ab\ncd\r\nef\n"); // 6 letters, 3 breaks as CR LF
-    ConversionRun(ctx);
+    fixture.Convert();
     QCOMPARE(host.countedDocuments, QList<int>{2});
     QCOMPARE(host.addedCharacters, QList<qint64>{12});
-    QCOMPARE(run.RunCharacters, 0);
 
     host.previewText = QStringLiteral("one line");
-    ConversionRun(ctx);
+    fixture.Convert();
     QCOMPARE(host.countedDocuments.last(), 0);
     QCOMPARE(host.addedCharacters.last(), 8);
 
     host.previewText = QStringLiteral("\U0001F600 smile"); // an emoji is one character
-    ConversionRun(ctx);
+    fixture.Convert();
     QCOMPARE(host.addedCharacters.last(), 7);
 }
 
@@ -711,7 +718,7 @@ void TestConversionRun::statisticsOffCountsNothing() {
     auto &[options, run, headings, host, ctx] = fixture;
     options.Stats = false;
     host.previewText = QStringLiteral("ab\ncd");
-    ConversionRun(ctx);
+    fixture.Convert();
     QVERIFY(host.countedDocuments.isEmpty());
     QCOMPARE(host.addedCharacters, QList<qint64>{0});
 }
@@ -720,7 +727,7 @@ void TestConversionRun::oneLineShowsProgressWithoutSteps() {
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = QStringLiteral("Only line.");
-    ConversionRun(ctx);
+    fixture.Convert();
     QCOMPARE(host.progress, (QStringList{QStringLiteral("Start 0"), QStringLiteral("Finish")}));
 }
 
@@ -730,7 +737,7 @@ void TestConversionRun::progressStepsAreRoundedAndOnlyOnChange() {
     PlainLines(options);
     // Nine lines: steps at 1..8 of 8 give 12.5 -> 12, 25, 37.5 -> 38, 50, 62.5 -> 62, ...
     host.previewText = QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh\ni");
-    ConversionRun(ctx);
+    fixture.Convert();
     QCOMPARE(host.progress, (QStringList{QStringLiteral("Start 0"), QStringLiteral("Step 12"),
                                          QStringLiteral("Step 25"), QStringLiteral("Step 38"),
                                          QStringLiteral("Step 50"), QStringLiteral("Step 62"),
@@ -740,20 +747,87 @@ void TestConversionRun::progressStepsAreRoundedAndOnlyOnChange() {
     // Three thousand lines: every percentage once, not once per line.
     host.progress.clear();
     host.previewText = QStringLiteral("x\n").repeated(3000);
-    ConversionRun(ctx);
+    fixture.Convert();
     QCOMPARE(host.progress.size(), 102);
 }
 
-void TestConversionRun::secondRunCannotStartInsideTheFirst() {
+// A run owns its state: a run started inside another one (as a second thread
+// would) converts its own text whole and leaves the outer page intact.
+void TestConversionRun::runInsideAnotherKeepsItsOwnState() {
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
-    host.previewText = QStringLiteral("a\nb\nc");
-    QList<RunOutcome> inner;
-    host.onStep = [&](int) { inner.append(ConversionRun(ctx)); };
-    QCOMPARE(ConversionRun(ctx), RunOutcome::Completed);
-    QCOMPARE(inner, (QList<RunOutcome>{RunOutcome::AlreadyRunning, RunOutcome::AlreadyRunning}));
-    QCOMPARE(host.messages.size(), 1);
-    QVERIFY(!run.Running);
+    const auto pageAlone = [&options](const QString &text) {
+        RecordingHost alone;
+        alone.previewText = text;
+        RunDocument(alone, options, alone.cancel);
+        return alone.clipboard;
+    };
+    const QString outerText = QStringLiteral("Outer title\nouter b\nouter c");
+    const QString innerText = QStringLiteral("Inner title\ninner two");
+    host.previewText = outerText;
+    QStringList innerPages;
+    host.onStep = [&](int) {
+        RecordingHost inner;
+        inner.previewText = innerText;
+        QCOMPARE(RunDocument(inner, options, inner.cancel).Outcome, RunOutcome::Completed);
+        innerPages.append(inner.clipboard);
+    };
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
+    QCOMPARE(innerPages, QStringList(2, pageAlone(innerText)));
+    QCOMPARE(host.clipboard, pageAlone(outerText));
+}
+
+// Runs share nothing mutable: two documents converted at the same time on two
+// threads, with different rules and page styles, come out as they do alone.
+void TestConversionRun::runsOnTwoThreadsAtOnceMatchRunsAlone_data() {
+    QTest::addColumn<int>("secondStyle");
+    QTest::newRow("classic beside classic") << int(PageStyleClassic);
+    QTest::newRow("classic beside modern") << int(PageStyleModern);
+}
+
+void TestConversionRun::runsOnTwoThreadsAtOnceMatchRunsAlone() {
+    QFETCH(int, secondStyle);
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text += QStringLiteral("CHAPTER %1\n\n  The text of part %1, see http://example.org/%1 "
+                               "and (c) marks.\n- an item\n- another item\nname; value; %1\n"
+                               "name; other; %1\n\n")
+                    .arg(i);
+    RunInput first;
+    first.Options = TestOptions();
+    first.Text = text;
+    first.Title = QStringLiteral("CHAPTER 0");
+    first.Caption = QStringLiteral("Quillmar");
+    first.Options.ProcessTables = true;
+    first.Options.SepType = 1;
+    first.Options.ProcessLists = true;
+    first.Options.ConfirmHeading = true;
+    first.Options.AddTOC = true;
+    RunInput second = first;
+    second.Text = text.toUpper();
+    second.Options.PageStyle = secondStyle;
+    second.Options.ProcessTags = false;
+    second.Options.ConvertToUpperCase = true;
+    const auto convert = [](const RunInput &input) {
+        OutputBuffer page;
+        RunObserver observer;
+        CancelFlag cancel;
+        ConvertDocument(input, page, observer, cancel);
+        return page.ToUtf8();
+    };
+    const QByteArray firstAlone = convert(first);
+    const QByteArray secondAlone = convert(second);
+    QVERIFY(firstAlone != secondAlone);
+
+    for (int round = 0; round < 4; ++round) {
+        QByteArray firstPage, secondPage;
+        std::thread firstThread([&] { firstPage = convert(first); });
+        std::thread secondThread([&] { secondPage = convert(second); });
+        firstThread.join();
+        secondThread.join();
+        QCOMPARE(firstPage, firstAlone);
+        QCOMPARE(secondPage, secondAlone);
+    }
 }
 
 void TestConversionRun::roundedPercentHalvesToEven_data() {

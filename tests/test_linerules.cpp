@@ -3,7 +3,10 @@
 // confirmation list and table of contents, horizontal lines, tables, lists,
 // search and replace on table rows, and links. Each case gives source lines and
 // the options it changes, and compares every converted line of the body.
+#include "engine/classicrenderer.h"
 #include "engine/conversionrun.h"
+#include "engine/convertline.h"
+#include "engine/documentframe.h"
 #include "engine/eventthrottle.h"
 #include "engine/headingdetector.h"
 #include "engine/inlinetext.h"
@@ -38,8 +41,9 @@ class ReviewingHost : public RecordingHost {
 public:
     QList<int> untick;
 
-    bool ConfirmHeadings(HeadingList &headings) override {
-        const bool confirmed = RecordingHost::ConfirmHeadings(headings); // records the list
+    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override {
+        // records the list
+        const bool confirmed = RecordingHost::ConfirmHeadings(headings, options);
         for (int index : untick)
             headings[index].confirmed = false;
         return confirmed;
@@ -107,15 +111,38 @@ QStringList BodyLines(const QString &document) {
     return lines.mid(first + 1, closing - first - 1);
 }
 
-struct RunResult {
+struct ThroughRun {
     QStringList body;
     HeadingList headingsShown;
     int headingCursor = -1;
 };
 
-RunResult ConvertThroughRun(const QStringList &lines, const OptionsChange &rules,
-                            const OptionsChange &change, const QString &title = QString(),
-                            const QList<int> &untick = {}) {
+// Where the heading cursor stands after the title and every line: the steps
+// of the run taken one by one on the fixture's own state, which a whole run
+// keeps to itself.
+int HeadingCursorAfterLines(RunFixture<ReviewingHost> &fixture) {
+    auto &[options, run, headings, host, ctx] = fixture;
+    run.SetSourceText(host.previewText);
+    run.Title = host.titleText;
+    run.ListMarkers = options.FirstList;
+    run.RuleMarkers = options.FirstHR;
+    run.MinEpigraphIndent = options.MinEpSpace;
+    if (options.ConfirmHeading && options.AutoTit) {
+        SearchHeadings(ctx);
+        host.ConfirmHeadings(headings, options);
+    }
+    OutputBuffer page;
+    ClassicRenderer renderer(options, page);
+    ctx.Renderer = &renderer;
+    AppendTitleFirstPart(ctx);
+    for (run.LineIndex = 1; run.LineIndex < run.LineCount(); ++run.LineIndex)
+        ConvertLine(ctx, run.Line(run.LineIndex));
+    return run.HeadingCursor;
+}
+
+ThroughRun ConvertThroughRun(const QStringList &lines, const OptionsChange &rules,
+                             const OptionsChange &change, const QString &title = QString(),
+                             const QList<int> &untick = {}) {
     RunFixture<ReviewingHost> fixture(RunOptions());
     auto &[options, run, headings, host, ctx] = fixture;
     rules(options);
@@ -124,8 +151,10 @@ RunResult ConvertThroughRun(const QStringList &lines, const OptionsChange &rules
     host.previewText = lines.join(QStringLiteral("\r\n"));
     host.titleText = title;
     host.untick = untick;
-    ConversionRun(ctx);
-    return RunResult{BodyLines(host.clipboard), host.headingsShown, run.HeadingCursor};
+    fixture.Convert();
+    ThroughRun result{BodyLines(host.clipboard), host.headingsShown};
+    result.headingCursor = HeadingCursorAfterLines(fixture);
+    return result;
 }
 
 // Source lines set up as the run sets them, for the detector and the search.
@@ -369,13 +398,13 @@ void TestLineRules::searchListsFoundLinesInTextOrder() {
                      QStringLiteral("  CHAPTER ONE  "), QString(), QStringLiteral("text of one"),
                      QStringLiteral("Chapter Two"), QStringLiteral("text of two"),
                      QStringLiteral("  CHAPTER ONE  "), QStringLiteral("the end")});
-    f.run.CancelRequested = true; // left from an earlier Escape
+    f.host.cancel.Request(); // left from an earlier Escape
     SearchHeadings(f.ctx);
     QCOMPARE(EntryTexts(f.headings),
              (QStringList{QStringLiteral("  CHAPTER ONE  "), QStringLiteral("Chapter Two"),
                           QStringLiteral("  CHAPTER ONE  ")}));
     QVERIFY(AllConfirmed(f.headings));
-    QVERIFY(!f.run.CancelRequested);
+    QVERIFY(!f.host.cancel.IsRequested());
 
     // Detection switched off: the search finds nothing at all.
     f.headings.clear();
@@ -402,8 +431,8 @@ void TestLineRules::eachRunSearchesAfreshWithEveryEntryTicked() {
     HeadingRules(options);
     host.previewText = QStringLiteral("Intro text\nmore intro\nALPHA\ntext\nBETA\ntext");
     host.untick = {0};
-    ConversionRun(ctx);
-    ConversionRun(ctx);
+    fixture.Convert();
+    fixture.Convert();
     QCOMPARE(host.confirmCalls, 2);
     // The dialog of the second run got a new list: two entries, both ticked again.
     QCOMPARE(EntryTexts(host.headingsShown),
@@ -419,7 +448,7 @@ void TestLineRules::escapeStopsTheSearch() {
     int eventCalls = 0;
     host.onEvents = [&] {
         ++eventCalls;
-        run.CancelRequested = true; // the user pressed Escape
+        host.cancel.Request(); // the user pressed Escape
     };
     const QString caption = host.caption;
     SearchHeadings(ctx);
@@ -427,7 +456,7 @@ void TestLineRules::escapeStopsTheSearch() {
     QCOMPARE(eventCalls, 1);
     QCOMPARE(EntryTexts(headings), QStringList{QStringLiteral("ONE")});
     QVERIFY(AllConfirmed(headings));
-    QVERIFY(!run.CancelRequested);
+    QVERIFY(!host.cancel.IsRequested());
     QCOMPARE(host.caption, caption);
     // The search stopped before the second line: its caption never showed.
     QCOMPARE(host.captions.size(), 2);
@@ -648,7 +677,7 @@ void TestLineRules::headingRule() {
     QFETCH(QList<int>, untick);
     QFETCH(QStringList, expected);
     QFETCH(int, cursorAfter);
-    const RunResult result = ConvertThroughRun(lines, HeadingRules, change, title, untick);
+    const ThroughRun result = ConvertThroughRun(lines, HeadingRules, change, title, untick);
     QCOMPARE(result.body, expected);
     QCOMPARE(result.headingCursor, cursorAfter);
 }

@@ -9,6 +9,7 @@
 #include "engine/messages.h"
 #include "ui/dialogs/headingdialog.h"
 #include "ui/mainwindow/statuspanels.h"
+#include "ui/options/optionsdialog.h"
 #include "ui/preview/previewedit.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -61,6 +63,8 @@ private slots:
     void escapeDuringLargeRun_data();
     void escapeDuringLargeRun();
     void convertCommandsDisabledDuringRun();
+    void windowActsOnHowTheRunEnded_data();
+    void windowActsOnHowTheRunEnded();
     void windowedBatchConvertsEveryMatchAndEnds();
     void windowedBatchWithoutMatchEndsSilently();
     void windowedBatchStopsAtUnreadableMatch();
@@ -286,7 +290,6 @@ void TestMainWindowConvert::headingDialogOkAndCancel() {
     QVERIFY2(page.contains(QStringLiteral("<H2>CHAPTER TWO</H2>")), qPrintable(page));
     QVERIFY(!page.contains(QStringLiteral("<H2>CHAPTER ONE</H2>")));
     QVERIFY(page.contains(QStringLiteral("CHAPTER ONE")));
-    QCOMPARE(fixture.app.Headings.value(0).confirmed, false);
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
 }
 
@@ -330,7 +333,7 @@ void TestMainWindowConvert::escapeDuringLargeRun() {
     // A stopped run says its page is partial instead of "Complete!".
     QCOMPARE(fixture.desktop.messages,
              QStringList{cancels ? Messages::CancelledPartialPage() : Messages::Complete()});
-    QVERIFY(!fixture.app.Run.CancelRequested);
+    QVERIFY(!fixture.app.RunUnderWay);
 }
 
 void TestMainWindowConvert::convertCommandsDisabledDuringRun() {
@@ -355,6 +358,64 @@ void TestMainWindowConvert::convertCommandsDisabledDuringRun() {
     QVERIFY(!convertEnabled);
     QVERIFY(!choosePathEnabled);
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+    QVERIFY(fixture.window->Command(CommandId::Convert)->isEnabled());
+}
+
+// The run ends with a result; the window says what it means, opens the
+// template's Options page or ends the program, and writes no page where the
+// run produced none.
+void TestMainWindowConvert::windowActsOnHowTheRunEnded_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("optionsPage"); // -1: the Options dialog stays closed
+    QTest::addColumn<int>("quitRequests");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("template without marker")
+        << "marker" << QStringList{Messages::TemplateMarkerMissing()}
+        << int(OptionsDialog::AdvancedPage) << 0 << false;
+    QTest::newRow("exit when done") << "exit" << QStringList() << -1 << 1 << true;
+    QTest::newRow("headings not confirmed") << "headings" << QStringList() << -1 << 0 << false;
+    QTest::newRow("complete") << "complete" << QStringList{Messages::Complete()} << -1 << 0 << true;
+}
+
+void TestMainWindowConvert::windowActsOnHowTheRunEnded() {
+    QFETCH(QString, ending);
+    QFETCH(QStringList, messages);
+    QFETCH(int, optionsPage);
+    QFETCH(int, quitRequests);
+    QFETCH(bool, written);
+    QTemporaryDir place;
+    const QString templatePath = place.filePath(QStringLiteral("site.html"));
+    QFile templateFile(templatePath);
+    QVERIFY(templateFile.open(QIODevice::WriteOnly));
+    templateFile.write("<html>\n<!--here!-->\n</html>\n"); // the marker is case-sensitive
+    templateFile.close();
+    WindowFixture fixture([&](ConversionOptions &o) {
+        QuietConversion(o);
+        o.EnableExternal = ending == QLatin1String("marker");
+        o.ExtName = templatePath;
+        o.ExitWhenDone = ending == QLatin1String("exit");
+        o.ConfirmHeading = ending == QLatin1String("headings");
+    });
+    fixture.window->Preview()->SetPreviewText(
+        QStringLiteral("TITLE\n\nSome text.\n\nCHAPTER ONE\n\nMore."));
+    const QString target = fixture.Path(QStringLiteral("page.html"));
+    fixture.window->SetOutputFileName(target);
+    int pageShown = -1;
+    DialogAnswer<OptionsDialog> options([&](OptionsDialog *dialog) {
+        pageShown = dialog->Pages()->currentIndex();
+        dialog->reject();
+    });
+    DialogAnswer<HeadingDialog> headings([](HeadingDialog *dialog) { dialog->reject(); });
+    fixture.window->Convert();
+
+    QCOMPARE(fixture.desktop.messages, messages);
+    QCOMPARE(pageShown, optionsPage);
+    QCOMPARE(options.answered(), optionsPage >= 0);
+    QCOMPARE(headings.answered(), ending == QLatin1String("headings"));
+    QCOMPARE(fixture.desktop.quitRequests, quitRequests);
+    QCOMPARE(QFile::exists(target), written);
+    QVERIFY(!fixture.app.RunUnderWay);
     QVERIFY(fixture.window->Command(CommandId::Convert)->isEnabled());
 }
 

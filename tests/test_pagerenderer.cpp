@@ -7,6 +7,7 @@
 #include "engine/inlinetext.h"
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
+#include "workflow/documentrun.h"
 
 #include <QTest>
 
@@ -149,14 +150,11 @@ RecordedRun RecordRun(const QStringList &lines, const OptionsChange &change,
     ConversionOptions options = TestOptions();
     if (change)
         change(options);
-    RunState run;
-    HeadingList headings;
     RecordingHost host;
     host.previewText = lines.join(QStringLiteral("\r\n"));
     host.titleText = title;
     RecordingRenderer renderer;
-    RunContext ctx{options, run, headings, host, &renderer};
-    ConversionRun(ctx);
+    RunDocument(host, options, host.cancel, &renderer);
     return {renderer.events, host.clipboard};
 }
 

@@ -5,6 +5,7 @@
 // the engine and the RTF reader must take time linear in the input: four times
 // the input may not come near sixteen times the time.
 #include "engine/conversionrun.h"
+#include "platform/lineindex.h"
 #include "settings/sidefiles.h"
 #include "support/quillmarprocess.h"
 #include "support/recordinghost.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <malloc.h>
@@ -127,9 +129,9 @@ private:
 
 struct TimedRun {
     qint64 us = 0;
-    RunOutcome outcome = RunOutcome::AlreadyRunning;
-    bool documentClosed = false; // the clipboard ends with the closing line
-    bool reachedTheEnd = false;  // the progress display reached 100 %
+    std::optional<RunOutcome> outcome; // none until the run returns
+    bool documentClosed = false;       // the clipboard ends with the closing line
+    bool reachedTheEnd = false;        // the progress display reached 100 %
 };
 
 TimedRun TimeConversion(const QString &text) {
@@ -138,11 +140,11 @@ TimedRun TimeConversion(const QString &text) {
     host.previewText = text;
     const ProcessorTimer timer;
     TimedRun result;
-    result.outcome = ConversionRun(ctx);
+    result.outcome = fixture.Convert().Outcome;
     result.us = timer.ElapsedUs();
     result.documentClosed = host.clipboard.endsWith(QStringLiteral("</html>\r\n"));
     result.reachedTheEnd =
-        run.LineCount() < 2 || host.progress.contains(QStringLiteral("Step 100"));
+        LineStarts(text).size() < 2 || host.progress.contains(QStringLiteral("Step 100"));
     return result;
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/classicrenderer.h"
 #include "engine/convertline.h"
-#include "engine/delivery.h"
 #include "engine/documentframe.h"
 #include "engine/eventthrottle.h"
 #include "engine/headingdetector.h"
@@ -11,35 +10,13 @@
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
 #include "platform/characters.h"
-#include "platform/fileerror.h"
 
 namespace quillmar {
 
 namespace {
 
-// Marks the run as under way for its whole length, errors included.
-// A page file still open when the run ends early (an error, a template
-// without marker) is dropped, and its old content stays.
-class RunningGuard {
-public:
-    explicit RunningGuard(RunState &run) : m_run(run) { m_run.Running = true; }
-    ~RunningGuard() {
-        m_run.Running = false;
-        // A page that was not delivered (an error) is not kept until the next run.
-        m_run.OutputLines.Clear();
-        m_run.DocumentWriter.reset();
-        m_run.DocumentPath.clear();
-        m_run.DocumentOpenError = nullptr;
-    }
-    RunningGuard(const RunningGuard &) = delete;
-    RunningGuard &operator=(const RunningGuard &) = delete;
-
-private:
-    RunState &m_run;
-};
-
-// Characters of the preview text, every line break counted as CR LF.
-qint64 PreviewCharacterCount(const RunState &run) {
+// Characters of the text, every line break counted as CR LF.
+qint64 TextCharacterCount(const RunState &run) {
     qint64 characters = 0;
     for (int i = 0; i < run.LineCount(); ++i)
         characters += CharacterCount(run.Line(i));
@@ -49,66 +26,45 @@ qint64 PreviewCharacterCount(const RunState &run) {
     return characters + 2 * breaks;
 }
 
+// A run that ends without a page.
+RunResult PageDropped(RunOutcome outcome) {
+    RunResult result;
+    result.Outcome = outcome;
+    return result;
+}
+
 void ConvertRemainingLines(RunContext &ctx) {
     RunState &run = ctx.Run;
     const int count = run.LineCount();
-    EventThrottle throttle(ctx.Host);
+    EventThrottle throttle(ctx.Observer);
     int shownPercent = 0;
     for (run.LineIndex = 1; run.LineIndex < count; ++run.LineIndex) {
         ctx.Renderer->Line(ConvertLine(ctx, run.Line(run.LineIndex)), false);
         throttle.Tick();
-        if (run.CancelRequested)
+        if (ctx.Cancel.IsRequested())
             break;
         const int percent = RoundedPercent(qint64(run.LineIndex) * 100, count - 1);
         if (percent != shownPercent) {
             shownPercent = percent;
-            ctx.Host.ShowRunProgress(ProgressMode::Step, percent);
+            ctx.Observer.StepProgress(RunStep::Converting, percent);
         }
     }
 }
 
-// A page for a file goes there while it is assembled; a page for the
-// clipboard or the preview is held whole, with room reserved for it (markup
-// adds about a fifth to a text; reserved pages never used cost nothing).
-void StartDocumentFile(RunContext &ctx) {
-    RunState &run = ctx.Run;
-    if (ctx.Options.Output != OutputFile) {
-        run.OutputLines.Reserve(run.SourceText.size() + run.SourceText.size() / 4 + 65536);
-        return;
-    }
-    run.DocumentPath = ctx.Host.OutputFileName();
-    try {
-        run.DocumentWriter = ctx.Host.OpenDocument(run.DocumentPath);
-    } catch (const FileError &) {
-        run.DocumentOpenError = std::current_exception();
-        return;
-    }
-    run.OutputLines.StreamTo(run.DocumentWriter.get());
+// The analysis and the heading search with its confirmation; false when the
+// user did not confirm.
+bool PrepareLines(RunContext &ctx) {
+    const ConversionOptions &o = ctx.Options;
+    if (o.AutoPar && !ctx.Run.SourceText.isEmpty())
+        AnalyseParagraphs(ctx);
+    if (!o.ConfirmHeading || !o.AutoTit)
+        return true;
+    SearchHeadings(ctx);
+    return ctx.Observer.ConfirmHeadings(ctx.Headings, ctx.Options);
 }
 
-// The run writes through the context's renderer; without one, through the
-// classic page's, for this run only.
-class RendererScope {
-public:
-    RendererScope(RunContext &ctx, PageRenderer &fallback)
-        : m_ctx(ctx), m_given(ctx.Renderer != nullptr) {
-        if (!m_given)
-            m_ctx.Renderer = &fallback;
-    }
-    ~RendererScope() {
-        if (!m_given)
-            m_ctx.Renderer = nullptr;
-    }
-    RendererScope(const RendererScope &) = delete;
-    RendererScope &operator=(const RendererScope &) = delete;
-
-private:
-    RunContext &m_ctx;
-    bool m_given;
-};
-
 void BeginPage(RunContext &ctx) {
-    ctx.Renderer->BeginPage(PageHead{ctx.Host.TitleText(), ctx.Host.Caption()});
+    ctx.Renderer->BeginPage(PageHead{ctx.Run.Title, ctx.Run.Caption});
 }
 
 void EndPage(RunContext &ctx) {
@@ -117,10 +73,42 @@ void EndPage(RunContext &ctx) {
     ctx.Renderer->EndPage();
 }
 
-void CountStatistics(RunContext &ctx) {
+// The page from its head to its end, once the lines are prepared.
+RunResult WritePage(RunContext &ctx) {
+    const ConversionOptions &o = ctx.Options;
     RunState &run = ctx.Run;
-    run.RunCharacters += PreviewCharacterCount(run);
-    ctx.Host.CountDocument(run.LineCount() - 1);
+    if (o.EnableExternal) {
+        if (!TemplateHead(ctx))
+            return PageDropped(RunOutcome::TemplateWithoutMarker);
+    } else {
+        BeginPage(ctx);
+    }
+    ctx.Observer.StepStarted(RunStep::Converting);
+    if (o.ParType == ParLeaveAsIs)
+        ctx.Renderer->BeginPreformatted();
+    AppendTitleFirstPart(ctx);
+    AppendTableOfContents(ctx);
+    AppendTitleSecondPart(ctx);
+
+    // Escape before this point ended the heading search at most.
+    ctx.Cancel.Clear();
+    ConvertRemainingLines(ctx);
+    RunResult result;
+    result.Cancelled = ctx.Cancel.IsRequested();
+    ctx.Cancel.Clear();
+    if (o.Stats) {
+        result.Counted = true;
+        result.Count = DocumentCount{run.LineCount() - 1, TextCharacterCount(run)};
+    }
+    ctx.Observer.StepFinished(RunStep::Converting);
+
+    if (o.ParType == ParLeaveAsIs)
+        ctx.Renderer->EndPreformatted();
+    if (o.EnableExternal)
+        TemplateTail(ctx);
+    else
+        EndPage(ctx);
+    return result;
 }
 
 } // namespace
@@ -133,69 +121,30 @@ int RoundedPercent(qint64 numerator, qint64 denominator) {
     return static_cast<int>(quotient);
 }
 
-RunOutcome ConversionRun(RunContext &ctx) {
-    RunState &run = ctx.Run;
-    ConversionOptions &o = ctx.Options;
-    if (run.Running)
-        return RunOutcome::AlreadyRunning;
-    RunningGuard guard(run);
+RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver &observer,
+                          CancelFlag &cancel, PageRenderer *renderer) {
+    ConversionOptions options = input.Options;
+    RunState run;
+    run.SetSourceText(input.Text);
+    run.Title = input.Title;
+    run.Caption = input.Caption;
+    run.TemplateLines = input.Template;
+    run.MinEpigraphIndent = options.MinEpSpace;
+    HeadingList headings;
+    RunContext ctx{options, run, headings, observer, cancel, renderer};
+    if (!PrepareLines(ctx))
+        return PageDropped(RunOutcome::HeadingsNotConfirmed);
 
-    run.LineIndex = 0;
-    run.Cancelled = false;
-    run.SetSourceText(ctx.Host.PreviewText());
-    run.RunCharacters = 0;
-    run.MinEpigraphIndent = o.MinEpSpace;
-    run.HeadingCursor = 0;
-    if (o.AutoPar && !run.SourceText.isEmpty())
-        AnalyseParagraphs(ctx);
-    if (o.ConfirmHeading && o.AutoTit) {
-        ctx.Headings.clear();
-        SearchHeadings(ctx);
-        if (!ctx.Host.ConfirmHeadings(ctx.Headings))
-            return RunOutcome::HeadingsNotConfirmed;
-    }
-    run.ListMarkers = o.FirstList;
-    run.RuleMarkers = o.FirstHR;
-    ClassicRenderer classic(o, run.OutputLines);
-    ModernRenderer modern(o, run.OutputLines);
-    PageRenderer &styled =
-        o.PageStyle == PageStyleModern ? static_cast<PageRenderer &>(modern) : classic;
-    RendererScope rendererScope(ctx, styled);
-
-    run.OutputLines.Clear();
-    if (o.EnableExternal) {
-        if (!TemplateHead(ctx))
-            return RunOutcome::TemplateWithoutMarker;
-    } else {
-        BeginPage(ctx);
-    }
-    StartDocumentFile(ctx);
-    ctx.Host.ShowRunProgress(ProgressMode::Start, 0);
-    if (o.ParType == ParLeaveAsIs)
-        ctx.Renderer->BeginPreformatted();
-    AppendTitleFirstPart(ctx);
-    AppendTableOfContents(ctx);
-    AppendTitleSecondPart(ctx);
-
-    run.CancelRequested = false;
-    ConvertRemainingLines(ctx);
-    run.Cancelled = run.CancelRequested;
-    run.CancelRequested = false;
-    if (o.Stats)
-        CountStatistics(ctx);
-    ctx.Host.ShowRunProgress(ProgressMode::Finish, 0);
-
-    if (o.ParType == ParLeaveAsIs)
-        ctx.Renderer->EndPreformatted();
-    if (o.EnableExternal)
-        TemplateTail(ctx);
-    else
-        EndPage(ctx);
-    DeliverDocument(ctx);
-    ctx.Host.AddCharactersToTotal(run.RunCharacters);
-    run.RunCharacters = 0;
-    EndRun(ctx);
-    return RunOutcome::Completed;
+    run.ListMarkers = options.FirstList;
+    run.RuleMarkers = options.FirstHR;
+    // The renderers are made after the confirmation, which may change the
+    // run's options, and read them as the lines are written.
+    ClassicRenderer classic(options, page);
+    ModernRenderer modern(options, page);
+    if (!ctx.Renderer)
+        ctx.Renderer =
+            options.PageStyle == PageStyleModern ? static_cast<PageRenderer *>(&modern) : &classic;
+    return WritePage(ctx);
 }
 
 } // namespace quillmar

@@ -1,48 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/conversionhost.h"
 #include "engine/headinglist.h"
 #include "engine/outputlines.h"
 #include "engine/pagerenderer.h"
+#include "engine/runobserver.h"
 #include "platform/lineindex.h"
 #include "settings/conversionoptions.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <exception>
-#include <memory>
-
 namespace quillmar {
 
-// The working state of a conversion. One instance for the application; the
-// fields keep their values after a run until the next run sets them again.
+// What one run converts. Everything is a value of this run: the options are a
+// copy, the template was read by the caller.
+struct RunInput {
+    ConversionOptions Options;
+    QString Text;         // the document's lines
+    QString Title;        // the title box
+    QString Caption;      // the program's caption, which the page head names
+    QStringList Template; // the template's lines when EnableExternal is on
+};
+
+// The working state of one run, created and dropped by it.
 struct RunState {
-    QString SourceText;     // the preview text the lines point into
+    QString SourceText;     // the text the lines point into
     LineStarts SourceLines; // SourceText split into lines
+    QString Title;
+    QString Caption;
     int LineIndex = 0;
     int HeadingCursor = 0;
-    bool CancelRequested = false;
-    bool Cancelled = false; // the last run stopped at Escape: its page is partial
     QString ListMarkers;
     QString RuleMarkers;
     int MinEpigraphIndent = 35;
-    OutputBuffer OutputLines;
-    // The page's file while a run delivering to a file is under way, and the
-    // path it was opened for: the page goes there even if the options or the
-    // output name change during the run.
-    std::unique_ptr<DocumentSink> DocumentWriter;
-    QString DocumentPath;
-    // The file could not be opened when the run began; the run converts all
-    // the same and fails at delivery, as a file that cannot be written does.
-    std::exception_ptr DocumentOpenError;
     QStringList TemplateLines;
     int TemplateCursor = 0;
-    qint64 RunCharacters = 0;
-    bool Running = false; // a second run cannot start inside the first
 
     int LineCount() const { return static_cast<int>(SourceLines.size()); }
     QStringView Line(int index) const { return SourceLines[index]; }
@@ -54,26 +48,43 @@ struct RunState {
     }
 };
 
-// What a run works with. The references outlive the run. The renderer writes
-// the page; a run given none writes the classic page.
+// The parts of one run as its steps see them; all of them belong to the run
+// (the observer and the cancel flag to its caller) and outlive its steps.
 struct RunContext {
     ConversionOptions &Options;
     RunState &Run;
     HeadingList &Headings;
-    ConversionHost &Host;
+    RunObserver &Observer;
+    CancelFlag &Cancel;
     PageRenderer *Renderer = nullptr;
 };
 
 enum class RunOutcome {
-    Completed,            // delivered (possibly shortened by Escape)
-    HeadingsNotConfirmed, // the heading dialog was closed without OK
-    TemplateWithoutMarker,
-    AlreadyRunning,
+    Completed,             // the page is whole, or shortened by Escape (Cancelled)
+    HeadingsNotConfirmed,  // the heading dialog was closed without OK: no page
+    TemplateWithoutMarker, // the template has no marker line: no page
 };
 
-// Converts the host's preview text into one HTML document and delivers it.
-// File errors propagate as FileError; work done before them stays done.
-RunOutcome ConversionRun(RunContext &ctx);
+// The document's size for the statistics: lines after the first, characters
+// with every line break counted as CR LF.
+struct DocumentCount {
+    int Lines = 0;
+    qint64 Characters = 0;
+};
+
+struct RunResult {
+    RunOutcome Outcome = RunOutcome::Completed;
+    bool Cancelled = false; // Escape stopped it: the page holds only a part
+    bool Counted = false;   // the statistics are on and Count holds the document
+    DocumentCount Count;
+};
+
+// Converts the input into one HTML page, written line by line into `page`
+// (which the caller may stream to a file). The page is written through
+// `renderer`, or through the page style's renderer when none is given. Two
+// runs share nothing but the observer and flag their callers give them.
+RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver &observer,
+                          CancelFlag &cancel, PageRenderer *renderer = nullptr);
 
 // Rounds numerator / denominator to the nearest integer, halves to even.
 int RoundedPercent(qint64 numerator, qint64 denominator);

@@ -16,7 +16,7 @@ bool TitleApplied(const RunContext &ctx, const QString &title) {
 
 void AppendTitleFirstPart(RunContext &ctx) {
     RunState &run = ctx.Run;
-    const QString title = ctx.Host.TitleText();
+    const QString &title = ctx.Run.Title;
     const QStringView firstLine = run.Line(0);
     if (!TitleApplied(ctx, title)) {
         ctx.Renderer->Line(ConvertLine(ctx, firstLine), true);
@@ -32,7 +32,7 @@ void AppendTitleFirstPart(RunContext &ctx) {
 }
 
 void AppendTitleSecondPart(RunContext &ctx) {
-    const QString title = ctx.Host.TitleText();
+    const QString &title = ctx.Run.Title;
     const QStringView firstLine = ctx.Run.Line(0);
     if (TitleApplied(ctx, title) && title != TrimControl(firstLine))
         ctx.Renderer->Line(ConvertLine(ctx, firstLine), true);

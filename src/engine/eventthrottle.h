@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/conversionhost.h"
+#include "engine/runobserver.h"
 
 #include <QtGlobal>
 
 namespace quillmar {
 
-// Lets the host handle pending input at the first line and then at most every
+// Lets the caller handle pending input at the first line and then at most every
 // 50 ms, so that a large text converts at full speed while Escape and repaints
 // still come through promptly, and a key pressed just before a short run counts.
 class EventThrottle {
 public:
-    explicit EventThrottle(ConversionHost &host) : m_host(host) {}
+    explicit EventThrottle(RunObserver &host) : m_host(host) {}
 
     void Tick() {
         if (m_started && m_host.ClockMs() - m_lastMs < IntervalMs)
@@ -25,7 +25,7 @@ public:
     static constexpr qint64 IntervalMs = 50;
 
 private:
-    ConversionHost &m_host;
+    RunObserver &m_host;
     qint64 m_lastMs = 0;
     bool m_started = false;
 };

@@ -3,7 +3,6 @@
 
 #include "engine/eventthrottle.h"
 #include "engine/horizontalrule.h"
-#include "engine/messages.h"
 #include "platform/characters.h"
 #include "platform/textutil.h"
 
@@ -76,31 +75,35 @@ bool IsHeadingLine(const RunContext &ctx, QStringView line, int index) {
     return IsHeadingLine(ctx.Options, window);
 }
 
-void SearchHeadings(RunContext &ctx) {
-    RunState &run = ctx.Run;
-    const QString caption = ctx.Host.Caption();
-    run.CancelRequested = false;
-    if (ctx.Options.AutoTit) {
-        EventThrottle throttle(ctx.Host);
-        const int count = run.LineCount();
+void SearchHeadings(const ConversionOptions &options, const LineStarts &lines,
+                    HeadingList &headings, RunObserver &observer, CancelFlag &cancel) {
+    observer.StepStarted(RunStep::SearchingHeadings);
+    cancel.Clear();
+    if (options.AutoTit) {
+        EventThrottle throttle(observer);
+        const int count = static_cast<int>(lines.size());
         int shownPercent = -1;
-        for (int i = 0; i < count && !run.CancelRequested; ++i) {
+        for (int i = 0; i < count && !cancel.IsRequested(); ++i) {
             const int percent = count > 1 ? RoundedPercent(qint64(i) * 100, count - 1) : 100;
             if (percent != shownPercent) {
                 shownPercent = percent;
-                ctx.Host.SetCaption(caption + Messages::SearchingForHeadings() +
-                                    QString::number(percent) + QStringLiteral("%..."));
+                observer.StepProgress(RunStep::SearchingHeadings, percent);
             }
-            if (IsHeadingLine(ctx.Options, WindowAt(run.SourceLines, i))) {
-                ctx.Headings.append(HeadingEntry{run.Line(i).toString(), true});
+            if (IsHeadingLine(options, WindowAt(lines, i))) {
+                headings.append(HeadingEntry{lines[i].toString(), true});
                 throttle.Tick();
             }
         }
     }
-    for (HeadingEntry &entry : ctx.Headings)
+    for (HeadingEntry &entry : headings)
         entry.confirmed = true;
-    ctx.Host.SetCaption(caption);
-    run.CancelRequested = false;
+    observer.StepFinished(RunStep::SearchingHeadings);
+    // Escape ended the search only; the run goes on.
+    cancel.Clear();
+}
+
+void SearchHeadings(RunContext &ctx) {
+    SearchHeadings(ctx.Options, ctx.Run.SourceLines, ctx.Headings, ctx.Observer, ctx.Cancel);
 }
 
 } // namespace quillmar

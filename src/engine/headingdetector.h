@@ -16,6 +16,9 @@ bool IsHeadingLine(const RunContext &ctx, QStringView line, int index);
 
 // Fills the confirmation list with every line the detector accepts, in text
 // order, all confirmed. The caller empties the list first. Escape stops it.
+void SearchHeadings(const ConversionOptions &options, const LineStarts &lines,
+                    HeadingList &headings, RunObserver &observer, CancelFlag &cancel);
+// The same for the run's lines and heading list.
 void SearchHeadings(RunContext &ctx);
 
 } // namespace quillmar

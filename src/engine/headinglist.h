@@ -13,8 +13,8 @@ struct HeadingEntry {
     friend bool operator==(const HeadingEntry &, const HeadingEntry &) = default;
 };
 
-// The confirmation list, in text order. It lives across runs; a run that
-// searches empties it first. Shared by the run and the heading dialog.
+// The confirmation list, in text order. Each run that searches has its own,
+// which the heading dialog edits while the run waits for it.
 using HeadingList = QList<HeadingEntry>;
 
 } // namespace quillmar

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/paragraphanalysis.h"
 
-#include "engine/messages.h"
 #include "platform/characters.h"
 
 namespace quillmar {
@@ -52,14 +51,13 @@ int ChooseParagraphType(const LineStarts &lines) {
 }
 
 void AnalyseParagraphs(RunContext &ctx) {
-    const QString caption = ctx.Host.Caption();
-    ctx.Host.SetCaption(caption + Messages::AnalysingText());
+    ctx.Observer.StepStarted(RunStep::AnalysingText);
     const int chosen = ChooseParagraphType(ctx.Run.SourceLines);
     if (chosen >= 0) {
         ctx.Options.ParType = chosen;
-        ctx.Host.ParagraphTypeChosen(chosen);
+        ctx.Observer.ParagraphRuleChosen(chosen);
     }
-    ctx.Host.SetCaption(caption);
+    ctx.Observer.StepFinished(RunStep::AnalysingText);
 }
 
 } // namespace quillmar

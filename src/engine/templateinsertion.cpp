@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/templateinsertion.h"
 
-#include "engine/messages.h"
-#include "platform/textfile.h"
-
 namespace quillmar {
 
 namespace {
-
-constexpr int AdvancedOptionsPage = 5;
 
 bool AddsToTheBeginning(const ConversionOptions &o) {
     return o.UpdateMethod == 1;
@@ -18,7 +13,6 @@ bool AddsToTheBeginning(const ConversionOptions &o) {
 
 bool TemplateHead(RunContext &ctx) {
     RunState &run = ctx.Run;
-    run.TemplateLines = ReadTextLines(ctx.Options.ExtName);
     for (int i = 0; i < run.TemplateLines.size(); ++i) {
         const QString &line = run.TemplateLines.at(i);
         if (line.contains(TemplateMarker)) {
@@ -29,10 +23,7 @@ bool TemplateHead(RunContext &ctx) {
         }
         ctx.Renderer->TemplateLine(line);
     }
-    run.OutputLines.Clear();
     run.TemplateLines.clear();
-    ctx.Host.ShowMessage(Messages::TemplateMarkerMissing());
-    ctx.Host.ShowOptionsPage(AdvancedOptionsPage);
     return false;
 }
 

@@ -9,9 +9,9 @@ namespace quillmar {
 // The marker line of a template (and of the library page).
 inline const QString &TemplateMarker = InsertionMarker;
 
-// Copies the template ExtName up to its first marker line (the marker line too
-// under "Add to the beginning"). False, after telling the user, when the
-// template has no marker. A template that cannot be read throws FileError.
+// Copies the run's template lines up to the first marker line (the marker line
+// too under "Add to the beginning"). False when the template has no marker:
+// the lines before it were written, and the caller drops the page.
 bool TemplateHead(RunContext &ctx);
 
 // Copies the rest of the template after the body.

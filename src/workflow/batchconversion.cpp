@@ -8,6 +8,7 @@
 #include "platform/pathbytes.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "workflow/documentrun.h"
 #include "workflow/fileloading.h"
 #include "workflow/inputreading.h"
 
@@ -127,8 +128,8 @@ RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host, const Q
     }
     app.Document.TitleText = TitleFromText(app.Document.PreviewText);
     app.Document.OutputFileName = outputName;
-    RunContext ctx{app.Options, app.Run, app.Headings, host};
-    return ConversionRun(ctx);
+    CancelFlag cancel; // nothing stops an unattended run
+    return RunDocument(host, app.Options, cancel).Outcome;
 }
 
 } // namespace quillmar

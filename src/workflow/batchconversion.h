@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/conversionrun.h"
+#include "workflow/conversionhost.h"
 #include "workflow/workflowstate.h"
 
 #include <QString>

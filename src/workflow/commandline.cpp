@@ -78,8 +78,6 @@ QString OutcomeProblem(RunOutcome outcome, const ConversionOptions &options) {
                TemplateMarker;
     case RunOutcome::HeadingsNotConfirmed:
         return QStringLiteral("the headings were not confirmed");
-    case RunOutcome::AlreadyRunning:
-        return QStringLiteral("a conversion is already under way");
     case RunOutcome::Completed:
         break;
     }
@@ -110,7 +108,6 @@ bool ConvertOne(ApplicationState &app, HeadlessHost &host, const QString &path,
                 const QString &outputName, const QByteArray &encoding, BatchReport &report) {
     QStringList readingWarnings;
     try {
-        host.ClearProblems();
         const RunOutcome outcome =
             ConvertBatchFile(app, host, path, outputName, readingWarnings, encoding);
         report.Warn(readingWarnings);
@@ -119,10 +116,6 @@ bool ConvertOne(ApplicationState &app, HeadlessHost &host, const QString &path,
             report.Failed(path, problem);
             return false;
         }
-        for (const QString &message : host.Problems())
-            report.Failed(path, message);
-        if (!host.Problems().isEmpty())
-            return false;
         report.Converted(path, outputName);
         ReportLibraryProblems(host, report);
         return true;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflow/headlesshost.h"
 
-#include "engine/messages.h"
 #include "library/librarypage.h"
 #include "library/libraryrow.h"
 #include "platform/fileerror.h"
@@ -25,9 +24,10 @@ QString ProductCaption() {
 HeadlessHost::HeadlessHost(ApplicationState &app, QTextStream &standardOutput)
     : m_app(app), m_stdout(standardOutput), m_caption(ProductCaption()) {}
 
-void HeadlessHost::ShowMessage(const QString &text) {
-    if (text != Messages::Complete())
-        m_problems.append(QString(text).replace(u'\r', u' '));
+// A rule chosen for one file stays chosen where the next file's analysis
+// decides nothing.
+void HeadlessHost::ParagraphRuleChosen(int parType) {
+    m_app.Options.ParType = parType;
 }
 
 namespace {

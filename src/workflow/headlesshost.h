@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/conversionhost.h"
+#include "workflow/conversionhost.h"
 #include "workflow/workflowstate.h"
 
 #include <QElapsedTimer>
@@ -13,8 +13,7 @@
 namespace quillmar {
 
 // The host of an unattended conversion: no window, every heading found is
-// confirmed, the document always goes to a file ("-" is standard output), and
-// messages that would need a user become errors of the file being converted.
+// confirmed, the document always goes to a file ("-" is standard output).
 class HeadlessHost : public ConversionHost {
 public:
     HeadlessHost(ApplicationState &app, QTextStream &standardOutput);
@@ -23,11 +22,9 @@ public:
     QString TitleText() const override { return m_app.Document.TitleText; }
     QString Caption() const override { return m_caption; }
     void SetCaption(const QString &caption) override { m_caption = caption; }
-    bool ConfirmHeadings(HeadingList &) override { return true; }
+    void ParagraphRuleChosen(int parType) override;
     void ShowRunProgress(ProgressMode, int) override {}
     void ProcessPendingEvents() override { AddLibraryRowsWhenDue(); }
-    void ShowMessage(const QString &text) override;
-    void ShowOptionsPage(int) override {}
     void SetClipboardText(const QString &) override {}
     void ReplacePreviewText(const QString &) override {}
     QString OutputFileName() const override { return m_app.Document.OutputFileName; }
@@ -36,15 +33,10 @@ public:
     void AddLibraryRow(const QString &outputPath) override;
     void CountDocument(int lines) override;
     void AddCharactersToTotal(qint64 characters) override;
-    bool BatchConversion() const override { return true; }
-    void QuitApplication() override {}
 
-    // Messages other than "Complete!" shown during the last run.
-    const QStringList &Problems() const { return m_problems; }
     // "PATH: REASON" of each library-page update that failed since the last
     // call (the documents themselves were written all the same).
     QStringList TakeLibraryProblems() { return std::exchange(m_libraryProblems, {}); }
-    void ClearProblems() { m_problems.clear(); }
 
     // Adds the rows still waiting to the library page now (the end of a batch).
     void AddWaitingLibraryRows();
@@ -59,7 +51,6 @@ private:
     ApplicationState &m_app;
     QTextStream &m_stdout;
     QString m_caption;
-    QStringList m_problems;
     QStringList m_libraryProblems;
     QStringList m_waitingRowLines;
     QElapsedTimer m_oldestWaitingRow;

@@ -29,7 +29,6 @@ void LoadStartupSettings(ApplicationState &app, LoadReport &report) {
     app.Options.CSSText = DefaultCssLines();
     app.Options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
     MainWindowLoad(app.ProgramFolder, app.Options, app.State, report);
-    app.Run.RunCharacters = 0;
     SettingsLoad(app.ProgramFolder, app.Options, report);
     LoadAddTOC(app.ProgramFolder, app.Options, report);
 }

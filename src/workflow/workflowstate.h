@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/conversionrun.h"
-#include "engine/headinglist.h"
+#include "engine/runobserver.h"
 #include "settings/conversionoptions.h"
 #include "settings/programstate.h"
 
@@ -22,8 +21,9 @@ struct DocumentState {
 struct ApplicationState {
     ConversionOptions Options;
     ProgramState State; // window bounds and counters
-    RunState Run;
-    HeadingList Headings;
+    // The cancel flag of the run under way, which Escape sets; null between
+    // runs, so that a second run cannot start inside the first.
+    CancelFlag *RunUnderWay = nullptr;
     DocumentState Document;
     QString ProgramFolder; // with a trailing "/"
     bool BatchConversion = false;

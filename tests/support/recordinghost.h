@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/conversionhost.h"
 #include "quillmarversion.h"
+#include "workflow/conversionhost.h"
 
 #include <QStringList>
 
@@ -17,12 +17,12 @@ public:
     QString titleText;
     QString caption = QStringLiteral("Quillmar v" QUILLMAR_VERSION);
     QString outputFileName;
-    bool batch = false;
     bool confirmHeadings = true;
+    // The runs' cancel flag: a test requests the stop as Escape would.
+    CancelFlag cancel;
 
-    QStringList messages;
     QStringList captions;
-    QList<int> optionsPages;
+    QList<int> chosenRules; // what the paragraph analysis chose
     QString clipboard;
     QString replacedPreview;
     QStringList written; // page files opened for writing
@@ -31,7 +31,6 @@ public:
     QList<int> countedDocuments;
     QList<qint64> addedCharacters;
     QStringList progress; // "Start 0", "Step 50", "Finish"
-    int quitCalls = 0;
     int confirmCalls = 0;
     HeadingList headingsShown;
 
@@ -46,7 +45,8 @@ public:
         caption = text;
         captions.append(text);
     }
-    bool ConfirmHeadings(HeadingList &headings) override {
+    void ParagraphRuleChosen(int parType) override { chosenRules.append(parType); }
+    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &) override {
         ++confirmCalls;
         headingsShown = headings;
         return confirmHeadings;
@@ -70,8 +70,6 @@ public:
         if (onEvents)
             onEvents();
     }
-    void ShowMessage(const QString &text) override { messages.append(text); }
-    void ShowOptionsPage(int page) override { optionsPages.append(page); }
     void SetClipboardText(const QString &text) override { clipboard = text; }
     void ReplacePreviewText(const QString &text) override { replacedPreview = text; }
     QString OutputFileName() const override { return outputFileName; }
@@ -83,8 +81,6 @@ public:
     void AddLibraryRow(const QString &outputPath) override { libraryRows.append(outputPath); }
     void CountDocument(int lines) override { countedDocuments.append(lines); }
     void AddCharactersToTotal(qint64 characters) override { addedCharacters.append(characters); }
-    bool BatchConversion() const override { return batch; }
-    void QuitApplication() override { ++quitCalls; }
 };
 
 } // namespace quillmar::testing

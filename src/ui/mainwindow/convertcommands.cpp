@@ -10,9 +10,11 @@
 #include "ui/preview/previewedit.h"
 
 #include "engine/conversionrun.h"
+#include "engine/headingdetector.h"
 #include "engine/messages.h"
 #include "platform/paths.h"
 #include "workflow/batchconversion.h"
+#include "workflow/documentrun.h"
 #include "workflow/fileloading.h"
 #include "workflow/workflowstate.h"
 
@@ -50,22 +52,67 @@ private:
 } // namespace
 
 void MainWindow::RunConversion() {
-    if (m_app.Run.Running)
+    if (m_app.RunUnderWay)
         return;
     ConvertCommandsLock lock{Command(CommandId::Convert), Command(CommandId::ChoosePath)};
     // The text being converted cannot be edited under the run's feet.
     const bool wasReadOnly = Preview()->isReadOnly();
     Preview()->setReadOnly(true);
     const auto editable = qScopeGuard([&] { Preview()->setReadOnly(wasReadOnly); });
-    RunContext context{m_app.Options, m_app.Run, m_app.Headings, *m_host};
     try {
+        const RunResult result = ConvertPreview();
         // From a finished page on, the text counts as saved.
-        if (ConversionRun(context) == RunOutcome::Completed && !m_app.Run.Cancelled)
+        if (result.Outcome == RunOutcome::Completed && !result.Cancelled)
             Preview()->document()->setModified(false);
     } catch (const std::exception &error) {
         StatusPanels()->FinishProgress();
         m_desktop.ShowError(this, error);
     }
+}
+
+RunResult MainWindow::ConvertPreview() {
+    CancelFlag cancel;
+    m_app.RunUnderWay = &cancel;
+    const auto over = qScopeGuard([&] { m_app.RunUnderWay = nullptr; });
+    const RunResult result = RunDocument(*m_host, m_app.Options, cancel);
+    ActOnRunEnding(result);
+    return result;
+}
+
+void MainWindow::ActOnRunEnding(const RunResult &result) {
+    switch (EndingOf(result, m_app.Options, m_app.BatchConversion)) {
+    case RunEnding::Nothing:
+        break;
+    case RunEnding::TemplateMarkerMissing:
+        ShowMessage(Messages::TemplateMarkerMissing());
+        ShowOptionsPage(AdvancedOptionsPage);
+        break;
+    case RunEnding::CancelledPartialPage:
+        ShowMessage(Messages::CancelledPartialPage());
+        break;
+    case RunEnding::QuitApplication:
+        // Ends the program without closing the main window (no settings save).
+        m_desktop.QuitApplication();
+        break;
+    case RunEnding::Complete:
+        ShowMessage(Messages::Complete());
+        break;
+    }
+}
+
+void MainWindow::CancelRun() {
+    if (m_app.RunUnderWay)
+        m_app.RunUnderWay->Request();
+}
+
+void MainWindow::SearchHeadingsAgain(HeadingList &headings) {
+    // The preview is read-only while the run is under way: these are its lines.
+    const QString text = m_host->PreviewText();
+    LineStarts lines(text);
+    lines.AddEmptyLineIfNone();
+    CancelFlag unstoppable;
+    CancelFlag &cancel = m_app.RunUnderWay ? *m_app.RunUnderWay : unstoppable;
+    SearchHeadings(m_app.Options, lines, headings, *m_host, cancel);
 }
 
 void MainWindow::ChoosePathIfEnabled() {
@@ -142,9 +189,8 @@ void MainWindow::ConvertBatchMatches(const QStringList &matches) {
         Preview()->SetPreviewDocument(document.text, document.formats);
         Preview()->document()->setModified(false);
         SetOutputFileName(BatchOutputName(path));
-        RunContext context{m_app.Options, m_app.Run, m_app.Headings, *m_host};
         ConvertCommandsLock lock{Command(CommandId::Convert), Command(CommandId::ChoosePath)};
-        ConversionRun(context);
+        ConvertPreview();
     }
 }
 

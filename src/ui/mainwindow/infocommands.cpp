@@ -82,10 +82,10 @@ void MainWindow::OpenOptions() {
 }
 
 void MainWindow::ExitProgram() {
-    if (!m_app.Run.Running && !MayDiscardText())
+    if (!m_app.RunUnderWay && !MayDiscardText())
         return;
     // Ends the program without closing the window: nothing is saved.
-    m_app.Run.CancelRequested = true;
+    CancelRun();
     m_desktop.QuitApplication();
 }
 

@@ -101,7 +101,6 @@ void MainWindow::ReloadSettingsIntoWindows() {
     LoadReport report;
     MainWindowLoad(m_app.ProgramFolder, m_app.Options, m_app.State, report,
                    MainWindowLoadTime::LanguageSwitch);
-    m_app.Run.RunCharacters = 0;
     ApplyOptionsToWindow();
     ShowCaretPosition();
     PreviewChanged();

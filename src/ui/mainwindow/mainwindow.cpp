@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindow/mainwindow.h"
 
-#include "engine/headingdetector.h"
 #include "library/librarycommands.h"
 #include "platform/fileerror.h"
 #include "platform/programfolder.h"
@@ -85,7 +84,7 @@ MainWindow::MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent)
     // Hints stay longer than Qt's default, set once for the program's life.
     QCoreApplication::instance()->installEventFilter(new HintDisplay(this));
     new EscapeCancel(*this, [this] {
-        m_app.Run.CancelRequested = true;
+        CancelRun();
         CancelLoading();
     });
     m_framePlacement = new FramePlacement(*this);
@@ -345,10 +344,7 @@ void MainWindow::ConnectOptionsDialog() {
     // run's text searched again with what was chosen.
     m_headingDialog->SetChangeSettings(
         [this] { return ShowOptionsPage(OptionsDialog::HeadingsPage); },
-        [this](HeadingList &headings) {
-            RunContext context{m_app.Options, m_app.Run, headings, *m_host};
-            SearchHeadings(context);
-        });
+        [this](HeadingList &headings) { SearchHeadingsAgain(headings); });
 }
 
 void MainWindow::ConnectControls() {
@@ -469,13 +465,13 @@ void MainWindow::SaveAllSettings() {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    if (!m_app.Run.Running && !MayDiscardText()) {
+    if (!m_app.RunUnderWay && !MayDiscardText()) {
         event->ignore();
         return;
     }
     // A run under way stops at its next line, a load at its next step; the
     // window closes regardless.
-    m_app.Run.CancelRequested = true;
+    CancelRun();
     CancelLoading();
     StoreWindowStateInOptions();
     try {

@@ -3,6 +3,8 @@
 
 #include "ui/mainwindow/commands.h"
 
+#include "engine/headinglist.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -35,6 +37,7 @@ struct ApplicationState;
 struct LoadedDocument;
 struct NameInputs;
 struct PreparedPreviewText;
+struct RunResult;
 enum class DosTest;
 
 // MainWindow, the main window: toolbar, "Fast options" (output file name, title,
@@ -120,7 +123,7 @@ public:
     // window's dialogs, then the program ends.
     void ConvertCommandLineFiles(const QString &pattern);
 
-    // ConversionRun with the convert commands disabled while it runs. File
+    // One run of the preview with the convert commands disabled while it runs. File
     // errors are shown to the user.
     void RunConversion();
 
@@ -202,6 +205,13 @@ private:
     LoadedDocument LoadDocumentPostingDosCaption(const QString &path, DosTest dosTest);
     void ShowReadingWarnings(const QStringList &warnings);
     void ConvertBatchMatches(const QStringList &matches);
+    // Converts the preview as one run that Escape can stop, and acts on its end.
+    RunResult ConvertPreview();
+    void ActOnRunEnding(const RunResult &result);
+    // Escape: the run under way, if any, stops at its next line.
+    void CancelRun();
+    // The heading dialog's "Change settings": the preview searched again.
+    void SearchHeadingsAgain(HeadingList &headings);
 
     ApplicationState &m_app;
     Desktop &m_desktop;

@@ -35,13 +35,19 @@ void WindowHost::SetCaption(const QString &caption) {
     m_window.setWindowTitle(caption);
 }
 
-void WindowHost::ParagraphTypeChosen(int parType) {
-    // The analysis only shows its choice; the preview is not refreshed.
+void WindowHost::ParagraphRuleChosen(int parType) {
+    // The choice stays the program's rule; the analysis only shows it, the
+    // preview is not refreshed.
+    m_app.Options.ParType = parType;
     m_window.ParagraphRuleBox()->setCurrentIndex(parType);
 }
 
-bool WindowHost::ConfirmHeadings(HeadingList &headings) {
-    return m_window.HeadingWindow()->Confirm(headings);
+bool WindowHost::ConfirmHeadings(HeadingList &headings, ConversionOptions &options) {
+    const bool confirmed = m_window.HeadingWindow()->Confirm(headings);
+    // The dialog's "Change settings" changes the program's options; the rest
+    // of the run follows them.
+    options = m_app.Options;
+    return confirmed;
 }
 
 void WindowHost::ShowRunProgress(ProgressMode mode, int value) {
@@ -61,14 +67,6 @@ void WindowHost::ShowRunProgress(ProgressMode mode, int value) {
 
 void WindowHost::ProcessPendingEvents() {
     QCoreApplication::processEvents();
-}
-
-void WindowHost::ShowMessage(const QString &text) {
-    m_desktop.ShowMessage(&m_window, text);
-}
-
-void WindowHost::ShowOptionsPage(int page) {
-    m_window.ShowOptionsPage(page);
 }
 
 void WindowHost::SetClipboardText(const QString &text) {
@@ -98,14 +96,6 @@ void WindowHost::CountDocument(int lines) {
 
 void WindowHost::AddCharactersToTotal(qint64 characters) {
     m_app.State.Statistics.CharactersProcessed += static_cast<double>(characters);
-}
-
-bool WindowHost::BatchConversion() const {
-    return m_app.BatchConversion;
-}
-
-void WindowHost::QuitApplication() {
-    m_desktop.QuitApplication();
 }
 
 } // namespace quillmar

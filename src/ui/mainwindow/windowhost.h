@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/conversionhost.h"
+#include "workflow/conversionhost.h"
 
 namespace quillmar {
 
@@ -11,7 +11,7 @@ struct ApplicationState;
 
 // The conversion's view of the main window: the preview and title box as the
 // source, the caption and status bar for progress, the heading dialog for the
-// confirmation, and the desktop for messages, the clipboard and the browser.
+// confirmation, and the desktop for the clipboard and the browser.
 class WindowHost : public ConversionHost {
 public:
     WindowHost(MainWindow &window, ApplicationState &app, Desktop &desktop);
@@ -20,12 +20,10 @@ public:
     QString TitleText() const override;
     QString Caption() const override;
     void SetCaption(const QString &caption) override;
-    void ParagraphTypeChosen(int parType) override;
-    bool ConfirmHeadings(HeadingList &headings) override;
+    void ParagraphRuleChosen(int parType) override;
+    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override;
     void ShowRunProgress(ProgressMode mode, int value) override;
     void ProcessPendingEvents() override;
-    void ShowMessage(const QString &text) override;
-    void ShowOptionsPage(int page) override;
     void SetClipboardText(const QString &text) override;
     void ReplacePreviewText(const QString &text) override;
     QString OutputFileName() const override;
@@ -33,8 +31,6 @@ public:
     void AddLibraryRow(const QString &outputPath) override;
     void CountDocument(int lines) override;
     void AddCharactersToTotal(qint64 characters) override;
-    bool BatchConversion() const override;
-    void QuitApplication() override;
 
 private:
     MainWindow &m_window;

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "engine/documentwriter.h"
-#include "engine/headinglist.h"
+#include "engine/runobserver.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -13,12 +12,12 @@ namespace quillmar {
 
 enum class ProgressMode { Start, Step, Finish };
 
-// Everything the conversion needs from outside. The main window, the headless
-// batch and the tests each provide their own. Calls come from the run's thread.
-class ConversionHost {
+// Where a run's document comes from and its page goes: the main window, the
+// headless batch and the tests each provide their own. It hears the run as
+// its observer; the step captions are composed here, so that every host
+// shows them alike. Calls come from the run's thread.
+class ConversionHost : public RunObserver {
 public:
-    virtual ~ConversionHost() = default;
-
     // The text to convert and the title box.
     virtual QString PreviewText() const = 0;
     virtual QString TitleText() const = 0;
@@ -27,22 +26,7 @@ public:
     virtual QString Caption() const = 0;
     virtual void SetCaption(const QString &caption) = 0;
 
-    // The paragraph analysis chose a rule: show it, without a user-change refresh.
-    virtual void ParagraphTypeChosen(int parType) { (void)parType; }
-
-    // Shows the found headings for confirmation; true when the user pressed OK.
-    virtual bool ConfirmHeadings(HeadingList &headings) = 0;
-
     virtual void ShowRunProgress(ProgressMode mode, int value) = 0;
-    // Lets the user interface handle pending input (Escape sets CancelRequested).
-    virtual void ProcessPendingEvents() = 0;
-    // Milliseconds on a monotonic clock, which paces ProcessPendingEvents.
-    virtual qint64 ClockMs() const;
-
-    // An information message with one OK button.
-    virtual void ShowMessage(const QString &text) = 0;
-    // Opens the Options dialog on a page; called after a template without marker.
-    virtual void ShowOptionsPage(int page) = 0;
 
     // Delivery targets.
     virtual void SetClipboardText(const QString &text) = 0;
@@ -61,10 +45,12 @@ public:
     virtual void CountDocument(int lines) = 0;
     virtual void AddCharactersToTotal(qint64 characters) = 0;
 
-    // True while the command-line batch runs; the run then never ends the program.
-    virtual bool BatchConversion() const = 0;
-    // Ends the program without closing the main window (no settings save).
-    virtual void QuitApplication() = 0;
+    void StepStarted(RunStep step) override;
+    void StepProgress(RunStep step, int percent) override;
+    void StepFinished(RunStep step) override;
+
+private:
+    QString m_captionBeforeStep;
 };
 
 } // namespace quillmar

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workflow/delivery.h"
+
+#include "platform/fileerror.h"
+
+namespace quillmar {
+
+// A page for the clipboard or the preview is held whole, with room reserved
+// for it (markup adds about a fifth to a text; reserved pages never used cost
+// nothing).
+PageDelivery::PageDelivery(ConversionHost &host, const ConversionOptions &options,
+                           qsizetype textLength)
+    : m_host(host), m_options(options) {
+    if (options.Output != OutputFile) {
+        m_page.Reserve(textLength + textLength / 4 + 65536);
+        return;
+    }
+    m_path = host.OutputFileName();
+    try {
+        m_writer = host.OpenDocument(m_path);
+    } catch (const FileError &) {
+        m_openError = std::current_exception();
+        return;
+    }
+    m_page.StreamTo(m_writer.get());
+}
+
+void PageDelivery::Deliver() {
+    if (m_openError)
+        std::rethrow_exception(m_openError);
+    switch (m_options.Output) {
+    case OutputClipboard:
+        m_host.SetClipboardText(m_page.ToText());
+        break;
+    case OutputPreview:
+        m_host.ReplacePreviewText(m_page.ToText());
+        break;
+    case OutputFile:
+        DeliverToFile(m_path);
+        break;
+    default:
+        break;
+    }
+    m_page.Clear();
+}
+
+void PageDelivery::DeliverToFile(const QString &path) {
+    m_page.WriteRest();
+    m_writer->Commit();
+    if (m_options.ViewResults)
+        m_host.OpenWithShell(path);
+    if (m_options.Library)
+        m_host.AddLibraryRow(path);
+}
+
+} // namespace quillmar

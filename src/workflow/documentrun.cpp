@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workflow/documentrun.h"
+
+#include "platform/textfile.h"
+#include "workflow/delivery.h"
+
+namespace quillmar {
+
+RunResult RunDocument(ConversionHost &host, const ConversionOptions &options, CancelFlag &cancel,
+                      PageRenderer *renderer) {
+    RunInput input{options, host.PreviewText(), host.TitleText(), host.Caption(), {}};
+    if (options.EnableExternal)
+        input.Template = ReadTextLines(options.ExtName);
+    PageDelivery delivery(host, input.Options, input.Text.size());
+    const RunResult result = ConvertDocument(input, delivery.Page(), host, cancel, renderer);
+    if (result.Outcome != RunOutcome::Completed)
+        return result;
+    if (result.Counted)
+        host.CountDocument(result.Count.Lines);
+    delivery.Deliver();
+    host.AddCharactersToTotal(result.Count.Characters);
+    return result;
+}
+
+RunEnding EndingOf(const RunResult &result, const ConversionOptions &options, bool batch) {
+    switch (result.Outcome) {
+    case RunOutcome::HeadingsNotConfirmed:
+        return RunEnding::Nothing;
+    case RunOutcome::TemplateWithoutMarker:
+        return RunEnding::TemplateMarkerMissing;
+    case RunOutcome::Completed:
+        break;
+    }
+    if (result.Cancelled)
+        return RunEnding::CancelledPartialPage;
+    if (options.ExitWhenDone && !batch)
+        return RunEnding::QuitApplication;
+    return RunEnding::Complete;
+}
+
+} // namespace quillmar
