@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/preview/previewedit.h"
 
+#include "ui/preview/blocklines.h"
 #include "ui/preview/previewloading.h"
 #include "ui/preview/richtextformats.h"
 #include "ui/preview/weblinks.h"
@@ -35,6 +36,11 @@ qsizetype LineSeparatorsIn(QStringView text) {
 
 // The text keeps 6 pixels from the left and right edges and touches the top.
 constexpr int SideMargin = 6;
+
+// Lines per block of a text loaded in steps: enough to take most of the
+// document's per-block cost off the load, few enough that laying out the
+// blocks in view stays instant.
+constexpr int LoadedLinesPerBlock = 16;
 
 } // namespace
 
@@ -170,7 +176,7 @@ void PreviewEdit::BeginLoading() {
 
 void PreviewEdit::AppendLoadedText(QStringView part) {
     m_loadCursor.movePosition(QTextCursor::End);
-    m_loadCursor.insertText(part.toString());
+    m_loadCursor.insertText(WithLinesGrouped(part, LoadedLinesPerBlock));
 }
 
 void PreviewEdit::FinishLoading(const PreparedPreviewText &text) {
@@ -183,6 +189,7 @@ void PreviewEdit::FinishLoading(const PreparedPreviewText &text) {
     loaded->setUndoRedoEnabled(true);
     RememberLoadedText(text.shown, text.keptAsIs);
     HistoryCleared();
+    m_mayHoldLineSeparators = true; // the lines were put in grouped
 }
 
 void PreviewEdit::CancelLoading() {
@@ -205,7 +212,8 @@ void PreviewEdit::AppendEmptyLine() {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     // A text that does not end with a line break gets one before the empty line.
-    const bool lastLineEmpty = cursor.block().text().isEmpty();
+    const QString lastBlock = cursor.block().text();
+    const bool lastLineEmpty = lastBlock.isEmpty() || lastBlock.endsWith(QChar::LineSeparator);
     cursor.beginEditBlock();
     if (!lastLineEmpty)
         cursor.insertBlock();
@@ -228,8 +236,7 @@ TextPosition PreviewEdit::CaretPlace() const {
     qsizetype line = block.blockNumber();
     qsizetype lineStart = 0;
     if (m_mayHoldLineSeparators) {
-        for (QTextBlock b = document()->firstBlock(); b.isValid() && b != block; b = b.next())
-            line += LineSeparatorsIn(b.text());
+        line += LineSeparatorsBefore(block);
         const QStringView before = QStringView(blockText).left(inBlock);
         line += LineSeparatorsIn(before);
         lineStart = before.lastIndexOf(QChar::LineSeparator) + 1;
