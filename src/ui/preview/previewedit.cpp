@@ -37,10 +37,10 @@ qsizetype LineSeparatorsIn(QStringView text) {
 // The text keeps 6 pixels from the left and right edges and touches the top.
 constexpr int SideMargin = 6;
 
-// Lines per block of a text loaded in steps: enough to take most of the
-// document's per-block cost off the load, few enough that laying out the
-// blocks in view stays instant.
-constexpr int LoadedLinesPerBlock = 16;
+// Lines per block of a text loaded in steps. The document's costs go by
+// blocks: each one put in, and each one visited again when the width changes;
+// laying out the few blocks in view, or the one being typed in, stays instant.
+constexpr int LoadedLinesPerBlock = 64;
 
 } // namespace
 
