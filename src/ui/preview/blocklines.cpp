@@ -16,18 +16,24 @@ public:
     qsizetype separators = 0;
 };
 
-qsizetype LineSeparatorsIn(QTextBlock block) {
+void Remember(QTextBlock block, qsizetype separators) {
     auto *count = static_cast<LineSeparatorCount *>(block.userData());
-    if (count && count->revision == block.revision() && count->length == block.length())
-        return count->separators;
     if (!count) {
         count = new LineSeparatorCount;
         block.setUserData(count); // the block owns it from here
     }
     count->revision = block.revision();
     count->length = block.length();
-    count->separators = block.text().count(QChar::LineSeparator);
-    return count->separators;
+    count->separators = separators;
+}
+
+qsizetype LineSeparatorsIn(const QTextBlock &block) {
+    const auto *count = static_cast<const LineSeparatorCount *>(block.userData());
+    if (count && count->revision == block.revision() && count->length == block.length())
+        return count->separators;
+    const qsizetype separators = block.text().count(QChar::LineSeparator);
+    Remember(block, separators);
+    return separators;
 }
 
 } // namespace
@@ -37,6 +43,22 @@ qsizetype LineSeparatorsBefore(const QTextBlock &block) {
     for (QTextBlock b = block.document()->firstBlock(); b.isValid() && b != block; b = b.next())
         separators += LineSeparatorsIn(b);
     return separators;
+}
+
+void RememberLineSeparators(QTextBlock first, QStringView grouped) {
+    QTextBlock block = first;
+    qsizetype start = 0;
+    // The stretch after the last line break is a block still being filled.
+    for (qsizetype end = grouped.indexOf(u'\n'); end >= 0 && block.isValid();
+         end = grouped.indexOf(u'\n', start)) {
+        const QStringView line = grouped.mid(start, end - start);
+        // A text with other breaks of its own is left to be counted on demand.
+        if (block.length() != line.size() + 1)
+            return;
+        Remember(block, line.count(QChar::LineSeparator));
+        block = block.next();
+        start = end + 1;
+    }
 }
 
 } // namespace quillmar

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringView>
 #include <QTextBlock>
 
 namespace quillmar {
@@ -11,5 +12,10 @@ namespace quillmar {
 // text changes, and a caret moving about a large text costs a walk over the
 // blocks, not over their text.
 qsizetype LineSeparatorsBefore(const QTextBlock &block);
+
+// Notes the counts of the blocks that `grouped`, just put in from the start of
+// `first`, filled: each block ends at one of its line breaks. So the first
+// look at the caret's line after a load reads no block's text.
+void RememberLineSeparators(QTextBlock first, QStringView grouped);
 
 } // namespace quillmar

@@ -176,7 +176,10 @@ void PreviewEdit::BeginLoading() {
 
 void PreviewEdit::AppendLoadedText(QStringView part) {
     m_loadCursor.movePosition(QTextCursor::End);
-    m_loadCursor.insertText(WithLinesGrouped(part, LoadedLinesPerBlock));
+    const QTextBlock first = m_loadCursor.block();
+    const QString grouped = WithLinesGrouped(part, LoadedLinesPerBlock);
+    m_loadCursor.insertText(grouped);
+    RememberLineSeparators(first, grouped);
 }
 
 void PreviewEdit::FinishLoading(const PreparedPreviewText &text) {
