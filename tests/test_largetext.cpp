@@ -25,6 +25,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -91,6 +92,8 @@ private slots:
     void loadedLinesGoInGroups();
     void loadingPartsFollowTheSpeed_data();
     void loadingPartsFollowTheSpeed();
+    void loadedTextEndsWithAnEmptyLine_data();
+    void loadedTextEndsWithAnEmptyLine();
 };
 
 void TestLargeText::loadingShowsItsProgress() {
@@ -389,6 +392,28 @@ void TestLargeText::loadingPartsFollowTheSpeed() {
     QFETCH(qint64, lastNs);
     QFETCH(qint64, nextSize);
     QCOMPARE(NextLoadingPartSize(lastSize, lastNs, 25, 100), nextSize);
+}
+
+void TestLargeText::loadedTextEndsWithAnEmptyLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("empty") << ""
+                           << "\n";
+    QTest::newRow("no break at the end") << "a\nb"
+                                         << "a\nb\n\n";
+    QTest::newRow("a break at the end") << "a\n"
+                                        << "a\n\n";
+    QTest::newRow("a lone carriage return at the end") << "a\r"
+                                                       << "a\r\n";
+}
+
+void TestLargeText::loadedTextEndsWithAnEmptyLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, loaded);
+    const QString kept = text;
+    QCOMPARE(WithEmptyLineAppended(text), loaded);
+    QCOMPARE(text, kept); // a copy grows, the caller's text stays
+    QCOMPARE(WithEmptyLineAppended(std::move(text)), loaded);
 }
 
 QTEST_MAIN(TestLargeText)

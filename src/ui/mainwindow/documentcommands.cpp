@@ -39,6 +39,7 @@
 #include <QThread>
 
 #include <exception>
+#include <utility>
 
 namespace quillmar {
 
@@ -133,7 +134,7 @@ MainWindow::LoadShowingProgress(const std::function<LoadedDocument()> &read) {
     const PreparedPreviewText text = ReadAwayFromWindow([&] {
         LoadedDocument document = read();
         warnings = document.warnings;
-        return PrepareForPreview(WithEmptyLineAppended(document.text), document.formats);
+        return PrepareForPreview(WithEmptyLineAppended(std::move(document.text)), document.formats);
     });
     if (m_loadCancelRequested || !FillPreviewInSteps(text))
         return std::nullopt;

@@ -30,10 +30,11 @@ QString WithUnixLineBreaks(const QString &text) {
 
 } // namespace
 
-QString WithEmptyLineAppended(const QString &text) {
-    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
-        return text + u'\n';
-    return text + QStringLiteral("\n\n");
+QString WithEmptyLineAppended(QString text) {
+    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+        text.append(u'\n');
+    text.append(u'\n');
+    return text;
 }
 
 PreparedPreviewText PrepareForPreview(const QString &text, const QList<RtfFormatRun> &formats) {

@@ -10,8 +10,9 @@
 namespace quillmar {
 
 // The text with one more empty line at its end, as the loading commands leave
-// it: a text that does not end with a line break gets one first.
-QString WithEmptyLineAppended(const QString &text);
+// it: a text that does not end with a line break gets one first. A text of its
+// own grows in place, without a copy of a large text.
+QString WithEmptyLineAppended(QString text);
 
 // A loaded text made ready for the preview. Everything here is plain work on
 // strings, so a large text is prepared away from the window's thread.
