@@ -22,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -94,6 +95,8 @@ private slots:
     void loadingPartsFollowTheSpeed();
     void loadedTextEndsWithAnEmptyLine_data();
     void loadedTextEndsWithAnEmptyLine();
+    void tripleClickSelectsOneLine_data();
+    void tripleClickSelectsOneLine();
 };
 
 void TestLargeText::loadingShowsItsProgress() {
@@ -414,6 +417,40 @@ void TestLargeText::loadedTextEndsWithAnEmptyLine() {
     QCOMPARE(WithEmptyLineAppended(text), loaded);
     QCOMPARE(text, kept); // a copy grows, the caller's text stays
     QCOMPARE(WithEmptyLineAppended(std::move(text)), loaded);
+}
+
+void TestLargeText::tripleClickSelectsOneLine_data() {
+    QTest::addColumn<int>("line");
+    QTest::newRow("the first line") << 0;
+    QTest::newRow("inside a block") << 5;
+    QTest::newRow("the last line of a block") << 63;
+    QTest::newRow("the first line of a block") << 64;
+}
+
+// Several lines of a loaded text share a block; a triple click still selects
+// the one line under the pointer, with its line break.
+void TestLargeText::tripleClickSelectsOneLine() {
+    QFETCH(int, line);
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
+    PreviewEdit *preview = window.Preview();
+    const QByteArray bytes = LargeText();
+    fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("large.txt"), bytes)};
+    window.OpenFile();
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    const QString shown = preview->document()->toPlainText();
+    const auto start = shown.indexOf(u'\n' + lines[line] + u'\n') + 1;
+    QTextCursor cursor(preview->document());
+    cursor.setPosition(line == 0 ? 2 : static_cast<int>(start + 2));
+    preview->setTextCursor(cursor);
+    preview->ensureCursorVisible();
+    preview->viewport()->repaint(); // lays out the lines now in view
+    const QPoint point = preview->cursorRect().center();
+    QWidget *viewport = preview->viewport();
+    QTest::mouseEvent(QTest::MouseDClick, viewport, Qt::LeftButton, {}, point);
+    QTest::mouseEvent(QTest::MousePress, viewport, Qt::LeftButton, {}, point);
+    QTest::mouseEvent(QTest::MouseRelease, viewport, Qt::LeftButton, {}, point);
+    QCOMPARE(preview->textCursor().selection().toPlainText(), lines[line] + u'\n');
 }
 
 QTEST_MAIN(TestLargeText)

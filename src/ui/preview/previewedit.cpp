@@ -384,7 +384,50 @@ UndoStepKind PreviewEdit::KindOfKey(const QKeyEvent *event) const {
 
 void PreviewEdit::mousePressEvent(QMouseEvent *event) {
     m_pressPoint = event->position().toPoint();
+    if (!IsThirdClick(m_pressPoint) || !m_mayHoldLineSeparators) {
+        QPlainTextEdit::mousePressEvent(event);
+        return;
+    }
+    // The editor's triple click takes the whole block, which holds several
+    // lines of a loaded text, and scrolls to its end; the user meant the line
+    // under the pointer, where it is.
+    const int pressed = cursorForPosition(m_pressPoint).position();
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QPlainTextEdit::mousePressEvent(event);
+    if (!textCursor().hasSelection())
+        return;
+    SelectLineAt(pressed);
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
+}
+
+void PreviewEdit::mouseDoubleClickEvent(QMouseEvent *event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    m_doubleClickTime.start();
+    m_doubleClickPoint = event->position().toPoint();
+}
+
+bool PreviewEdit::IsThirdClick(const QPoint &point) const {
+    return m_doubleClickTime.isValid() &&
+           !m_doubleClickTime.hasExpired(QApplication::doubleClickInterval()) &&
+           (point - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance();
+}
+
+// Selects the logical line around `position` with the break that ends it.
+void PreviewEdit::SelectLineAt(int position) {
+    const QTextBlock block = document()->findBlock(position);
+    const QString text = block.text();
+    const qsizetype inBlock = position - block.position();
+    const qsizetype start =
+        inBlock > 0 ? text.lastIndexOf(QChar::LineSeparator, inBlock - 1) + 1 : 0;
+    const qsizetype separator = text.indexOf(QChar::LineSeparator, inBlock);
+    const qsizetype end = separator >= 0 ? separator + 1 : text.size();
+    QTextCursor cursor(document());
+    cursor.setPosition(block.position() + static_cast<int>(start));
+    cursor.setPosition(block.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+    if (separator < 0 && block.next().isValid())
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 void PreviewEdit::mouseMoveEvent(QMouseEvent *event) {
