@@ -2,7 +2,8 @@
 // How the main window copes with a large text: the time to load it into the
 // preview, the time of a conversion to a file from the window, the longest
 // stretch during the load and during that run in which the window handled no
-// input and did not repaint, how soon an Escape pressed during a second run is
+// input and did not repaint, the time a wider window takes to lay the text
+// out again, how soon an Escape pressed during a second run is
 // noticed, and the peak memory of the process.
 //
 //   quillmar_bench_window TEXT WORK_FOLDER [FONT]
@@ -159,6 +160,13 @@ int main(int argc, char **argv) {
     const qint64 longestLoadGapMs = pumps.StopAndLongestGapMs();
     const qint64 longestLoadGapEnd = pumps.m_longestEnd;
 
+    // A wider window lays the preview's text out anew.
+    QElapsedTimer resize;
+    resize.start();
+    window.resize(1000, 700);
+    QApplication::processEvents();
+    const qint64 resizeMs = resize.elapsed();
+
     window.SetOutputFileName(work + QStringLiteral("window.html"));
     QElapsedTimer run;
     const double runStartCpu = ProcessorSeconds();
@@ -193,6 +201,7 @@ int main(int argc, char **argv) {
                 "(ending %lld ms into the load)\n",
                 static_cast<long long>(longestLoadGapMs),
                 static_cast<long long>(longestLoadGapEnd));
+    std::printf("wider window laid out in %lld ms\n", static_cast<long long>(resizeMs));
     std::printf("conversion from the window %.3f s (processor %.3f s)\n", runSeconds,
                 runCpuSeconds);
     std::printf("longest time without handling input or repainting during the run %lld ms "

@@ -12,6 +12,8 @@
 #include "ui/preview/previewloading.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,7 +22,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <utility>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -82,6 +88,15 @@ private slots:
     void linksAreShownWhereverTheUserScrolls();
     void loadingPartsEndAtLineBreaks_data();
     void loadingPartsEndAtLineBreaks();
+    void caretPlaceCountsEveryLine();
+    void loadedLinesGoInGroups_data();
+    void loadedLinesGoInGroups();
+    void loadingPartsFollowTheSpeed_data();
+    void loadingPartsFollowTheSpeed();
+    void loadedTextEndsWithAnEmptyLine_data();
+    void loadedTextEndsWithAnEmptyLine();
+    void tripleClickSelectsOneLine_data();
+    void tripleClickSelectsOneLine();
 };
 
 void TestLargeText::loadingShowsItsProgress() {
@@ -224,9 +239,16 @@ void TestLargeText::loadedTextStaysEditable() {
     QCOMPARE(window.TitleEdit()->text(), QStringLiteral("Large Title"));
 }
 
-bool ShowsLink(const QTextBlock &block) {
+// True when the character at `position` is shown as part of a link. A loaded
+// text holds several lines per block, so the marks are looked up by place.
+bool ShowsLinkAt(const QTextDocument &document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    const int inBlock = position - block.position();
     const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
-    return !formats.isEmpty() && formats.first().format.fontUnderline();
+    return std::any_of(formats.begin(), formats.end(), [inBlock](const auto &range) {
+        return range.format.fontUnderline() && inBlock >= range.start &&
+               inBlock < range.start + range.length;
+    });
 }
 
 // Only the lines in view are marked, so the marks must follow the view: at the
@@ -239,29 +261,37 @@ void TestLargeText::linksAreShownWhereverTheUserScrolls() {
     fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("large.txt"), bytes)};
     window.OpenFile();
     QTextDocument *document = preview->document();
-    QVERIFY(ShowsLink(document->firstBlock()));
+    QVERIFY(ShowsLinkAt(*document, static_cast<int>(bytes.indexOf("http://"))));
+    QVERIFY(!ShowsLinkAt(*document, 0));
 
     preview->moveCursor(QTextCursor::End);
     preview->ensureCursorVisible();
     preview->viewport()->repaint();
     // The text ends with the address line, the file's last line break and
     // the empty line the loading adds.
-    const QTextBlock lastLine = document->findBlockByNumber(document->blockCount() - 3);
-    QVERIFY(lastLine.text().endsWith(QStringLiteral("www.example.org")));
-    QVERIFY(ShowsLink(lastLine));
-    const QTextBlock above = lastLine.previous();
-    QVERIFY(!ShowsLink(above));
+    const QString shown = document->toPlainText();
+    const int address = static_cast<int>(shown.lastIndexOf(QStringLiteral("www.example.org")));
+    QVERIFY(shown.endsWith(QStringLiteral("www.example.org\n\n")));
+    QVERIFY(ShowsLinkAt(*document, address));
+    QVERIFY(!ShowsLinkAt(*document, address - 2));
+    const auto addressLine = shown.lastIndexOf(QStringLiteral("the end: "));
+    const int lineAbove = static_cast<int>(shown.lastIndexOf(u'\n', addressLine - 2) + 1);
+    QVERIFY(shown.mid(lineAbove).startsWith(QStringLiteral("60000 words")));
+    QVERIFY(!ShowsLinkAt(*document, lineAbove));
 
     // An edit that makes the line above an address marks it at the next paint.
-    QTextCursor cursor(above);
+    QTextCursor cursor(document);
+    cursor.setPosition(lineAbove);
     cursor.insertText(QStringLiteral("www.example.net "));
     preview->viewport()->repaint();
-    QVERIFY(ShowsLink(above));
+    QVERIFY(ShowsLinkAt(*document, lineAbove));
+    QVERIFY(ShowsLinkAt(*document, address + 16));
     // An edit that breaks the address takes the mark away.
-    cursor.setPosition(above.position() + 3);
+    cursor.setPosition(lineAbove + 3);
     cursor.insertText(QStringLiteral(" "));
     preview->viewport()->repaint();
-    QVERIFY(!ShowsLink(above));
+    QVERIFY(!ShowsLinkAt(*document, lineAbove));
+    QVERIFY(ShowsLinkAt(*document, address + 17));
 }
 
 void TestLargeText::loadingPartsEndAtLineBreaks_data() {
@@ -283,6 +313,144 @@ void TestLargeText::loadingPartsEndAtLineBreaks() {
     QFETCH(int, size);
     QFETCH(QString, part);
     QCOMPARE(NextLoadingPart(text, from, size).toString(), part);
+}
+
+// The loaded lines share blocks, yet the caret's line, a copied stretch and
+// the text stay those of the file, also after edits that split and join the
+// lines.
+void TestLargeText::caretPlaceCountsEveryLine() {
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
+    PreviewEdit *preview = window.Preview();
+    fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("large.txt"), LargeText())};
+    window.OpenFile();
+    QVERIFY(preview->document()->blockCount() < 60000 / 4); // several lines per block
+    const QString shown = preview->document()->toPlainText();
+    const auto lineOf40000 = shown.indexOf(QStringLiteral("\n40000 words")) + 1;
+    QTextCursor cursor(preview->document());
+    cursor.setPosition(static_cast<int>(lineOf40000 + 3));
+    preview->setTextCursor(cursor);
+    QCOMPARE(preview->CaretPlace().line, 40000);
+    QCOMPARE(preview->CaretPlace().column, 3);
+
+    // A line break typed in a line before it moves it one line down; deleting
+    // it moves it back.
+    QTextCursor early(preview->document());
+    early.setPosition(static_cast<int>(shown.indexOf(QStringLiteral("\n17 words")) + 3));
+    early.insertBlock();
+    QCOMPARE(preview->CaretPlace().line, 40001);
+    early.deletePreviousChar();
+    QCOMPARE(preview->CaretPlace().line, 40000);
+    QTextCursor joined(preview->document());
+    joined.setPosition(static_cast<int>(shown.indexOf(QStringLiteral("\n18 words"))));
+    joined.deleteChar(); // lines 17 and 18 become one
+    QCOMPARE(preview->CaretPlace().line, 39999);
+    QCOMPARE(preview->CaretPlace().column, 3);
+
+    // Copying takes the line separators as line breaks.
+    const auto lineStartNow = lineOf40000 - 1; // one character was joined away above
+    cursor.setPosition(static_cast<int>(lineStartNow - 4));
+    cursor.setPosition(static_cast<int>(lineStartNow + 5), QTextCursor::KeepAnchor);
+    preview->setTextCursor(cursor);
+    preview->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("999\n40000"));
+    QVERIFY(preview->PreviewText().contains(QStringLiteral("line number 1718 words")));
+    QVERIFY(preview->PreviewText().contains(QStringLiteral("line number 39999\n40000 words")));
+}
+
+void TestLargeText::loadedLinesGoInGroups_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("grouped");
+    const QString s(QChar::LineSeparator);
+    QTest::newRow("groups of three") << "a\nb\nc\nd\ne\nf\ng\n"
+                                     << "a" + s + "b" + s + "c\nd" + s + "e" + s + "f\ng\n";
+    QTest::newRow("the part's last break stays") << "a\nb\n"
+                                                 << "a" + s + "b\n";
+    QTest::newRow("the last line without a break") << "a\nb\nc"
+                                                   << "a" + s + "b\nc";
+    QTest::newRow("empty lines count") << "\n\n\n\n\n" << s + s + "\n" + s + "\n";
+    QTest::newRow("one line") << "abc"
+                              << "abc";
+}
+
+void TestLargeText::loadedLinesGoInGroups() {
+    QFETCH(QString, part);
+    QFETCH(QString, grouped);
+    QCOMPARE(WithLinesGrouped(part, 3), grouped);
+}
+
+void TestLargeText::loadingPartsFollowTheSpeed_data() {
+    QTest::addColumn<qint64>("lastSize");
+    QTest::addColumn<qint64>("lastNs");
+    QTest::addColumn<qint64>("nextSize");
+    QTest::newRow("on target") << qint64(1000) << qint64(25) << qint64(1000);
+    QTest::newRow("twice too slow") << qint64(1000) << qint64(50) << qint64(500);
+    QTest::newRow("quick: at most twice") << qint64(1000) << qint64(1) << qint64(2000);
+    QTest::newRow("no time measured") << qint64(1000) << qint64(0) << qint64(2000);
+    QTest::newRow("never below the smallest") << qint64(1000) << qint64(1000) << qint64(100);
+}
+
+void TestLargeText::loadingPartsFollowTheSpeed() {
+    QFETCH(qint64, lastSize);
+    QFETCH(qint64, lastNs);
+    QFETCH(qint64, nextSize);
+    QCOMPARE(NextLoadingPartSize(lastSize, lastNs, 25, 100), nextSize);
+}
+
+void TestLargeText::loadedTextEndsWithAnEmptyLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("empty") << ""
+                           << "\n";
+    QTest::newRow("no break at the end") << "a\nb"
+                                         << "a\nb\n\n";
+    QTest::newRow("a break at the end") << "a\n"
+                                        << "a\n\n";
+    QTest::newRow("a lone carriage return at the end") << "a\r"
+                                                       << "a\r\n";
+}
+
+void TestLargeText::loadedTextEndsWithAnEmptyLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, loaded);
+    const QString kept = text;
+    QCOMPARE(WithEmptyLineAppended(text), loaded);
+    QCOMPARE(text, kept); // a copy grows, the caller's text stays
+    QCOMPARE(WithEmptyLineAppended(std::move(text)), loaded);
+}
+
+void TestLargeText::tripleClickSelectsOneLine_data() {
+    QTest::addColumn<int>("line");
+    QTest::newRow("the first line") << 0;
+    QTest::newRow("inside a block") << 5;
+    QTest::newRow("the last line of a block") << 63;
+    QTest::newRow("the first line of a block") << 64;
+}
+
+// Several lines of a loaded text share a block; a triple click still selects
+// the one line under the pointer, with its line break.
+void TestLargeText::tripleClickSelectsOneLine() {
+    QFETCH(int, line);
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
+    PreviewEdit *preview = window.Preview();
+    const QByteArray bytes = LargeText();
+    fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("large.txt"), bytes)};
+    window.OpenFile();
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    const QString shown = preview->document()->toPlainText();
+    const auto start = shown.indexOf(u'\n' + lines[line] + u'\n') + 1;
+    QTextCursor cursor(preview->document());
+    cursor.setPosition(line == 0 ? 2 : static_cast<int>(start + 2));
+    preview->setTextCursor(cursor);
+    preview->ensureCursorVisible();
+    preview->viewport()->repaint(); // lays out the lines now in view
+    const QPoint point = preview->cursorRect().center();
+    QWidget *viewport = preview->viewport();
+    QTest::mouseEvent(QTest::MouseDClick, viewport, Qt::LeftButton, {}, point);
+    QTest::mouseEvent(QTest::MousePress, viewport, Qt::LeftButton, {}, point);
+    QTest::mouseEvent(QTest::MouseRelease, viewport, Qt::LeftButton, {}, point);
+    QCOMPARE(preview->textCursor().selection().toPlainText(), lines[line] + u'\n');
 }
 
 QTEST_MAIN(TestLargeText)

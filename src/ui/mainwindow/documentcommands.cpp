@@ -39,6 +39,7 @@
 #include <QThread>
 
 #include <exception>
+#include <utility>
 
 namespace quillmar {
 
@@ -76,11 +77,14 @@ private:
     QList<std::pair<Switchable *, bool>> m_states;
 };
 
-// Each step of putting a loaded text into the preview adds parts for this
-// long before the window handles its events again: short enough for the
-// window to answer at once, long enough for the text to go in quickly.
-constexpr int LoadingStepMs = 25;
-constexpr qsizetype LoadingPartSize = 64 * 1024;
+// Each step of putting a loaded text into the preview adds one part that
+// takes about this long before the window handles its events again: short
+// enough for the window to answer at once, long enough for the text to go in
+// quickly. The part's size follows the measured speed: each part also costs
+// the preview a new scroll range, so fewer, larger parts are cheaper.
+constexpr qint64 LoadingStepNs = 25'000'000;
+constexpr qsizetype FirstLoadingPartSize = 64 * 1024;
+constexpr qsizetype SmallestLoadingPartSize = 16 * 1024;
 
 bool ClipboardHoldsText() {
     const QMimeData *data = QApplication::clipboard()->mimeData();
@@ -130,7 +134,7 @@ MainWindow::LoadShowingProgress(const std::function<LoadedDocument()> &read) {
     const PreparedPreviewText text = ReadAwayFromWindow([&] {
         LoadedDocument document = read();
         warnings = document.warnings;
-        return PrepareForPreview(WithEmptyLineAppended(document.text), document.formats);
+        return PrepareForPreview(WithEmptyLineAppended(std::move(document.text)), document.formats);
     });
     if (m_loadCancelRequested || !FillPreviewInSteps(text))
         return std::nullopt;
@@ -165,13 +169,14 @@ bool MainWindow::FillPreviewInSteps(const PreparedPreviewText &text) {
     Preview()->BeginLoading();
     QElapsedTimer step;
     qsizetype done = 0;
+    qsizetype partSize = FirstLoadingPartSize;
     while (done < all.size()) {
         step.start();
-        do {
-            const QStringView part = NextLoadingPart(all, done, LoadingPartSize);
-            Preview()->AppendLoadedText(part);
-            done += part.size();
-        } while (done < all.size() && step.elapsed() < LoadingStepMs);
+        const QStringView part = NextLoadingPart(all, done, partSize);
+        Preview()->AppendLoadedText(part);
+        done += part.size();
+        partSize = NextLoadingPartSize(part.size(), step.nsecsElapsed(), LoadingStepNs,
+                                       SmallestLoadingPartSize);
         ShowLoadingProgress(static_cast<int>(done * 100 / all.size()));
         QCoreApplication::processEvents();
         if (m_loadCancelRequested) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/preview/previewedit.h"
 
+#include "ui/preview/blocklines.h"
 #include "ui/preview/previewloading.h"
 #include "ui/preview/richtextformats.h"
 #include "ui/preview/weblinks.h"
@@ -35,6 +36,11 @@ qsizetype LineSeparatorsIn(QStringView text) {
 
 // The text keeps 6 pixels from the left and right edges and touches the top.
 constexpr int SideMargin = 6;
+
+// Lines per block of a text loaded in steps. The document's costs go by
+// blocks: each one put in, and each one visited again when the width changes;
+// laying out the few blocks in view, or the one being typed in, stays instant.
+constexpr int LoadedLinesPerBlock = 64;
 
 } // namespace
 
@@ -170,7 +176,10 @@ void PreviewEdit::BeginLoading() {
 
 void PreviewEdit::AppendLoadedText(QStringView part) {
     m_loadCursor.movePosition(QTextCursor::End);
-    m_loadCursor.insertText(part.toString());
+    const QTextBlock first = m_loadCursor.block();
+    const QString grouped = WithLinesGrouped(part, LoadedLinesPerBlock);
+    m_loadCursor.insertText(grouped);
+    RememberLineSeparators(first, grouped);
 }
 
 void PreviewEdit::FinishLoading(const PreparedPreviewText &text) {
@@ -183,6 +192,7 @@ void PreviewEdit::FinishLoading(const PreparedPreviewText &text) {
     loaded->setUndoRedoEnabled(true);
     RememberLoadedText(text.shown, text.keptAsIs);
     HistoryCleared();
+    m_mayHoldLineSeparators = true; // the lines were put in grouped
 }
 
 void PreviewEdit::CancelLoading() {
@@ -205,7 +215,8 @@ void PreviewEdit::AppendEmptyLine() {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     // A text that does not end with a line break gets one before the empty line.
-    const bool lastLineEmpty = cursor.block().text().isEmpty();
+    const QString lastBlock = cursor.block().text();
+    const bool lastLineEmpty = lastBlock.isEmpty() || lastBlock.endsWith(QChar::LineSeparator);
     cursor.beginEditBlock();
     if (!lastLineEmpty)
         cursor.insertBlock();
@@ -228,8 +239,7 @@ TextPosition PreviewEdit::CaretPlace() const {
     qsizetype line = block.blockNumber();
     qsizetype lineStart = 0;
     if (m_mayHoldLineSeparators) {
-        for (QTextBlock b = document()->firstBlock(); b.isValid() && b != block; b = b.next())
-            line += LineSeparatorsIn(b.text());
+        line += LineSeparatorsBefore(block);
         const QStringView before = QStringView(blockText).left(inBlock);
         line += LineSeparatorsIn(before);
         lineStart = before.lastIndexOf(QChar::LineSeparator) + 1;
@@ -374,7 +384,50 @@ UndoStepKind PreviewEdit::KindOfKey(const QKeyEvent *event) const {
 
 void PreviewEdit::mousePressEvent(QMouseEvent *event) {
     m_pressPoint = event->position().toPoint();
+    if (!IsThirdClick(m_pressPoint) || !m_mayHoldLineSeparators) {
+        QPlainTextEdit::mousePressEvent(event);
+        return;
+    }
+    // The editor's triple click takes the whole block, which holds several
+    // lines of a loaded text, and scrolls to its end; the user meant the line
+    // under the pointer, where it is.
+    const int pressed = cursorForPosition(m_pressPoint).position();
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QPlainTextEdit::mousePressEvent(event);
+    if (!textCursor().hasSelection())
+        return;
+    SelectLineAt(pressed);
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
+}
+
+void PreviewEdit::mouseDoubleClickEvent(QMouseEvent *event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    m_doubleClickTime.start();
+    m_doubleClickPoint = event->position().toPoint();
+}
+
+bool PreviewEdit::IsThirdClick(const QPoint &point) const {
+    return m_doubleClickTime.isValid() &&
+           !m_doubleClickTime.hasExpired(QApplication::doubleClickInterval()) &&
+           (point - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance();
+}
+
+// Selects the logical line around `position` with the break that ends it.
+void PreviewEdit::SelectLineAt(int position) {
+    const QTextBlock block = document()->findBlock(position);
+    const QString text = block.text();
+    const qsizetype inBlock = position - block.position();
+    const qsizetype start =
+        inBlock > 0 ? text.lastIndexOf(QChar::LineSeparator, inBlock - 1) + 1 : 0;
+    const qsizetype separator = text.indexOf(QChar::LineSeparator, inBlock);
+    const qsizetype end = separator >= 0 ? separator + 1 : text.size();
+    QTextCursor cursor(document());
+    cursor.setPosition(block.position() + static_cast<int>(start));
+    cursor.setPosition(block.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+    if (separator < 0 && block.next().isValid())
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 void PreviewEdit::mouseMoveEvent(QMouseEvent *event) {

@@ -6,6 +6,7 @@
 #include "ui/preview/undokinds.h"
 #include "workflow/rtfreader.h"
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
@@ -102,6 +103,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -117,6 +119,8 @@ private:
     void ReplaceWithPlainText(const QString &text);
     void RememberLoadedText(const QString &text, bool documentKeepsAsIs);
     UndoStepKind KindOfKey(const QKeyEvent *event) const;
+    bool IsThirdClick(const QPoint &point) const;
+    void SelectLineAt(int position);
 
     UndoKindTracker m_undoKinds;
     LinkHighlighter m_highlighter;
@@ -128,6 +132,9 @@ private:
     QTextCursor m_loadCursor;
     QMenu *m_contextMenu = nullptr;
     QPoint m_pressPoint;
+    // When and where the last double click was, to tell a triple click.
+    QElapsedTimer m_doubleClickTime;
+    QPoint m_doubleClickPoint;
     // Set once a line break inside a paragraph may exist (pasted rich text,
     // Shift+Enter); until then every paragraph is one logical line.
     bool m_mayHoldLineSeparators = false;

@@ -30,10 +30,11 @@ QString WithUnixLineBreaks(const QString &text) {
 
 } // namespace
 
-QString WithEmptyLineAppended(const QString &text) {
-    if (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r'))
-        return text + u'\n';
-    return text + QStringLiteral("\n\n");
+QString WithEmptyLineAppended(QString text) {
+    if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+        text.append(u'\n');
+    text.append(u'\n');
+    return text;
 }
 
 PreparedPreviewText PrepareForPreview(const QString &text, const QList<RtfFormatRun> &formats) {
@@ -54,6 +55,28 @@ QStringView NextLoadingPart(QStringView text, qsizetype from, qsizetype size) {
         return rest.left(lastBreak + 1);
     // A line longer than a part: never cut a character in two.
     return rest.left(rest[size - 1].isHighSurrogate() ? size - 1 : size);
+}
+
+QString WithLinesGrouped(QStringView part, int linesPerBlock) {
+    QString grouped = part.toString();
+    const qsizetype lastBreak = grouped.lastIndexOf(u'\n');
+    int inGroup = 0;
+    for (qsizetype i = 0; i < lastBreak; ++i) {
+        if (grouped[i] != u'\n')
+            continue;
+        if (++inGroup < linesPerBlock)
+            grouped[i] = QChar::LineSeparator;
+        else
+            inGroup = 0;
+    }
+    return grouped;
+}
+
+qsizetype NextLoadingPartSize(qsizetype lastSize, qint64 lastNs, qint64 targetNs,
+                              qsizetype smallest) {
+    const double scale = lastNs > 0 ? static_cast<double>(targetNs) / lastNs : 2.0;
+    const auto aimed = static_cast<qsizetype>(lastSize * std::min(scale, 2.0));
+    return std::max(aimed, smallest);
 }
 
 } // namespace quillmar
