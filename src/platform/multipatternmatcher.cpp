@@ -86,8 +86,17 @@ int MultiPatternMatcher::Step(int node, char16_t unit) const {
 std::vector<int> MultiPatternMatcher::Occurring(QStringView text, int first) const {
     std::vector<int> found;
     int node = 0;
-    for (QChar c : text) {
-        node = Step(node, c.unicode());
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        // At the root, units that start no pattern are passed by a table look-up.
+        if (node == 0) {
+            while (i < size && m_rootNext[units[i]] == 0)
+                ++i;
+            if (i == size)
+                break;
+        }
+        node = Step(node, units[i]);
         for (int out = m_nodes[node].ends.empty() ? m_nodes[node].outputLink : node; out > 0;
              out = m_nodes[out].outputLink) {
             for (int index : m_nodes[out].ends) {

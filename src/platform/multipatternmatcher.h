@@ -19,6 +19,8 @@ public:
     // The indices of the patterns that occur in the text, ascending, from
     // the index `first` on.
     std::vector<int> Occurring(QStringView text, int first = 0) const;
+    // Whether some pattern starts with the unit.
+    bool StartsPattern(char16_t unit) const { return m_rootNext[unit] != 0; }
 
 private:
     struct Edge {
