@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/inlinetext.h"
 
+#include <bit>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -14,10 +16,10 @@ bool IsChangedBlank(char16_t c) {
 }
 
 #if defined(__SSE2__)
-// Whether the eight units stay as they are: no tab, no no-break space, and no
-// space that follows a space (the unit before the eight is judged by
+// One bit pair per unit of the eight that changes: a tab, a no-break space,
+// or a space that follows a space (the unit before the eight is judged by
 // `previousWasSpace`).
-bool ChunkIsKept(__m128i chunk, bool previousWasSpace) {
+unsigned ChangedUnits(__m128i chunk, bool previousWasSpace) {
     const __m128i spaces = _mm_cmpeq_epi16(chunk, _mm_set1_epi16(u' '));
     const __m128i changed =
         _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(u'\t')),
@@ -25,7 +27,12 @@ bool ChunkIsKept(__m128i chunk, bool previousWasSpace) {
     // Each unit's space mask moved one unit up, the previous unit's flag first.
     const __m128i before =
         _mm_or_si128(_mm_slli_si128(spaces, 2), _mm_cvtsi32_si128(previousWasSpace ? 0xFFFF : 0));
-    return _mm_movemask_epi8(_mm_or_si128(changed, _mm_and_si128(spaces, before))) == 0;
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(changed, _mm_and_si128(spaces, before))));
+}
+
+bool ChunkIsKept(__m128i chunk, bool previousWasSpace) {
+    return ChangedUnits(chunk, previousWasSpace) == 0;
 }
 
 __m128i LoadChunk(const char16_t *units) {
@@ -61,19 +68,23 @@ void CompressBlanks(QString &line) {
     qsizetype out = first;
     bool previousWasSpace = first > 0 && data[first - 1] == u' ';
     qsizetype i = first;
+    // Eight units at a time; a chunk with changes is done unit by unit up to
+    // its last change, so that a run of blanks is not tried again at every unit.
+    qsizetype scalarEnd = i;
     while (i < size) {
 #if defined(__SSE2__)
-        // Runs of ordinary text are moved eight units at a time; the chunk is
-        // loaded before the store, which may overlap it.
-        if (i + 8 <= size) {
+        if (i >= scalarEnd && i + 8 <= size) {
+            // Loaded before the store, which may overlap it.
             const __m128i chunk = LoadChunk(data + i);
-            if (ChunkIsKept(chunk, previousWasSpace)) {
+            const unsigned changed = ChangedUnits(chunk, previousWasSpace);
+            if (changed == 0) {
                 _mm_storeu_si128(reinterpret_cast<__m128i *>(data + out), chunk);
                 previousWasSpace = data[out + 7] == u' ';
                 out += 8;
                 i += 8;
                 continue;
             }
+            scalarEnd = i + (std::bit_width(changed) - 1) / 2 + 1;
         }
 #endif
         char16_t c = data[i++];

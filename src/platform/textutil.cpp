@@ -3,13 +3,40 @@
 
 #include <QStringMatcher>
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillmar {
 
-QStringView TrimControl(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
+namespace {
+
+// The first index from `begin` on whose unit is above 32, or `end`. Documents
+// often indent their lines deeply, so the blanks are passed eight at a time.
+qsizetype SkipControlAndBlanks(const char16_t *data, qsizetype begin, qsizetype end) {
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(32);
+    const __m128i zero = _mm_setzero_si128();
+    for (; begin + 8 <= end; begin += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + begin));
+        const unsigned atMost32 = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, blank), zero)));
+        if (atMost32 != 0xFFFF)
+            return begin + std::countr_one(atMost32) / 2;
+    }
+#endif
+    while (begin < end && data[begin] <= 32)
         ++begin;
+    return begin;
+}
+
+} // namespace
+
+QStringView TrimControl(QStringView text) {
+    qsizetype end = text.size();
+    const qsizetype begin = SkipControlAndBlanks(text.utf16(), 0, end);
     while (end > begin && text[end - 1].unicode() <= 32)
         --end;
     return text.sliced(begin, end - begin);
