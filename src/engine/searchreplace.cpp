@@ -36,22 +36,13 @@ bool HasSurrogates(QStringView text) {
 
 // Each code unit case-folded on its own, the comparison a case-insensitive
 // search makes; a text matches a pattern only where their foldings match.
-// ASCII, most of any text, folds by a table lookup instead of Qt's general one.
 QString FoldedUnits(QStringView text) {
     QString folded(text.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(folded.data());
-    for (QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit >= 0x80)
-            *out++ = c.toCaseFolded().unicode();
-        else
-            *out++ = unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
-    }
+    QChar *out = folded.data();
+    for (QChar c : text)
+        *out++ = c.toCaseFolded();
     return folded;
 }
-
-// What a line holds, as far as the matcher cares.
-enum class LineUnits { NoPatternStart, PatternStart, Surrogates };
 
 // The pairs of one run, prepared once: which of them are searched
 // case-insensitively and, with many pairs, the matcher that tells which of
@@ -67,10 +58,8 @@ public:
             surrogates = surrogates || HasSurrogates(pair.search);
             folded.append(FoldedUnits(pair.search));
         }
-        if (pairs.size() >= MatcherPairCount && !surrogates) {
+        if (pairs.size() >= MatcherPairCount && !surrogates)
             m_matcher.emplace(folded);
-            MarkPatternStarts();
-        }
     }
 
     // The list is held shared, so while held its data cannot belong to other pairs.
@@ -79,17 +68,9 @@ public:
     }
 
     QString Apply(QString text) const {
-        if (!m_matcher)
+        if (!m_matcher || HasSurrogates(text))
             return ApplyEach(0, std::move(text));
-        switch (Classify(text)) {
-        case LineUnits::Surrogates:
-            return ApplyEach(0, std::move(text));
-        case LineUnits::NoPatternStart:
-            return text; // the matcher would find nothing
-        case LineUnits::PatternStart:
-            break;
-        }
-        std::vector<int> candidates = m_matcher->Occurring(FoldedUnits(text));
+        std::vector<int> candidates = m_matcher->OccurringCaseFolded(text);
         for (std::size_t k = 0; k < candidates.size(); ++k) {
             const int index = candidates[k];
             QString replaced = ApplyPair(index, text);
@@ -99,35 +80,13 @@ public:
             if (HasSurrogates(text))
                 return ApplyEach(index + 1, std::move(text));
             // What the pair wrote may hold the search texts of later pairs.
-            candidates = m_matcher->Occurring(FoldedUnits(text), index + 1);
+            candidates = m_matcher->OccurringCaseFolded(text, index + 1);
             k = std::size_t(-1);
         }
         return text;
     }
 
 private:
-    // Every code unit whose folding is the first unit of a pattern: a line
-    // holding none of them holds no pattern, which one table scan tells.
-    void MarkPatternStarts() {
-        m_startsPattern.assign(0x10000, false);
-        for (char32_t unit = 0; unit < 0x10000; ++unit) {
-            const QChar c(static_cast<char16_t>(unit));
-            if (!c.isSurrogate() && m_matcher->StartsPattern(c.toCaseFolded().unicode()))
-                m_startsPattern[unit] = true;
-        }
-    }
-
-    LineUnits Classify(QStringView text) const {
-        LineUnits units = LineUnits::NoPatternStart;
-        for (QChar c : text) {
-            if (c.isSurrogate())
-                return LineUnits::Surrogates;
-            if (m_startsPattern[c.unicode()])
-                units = LineUnits::PatternStart;
-        }
-        return units;
-    }
-
     QString ApplyPair(int index, const QString &text) const {
         const ReplacePair &pair = m_pairs[index];
         // Case folding costs; a search text without letters does not need it.
@@ -144,7 +103,6 @@ private:
     QList<ReplacePair> m_pairs;
     std::vector<bool> m_caseInsensitive;
     std::optional<MultiPatternMatcher> m_matcher;
-    std::vector<bool> m_startsPattern;
 };
 
 // Prepared once per run and per thread, reused while the run's pairs are the same.

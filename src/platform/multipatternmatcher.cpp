@@ -83,20 +83,37 @@ int MultiPatternMatcher::Step(int node, char16_t unit) const {
     }
 }
 
-std::vector<int> MultiPatternMatcher::Occurring(QStringView text, int first) const {
+namespace {
+
+char16_t SameUnit(char16_t unit) {
+    return unit;
+}
+
+// ASCII, most of any text, folds without Qt's general look-up.
+char16_t CaseFoldedUnit(char16_t unit) {
+    if (unit >= 0x80)
+        return QChar(unit).toCaseFolded().unicode();
+    return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+}
+
+} // namespace
+
+template <typename Fold>
+std::vector<int> MultiPatternMatcher::Find(QStringView text, int first, Fold fold) const {
     std::vector<int> found;
     int node = 0;
     const char16_t *units = text.utf16();
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
+        char16_t unit = fold(units[i]);
         // At the root, units that start no pattern are passed by a table look-up.
         if (node == 0) {
-            while (i < size && m_rootNext[units[i]] == 0)
-                ++i;
+            while (m_rootNext[unit] == 0 && ++i < size)
+                unit = fold(units[i]);
             if (i == size)
                 break;
         }
-        node = Step(node, units[i]);
+        node = Step(node, unit);
         for (int out = m_nodes[node].ends.empty() ? m_nodes[node].outputLink : node; out > 0;
              out = m_nodes[out].outputLink) {
             for (int index : m_nodes[out].ends) {
@@ -108,6 +125,14 @@ std::vector<int> MultiPatternMatcher::Occurring(QStringView text, int first) con
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
+}
+
+std::vector<int> MultiPatternMatcher::Occurring(QStringView text, int first) const {
+    return Find(text, first, SameUnit);
+}
+
+std::vector<int> MultiPatternMatcher::OccurringCaseFolded(QStringView text, int first) const {
+    return Find(text, first, CaseFoldedUnit);
 }
 
 } // namespace quillmar
