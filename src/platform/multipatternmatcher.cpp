@@ -83,21 +83,6 @@ int MultiPatternMatcher::Step(int node, char16_t unit) const {
     }
 }
 
-namespace {
-
-char16_t SameUnit(char16_t unit) {
-    return unit;
-}
-
-// ASCII, most of any text, folds without Qt's general look-up.
-char16_t CaseFoldedUnit(char16_t unit) {
-    if (unit >= 0x80)
-        return QChar(unit).toCaseFolded().unicode();
-    return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
-}
-
-} // namespace
-
 template <typename Fold>
 std::vector<int> MultiPatternMatcher::Find(QStringView text, int first, Fold fold) const {
     std::vector<int> found;
@@ -128,11 +113,16 @@ std::vector<int> MultiPatternMatcher::Find(QStringView text, int first, Fold fol
 }
 
 std::vector<int> MultiPatternMatcher::Occurring(QStringView text, int first) const {
-    return Find(text, first, SameUnit);
+    return Find(text, first, [](char16_t unit) { return unit; });
 }
 
 std::vector<int> MultiPatternMatcher::OccurringCaseFolded(QStringView text, int first) const {
-    return Find(text, first, CaseFoldedUnit);
+    // ASCII, most of any text, folds without Qt's general look-up.
+    return Find(text, first, [](char16_t unit) -> char16_t {
+        if (unit >= 0x80)
+            return QChar(unit).toCaseFolded().unicode();
+        return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+    });
 }
 
 } // namespace quillmar
