@@ -126,7 +126,8 @@ InlineText ApplyTextRules(const ConversionOptions &o, QString text) {
     }
     if (o.ProcessTags)
         text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
-    InlineText content = o.ConvertLinks ? InlineWithLinks(text) : PlainInline(std::move(text));
+    InlineText content =
+        o.ConvertLinks ? InlineWithLinks(std::move(text)) : PlainInline(std::move(text));
     if (o.CompressHTML)
         CompressBlanks(content);
     return content;
