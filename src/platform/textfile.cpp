@@ -72,6 +72,43 @@ std::optional<DecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &pa
     return decoded;
 }
 
+// The code page is chosen from the start of the file, as from the whole,
+// when that start holds the lines the DOS test reads (21, each break at most
+// two bytes) and the bytes the detector reads (64 KB).
+constexpr qsizetype ChoiceBreakBytes = 2 * 21 + 2;
+constexpr qsizetype ChoiceBytes = 64 * 1024;
+
+bool DecidesTheCodePage(QByteArrayView head) {
+    return head.size() >= ChoiceBytes && head.count('\n') + head.count('\r') >= ChoiceBreakBytes;
+}
+
+// An 8-bit text decoded a piece at a time, so that the file's bytes and its
+// text are never held whole at the same time. Pieces end after a line feed,
+// which no code page chosen here uses inside a character. Nothing when the
+// start of the file does not decide the code page.
+std::optional<DecodedText> DecodeEightBitPieces(QFile &file, const QString &path, TextKind kind,
+                                                const std::function<void()> &beforeDosConversion) {
+    QByteArray pending = ReadChecked(file, path, ReadPieceBytes);
+    if (!DecidesTheCodePage(pending))
+        return std::nullopt;
+    const EightBitCodePage chosen = ChooseEightBitCodePage(pending, kind);
+    if (chosen.encoding == TextEncoding::Dos866 && beforeDosConversion)
+        beforeDosConversion();
+    DecodedText decoded;
+    decoded.encoding = chosen.encoding;
+    decoded.text.reserve(file.size());
+    for (QByteArray more = ReadChecked(file, path, ReadPieceBytes); !more.isEmpty();
+         more = ReadChecked(file, path, ReadPieceBytes)) {
+        pending += more;
+        const qsizetype cut = pending.lastIndexOf('\n') + 1;
+        decoded.text +=
+            DecodeWithCodePage(QByteArrayView(pending).first(cut), chosen.codePage.constData());
+        pending.remove(0, cut);
+    }
+    decoded.text += DecodeWithCodePage(pending, chosen.codePage.constData());
+    return decoded;
+}
+
 void Rewind(QFile &file, const QString &path) {
     if (!file.seek(0))
         throw FileError(path, file.errorString());
@@ -109,6 +146,9 @@ DecodedText ReadTextFile(const QString &path, TextKind kind,
     Rewind(file, path);
     if (auto almost = DecodeAlmostUtf8Pieces(file, path))
         return std::move(*almost);
+    Rewind(file, path);
+    if (auto eightBit = DecodeEightBitPieces(file, path, kind, beforeDosConversion))
+        return std::move(*eightBit);
     Rewind(file, path);
     return DecodeEightBitText(ReadChecked(file, path, -1), kind, beforeDosConversion);
 }
