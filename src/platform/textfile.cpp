@@ -4,6 +4,7 @@
 #include "platform/atomicfilewriter.h"
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
+#include "platform/hugepages.h"
 #include "platform/linesplit.h"
 #include "platform/utf8.h"
 
@@ -44,6 +45,7 @@ bool StartsWithByteOrderMark(QByteArrayView bytes) {
 // and its text are never held whole at the same time; false when it is not.
 bool DecodeUtf8Pieces(QFile &file, const QString &path, QByteArray piece, QString &text) {
     text.reserve(file.size());
+    AdviseHugePages(text);
     Utf8StreamDecoder decoder;
     while (!piece.isEmpty()) {
         if (!decoder.Append(piece, text))
@@ -59,6 +61,7 @@ std::optional<DecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &pa
     AlmostUtf8Decoder decoder(LegacyCodePageName(), file.size());
     DecodedText decoded;
     decoded.text.reserve(file.size());
+    AdviseHugePages(decoded.text);
     for (QByteArray piece = ReadChecked(file, path, ReadPieceBytes); !piece.isEmpty();
          piece = ReadChecked(file, path, ReadPieceBytes)) {
         decoder.Append(piece, decoded.text);
@@ -97,6 +100,7 @@ std::optional<DecodedText> DecodeEightBitPieces(QFile &file, const QString &path
     DecodedText decoded;
     decoded.encoding = chosen.encoding;
     decoded.text.reserve(file.size());
+    AdviseHugePages(decoded.text);
     for (QByteArray more = ReadChecked(file, path, ReadPieceBytes); !more.isEmpty();
          more = ReadChecked(file, path, ReadPieceBytes)) {
         pending += more;
