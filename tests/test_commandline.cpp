@@ -41,6 +41,8 @@ private slots:
     void standardInputToAFileAddsALibraryRow();
     void batchAddsOneLibraryRowPerFileInNameOrder();
     void batchReportsALibraryPageItCannotUpdate();
+    void jobsGiveWhatOneAtATimeGives_data();
+    void jobsGiveWhatOneAtATimeGives();
     void encodingOptionReadsEveryInputInIt();
     void wildcardsInFolderNames();
     void pagesOfTheBatchAreNoInputs();
@@ -75,6 +77,10 @@ void TestCommandLine::optionForms_data() {
         << QStringList{"-o", out, "--settings-dir", settings, "--convert", in};
     QTest::newRow("encoding option")
         << QStringList{"--convert", "--encoding=utf-8", "-o", out, "--settings-dir", settings, in};
+    QTest::newRow("jobs option") << QStringList{"--convert", "--jobs",         "3",      "-o",
+                                                out,         "--settings-dir", settings, in};
+    QTest::newRow("jobs short attached")
+        << QStringList{"--convert", "-j2", "-o", out, "--settings-dir=" + settings, in};
 }
 
 void TestCommandLine::optionForms() {
@@ -112,6 +118,12 @@ void TestCommandLine::usageErrorsConvertNothing_data() {
         << "quillmar: not a language tag: en_US.UTF-8";
     QTest::newRow("language with markup") << QStringList{"--convert", "--lang=en\"><b", "a.txt"}
                                           << "quillmar: not a language tag: en\"><b";
+    QTest::newRow("no jobs") << QStringList{"--convert", "--jobs", "0", "a.txt"}
+                             << "quillmar: --jobs needs a number from 1 to 256, not 0";
+    QTest::newRow("jobs that are no number")
+        << QStringList{"--convert", "--jobs=two", "a.txt"} << "quillmar: --jobs needs a number";
+    QTest::newRow("jobs without a value")
+        << QStringList{"--convert", "a.txt", "-j"} << "quillmar: -j needs a value";
     QTest::newRow("option without --convert")
         << QStringList{"--quiet"} << "quillmar: --quiet is no option of the window";
 }
@@ -186,6 +198,70 @@ void TestCommandLine::batchReportsALibraryPageItCannotUpdate() {
     QVERIFY(QFileInfo::exists(Path(QStringLiteral("b.html"))));
 }
 
+// Files converted side by side give the pages, the library rows, the printed
+// lines and the exit status of a conversion one at a time, all in name order,
+// also when some files fail or warn.
+void TestCommandLine::jobsGiveWhatOneAtATimeGives_data() {
+    QTest::addColumn<QString>("jobs");
+    QTest::newRow("two") << QStringLiteral("2");
+    QTest::newRow("more jobs than files") << QStringLiteral("40");
+}
+
+void TestCommandLine::jobsGiveWhatOneAtATimeGives() {
+    QFETCH(QString, jobs);
+    const auto fill = [](const QString &folder) {
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 24; ++i) {
+            QByteArray text = "Document " + QByteArray::number(i) + "\n\n";
+            // Sizes differ widely, so that later files are often done first.
+            for (int line = 0; line < (i % 5) * 4000; ++line)
+                text += "A line of text, see http://example.org/" + QByteArray::number(line) + "\n";
+            WriteBytes(folder + QStringLiteral("/doc%1.txt").arg(i, 2, 10, QChar(u'0')), text);
+        }
+        // A page that cannot be written, and a file that warns.
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/doc05.html")));
+        WriteBytes(folder + QStringLiteral("/doc07.txt"), QByteArray("MZ\0\0\x01\x02binary", 14));
+    };
+    struct Run {
+        ProcessResult result;
+        QString library;
+        QStringList pages;
+    };
+    const auto run = [&](const QString &name, const QString &jobCount) {
+        const QString folder = Path(name);
+        const QString settings = folder + QStringLiteral("-settings");
+        fill(folder);
+        Run r;
+        r.result = RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--jobs"), jobCount,
+                                QStringLiteral("--settings-dir"), settings,
+                                folder + QStringLiteral("/*.txt")});
+        r.result.out.replace(folder, QStringLiteral("FOLDER"));
+        r.result.err.replace(folder, QStringLiteral("FOLDER"));
+        // A sample's own line breaks become CR LF when a later update rewrites
+        // the page, which depends on timing alone; the rows are compared without.
+        r.library = QString::fromUtf8(ReadBytes(settings + QStringLiteral("/library.html")))
+                        .replace(folder, QStringLiteral("FOLDER"))
+                        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (int i = 0; i < 24; ++i)
+            r.pages.append(QString::fromUtf8(
+                ReadBytes(folder + QStringLiteral("/doc%1.html").arg(i, 2, 10, QChar(u'0')))));
+        return r;
+    };
+    const Run one = run(QStringLiteral("one"), QStringLiteral("1"));
+    const Run many = run(QStringLiteral("many"), jobs);
+    QCOMPARE(one.result.exitCode, 1);
+    QVERIFY2(one.result.err.contains(QStringLiteral("doc05")), qPrintable(one.result.err));
+    QVERIFY2(one.result.err.contains(QStringLiteral("binary")), qPrintable(one.result.err));
+    QCOMPARE(one.result.out.count(QStringLiteral(" -> ")), 23);
+    QCOMPARE(many.result.exitCode, one.result.exitCode);
+    QCOMPARE(many.result.out, one.result.out);
+    QCOMPARE(many.result.err, one.result.err);
+    QCOMPARE(many.library, one.library);
+    QCOMPARE(one.library.count(QStringLiteral("<tr><td><a href")), 23);
+    for (int i = 0; i < 24; ++i)
+        QVERIFY2(many.pages[i] == one.pages[i], qPrintable(QString::number(i)));
+}
+
 void TestCommandLine::encodingOptionReadsEveryInputInIt() {
     // "Привет" in KOI8-R, which detection would read as the legacy code page.
     WriteBytes(Path(QStringLiteral("koi.txt")), "\xF0\xD2\xC9\xD7\xC5\xD4\n");
@@ -244,8 +320,8 @@ void TestCommandLine::helpListsEveryOption() {
     const ProcessResult r = RunQuillmar({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
     for (const char *option :
-         {"--settings-dir", "--output", "--encoding", "--style", "--lang", "--quiet", "--help",
-          "--version", "--output=FILE", "Exit status", "standard input"})
+         {"--settings-dir", "--output", "--encoding", "--style", "--lang", "--jobs", "--quiet",
+          "--help", "--version", "--output=FILE", "Exit status", "standard input"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
 }
 

@@ -33,7 +33,7 @@ expect() {
 
 expect "--convert --help --version" quillmar -
 expect "--convert" quillmar --co
-expect "--encoding --help --lang --output --quiet --settings-dir --style --version" quillmar --convert -
+expect "--encoding --help --jobs --lang --output --quiet --settings-dir --style --version" quillmar --convert -
 expect "classic modern" quillmar --convert --style ""
 expect "modern" quillmar --convert --style m
 expect "" quillmar --convert --lang ""

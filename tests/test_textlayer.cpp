@@ -169,6 +169,8 @@ private slots:
     void utf8InPiecesAgreesWithWhole();
     void largeFileReadsAsWhole_data();
     void largeFileReadsAsWhole();
+    void largeEightBitFileReadsAsWhole_data();
+    void largeEightBitFileReadsAsWhole();
     void legacyCodePageByLanguage_data();
     void legacyCodePageByLanguage();
     void detectorChoosesWhereTheLocaleCannot_data();
@@ -442,6 +444,43 @@ void TestTextLayer::largeFileReadsAsWhole() {
     file.close();
     const DecodedText read = ReadTextFile(path, TextKind::Document);
     const DecodedText whole = DecodeText(bytes, TextKind::Document);
+    QCOMPARE(read.encoding, whole.encoding);
+    QCOMPARE(read.text.size(), whole.text.size());
+    QVERIFY(read.text == whole.text);
+}
+
+// 8-bit text is read a mebibyte at a time, cut after line feeds; the pages
+// must be the same as from the whole file.
+void TestTextLayer::largeEightBitFileReadsAsWhole_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const auto repeated = [](const QByteArray &line, qsizetype total) {
+        QByteArray bytes;
+        while (bytes.size() < total)
+            bytes += line;
+        return bytes;
+    };
+    // "Привет, мир" in windows-1251.
+    const QByteArray russian("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0\r\n");
+    QTest::newRow("lines across pieces") << repeated(russian, 3 * 1024 * 1024 + 17);
+    QTest::newRow("lone CR breaks only")
+        << repeated(QByteArray("caf\xE9 cr\xE8me\r"), 2 * 1024 * 1024 + 5);
+    QTest::newRow("a line longer than a piece")
+        << repeated(russian, 100 * 1024) + QByteArray(3 * 1024 * 1024, '\xE9') + russian;
+    QTest::newRow("DOS text") << repeated(QByteArray("\xB3 \xC4\xC4 \xDA\xBF \xB3\r\n"),
+                                          2 * 1024 * 1024);
+    QTest::newRow("too few lines to tell from the start")
+        << QByteArray(2 * 1024 * 1024, '\xE9') + "\n" + repeated(russian, 1024 * 1024);
+}
+
+void TestTextLayer::largeEightBitFileReadsAsWhole() {
+    QFETCH(QByteArray, bytes);
+    const QString path = Path(QStringLiteral("eightbit.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const DecodedText read = ReadTextFile(path, TextKind::Document);
+    const DecodedText whole = DecodeText(bytes, TextKind::Document);
+    QVERIFY(whole.encoding == TextEncoding::Legacy || whole.encoding == TextEncoding::Dos866);
     QCOMPARE(read.encoding, whole.encoding);
     QCOMPARE(read.text.size(), whole.text.size());
     QVERIFY(read.text == whole.text);

@@ -18,7 +18,9 @@ LineWork SetUpLineWork(const RunState &run, QStringView line) {
 }
 
 void SetTrimmed(LineWork &work) {
-    work.Trimmed = TrimmedText(work.Line);
+    // Most lines have nothing to trim: the line is then shared, not copied.
+    const QStringView trimmed = TrimControl(work.Line);
+    work.Trimmed = trimmed.size() == work.Line.size() ? work.Line : trimmed.toString();
     work.StartsWithBlank = !work.Trimmed.isEmpty() && !work.Line.isEmpty() &&
                            (work.Line[0] == u' ' || work.Line[0] == u'\t');
 }

@@ -34,9 +34,11 @@ InlineText PlainInline(QString text) {
     return {{InlinePiece::Kind::Text, std::move(text)}};
 }
 
-InlineText InlineWithLinks(const QString &text) {
+// Taken by value: a line without an address becomes the content as it is, not
+// shared with a copy that the compression of blanks would have to detach.
+InlineText InlineWithLinks(QString text) {
     if (!HasSchemeSeparator(text))
-        return PlainInline(text);
+        return PlainInline(std::move(text));
     std::array<UrlSpan, 3> spans = {FirstUrl(text, QLatin1StringView("http://")),
                                     FirstUrl(text, QLatin1StringView("https://")),
                                     FirstUrl(text, QLatin1StringView("ftp://"))};

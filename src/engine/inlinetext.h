@@ -13,7 +13,7 @@ InlineText PlainInline(QString text);
 // The text with its first "http://", its first "https://" and its first
 // "ftp://" address (schemes in any case) as link pieces; an address runs up
 // to the next space, and a scheme inside an earlier address belongs to it.
-InlineText InlineWithLinks(const QString &text);
+InlineText InlineWithLinks(QString text);
 
 // Tabs and no-break spaces become spaces and every run of spaces one space,
 // in each piece on its own (an address never holds a space, so no run of

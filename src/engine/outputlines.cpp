@@ -30,8 +30,7 @@ void OutputBuffer::Append(const QString &line) {
 }
 
 void OutputBuffer::FinishLast() {
-    AppendUtf8(m_done, m_last);
-    AppendUtf8(m_done, u"\r\n");
+    AppendUtf8Line(m_done, m_last);
     if (m_writer && m_done.size() >= StreamPieceBytes)
         WriteDone();
 }

@@ -70,7 +70,7 @@ public:
     QString Apply(QString text) const {
         if (!m_matcher || HasSurrogates(text))
             return ApplyEach(0, std::move(text));
-        std::vector<int> candidates = m_matcher->Occurring(FoldedUnits(text));
+        std::vector<int> candidates = m_matcher->OccurringCaseFolded(text);
         for (std::size_t k = 0; k < candidates.size(); ++k) {
             const int index = candidates[k];
             QString replaced = ApplyPair(index, text);
@@ -80,7 +80,7 @@ public:
             if (HasSurrogates(text))
                 return ApplyEach(index + 1, std::move(text));
             // What the pair wrote may hold the search texts of later pairs.
-            candidates = m_matcher->Occurring(FoldedUnits(text), index + 1);
+            candidates = m_matcher->OccurringCaseFolded(text, index + 1);
             k = std::size_t(-1);
         }
         return text;
@@ -126,7 +126,8 @@ InlineText ApplyTextRules(const ConversionOptions &o, QString text) {
     }
     if (o.ProcessTags)
         text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
-    InlineText content = o.ConvertLinks ? InlineWithLinks(text) : PlainInline(std::move(text));
+    InlineText content =
+        o.ConvertLinks ? InlineWithLinks(std::move(text)) : PlainInline(std::move(text));
     if (o.CompressHTML)
         CompressBlanks(content);
     return content;

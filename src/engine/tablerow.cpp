@@ -14,6 +14,12 @@ int CountChar(QStringView text, QStringView c) {
     return static_cast<int>(text.count(c[0]));
 }
 
+// A search stops at the first occurrence and runs many units at a time,
+// where a count visits every unit.
+bool HoldsChar(QStringView text, QStringView c) {
+    return c.size() == 1 && text.contains(c[0]);
+}
+
 namespace {
 
 const QString CellBreak = QStringLiteral("</td><td>");

@@ -12,13 +12,13 @@ void ApplyTableRule(const RunContext &ctx, LineWork &work) {
     const QString separator = SeparatorText(ctx.Options.SepType);
     const QString border = HeaderFooterText(ctx.Options.HeadType);
     bool changed = false;
-    if (CountChar(work.Line, border) > 5) {
+    if (HoldsChar(work.Line, border) && CountChar(work.Line, border) > 5) {
         work.Line.clear();
         changed = true;
     }
-    if (CountChar(work.Trimmed, separator) > 0) {
-        const bool previousIsRow = CountChar(work.Window.previous, separator) > 0;
-        const bool nextIsRow = CountChar(work.Window.next, separator) > 0;
+    if (HoldsChar(work.Trimmed, separator)) {
+        const bool previousIsRow = HoldsChar(work.Window.previous, separator);
+        const bool nextIsRow = HoldsChar(work.Window.next, separator);
         if (!previousIsRow) {
             work.Start = BlockStart::Table;
             work.Anchor = -1;

@@ -57,14 +57,18 @@ QString WithCrLfBreaks(const QString &text) {
     return result;
 }
 
-QString LibrarySampleSource(const QString &text) {
+QString LibrarySampleStart(const QString &text) {
     qsizetype firstLineEnd = 0;
     while (firstLineEnd < text.size() && text[firstLineEnd] != u'\r' && text[firstLineEnd] != u'\n')
         ++firstLineEnd;
     // Every character stays at least one character after the conversion, so
     // the first line, its break and SampleLength more characters (each at most
     // two units) suffice.
-    return WithCrLfBreaks(text.left(firstLineEnd + 2 + 2 * SampleLength + 1));
+    return text.left(firstLineEnd + 2 + 2 * SampleLength + 1);
+}
+
+QString LibrarySampleSource(const QString &text) {
+    return WithCrLfBreaks(LibrarySampleStart(text));
 }
 
 QString LibrarySample(const QString &previewTextCrLf) {

@@ -28,6 +28,10 @@ QString LibrarySample(const QString &previewTextCrLf);
 // that a large document is not copied for a 300-character sample.
 QString LibrarySampleSource(const QString &text);
 
+// As much of the start of the text as LibrarySampleSource looks at, unchanged:
+// in its place, the text gives the same sample.
+QString LibrarySampleStart(const QString &text);
+
 // The size in kilobytes rounded to hundredths (halves to even), in the
 // shortest form with the locale's decimal separator and no grouping:
 // 2048 bytes give "2", 12345 bytes give "12.06".

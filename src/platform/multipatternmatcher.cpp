@@ -83,11 +83,22 @@ int MultiPatternMatcher::Step(int node, char16_t unit) const {
     }
 }
 
-std::vector<int> MultiPatternMatcher::Occurring(QStringView text, int first) const {
+template <typename Fold>
+std::vector<int> MultiPatternMatcher::Find(QStringView text, int first, Fold fold) const {
     std::vector<int> found;
     int node = 0;
-    for (QChar c : text) {
-        node = Step(node, c.unicode());
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t unit = fold(units[i]);
+        // At the root, units that start no pattern are passed by a table look-up.
+        if (node == 0) {
+            while (m_rootNext[unit] == 0 && ++i < size)
+                unit = fold(units[i]);
+            if (i == size)
+                break;
+        }
+        node = Step(node, unit);
         for (int out = m_nodes[node].ends.empty() ? m_nodes[node].outputLink : node; out > 0;
              out = m_nodes[out].outputLink) {
             for (int index : m_nodes[out].ends) {
@@ -99,6 +110,19 @@ std::vector<int> MultiPatternMatcher::Occurring(QStringView text, int first) con
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
+}
+
+std::vector<int> MultiPatternMatcher::Occurring(QStringView text, int first) const {
+    return Find(text, first, [](char16_t unit) { return unit; });
+}
+
+std::vector<int> MultiPatternMatcher::OccurringCaseFolded(QStringView text, int first) const {
+    // ASCII, most of any text, folds without Qt's general look-up.
+    return Find(text, first, [](char16_t unit) -> char16_t {
+        if (unit >= 0x80)
+            return QChar(unit).toCaseFolded().unicode();
+        return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+    });
 }
 
 } // namespace quillmar

@@ -19,6 +19,9 @@ public:
     // The indices of the patterns that occur in the text, ascending, from
     // the index `first` on.
     std::vector<int> Occurring(QStringView text, int first = 0) const;
+    // The same for patterns given case-folded unit by unit (QChar::toCaseFolded):
+    // the text is folded unit by unit as it is read.
+    std::vector<int> OccurringCaseFolded(QStringView text, int first = 0) const;
 
 private:
     struct Edge {
@@ -37,6 +40,7 @@ private:
     int AddChild(int node, char16_t unit);
     void Insert(const QString &pattern, int index);
     void LinkFailures();
+    template <typename Fold> std::vector<int> Find(QStringView text, int first, Fold fold) const;
 
     std::vector<Node> m_nodes;
     std::vector<int> m_rootNext; // the root's transitions, one per code unit

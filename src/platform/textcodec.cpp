@@ -150,20 +150,21 @@ DecodedText DecodeText(const QByteArray &bytes, TextKind kind,
     return DecodeEightBitText(bytes, kind, beforeDosConversion);
 }
 
+EightBitCodePage ChooseEightBitCodePage(QByteArrayView bytes, TextKind kind) {
+    if (kind == TextKind::Document && LooksLikeDosBytes(bytes))
+        return {TextEncoding::Dos866, QByteArrayLiteral("IBM866")};
+    return {TextEncoding::Legacy,
+            kind == TextKind::Document ? LegacyCodePageForDocument(bytes) : LegacyCodePageName()};
+}
+
 DecodedText DecodeEightBitText(const QByteArray &bytes, TextKind kind,
                                const std::function<void()> &beforeDosConversion) {
+    const EightBitCodePage chosen = ChooseEightBitCodePage(bytes, kind);
     DecodedText result;
-    if (kind == TextKind::Document && LooksLikeDosBytes(bytes)) {
-        result.encoding = TextEncoding::Dos866;
-        if (beforeDosConversion)
-            beforeDosConversion();
-        result.text = DecodeWithCodePage(bytes, "IBM866");
-        return result;
-    }
-    result.encoding = TextEncoding::Legacy;
-    const QByteArray codePage =
-        kind == TextKind::Document ? LegacyCodePageForDocument(bytes) : LegacyCodePageName();
-    result.text = DecodeWithCodePage(bytes, codePage.constData());
+    result.encoding = chosen.encoding;
+    if (chosen.encoding == TextEncoding::Dos866 && beforeDosConversion)
+        beforeDosConversion();
+    result.text = DecodeWithCodePage(bytes, chosen.codePage.constData());
     return result;
 }
 

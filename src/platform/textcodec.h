@@ -51,8 +51,16 @@ std::optional<TextEncoding> Utf16WithoutMark(QByteArrayView head, qint64 fileSiz
 DecodedText DecodeText(const QByteArray &bytes, TextKind kind,
                        const std::function<void()> &beforeDosConversion = {});
 
-// Text that is no UTF-8: (documents only) the DOS test for code page 866,
-// then the legacy code page.
+// The code page of text that is no UTF-8: (documents only) the DOS test for
+// code page 866, then the legacy code page. Both look at the first 21 lines
+// and the first 64 KB at most.
+struct EightBitCodePage {
+    TextEncoding encoding; // Dos866 or Legacy
+    QByteArray codePage;   // as DecodeWithCodePage takes it
+};
+EightBitCodePage ChooseEightBitCodePage(QByteArrayView bytes, TextKind kind);
+
+// Text that is no UTF-8, decoded in the code page ChooseEightBitCodePage gives.
 DecodedText DecodeEightBitText(const QByteArray &bytes, TextKind kind,
                                const std::function<void()> &beforeDosConversion = {});
 

@@ -4,6 +4,7 @@
 #include "platform/atomicfilewriter.h"
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
+#include "platform/hugepages.h"
 #include "platform/linesplit.h"
 #include "platform/utf8.h"
 
@@ -44,6 +45,7 @@ bool StartsWithByteOrderMark(QByteArrayView bytes) {
 // and its text are never held whole at the same time; false when it is not.
 bool DecodeUtf8Pieces(QFile &file, const QString &path, QByteArray piece, QString &text) {
     text.reserve(file.size());
+    AdviseHugePages(text);
     Utf8StreamDecoder decoder;
     while (!piece.isEmpty()) {
         if (!decoder.Append(piece, text))
@@ -59,6 +61,7 @@ std::optional<DecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &pa
     AlmostUtf8Decoder decoder(LegacyCodePageName(), file.size());
     DecodedText decoded;
     decoded.text.reserve(file.size());
+    AdviseHugePages(decoded.text);
     for (QByteArray piece = ReadChecked(file, path, ReadPieceBytes); !piece.isEmpty();
          piece = ReadChecked(file, path, ReadPieceBytes)) {
         decoder.Append(piece, decoded.text);
@@ -69,6 +72,44 @@ std::optional<DecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &pa
     if (!decoder.LooksLikeUtf8())
         return std::nullopt;
     KeepStrayBytes(decoder, decoded);
+    return decoded;
+}
+
+// The code page is chosen from the start of the file, as from the whole,
+// when that start holds the lines the DOS test reads (21, each break at most
+// two bytes) and the bytes the detector reads (64 KB).
+constexpr qsizetype ChoiceBreakBytes = 2 * 21 + 2;
+constexpr qsizetype ChoiceBytes = 64 * 1024;
+
+bool DecidesTheCodePage(QByteArrayView head) {
+    return head.size() >= ChoiceBytes && head.count('\n') + head.count('\r') >= ChoiceBreakBytes;
+}
+
+// An 8-bit text decoded a piece at a time, so that the file's bytes and its
+// text are never held whole at the same time. Pieces end after a line feed,
+// which no code page chosen here uses inside a character. Nothing when the
+// start of the file does not decide the code page.
+std::optional<DecodedText> DecodeEightBitPieces(QFile &file, const QString &path, TextKind kind,
+                                                const std::function<void()> &beforeDosConversion) {
+    QByteArray pending = ReadChecked(file, path, ReadPieceBytes);
+    if (!DecidesTheCodePage(pending))
+        return std::nullopt;
+    const EightBitCodePage chosen = ChooseEightBitCodePage(pending, kind);
+    if (chosen.encoding == TextEncoding::Dos866 && beforeDosConversion)
+        beforeDosConversion();
+    DecodedText decoded;
+    decoded.encoding = chosen.encoding;
+    decoded.text.reserve(file.size());
+    AdviseHugePages(decoded.text);
+    for (QByteArray more = ReadChecked(file, path, ReadPieceBytes); !more.isEmpty();
+         more = ReadChecked(file, path, ReadPieceBytes)) {
+        pending += more;
+        const qsizetype cut = pending.lastIndexOf('\n') + 1;
+        decoded.text +=
+            DecodeWithCodePage(QByteArrayView(pending).first(cut), chosen.codePage.constData());
+        pending.remove(0, cut);
+    }
+    decoded.text += DecodeWithCodePage(pending, chosen.codePage.constData());
     return decoded;
 }
 
@@ -109,6 +150,9 @@ DecodedText ReadTextFile(const QString &path, TextKind kind,
     Rewind(file, path);
     if (auto almost = DecodeAlmostUtf8Pieces(file, path))
         return std::move(*almost);
+    Rewind(file, path);
+    if (auto eightBit = DecodeEightBitPieces(file, path, kind, beforeDosConversion))
+        return std::move(*eightBit);
     Rewind(file, path);
     return DecodeEightBitText(ReadChecked(file, path, -1), kind, beforeDosConversion);
 }

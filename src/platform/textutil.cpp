@@ -3,13 +3,59 @@
 
 #include <QStringMatcher>
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillmar {
 
-QStringView TrimControl(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
+namespace {
+
+// The first index from `begin` on whose unit is above 32, or `end`. Documents
+// often indent their lines deeply, so the blanks are passed eight at a time.
+qsizetype SkipControlAndBlanks(const char16_t *data, qsizetype begin, qsizetype end) {
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(32);
+    const __m128i zero = _mm_setzero_si128();
+    for (; begin + 8 <= end; begin += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + begin));
+        const unsigned atMost32 = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, blank), zero)));
+        if (atMost32 != 0xFFFF)
+            return begin + std::countr_one(atMost32) / 2;
+    }
+#endif
+    while (begin < end && data[begin] <= 32)
         ++begin;
+    return begin;
+}
+
+// The first index from `begin` on whose unit is no blank (IsBlank), or `end`.
+qsizetype SkipBlanks(const char16_t *data, qsizetype begin, qsizetype end) {
+#if defined(__SSE2__)
+    for (; begin + 8 <= end; begin += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + begin));
+        const __m128i blanks =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')),
+                                      _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t'))),
+                         _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(0x00A0))));
+        const unsigned isBlank = static_cast<unsigned>(_mm_movemask_epi8(blanks));
+        if (isBlank != 0xFFFF)
+            return begin + std::countr_one(isBlank) / 2;
+    }
+#endif
+    while (begin < end && IsBlank(QChar(data[begin])))
+        ++begin;
+    return begin;
+}
+
+} // namespace
+
+QStringView TrimControl(QStringView text) {
+    qsizetype end = text.size();
+    const qsizetype begin = SkipControlAndBlanks(text.utf16(), 0, end);
     while (end > begin && text[end - 1].unicode() <= 32)
         --end;
     return text.sliced(begin, end - begin);
@@ -26,11 +72,7 @@ QString StripBlanks(QStringView text) {
 }
 
 bool IsAllBlanks(QStringView text) {
-    for (QChar c : text) {
-        if (!IsBlank(c))
-            return false;
-    }
-    return true;
+    return SkipBlanks(text.utf16(), 0, text.size()) == text.size();
 }
 
 QString TrimLeadingBlanks(QStringView text) {
@@ -43,8 +85,20 @@ QString TrimLeadingBlanks(QStringView text) {
 }
 
 int IndentWidth(QStringView text) {
+    const qsizetype limit = text.size() - 1; // the last character is never looked at
     int width = 0;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Indents of plain spaces, the usual kind, are passed eight at a time.
+    const char16_t *data = text.utf16();
+    for (; i + 8 <= limit; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' '))) != 0xFFFF)
+            break;
+        width += 8;
+    }
+#endif
+    for (; i < limit; ++i) {
         const QChar c = text[i];
         if (c == u'\t')
             width += 8;
@@ -78,11 +132,8 @@ QString ReplaceAll(const QString &text, const QString &before, const QString &af
 }
 
 QChar FirstNonBlank(QStringView text) {
-    for (QChar c : text) {
-        if (!IsBlank(c))
-            return c;
-    }
-    return QChar();
+    const qsizetype first = SkipBlanks(text.utf16(), 0, text.size());
+    return first < text.size() ? text[first] : QChar();
 }
 
 } // namespace quillmar

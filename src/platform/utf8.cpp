@@ -167,10 +167,12 @@ bool Utf8StreamDecoder::Append(QByteArrayView piece, QString &out) {
     return AppendDecodedUtf8(piece.first(piece.size() - tail), out);
 }
 
-void AppendUtf8(QByteArray &out, QStringView text) {
+namespace {
+
+// Writes the UTF-8 form of the text at `dst`, which has room for three bytes
+// a unit, and returns the end of what it wrote.
+char *EncodeUtf8(char *dst, QStringView text) {
     const qsizetype size = text.size();
-    char *const start = GrowBy(out, size * 3);
-    char *dst = start;
     const char16_t *src = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
         char32_t c = src[i];
@@ -201,7 +203,24 @@ void AppendUtf8(QByteArray &out, QStringView text) {
         *dst++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         *dst++ = static_cast<char>(0x80 | (c & 0x3F));
     }
-    out.truncate(out.size() - (size * 3 - (dst - start)));
+    return dst;
+}
+
+} // namespace
+
+void AppendUtf8(QByteArray &out, QStringView text) {
+    const qsizetype room = text.size() * 3;
+    char *const start = GrowBy(out, room);
+    out.truncate(out.size() - (room - (EncodeUtf8(start, text) - start)));
+}
+
+void AppendUtf8Line(QByteArray &out, QStringView text) {
+    const qsizetype room = text.size() * 3 + 2;
+    char *const start = GrowBy(out, room);
+    char *end = EncodeUtf8(start, text);
+    *end++ = '\r';
+    *end++ = '\n';
+    out.truncate(out.size() - (room - (end - start)));
 }
 
 } // namespace quillmar

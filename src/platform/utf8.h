@@ -37,4 +37,7 @@ private:
 // "?", as in Qt's own encoder. Grows `out` geometrically, so that many small appends stay linear.
 void AppendUtf8(QByteArray &out, QStringView text);
 
+// The same followed by CR LF, the way a page's lines are written, in one step.
+void AppendUtf8Line(QByteArray &out, QStringView text);
+
 } // namespace quillmar

@@ -3,21 +3,30 @@
 
 #include "engine/messages.h"
 #include "engine/templateinsertion.h"
+#include "library/libraryrow.h"
+#include "library/statistics.h"
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/pathbytes.h"
 #include "platform/programfolder.h"
 #include "workflow/batchconversion.h"
 #include "workflow/headlesshost.h"
+#include "workflow/orderedparallelfor.h"
 #include "workflow/startupsettings.h"
+
+#include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace quillmar {
 
@@ -71,6 +80,48 @@ struct BatchReport {
     QString outputProblem = {};
 };
 
+// What converting one file has to say, kept until the file's turn comes: the
+// files of a batch are reported in name order, also when they are converted
+// side by side.
+class FileReport {
+public:
+    void Warn(const QStringList &warnings) {
+        for (const QString &warning : warnings)
+            m_entries.push_back({Entry::Warning, warning, QString()});
+    }
+    void Failed(const QString &path, const QString &reason) {
+        FailedLine(DisplayPath(path) + QStringLiteral(": ") + reason);
+    }
+    void FailedLine(const QString &line) { m_entries.push_back({Entry::Failure, line, QString()}); }
+    void Converted(const QString &source, const QString &output) {
+        m_entries.push_back({Entry::Converted, source, output});
+    }
+
+    void SayTo(BatchReport &report) const {
+        for (const Entry &entry : m_entries) {
+            switch (entry.kind) {
+            case Entry::Warning:
+                report.Warn({entry.text});
+                break;
+            case Entry::Failure:
+                report.FailedLine(entry.text);
+                break;
+            case Entry::Converted:
+                report.Converted(entry.text, entry.output);
+                break;
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        enum Kind { Warning, Failure, Converted } kind;
+        QString text; // the message, or the source converted
+        QString output;
+    };
+    std::vector<Entry> m_entries;
+};
+
 QString OutcomeProblem(RunOutcome outcome, const ConversionOptions &options) {
     switch (outcome) {
     case RunOutcome::TemplateWithoutMarker:
@@ -97,7 +148,7 @@ QString MemoryProblem(const QString &path) {
            (size ? QStringLiteral(" (%1 MB)").arg((*size + Megabyte - 1) / Megabyte) : QString());
 }
 
-void ReportLibraryProblems(HeadlessHost &host, BatchReport &report) {
+template <typename Report> void ReportLibraryProblems(HeadlessHost &host, Report &report) {
     for (const QString &problem : host.TakeLibraryProblems())
         report.FailedLine(problem);
 }
@@ -105,7 +156,7 @@ void ReportLibraryProblems(HeadlessHost &host, BatchReport &report) {
 // True when the page was written (a library page that could not be updated
 // is reported, but the document counts as converted).
 bool ConvertOne(ApplicationState &app, HeadlessHost &host, const QString &path,
-                const QString &outputName, const QByteArray &encoding, BatchReport &report) {
+                const QString &outputName, const QByteArray &encoding, FileReport &report) {
     QStringList readingWarnings;
     try {
         const RunOutcome outcome =
@@ -193,6 +244,158 @@ void ApplyCommandLineOverrides(const CommandLine &commandLine, ConversionOptions
         options.DocumentLanguage = commandLine.documentLanguage;
 }
 
+// A library row asked for by a run, to be added when its file's turn comes.
+struct LibraryRowRequest {
+    QString outputPath;
+    QString title;
+    QString sampleStart; // LibrarySampleStart of the preview text
+};
+
+// A headless host that keeps the library row a run asks for instead of adding it.
+class RowCollectingHost : public HeadlessHost {
+public:
+    RowCollectingHost(ApplicationState &app, QTextStream &standardOutput)
+        : HeadlessHost(app, standardOutput), m_app(app) {}
+
+    void RowsFor(std::optional<LibraryRowRequest> *row) { m_row = row; }
+    void AddLibraryRow(const QString &outputPath) override {
+        if (m_row)
+            *m_row = LibraryRowRequest{outputPath, m_app.Document.TitleText,
+                                       LibrarySampleStart(m_app.Document.PreviewText)};
+    }
+    void ProcessPendingEvents() override {}
+
+private:
+    ApplicationState &m_app;
+    std::optional<LibraryRowRequest> *m_row = nullptr;
+};
+
+// One file of a batch: where its page goes and, once converted, what is to be
+// said about it and the library row it asks for.
+struct BatchFile {
+    QString source;
+    QString output;
+    FileReport report;
+    bool written = false;
+    std::optional<LibraryRowRequest> row;
+};
+
+std::vector<BatchFile> BatchFilesOf(const QStringList &sources, const QString &output) {
+    std::vector<BatchFile> files;
+    for (const QString &source : sources) {
+        BatchFile file;
+        file.source = source;
+        file.output = !output.isEmpty()              ? output
+                      : source == QLatin1String("-") ? source
+                                                     : BatchOutputName(source);
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+// Files are converted side by side only when no two of them can meet: none
+// reads standard input or writes standard output, and every page goes to a
+// file of its own.
+bool CanConvertSideBySide(const std::vector<BatchFile> &files) {
+    std::set<QString> outputs;
+    std::set<std::pair<dev_t, ino_t>> existing;
+    for (const BatchFile &file : files) {
+        if (file.source == QLatin1String("-") || file.output == QLatin1String("-"))
+            return false;
+        if (!outputs.insert(QFileInfo(file.output).absoluteFilePath()).second)
+            return false;
+        if (const std::optional<FileIdentity> page = IdentityOf(file.output))
+            if (!existing.insert(Key(*page)).second)
+                return false;
+    }
+    return true;
+}
+
+// The state of one worker of a batch converted side by side: its own copy of
+// the settings, run state and document, and a host that leaves the library
+// rows to the batch, which adds them in name order.
+class BatchWorker {
+public:
+    explicit BatchWorker(const ApplicationState &app) : m_host(m_app, m_unusedOutput) {
+        m_app.Options = app.Options;
+        m_app.State = app.State;
+        // Each worker counts its own files; the batch adds the counts up at its end.
+        m_app.State.Statistics.FilesProcessed = 0;
+        m_app.State.Statistics.LinesProcessed = 0;
+        m_app.State.Statistics.CharactersProcessed = 0;
+        m_app.ProgramFolder = app.ProgramFolder;
+        m_app.BatchConversion = true;
+    }
+
+    void Convert(BatchFile &file, const QByteArray &encoding) {
+        m_host.RowsFor(&file.row);
+        file.written = ConvertOne(m_app, m_host, file.source, file.output, encoding, file.report);
+        m_host.RowsFor(nullptr);
+    }
+
+    const LifetimeCounters &Counters() const { return m_app.State.Statistics; }
+
+private:
+    ApplicationState m_app;
+    QString m_unusedText;
+    QTextStream m_unusedOutput{&m_unusedText}; // no page goes to standard output here
+    RowCollectingHost m_host;
+};
+
+void AddCounters(LifetimeCounters &total, const LifetimeCounters &more) {
+    total.FilesProcessed += more.FilesProcessed;
+    total.LinesProcessed += more.LinesProcessed;
+    total.CharactersProcessed += more.CharactersProcessed;
+}
+
+// A converted file's turn: what it has to say, and its library row.
+void FinishBatchFile(ApplicationState &app, HeadlessHost &host, BatchFile &file,
+                     WrittenPages &written, BatchReport &report) {
+    file.report.SayTo(report);
+    if (file.row) {
+        app.Document.TitleText = file.row->title;
+        // The start of the text gives the row the whole text would give.
+        app.Document.PreviewText = file.row->sampleStart;
+        host.AddLibraryRow(file.row->outputPath);
+        ReportLibraryProblems(host, report);
+    }
+    if (file.written && file.output != QLatin1String("-")) {
+        if (const std::optional<FileIdentity> page = IdentityOf(file.output))
+            written.emplace(Key(*page), file.source);
+    }
+}
+
+void ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> files,
+                  const CommandLine &commandLine, BatchReport &report) {
+    const int count = static_cast<int>(files.size());
+    const int wanted = commandLine.jobs.value_or(QThread::idealThreadCount());
+    const int jobs = CanConvertSideBySide(files) ? std::clamp(wanted, 1, std::max(count, 1)) : 1;
+    std::vector<std::unique_ptr<BatchWorker>> workers;
+    for (int worker = 0; jobs > 1 && worker < jobs; ++worker)
+        workers.push_back(std::make_unique<BatchWorker>(app));
+    WrittenPages written;
+    const auto work = [&](int index, int worker) {
+        BatchFile &file = files[static_cast<size_t>(index)];
+        if (jobs > 1) {
+            workers[static_cast<size_t>(worker)]->Convert(file, commandLine.encoding);
+            return;
+        }
+        // One at a time, a page may only be refused for what earlier files wrote.
+        const QString conflict = OutputConflict(file.output, written);
+        if (!conflict.isEmpty())
+            file.report.Failed(file.source, conflict);
+        else
+            file.written =
+                ConvertOne(app, host, file.source, file.output, commandLine.encoding, file.report);
+    };
+    const auto finish = [&](int index) {
+        FinishBatchFile(app, host, files[static_cast<size_t>(index)], written, report);
+    };
+    OrderedParallelFor(count, jobs, work, finish);
+    for (const std::unique_ptr<BatchWorker> &worker : workers)
+        AddCounters(app.State.Statistics, worker->Counters());
+}
+
 } // namespace
 
 int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTextStream &err) {
@@ -234,22 +437,7 @@ int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTex
 
     app.BatchConversion = true;
     HeadlessHost host(app, out);
-    WrittenPages written;
-    for (const QString &source : sources) {
-        const QString output = !commandLine.output.isEmpty()  ? commandLine.output
-                               : source == QLatin1String("-") ? source
-                                                              : BatchOutputName(source);
-        const QString conflict = OutputConflict(output, written);
-        if (!conflict.isEmpty()) {
-            report.Failed(source, conflict);
-            continue;
-        }
-        if (ConvertOne(app, host, source, output, commandLine.encoding, report) &&
-            output != QLatin1String("-")) {
-            if (const std::optional<FileIdentity> page = IdentityOf(output))
-                written.emplace(Key(*page), source);
-        }
-    }
+    ConvertBatch(app, host, BatchFilesOf(sources, commandLine.output), commandLine, report);
     host.AddWaitingLibraryRows();
     ReportLibraryProblems(host, report);
     app.BatchConversion = false;

@@ -20,6 +20,7 @@ struct CommandLine {
     QByteArray encoding;          // "--encoding NAME": every input read in it, no detection
     std::optional<int> pageStyle; // "--style classic|modern": overrides the setting
     QString documentLanguage;     // "--lang TAG": overrides the setting
+    std::optional<int> jobs;      // "--jobs N": files converted at once; default: processors
     bool quiet = false;
     QString error; // for UsageError
 };

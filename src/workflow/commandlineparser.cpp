@@ -72,6 +72,9 @@ bool IsLanguageTag(const QString &tag) {
     return pattern.match(tag).hasMatch();
 }
 
+// More files at once than this would only cost memory.
+constexpr int MaxJobs = 256;
+
 // An option that takes a value, as found at one argument.
 struct OptionValue {
     bool matched = false; // the argument is this option
@@ -130,6 +133,17 @@ QString TakeOption(const QStringList &arguments, qsizetype &i, CommandLine &comm
             return QStringLiteral("not a language tag: ") + found.value +
                    QStringLiteral(" (e.g. en, de, pt-BR)");
         commandLine.documentLanguage = found.value;
+        return QString();
+    }
+    if (const OptionValue found = TakeValue(arguments, i, "-j", "--jobs"); found.matched) {
+        if (found.missing)
+            return missing;
+        bool isNumber = false;
+        const int jobs = found.value.toInt(&isNumber);
+        if (!isNumber || jobs < 1 || jobs > MaxJobs)
+            return QStringLiteral("--jobs needs a number from 1 to %1, not ").arg(MaxJobs) +
+                   found.value;
+        commandLine.jobs = jobs;
         return QString();
     }
     if (IsFlag(argument, "-q", "--quiet"))
@@ -222,12 +236,14 @@ QString UsageText() {
         "                       or modern (valid, responsive HTML5); default: the setting\n"
         "  --lang TAG           the language of the documents (e.g. en, de, pt-BR), named in\n"
         "                       modern pages; default: the setting, else the system's\n"
+        "  -j, --jobs N         convert up to N files at once (default: the number of\n"
+        "                       processors); pages and messages as when one at a time\n"
         "  -q, --quiet          print nothing but errors\n"
         "  -h, --help           show this text\n"
         "  -v, --version        show the version\n"
         "  --                   everything after it is a pattern\n"
         "Values may also be attached: --output=FILE, --settings-dir=DIR, --encoding=NAME,\n"
-        "--style=STYLE, --lang=TAG, -oFILE.\n"
+        "--style=STYLE, --lang=TAG, --jobs=N, -oFILE, -jN.\n"
         "\n"
         "Patterns: \"-\" reads the text from standard input and writes the page to standard\n"
         "output (or to -o FILE). * and ? match any characters and one character, in any case,\n"

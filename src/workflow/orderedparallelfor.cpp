@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workflow/orderedparallelfor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quillmar {
+
+namespace {
+
+// Which indices are done, shared by the workers and the finishing thread.
+class DoneIndices {
+public:
+    explicit DoneIndices(int count) : m_done(static_cast<size_t>(count), false) {}
+
+    void MarkDone(int index) {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done[static_cast<size_t>(index)] = true;
+        }
+        m_changed.notify_all();
+    }
+
+    void WaitFor(int index) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_done[static_cast<size_t>(index)]; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<bool> m_done;
+};
+
+// Stops the workers and waits for them however the finishing ends.
+class WorkerThreads {
+public:
+    WorkerThreads(int workers, std::atomic<int> &next, int count, DoneIndices &done,
+                  const std::function<void(int, int)> &work)
+        : m_next(next), m_count(count) {
+        for (int worker = 0; worker < workers; ++worker) {
+            m_threads.emplace_back([this, worker, &done, &work] {
+                for (int index = m_next++; index < m_count; index = m_next++) {
+                    work(index, worker);
+                    done.MarkDone(index);
+                }
+            });
+        }
+    }
+    ~WorkerThreads() {
+        m_next = m_count; // no further index is taken
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    WorkerThreads(const WorkerThreads &) = delete;
+    WorkerThreads &operator=(const WorkerThreads &) = delete;
+
+private:
+    std::atomic<int> &m_next;
+    const int m_count;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace
+
+void OrderedParallelFor(int count, int workers, const std::function<void(int, int)> &work,
+                        const std::function<void(int)> &finish) {
+    workers = std::clamp(workers, 1, std::max(count, 1));
+    if (workers == 1) {
+        for (int index = 0; index < count; ++index) {
+            work(index, 0);
+            finish(index);
+        }
+        return;
+    }
+    DoneIndices done(count);
+    std::atomic<int> next = 0;
+    WorkerThreads threads(workers, next, count, done, work);
+    for (int index = 0; index < count; ++index) {
+        done.WaitFor(index);
+        finish(index);
+    }
+}
+
+} // namespace quillmar
