@@ -15,11 +15,16 @@ namespace quillmar {
 
 namespace {
 
-// Characters of the text, every line break counted as CR LF.
-qint64 TextCharacterCount(const RunState &run) {
+// Characters of the text, every line break counted as CR LF. A large text
+// takes a while, so the caller's input is still handled meanwhile.
+qint64 TextCharacterCount(const RunState &run, RunObserver &observer) {
+    EventThrottle throttle(observer);
     qint64 characters = 0;
-    for (int i = 0; i < run.LineCount(); ++i)
+    for (int i = 0; i < run.LineCount(); ++i) {
         characters += CharacterCount(run.Line(i));
+        if (i % 4096 == 0)
+            throttle.Tick();
+    }
     const QString &text = run.SourceText;
     const bool endsWithBreak = text.endsWith(u'\n') || text.endsWith(u'\r');
     const qint64 breaks = run.LineCount() - 1 + (endsWithBreak ? 1 : 0);
@@ -98,7 +103,7 @@ RunResult WritePage(RunContext &ctx) {
     ctx.Cancel.Clear();
     if (o.Stats) {
         result.Counted = true;
-        result.Count = DocumentCount{run.LineCount() - 1, TextCharacterCount(run)};
+        result.Count = DocumentCount{run.LineCount() - 1, TextCharacterCount(run, ctx.Observer)};
     }
     ctx.Observer.StepFinished(RunStep::Converting);
 
