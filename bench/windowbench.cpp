@@ -139,7 +139,7 @@ int main(int argc, char **argv) {
     app.Options.ConfirmHeading = false;
     app.Options.ViewResults = false;
     app.Options.Library = false;
-    app.Options.Output = OutputFile;
+    app.Options.Output = OutputTarget::File;
     if (argc == 4)
         app.Options.Font.Name = QString::fromLocal8Bit(argv[3]);
     QuietDesktop desktop;

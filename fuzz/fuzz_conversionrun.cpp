@@ -27,7 +27,7 @@ void CheckDelivered(const ConversionOptions &options, const FuzzHost &host,
         return;
     Require(!host.progress.isEmpty() && host.progress.last() == QStringLiteral("Finish"),
             "a completed run ends its progress display");
-    if (options.Output == OutputClipboard)
+    if (options.Output == OutputTarget::Clipboard)
         Require(host.clipboard.endsWith(QStringLiteral("\r\n")) || options.EnableExternal,
                 "the document on the clipboard ends with a line break");
     Require(!result.Cancelled, "nothing stopped the run");

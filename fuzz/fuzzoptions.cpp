@@ -48,17 +48,17 @@ void ReadSwitches(FuzzBytes &bytes, ConversionOptions &o) {
 }
 
 void ReadNumbers(FuzzBytes &bytes, ConversionOptions &o) {
-    o.ParType = bytes.IntIn(ParSpaceTab, ParSmartSearch);
+    o.ParType = static_cast<ParagraphRule>(bytes.IntIn(0, ParagraphRuleCount - 1));
     o.TextAlign = bytes.IntIn(-1, 2);
     o.FontSize = bytes.IntIn(0, 100);
     o.TableWidth = bytes.IntIn(0, 100);
     o.Maxlength = bytes.IntIn(0, 100);
     o.MinSpace = bytes.IntIn(0, 100);
     o.MinEpSpace = bytes.IntIn(0, 100);
-    o.SepType = bytes.IntIn(-1, 2);
+    o.SepType = static_cast<ColumnSeparator>(bytes.IntIn(-1, 2));
     o.HeadType = bytes.IntIn(-1, 2);
     o.UpdateMethod = bytes.IntIn(0, 1);
-    o.Output = bytes.IntIn(-1, OutputPreview);
+    o.Output = static_cast<OutputTarget>(bytes.IntIn(-1, int(OutputTarget::Preview)));
 }
 
 void ReadMarkers(FuzzBytes &bytes, ConversionOptions &o) {

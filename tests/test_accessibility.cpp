@@ -164,7 +164,7 @@ void TestAccessibility::titleAccessLetterSelectsTheTitle() {
 void TestAccessibility::paragraphAccessLetterTogglesLikeTheLabel() {
     WindowFixture fixture([](ConversionOptions &o) {
         o.AutoPar = false;
-        o.ParType = ParSmartSearch;
+        o.ParType = ParagraphRule::SmartSearch;
     });
     MainWindow &window = *fixture.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -172,7 +172,7 @@ void TestAccessibility::paragraphAccessLetterTogglesLikeTheLabel() {
     QTest::keyEvent(QTest::Click, window.TitleEdit(), Qt::Key_P, Qt::AltModifier);
     QVERIFY(fixture.app.Options.AutoPar);
     QVERIFY(!window.ParagraphRuleBox()->isEnabled());
-    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParSpaceTab));
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParagraphRule::SpaceTab));
     QTest::keyEvent(QTest::Click, window.TitleEdit(), Qt::Key_P, Qt::AltModifier);
     QVERIFY(!fixture.app.Options.AutoPar);
     QVERIFY(window.ParagraphRuleBox()->isEnabled());

@@ -57,7 +57,7 @@ ConversionOptions TestOptions() {
     ConversionOptions options;
     options.CSSText = DefaultCssLines();
     options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
-    options.Output = OutputClipboard;
+    options.Output = OutputTarget::Clipboard;
     options.RefreshDerivedValues();
     return options;
 }
@@ -133,7 +133,7 @@ std::vector<RunCase> RunCases() {
          QString(),
          [](ConversionOptions &o) {
              PlainLines(o);
-             o.ParType = ParSpaceTab;
+             o.ParType = ParagraphRule::SpaceTab;
          },
          {},
          DefaultHead(h) +
@@ -147,7 +147,7 @@ std::vector<RunCase> RunCases() {
          QString(),
          [](ConversionOptions &o) {
              PlainLines(o);
-             o.ParType = ParEmptyString;
+             o.ParType = ParagraphRule::EmptyString;
          },
          {},
          DefaultHead(h) +
@@ -159,7 +159,7 @@ std::vector<RunCase> RunCases() {
          QString(),
          [](ConversionOptions &o) {
              PlainLines(o);
-             o.ParType = ParEnter;
+             o.ParType = ParagraphRule::Enter;
          },
          {},
          DefaultHead(h) +
@@ -171,7 +171,7 @@ std::vector<RunCase> RunCases() {
          QString(),
          [](ConversionOptions &o) {
              PlainLines(o);
-             o.ParType = ParLeaveAsIs;
+             o.ParType = ParagraphRule::LeaveAsIs;
              o.CompressHTML = false;
          },
          {},
@@ -209,7 +209,7 @@ std::vector<RunCase> RunCases() {
          QString(),
          [](ConversionOptions &o) {
              PlainLines(o);
-             o.ParType = ParSpaceTab;
+             o.ParType = ParagraphRule::SpaceTab;
          },
          {},
          DefaultHead(h) +
@@ -221,7 +221,7 @@ std::vector<RunCase> RunCases() {
          QString(),
          [](ConversionOptions &o) {
              PlainLines(o);
-             o.ParType = ParSpaceTab;
+             o.ParType = ParagraphRule::SpaceTab;
              o.CompressHTML = false;
          },
          {},
@@ -234,7 +234,7 @@ std::vector<RunCase> RunCases() {
          QString(),
          [](ConversionOptions &o) {
              PlainLines(o);
-             o.ParType = ParEmptyString;
+             o.ParType = ParagraphRule::EmptyString;
              o.Linefeeds = true;
          },
          {},
@@ -260,7 +260,7 @@ std::vector<RunCase> RunCases() {
          QString(),
          [](ConversionOptions &o) {
              PlainLines(o);
-             o.ParType = ParSpaceTab;
+             o.ParType = ParagraphRule::SpaceTab;
              o.DeleteHyphens = true;
          },
          {},
@@ -479,7 +479,7 @@ void TestConversionRun::templateInsertion() {
     options.ExtName = templatePath;
     options.UpdateMethod = updateMethod;
     if (QByteArray(QTest::currentDataTag()).contains("PRE"))
-        options.ParType = ParLeaveAsIs;
+        options.ParType = ParagraphRule::LeaveAsIs;
     host.previewText = QStringLiteral("Hello.\r\nWorld.");
     host.titleText = QStringLiteral("Hello.");
     QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
@@ -528,7 +528,7 @@ void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
     const QString path = dir.filePath(QStringLiteral("out.html"));
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
-    options.Output = OutputFile;
+    options.Output = OutputTarget::File;
     host.previewText = QStringLiteral("Hello.");
     host.titleText = QStringLiteral("Hello.");
     host.outputFileName = path;
@@ -560,7 +560,7 @@ void TestConversionRun::unwritableFileFailsAtDeliveryAfterCounting() {
     const QString path = dir.filePath(QStringLiteral("no such folder/out.html"));
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
-    options.Output = OutputFile;
+    options.Output = OutputTarget::File;
     host.previewText = QStringLiteral("a\nb\nc");
     host.titleText = QStringLiteral("a");
     host.outputFileName = path;
@@ -591,7 +591,7 @@ void TestConversionRun::pageGoesWhereTheRunBeganForIt() {
     const QString later = dir.filePath(QStringLiteral("second.html"));
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
-    options.Output = OutputFile;
+    options.Output = OutputTarget::File;
     // Enough text that pieces of the page are written before the change.
     host.previewText = QStringLiteral("A line of the text.\n").repeated(200000);
     host.titleText = QStringLiteral("A line of the text.");
@@ -599,7 +599,7 @@ void TestConversionRun::pageGoesWhereTheRunBeganForIt() {
     host.onStep = [&](int percent) {
         if (percent == 50) {
             host.outputFileName = later;
-            options.Output = OutputClipboard;
+            options.Output = OutputTarget::Clipboard;
         }
     };
     QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
@@ -618,7 +618,7 @@ void TestConversionRun::pageGoesWhereTheRunBeganForIt() {
 void TestConversionRun::previewAndNoTargetDelivery() {
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
-    options.Output = OutputPreview;
+    options.Output = OutputTarget::Preview;
     host.previewText = QStringLiteral("Hello.");
     host.titleText = QStringLiteral("Hello.");
     QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
@@ -626,7 +626,7 @@ void TestConversionRun::previewAndNoTargetDelivery() {
         host.replacedPreview.startsWith(QStringLiteral("<html><head><title>Hello.</title>\r\n")));
     QVERIFY(host.clipboard.isEmpty());
 
-    options.Output = -1;
+    options.Output = OutputTarget::None;
     host.replacedPreview.clear();
     QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QVERIFY(host.replacedPreview.isEmpty());
@@ -669,7 +669,7 @@ void TestConversionRun::escapeShortensButDeliversAndCounts() {
     RunFixture fixture(TestOptions());
     auto &[options, run, headings, host, ctx] = fixture;
     PlainLines(options);
-    options.ParType = ParLeaveAsIs;
+    options.ParType = ParagraphRule::LeaveAsIs;
     host.previewText = source.join(QStringLiteral("\r\n"));
     // Escape arrives while line 10 is shown as done; the run stops after the
     // line under way and still closes, delivers and counts the document.
@@ -799,7 +799,7 @@ void TestConversionRun::runsOnTwoThreadsAtOnceMatchRunsAlone() {
     first.Title = QStringLiteral("CHAPTER 0");
     first.Caption = QStringLiteral("Quillmar");
     first.Options.ProcessTables = true;
-    first.Options.SepType = 1;
+    first.Options.SepType = ColumnSeparator::Semicolon;
     first.Options.ProcessLists = true;
     first.Options.ConfirmHeading = true;
     first.Options.AddTOC = true;

@@ -146,7 +146,7 @@ struct ShownTexts {
         return {window.TitleLabel()->text(),
                 window.TitleEdit()->toolTip(),
                 window.Command(CommandId::Convert)->text(),
-                window.ParagraphRuleBox()->itemText(ParEnter),
+                window.ParagraphRuleBox()->itemText(int(ParagraphRule::Enter)),
                 options->windowTitle(),
                 options->findChild<QCheckBox *>(QStringLiteral("processLinksBox"))->text(),
                 options->Pages()->tabText(OptionsDialog::PathsPage),
@@ -409,8 +409,8 @@ void TestLanguages::switchingFromTheMenu() {
 
     const QString text = QStringLiteral("Chapter One\n\n  The lighthouse stood alone.\n");
     window.Preview()->SetPreviewText(text);
-    window.ParagraphRuleBox()->setCurrentIndex(ParEnter);
-    window.ParagraphRuleChanged(ParEnter);
+    window.ParagraphRuleBox()->setCurrentIndex(int(ParagraphRule::Enter));
+    window.ParagraphRuleChanged(int(ParagraphRule::Enter));
     window.setGeometry(QRect(143, 121, 700, 480));
     const QRect bounds = window.geometry();
     const QPointer<ClickLabel> titleLabel = window.TitleLabel();
@@ -445,8 +445,8 @@ void TestLanguages::switchingFromTheMenu() {
     QVERIFY(linksBox);
     QCOMPARE(window.Preview()->PreviewText(), text);
     QCOMPARE(window.TitleEdit()->text(), QStringLiteral("Chapter One"));
-    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParEnter));
-    QCOMPARE(started.app.Options.ParType, int(ParEnter));
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParagraphRule::Enter));
+    QCOMPARE(started.app.Options.ParType, ParagraphRule::Enter);
     QCOMPARE(window.geometry(), bounds);
     QCOMPARE(window.OptionsWindow()->Pages()->currentIndex(), int(OptionsDialog::MainPage));
     // The heading dialog keeps its 490 x 248 unless the language's button

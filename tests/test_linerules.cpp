@@ -72,7 +72,7 @@ ConversionOptions RunOptions() {
     ConversionOptions options;
     options.CSSText = DefaultCssLines();
     options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
-    options.Output = OutputClipboard;
+    options.Output = OutputTarget::Clipboard;
     options.ViewResults = false;
     options.Library = false;
     options.Stats = false;
@@ -88,13 +88,13 @@ void PlainRules(ConversionOptions &o) {
     o.ConvertLinks = false;
     o.ProcessHR = false;
     o.ApplyTitle = false;
-    o.ParType = ParSpaceTab;
+    o.ParType = ParagraphRule::SpaceTab;
 }
 
 // Heading options at their defaults; the first line is converted like the rest.
 void HeadingRules(ConversionOptions &o) {
     o.ConvertLinks = false;
-    o.ParType = ParSpaceTab;
+    o.ParType = ParagraphRule::SpaceTab;
 }
 
 // The lines between the frame's font line and the closing "</td></tr>".
@@ -516,8 +516,8 @@ void TestLineRules::headingRule_data() {
     QTest::newRow("Smart Search closes the heading with a paragraph mark")
         << QStringList{QStringLiteral("It was late."), QStringLiteral("THE STORM"),
                        QStringLiteral("Rain fell.")}
-        << OptionsChange([](ConversionOptions &o) { o.ParType = ParSmartSearch; }) << QString()
-        << QList<int>{}
+        << OptionsChange([](ConversionOptions &o) { o.ParType = ParagraphRule::SmartSearch; })
+        << QString() << QList<int>{}
         << QStringList{QStringLiteral("It was late.<p>"), QStringLiteral("<H2>THE STORM</H2><p>"),
                        QStringLiteral("Rain fell.<p>")}
         << 0;
@@ -726,7 +726,7 @@ void TestLineRules::horizontalLineRule_data() {
                        QStringLiteral("Next part.")}
         << OptionsChange([](ConversionOptions &o) {
                o.ProcessHR = true;
-               o.ParType = ParSmartSearch;
+               o.ParType = ParagraphRule::SmartSearch;
            })
         << QStringList{QStringLiteral("The end.<p>"), HR + QStringLiteral("<p>"),
                        QStringLiteral("Next part.<p>")};
@@ -755,7 +755,7 @@ void TestLineRules::tableRule_data() {
     const auto tables = [](int sepType, int headType) {
         return OptionsChange([sepType, headType](ConversionOptions &o) {
             o.ProcessTables = true;
-            o.SepType = sepType;
+            o.SepType = static_cast<ColumnSeparator>(sepType);
             o.HeadType = headType;
         });
     };
@@ -802,7 +802,7 @@ void TestLineRules::tableRule_data() {
         << QStringList{QStringLiteral("Name;Age"), border, QStringLiteral("Ann;30")}
         << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
-               o.SepType = 1;
+               o.SepType = ColumnSeparator::Semicolon;
                o.HeadType = 0;
                o.ProcessHR = true;
            })
@@ -834,8 +834,8 @@ void TestLineRules::tableRule_data() {
         << QStringList{QStringLiteral("a;1"), QStringLiteral("b;2")}
         << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
-               o.SepType = 1;
-               o.ParType = ParSmartSearch;
+               o.SepType = ColumnSeparator::Semicolon;
+               o.ParType = ParagraphRule::SmartSearch;
            })
         << QStringList{TabStr + Row({"a", "1"}), Row({"b", "2"}) + "</table><p>"};
     const QStringList debts = {QStringLiteral("Balance;10"), QStringLiteral("-debt;-4"),
@@ -845,14 +845,14 @@ void TestLineRules::tableRule_data() {
     QTest::newRow("inner row starting with a list marker is no item")
         << debts << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
-               o.SepType = 1;
+               o.SepType = ColumnSeparator::Semicolon;
                o.ProcessLists = true;
            })
         << debtRows;
     QTest::newRow("inner row is no item without compression either")
         << debts << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
-               o.SepType = 1;
+               o.SepType = ColumnSeparator::Semicolon;
                o.ProcessLists = true;
                o.CompressHTML = false;
            })
@@ -876,7 +876,7 @@ void TestLineRules::tableRule_data() {
                        QStringLiteral("   * pears"), QStringLiteral("Done.")}
         << OptionsChange([](ConversionOptions &o) {
                o.ProcessTables = true;
-               o.SepType = 1;
+               o.SepType = ColumnSeparator::Semicolon;
                o.ProcessLists = true;
            })
         << QStringList{QStringLiteral("Shopping:"), UL + QStringLiteral("<LI> apples"),
@@ -961,7 +961,7 @@ void TestLineRules::listRule_data() {
                        QStringLiteral("* pears"), QStringLiteral("More text.")}
         << OptionsChange([](ConversionOptions &o) {
                o.ProcessLists = true;
-               o.ParType = ParSmartSearch;
+               o.ParType = ParagraphRule::SmartSearch;
            })
         << QStringList{QStringLiteral("Fruit:<p>"), UL + QStringLiteral("<LI> apples"),
                        QStringLiteral("<LI> pears</UL><p>"), QStringLiteral("More text.<p>")};
@@ -980,7 +980,7 @@ void TestLineRules::listRule_data() {
         << OptionsChange([](ConversionOptions &o) {
                o.ProcessLists = true;
                o.ProcessTables = true;
-               o.SepType = 1;
+               o.SepType = ColumnSeparator::Semicolon;
            })
         << QStringList{TabStr + Row({"* a", "b"}) + "</table>", QStringLiteral("<LI> c</UL>")};
 }
@@ -1003,14 +1003,14 @@ void TestLineRules::searchAndReplace_data() {
     const OptionsChange pairsAndTables = [](ConversionOptions &o) {
         o.ProcessTags = true;
         o.ProcessTables = true;
-        o.SepType = 1;
+        o.SepType = ColumnSeparator::Semicolon;
     };
     const auto ownPairs = [](QList<ReplacePair> pairs, bool tables) {
         return OptionsChange([pairs, tables](ConversionOptions &o) {
             o.ProcessTags = true;
             o.ReplacePairs = pairs;
             o.ProcessTables = tables;
-            o.SepType = 1;
+            o.SepType = ColumnSeparator::Semicolon;
         });
     };
     const ReplacePair notAvailableToEmpty{QStringLiteral("N/A"), QString()};
@@ -1070,7 +1070,7 @@ void TestLineRules::searchAndReplace_data() {
         << OptionsChange([](ConversionOptions &o) {
                o.ConvertLinks = true;
                o.ProcessTables = true;
-               o.SepType = 1;
+               o.SepType = ColumnSeparator::Semicolon;
            })
         << QStringList{TabStr +
                        Row({"site", "<a href=\"http://a.org\">http://a.org</a>",

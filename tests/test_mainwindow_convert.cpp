@@ -72,16 +72,16 @@ private slots:
 
 void TestMainWindowConvert::convertDeliversToEachTarget_data() {
     QTest::addColumn<int>("output");
-    QTest::newRow("nominal: to the file") << int(OutputFile);
-    QTest::newRow("to the clipboard") << int(OutputClipboard);
-    QTest::newRow("into the preview") << int(OutputPreview);
+    QTest::newRow("nominal: to the file") << int(OutputTarget::File);
+    QTest::newRow("to the clipboard") << int(OutputTarget::Clipboard);
+    QTest::newRow("into the preview") << int(OutputTarget::Preview);
 }
 
 void TestMainWindowConvert::convertDeliversToEachTarget() {
     QFETCH(int, output);
     WindowFixture fixture([&](ConversionOptions &o) {
         QuietConversion(o);
-        o.Output = output;
+        o.Output = static_cast<OutputTarget>(output);
     });
     QApplication::clipboard()->clear();
     fixture.window->Preview()->SetPreviewText(ShortDocument);
@@ -91,19 +91,21 @@ void TestMainWindowConvert::convertDeliversToEachTarget() {
 
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
     const QString expectedTitle = QStringLiteral("<html><head><title>My Title</title>");
-    switch (output) {
-    case OutputFile:
+    switch (static_cast<OutputTarget>(output)) {
+    case OutputTarget::File:
         QVERIFY(Text(WindowFixture::ReadFile(target)).contains(expectedTitle));
         QVERIFY(Text(WindowFixture::ReadFile(target)).contains(QStringLiteral("second paragraph")));
         break;
-    case OutputClipboard:
+    case OutputTarget::Clipboard:
         QVERIFY(!QFile::exists(target));
         QVERIFY(QApplication::clipboard()->text().startsWith(expectedTitle));
         break;
-    case OutputPreview:
+    case OutputTarget::Preview:
         QVERIFY(!QFile::exists(target));
         QVERIFY(fixture.window->Preview()->PreviewText().startsWith(expectedTitle));
         break;
+    case OutputTarget::None:
+        QFAIL("every row names a target");
     }
     QCOMPARE(fixture.app.State.Statistics.FilesProcessed, 1);
     QVERIFY(fixture.window->Command(CommandId::Convert)->isEnabled());

@@ -48,8 +48,8 @@ private slots:
 void TestMainWindowSettings::closingSavesWindowStateAndCounters() {
     WindowFixture fixture;
     fixture.window->ApplyTitleBox()->setChecked(false);
-    fixture.window->ParagraphRuleBox()->setCurrentIndex(ParEnter);
-    fixture.window->ParagraphRuleChanged(ParEnter);
+    fixture.window->ParagraphRuleBox()->setCurrentIndex(int(ParagraphRule::Enter));
+    fixture.window->ParagraphRuleChanged(int(ParagraphRule::Enter));
     fixture.app.State.Statistics.FilesProcessed = 41;
     QVERIFY(fixture.window->close());
 
@@ -93,8 +93,9 @@ void TestMainWindowSettings::windowShowsStoredSettings() {
     MainWindow window(app, desktop);
 
     QVERIFY(!window.ApplyTitleBox()->isChecked());
-    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParSmartSearch)); // 9 names no rule
-    QVERIFY(!window.ParagraphRuleBox()->isEnabled());                         // AutoPar on
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(),
+             int(ParagraphRule::SmartSearch));        // 9 names no rule
+    QVERIFY(!window.ParagraphRuleBox()->isEnabled()); // AutoPar on
     QCOMPARE(window.Preview()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(window.Preview()->palette().color(QPalette::Base), QColor(0, 0xFF, 0));
     // Missing side files and the library page are created at start-up.

@@ -847,7 +847,7 @@ void TestOptionsDialog::changeSettingsFromHeadingDialog() {
         QuietConversion(o);
         o.ConfirmHeading = true;
         o.ApplyTitle = false;
-        o.Output = OutputPreview;
+        o.Output = OutputTarget::Preview;
     });
     fixture.window->Preview()->SetPreviewText(
         QStringLiteral("intro text\nmore intro\n\nCHAPTER ONE\n\nsome words here\nand more\n\n"

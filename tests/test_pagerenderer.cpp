@@ -130,7 +130,7 @@ ConversionOptions TestOptions() {
     ConversionOptions options;
     options.CSSText = DefaultCssLines();
     options.ReplacePairs = ParseReplacePairs(DefaultChangeLines());
-    options.Output = OutputClipboard;
+    options.Output = OutputTarget::Clipboard;
     options.ViewResults = false;
     options.Library = false;
     options.Stats = false;
@@ -184,7 +184,7 @@ void TestPageRenderer::rulesSendEvents_data() {
     const OptionsChange plain = [](ConversionOptions &o) {
         o.AutoTit = false;
         o.ConvertLinks = false;
-        o.ParType = ParLeaveAsIs;
+        o.ParType = ParagraphRule::LeaveAsIs;
     };
     QTest::newRow("epigraph first, inner and last line")
         << QStringList{QStringLiteral("Text"), Indent + QStringLiteral("One"),
@@ -209,7 +209,7 @@ void TestPageRenderer::rulesSendEvents_data() {
         << OptionsChange([plain](ConversionOptions &o) {
                plain(o);
                o.ProcessTables = true;
-               o.SepType = 1;
+               o.SepType = ColumnSeparator::Semicolon;
                o.ProcessTags = true;
            })
         << QStringList{QStringLiteral("first Text"), QStringLiteral("[Table]{a|&lt;b&gt;|c}"),
@@ -218,7 +218,7 @@ void TestPageRenderer::rulesSendEvents_data() {
         << QStringList{QStringLiteral("Text"), QStringLiteral("--- gone ---")}
         << OptionsChange([](ConversionOptions &o) {
                o.AutoTit = false;
-               o.ParType = ParSmartSearch;
+               o.ParType = ParagraphRule::SmartSearch;
            })
         << QStringList{QStringLiteral("first Text"), QStringLiteral("[Rule][/Rule+p]")};
     QTest::newRow("confirmed heading with its anchor, and the contents")
@@ -230,7 +230,7 @@ void TestPageRenderer::rulesSendEvents_data() {
                        QStringLiteral("Words")}
         << OptionsChange([](ConversionOptions &o) {
                o.ConvertLinks = false;
-               o.ParType = ParLeaveAsIs;
+               o.ParType = ParagraphRule::LeaveAsIs;
                o.AddTOC = true;
            })
         << QStringList{QStringLiteral("first Text"),
@@ -244,7 +244,7 @@ void TestPageRenderer::rulesSendEvents_data() {
         << QStringList{QStringLiteral("Text"), QStringLiteral("see http://x.org/a <b>")}
         << OptionsChange([](ConversionOptions &o) {
                o.AutoTit = false;
-               o.ParType = ParLeaveAsIs;
+               o.ParType = ParagraphRule::LeaveAsIs;
                o.ProcessTags = true;
            })
         << QStringList{QStringLiteral("first Text"),
@@ -253,7 +253,7 @@ void TestPageRenderer::rulesSendEvents_data() {
         << QStringList{QStringLiteral("One"), QStringLiteral("Two")}
         << OptionsChange([plain](ConversionOptions &o) {
                plain(o);
-               o.ParType = ParEnter;
+               o.ParType = ParagraphRule::Enter;
            })
         << QStringList{QStringLiteral("first ¶One"), QStringLiteral("¶Two")};
     // A line ending in an address ends no sentence; before a lower-case line
@@ -263,7 +263,7 @@ void TestPageRenderer::rulesSendEvents_data() {
                        QStringLiteral("Next one"), QStringLiteral("goes on")}
         << OptionsChange([](ConversionOptions &o) {
                o.AutoTit = false;
-               o.ParType = ParSmartSearch;
+               o.ParType = ParagraphRule::SmartSearch;
            })
         << QStringList{QStringLiteral("first See [link:http://x.org]"), QStringLiteral("Then.¶"),
                        QStringLiteral("Next one"), QStringLiteral("goes on¶")};
@@ -291,7 +291,7 @@ void TestPageRenderer::pageEventsInOrder() {
             o.ApplyTitle = true;
             o.SignText = true;
             o.Signature = QStringLiteral("Me");
-            o.ParType = ParLeaveAsIs;
+            o.ParType = ParagraphRule::LeaveAsIs;
             o.AutoTit = false;
         },
         QStringLiteral("The Title"));

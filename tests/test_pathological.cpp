@@ -78,8 +78,8 @@ ConversionOptions EveryRuleOn() {
     o.AutoEp = true;
     o.ProcessLists = true;
     o.ProcessTables = true;
-    o.SepType = 1;  // ";"
-    o.HeadType = 0; // "="
+    o.SepType = ColumnSeparator::Semicolon; // ";"
+    o.HeadType = 0;                         // "="
     o.ProcessHR = true;
     o.DeleteHyphens = true;
     o.Linefeeds = true;
@@ -87,7 +87,7 @@ ConversionOptions EveryRuleOn() {
     o.ConvertLinks = true;
     o.CompressHTML = true;
     o.Stats = true;
-    o.Output = OutputClipboard;
+    o.Output = OutputTarget::Clipboard;
     o.RefreshDerivedValues();
     return o;
 }

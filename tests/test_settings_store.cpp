@@ -126,9 +126,9 @@ QHash<QString, FieldValue> Fields() {
         {"SignText", [](const Loaded &l) { return QVariant(l.options.SignText); }},
         {"AutoPar", [](const Loaded &l) { return QVariant(l.options.AutoPar); }},
         {"AddTOC", [](const Loaded &l) { return QVariant(l.options.AddTOC); }},
-        {"ParType", [](const Loaded &l) { return QVariant(l.options.ParType); }},
+        {"ParType", [](const Loaded &l) { return QVariant(static_cast<int>(l.options.ParType)); }},
         {"TextAlign", [](const Loaded &l) { return QVariant(l.options.TextAlign); }},
-        {"SepType", [](const Loaded &l) { return QVariant(l.options.SepType); }},
+        {"SepType", [](const Loaded &l) { return QVariant(static_cast<int>(l.options.SepType)); }},
         {"HeadType", [](const Loaded &l) { return QVariant(l.options.HeadType); }},
         {"BackColor", [](const Loaded &l) { return QVariant(l.options.BackColor); }},
         {"VColor", [](const Loaded &l) { return QVariant(l.options.VColor); }},
@@ -140,7 +140,7 @@ QHash<QString, FieldValue> Fields() {
         {"POS.Top", [](const Loaded &l) { return QVariant(l.state.Window.Top); }},
         {"EnableExternal", [](const Loaded &l) { return QVariant(l.options.EnableExternal); }},
         {"UltraFastSave", [](const Loaded &l) { return QVariant(l.options.UltraFastSave); }},
-        {"Output", [](const Loaded &l) { return QVariant(l.options.Output); }},
+        {"Output", [](const Loaded &l) { return QVariant(static_cast<int>(l.options.Output)); }},
         {"Ext", [](const Loaded &l) { return QVariant(l.options.Ext); }},
         {"UpdateMethod", [](const Loaded &l) { return QVariant(l.options.UpdateMethod); }},
         {"GenVariants", [](const Loaded &l) { return QVariant(l.options.GenVariants); }},
@@ -155,7 +155,7 @@ QHash<QString, FieldValue> Fields() {
 // A record with every saved field away from its default.
 void ChangeEveryField(ConversionOptions &o, ProgramState &state) {
     o.ApplyTitle = false;
-    o.ParType = 2;
+    o.ParType = ParagraphRule::Enter;
     o.BackColor = QStringLiteral("FAFAFA");
     o.VColor = QStringLiteral("112233");
     o.VLColor = QStringLiteral("445566");
@@ -197,7 +197,7 @@ void ChangeEveryField(ConversionOptions &o, ProgramState &state) {
     o.ConvertToUpperCase = true;
     o.AddTOC = true;
     o.TitStr = QStringLiteral("Kapitel");
-    o.SepType = 0;
+    o.SepType = ColumnSeparator::BrokenBar;
     o.HeadType = 2;
     o.TabStr = QStringLiteral("<table border=1>");
     o.HR = QStringLiteral("<hr>");
@@ -212,7 +212,7 @@ void ChangeEveryField(ConversionOptions &o, ProgramState &state) {
     o.Mask = QStringLiteral("%s-%n");
     o.LastNum = 7;
     state.Window = {50, 60, 500, 700};
-    o.Output = 1;
+    o.Output = OutputTarget::Preview;
     o.Library = false;
     o.Stats = false;
     o.EnableExternal = true;
@@ -520,7 +520,7 @@ void TestSettingsStore::languageSwitchLeavesTheLanguageAlone() {
     options.Clang = QStringLiteral("LanguageGerman");
     MainWindowLoad(m_folder, options, state, report, MainWindowLoadTime::LanguageSwitch);
     QCOMPARE(options.Clang, QStringLiteral("LanguageGerman"));
-    QCOMPARE(options.ParType, 1);
+    QCOMPARE(options.ParType, ParagraphRule::EmptyString);
     MainWindowLoad(m_folder, options, state, report, MainWindowLoadTime::StartUp);
     QCOMPARE(options.Clang, QStringLiteral("LanguageRussian"));
 }
@@ -529,11 +529,11 @@ void TestSettingsStore::unreadableSettingsFileKeepsTheOptions() {
     QVERIFY(QDir().mkpath(File(QStringLiteral("quillmar.ini")))); // a folder in its place
     Loaded loaded;
     loaded.options.TitStr = QStringLiteral("Teil");
-    loaded.options.ParType = 1;
+    loaded.options.ParType = ParagraphRule::EmptyString;
     MainWindowLoad(m_folder, loaded.options, loaded.state, loaded.report);
     SettingsLoad(m_folder, loaded.options, loaded.report);
     QCOMPARE(loaded.options.TitStr, QStringLiteral("Teil"));
-    QCOMPARE(loaded.options.ParType, 1);
+    QCOMPARE(loaded.options.ParType, ParagraphRule::EmptyString);
     QCOMPARE(loaded.report.FileErrors.size(), 2);
     QCOMPARE(loaded.report.FileErrors[0].path(), File(QStringLiteral("quillmar.ini")));
     QVERIFY(QFile::exists(File(QStringLiteral("default.css"))));
@@ -646,7 +646,7 @@ void TestSettingsStore::failedWritesLeaveEveryFileIntact() {
     SetMode(m_folder, ReadOnlyFolder);
 
     ConversionOptions changed;
-    changed.ParType = 0;
+    changed.ParType = ParagraphRule::SpaceTab;
     changed.ReplacePairs = {{QStringLiteral("a"), QStringLiteral("b")}};
     {
         Unprivileged nobody;
@@ -682,7 +682,7 @@ void TestSettingsStore::readOnlySettingsFileStopsTheSaveBeforeChangeIni() {
     const QByteArray change = ReadAll(File(QStringLiteral("change.ini")));
 
     ConversionOptions changed;
-    changed.ParType = 0;
+    changed.ParType = ParagraphRule::SpaceTab;
     changed.ReplacePairs = {{QStringLiteral("a"), QStringLiteral("b")}};
     RecordingVerbs verbs;
     {
@@ -710,7 +710,7 @@ void TestSettingsStore::readOnlyChangeIniIsReportedAfterTheSettings() {
     const QByteArray change = ReadAll(File(QStringLiteral("change.ini")));
 
     ConversionOptions changed;
-    changed.ParType = 0;
+    changed.ParType = ParagraphRule::SpaceTab;
     changed.ReplacePairs = {{QStringLiteral("a"), QStringLiteral("b")}};
     {
         Unprivileged nobody;
@@ -723,7 +723,7 @@ void TestSettingsStore::readOnlyChangeIniIsReportedAfterTheSettings() {
         }
     }
     QCOMPARE(ReadAll(File(QStringLiteral("change.ini"))), change);
-    QCOMPARE(LoadAsAtStartUp(m_folder).options.ParType, 0);
+    QCOMPARE(LoadAsAtStartUp(m_folder).options.ParType, ParagraphRule::SpaceTab);
 }
 
 void TestSettingsStore::readOnlyLibraryPageGetsNoRow() {

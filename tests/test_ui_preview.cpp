@@ -285,7 +285,7 @@ void TestUiPreview::firstLineFeedsTitleBoxAndTitleLabelWritesItBack() {
 void TestUiPreview::paragraphLabelTogglesAutoPar() {
     WindowFixture fixture([](ConversionOptions &o) {
         o.AutoPar = false;
-        o.ParType = ParSmartSearch;
+        o.ParType = ParagraphRule::SmartSearch;
     });
     MainWindow &window = *fixture.window;
     QVERIFY(window.ParagraphRuleBox()->isEnabled());
@@ -294,36 +294,36 @@ void TestUiPreview::paragraphLabelTogglesAutoPar() {
     QTest::mouseEvent(QTest::MouseClick, window.ParagraphRuleLabel(), Qt::LeftButton, {}, QPoint());
     QVERIFY(fixture.app.Options.AutoPar);
     QVERIFY(!window.ParagraphRuleBox()->isEnabled());
-    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParSpaceTab));
-    QCOMPARE(fixture.app.Options.ParType, int(ParSpaceTab));
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParagraphRule::SpaceTab));
+    QCOMPARE(fixture.app.Options.ParType, ParagraphRule::SpaceTab);
     QCOMPARE(window.Preview()->lineWrapMode(), QPlainTextEdit::NoWrap);
 
     QTest::mouseEvent(QTest::MouseClick, window.ParagraphRuleLabel(), Qt::LeftButton, {}, QPoint());
     QVERIFY(!fixture.app.Options.AutoPar);
     QVERIFY(window.ParagraphRuleBox()->isEnabled());
-    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParSpaceTab));
+    QCOMPARE(window.ParagraphRuleBox()->currentIndex(), int(ParagraphRule::SpaceTab));
 }
 
 void TestUiPreview::smartSearchWrapsThePreview() {
-    WindowFixture fixture([](ConversionOptions &o) { o.ParType = ParEnter; });
+    WindowFixture fixture([](ConversionOptions &o) { o.ParType = ParagraphRule::Enter; });
     MainWindow &window = *fixture.window;
     QCOMPARE(window.ParagraphRuleBox()->count(), 5);
     QCOMPARE(window.ParagraphRuleBox()->itemText(4), QStringLiteral("Smart Search"));
     window.Preview()->SetPreviewHtml(QStringLiteral("<b>bold</b> words"));
     const QString caption = window.windowTitle();
 
-    window.ParagraphRuleBox()->setCurrentIndex(ParSmartSearch);
-    window.ParagraphRuleChanged(ParSmartSearch);
+    window.ParagraphRuleBox()->setCurrentIndex(int(ParagraphRule::SmartSearch));
+    window.ParagraphRuleChanged(int(ParagraphRule::SmartSearch));
     QCOMPARE(window.Preview()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(fixture.app.Options.ParType, int(ParSmartSearch));
+    QCOMPARE(fixture.app.Options.ParType, ParagraphRule::SmartSearch);
     // Reloading as plain text drops the formatting.
     QVERIFY(!window.Preview()->document()->firstBlock().charFormat().font().bold());
     QVERIFY(!window.Preview()->document()->begin().begin().fragment().charFormat().font().bold());
     QCOMPARE(window.Preview()->PreviewText(), QStringLiteral("bold words"));
     QCOMPARE(window.windowTitle(), caption);
 
-    window.ParagraphRuleBox()->setCurrentIndex(ParSpaceTab);
-    window.ParagraphRuleChanged(ParSpaceTab);
+    window.ParagraphRuleBox()->setCurrentIndex(int(ParagraphRule::SpaceTab));
+    window.ParagraphRuleChanged(int(ParagraphRule::SpaceTab));
     QCOMPARE(window.Preview()->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 

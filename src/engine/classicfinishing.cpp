@@ -23,7 +23,7 @@ void Compress(const ClassicFinishing &f, QString &r) {
 }
 
 void EmptyLineAsLineFeed(const ClassicFinishing &f, QString &r, bool nextHasText) {
-    if (f.options.ParType == ParSmartSearch && nextHasText)
+    if (f.options.ParType == ParagraphRule::SmartSearch && nextHasText)
         r = QStringLiteral("<br>") + f.paragraphTag;
     else
         r = QStringLiteral("<br>");

@@ -93,7 +93,7 @@ void ClassicRenderer::EndPreformatted() {
 
 void ClassicRenderer::Title(const QString &title) {
     QString heading = QStringLiteral("<H1>") + title + QStringLiteral("</H1>");
-    if (m_options.ParType == ParSmartSearch)
+    if (m_options.ParType == ParagraphRule::SmartSearch)
         heading += m_paragraphTag;
     m_out.Append(heading);
 }

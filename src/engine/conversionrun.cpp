@@ -89,7 +89,7 @@ RunResult WritePage(RunContext &ctx) {
         BeginPage(ctx);
     }
     ctx.Observer.StepStarted(RunStep::Converting);
-    if (o.ParType == ParLeaveAsIs)
+    if (o.ParType == ParagraphRule::LeaveAsIs)
         ctx.Renderer->BeginPreformatted();
     AppendTitleFirstPart(ctx);
     AppendTableOfContents(ctx);
@@ -107,7 +107,7 @@ RunResult WritePage(RunContext &ctx) {
     }
     ctx.Observer.StepFinished(RunStep::Converting);
 
-    if (o.ParType == ParLeaveAsIs)
+    if (o.ParType == ParagraphRule::LeaveAsIs)
         ctx.Renderer->EndPreformatted();
     if (o.EnableExternal)
         TemplateTail(ctx);

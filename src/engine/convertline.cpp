@@ -53,7 +53,8 @@ LineEvent ConvertLine(RunContext &ctx, QStringView line) {
     SetTrimmed(work);
     if (options.ProcessHR)
         ApplyHorizontalLineRule(ctx, work);
-    if (options.ProcessTables && !work.Trimmed.isEmpty() && options.SepType != -1)
+    if (options.ProcessTables && !work.Trimmed.isEmpty() &&
+        options.SepType != ColumnSeparator::None)
         ApplyTableRule(ctx, work);
     // A table row is no list item, whatever its first character.
     if (options.ProcessLists && HasMoreCharactersThan(work.Trimmed, 2) &&

@@ -51,7 +51,7 @@ ModernRenderer::ModernRenderer(const ConversionOptions &options, OutputBuffer &o
     : m_options(options), m_out(out),
       m_body({[&out](const QString &line) { out.Append(line); },
               [&out](const QString &text) { out.SetLast(out.Last() + text); }},
-             {options.UseBR, options.ParType == ParLeaveAsIs}) {}
+             {options.UseBR, options.ParType == ParagraphRule::LeaveAsIs}) {}
 
 void ModernRenderer::BeginPage(const PageHead &head) {
     const ModernPageFacts facts{head.title, head.generator, DocumentLanguageTag(m_options)};
@@ -144,7 +144,7 @@ void ModernRenderer::TextLine(const LineEvent &line, const QString &markup) {
         if (m_options.EmtyLineAsLineFeed)
             m_body.LineBreak();
         if (line.paragraph != ParagraphBreak::None ||
-            (m_options.EmtyLineAsLineFeed && m_options.ParType == ParSmartSearch &&
+            (m_options.EmtyLineAsLineFeed && m_options.ParType == ParagraphRule::SmartSearch &&
              line.nextLineHasText))
             m_body.ParagraphEnd();
         return;

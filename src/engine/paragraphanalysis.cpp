@@ -34,28 +34,28 @@ LineClasses CountClasses(const LineStarts &lines, qsizetype examined) {
 
 } // namespace
 
-int ChooseParagraphType(const LineStarts &lines) {
+std::optional<ParagraphRule> ChooseParagraphType(const LineStarts &lines) {
     // Large texts are judged by their first tenth.
     const qsizetype tenth = (lines.size() - 1) / 10;
     const qsizetype examined = tenth >= 100 ? tenth + 1 : lines.size();
     const LineClasses c = CountClasses(lines, examined);
     if (c.longLines > c.empty && c.longLines > c.indented)
-        return ParEnter;
+        return ParagraphRule::Enter;
     if (c.empty > c.indented && c.empty > c.shortLines / 15.0)
-        return ParEmptyString;
+        return ParagraphRule::EmptyString;
     if (c.indented >= c.empty && c.indented > 0)
-        return ParSpaceTab;
+        return ParagraphRule::SpaceTab;
     if (c.shortLines > 0)
-        return ParEnter;
-    return -1;
+        return ParagraphRule::Enter;
+    return std::nullopt;
 }
 
 void AnalyseParagraphs(RunContext &ctx) {
     ctx.Observer.StepStarted(RunStep::AnalysingText);
-    const int chosen = ChooseParagraphType(ctx.Run.SourceLines);
-    if (chosen >= 0) {
-        ctx.Options.ParType = chosen;
-        ctx.Observer.ParagraphRuleChosen(chosen);
+    const std::optional<ParagraphRule> chosen = ChooseParagraphType(ctx.Run.SourceLines);
+    if (chosen) {
+        ctx.Options.ParType = *chosen;
+        ctx.Observer.ParagraphRuleChosen(*chosen);
     }
     ctx.Observer.StepFinished(RunStep::AnalysingText);
 }

@@ -3,13 +3,15 @@
 
 #include "engine/conversionrun.h"
 
+#include <optional>
+
 namespace quillmar {
 
 // Chooses the paragraph rule from the look of the text (never "Leave as is" or
 // "Smart Search") and sets ParType; an undecided text leaves it unchanged.
 void AnalyseParagraphs(RunContext &ctx);
 
-// The rule AnalyseParagraphs would choose, or -1 when it would leave it.
-int ChooseParagraphType(const LineStarts &lines);
+// The rule AnalyseParagraphs would choose, or none when it would leave it.
+std::optional<ParagraphRule> ChooseParagraphType(const LineStarts &lines);
 
 } // namespace quillmar

@@ -75,23 +75,23 @@ ParagraphBreak SmartSearch(const LineWork &work) {
 
 ParagraphBreak ApplyParagraphMode(const RunContext &ctx, const LineWork &work) {
     switch (ctx.Options.ParType) {
-    case ParSpaceTab:
+    case ParagraphRule::SpaceTab:
         return work.StartsWithBlank ? ParagraphBreak::Before : ParagraphBreak::None;
-    case ParEmptyString:
+    case ParagraphRule::EmptyString:
         return !IsBlankContent(work) && IsAllBlanks(work.Window.previous) ? ParagraphBreak::Before
                                                                           : ParagraphBreak::None;
-    case ParEnter:
+    case ParagraphRule::Enter:
         return ParagraphBreak::Before;
-    case ParSmartSearch:
+    case ParagraphRule::SmartSearch:
         return SmartSearch(work);
-    case ParLeaveAsIs:
+    case ParagraphRule::LeaveAsIs:
     default:
         return ParagraphBreak::None;
     }
 }
 
 bool ParagraphEndsWithBlock(const RunContext &ctx) {
-    return ctx.Options.ParType == ParSmartSearch;
+    return ctx.Options.ParType == ParagraphRule::SmartSearch;
 }
 
 } // namespace quillmar

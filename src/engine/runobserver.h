@@ -43,7 +43,7 @@ public:
     virtual void StepFinished(RunStep step) { (void)step; }
 
     // The paragraph analysis chose this rule for the rest of the run.
-    virtual void ParagraphRuleChosen(int parType) { (void)parType; }
+    virtual void ParagraphRuleChosen(ParagraphRule parType) { (void)parType; }
 
     // The found headings, for the user to tick; false stops the run without a
     // page. `options` are the run's: settings changed while confirming (the

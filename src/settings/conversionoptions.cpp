@@ -16,17 +16,18 @@ void ConversionOptions::RefreshDerivedValues() {
     FontFace = Font.Name;
 }
 
-QString SeparatorText(int sepType) {
-    switch (sepType) {
-    case 0:
-        return QString(QChar(0x00A6)); // broken bar
-    case 1:
+QString SeparatorText(ColumnSeparator separator) {
+    switch (separator) {
+    case ColumnSeparator::BrokenBar:
+        return QString(QChar(0x00A6));
+    case ColumnSeparator::Semicolon:
         return QStringLiteral(";");
-    case 2:
+    case ColumnSeparator::Comma:
         return QStringLiteral(",");
-    default:
-        return QString();
+    case ColumnSeparator::None:
+        break;
     }
+    return QString();
 }
 
 QString HeaderFooterText(int headType) {

@@ -23,14 +23,16 @@ struct ReplacePair {
     friend bool operator==(const ReplacePair &, const ReplacePair &) = default;
 };
 
-// Paragraph rules, the items of the "Paragraph" selector.
-enum ParagraphRule : int {
-    ParSpaceTab = 0,
-    ParEmptyString = 1,
-    ParEnter = 2,
-    ParLeaveAsIs = 3,
-    ParSmartSearch = 4,
+// Paragraph rules, the items of the "Paragraph" selector; the settings file
+// stores their numbers.
+enum class ParagraphRule : int {
+    SpaceTab = 0,
+    EmptyString = 1,
+    Enter = 2,
+    LeaveAsIs = 3,
+    SmartSearch = 4,
 };
+inline constexpr int ParagraphRuleCount = 5;
 
 // Page styles, the items of the "Page style" selector.
 enum PageStyleChoice : int {
@@ -38,7 +40,11 @@ enum PageStyleChoice : int {
     PageStyleModern = 1,  // a valid, responsive HTML5 page
 };
 
-enum OutputTarget : int { OutputClipboard = 0, OutputPreview = 1, OutputFile = 2 };
+// Where a converted page goes (the Output radio buttons).
+enum class OutputTarget : int { None = -1, Clipboard = 0, Preview = 1, File = 2 };
+
+// The character that separates a table's columns (the separator list).
+enum class ColumnSeparator : int { None = -1, BrokenBar = 0, Semicolon = 1, Comma = 2 };
 
 // The seven extensions that can carry the "Convert to html" verb, in their order.
 inline constexpr int ContextMenuExtensionCount = 7;
@@ -49,7 +55,7 @@ inline constexpr int ContextMenuExtensionCount = 7;
 struct ConversionOptions {
     // Main window, "Fast options" and the preview.
     bool ApplyTitle = true;
-    int ParType = ParSmartSearch; // 0..4
+    ParagraphRule ParType = ParagraphRule::SmartSearch;
     QString BackColor = QStringLiteral("FFFFFF");
     QString VColor = QStringLiteral("0000FF");
     QString VLColor = QStringLiteral("8B8B8B");
@@ -124,7 +130,7 @@ struct ConversionOptions {
     QString FirstList = QStringLiteral(".*-");
     bool ProcessTables = false;
     QString TabStr = QStringLiteral("<table border=0 cellspacing=0 cellpadding=0 width=80%>");
-    int SepType = -1;  // -1 none, 0 broken bar, 1 ";", 2 ","
+    ColumnSeparator SepType = ColumnSeparator::None;
     int HeadType = -1; // -1 none, 0 "=", 1 "-", 2 "_"
     bool ProcessHR = true;
     QString HR = QStringLiteral("<hr width=90% size=1 color=black>");
@@ -133,7 +139,7 @@ struct ConversionOptions {
     QList<ReplacePair> ReplacePairs;
 
     // "Advanced".
-    int Output = OutputFile; // -1 none, 0 clipboard, 1 preview, 2 file
+    OutputTarget Output = OutputTarget::File;
     bool Library = true;
     bool Stats = true;
     bool EnableExternal = false;
@@ -149,7 +155,7 @@ struct ConversionOptions {
 };
 
 // The separator character chosen by SepType, or empty when none is.
-QString SeparatorText(int sepType);
+QString SeparatorText(ColumnSeparator separator);
 // The header-and-footer character chosen by HeadType, or empty when none is.
 QString HeaderFooterText(int headType);
 

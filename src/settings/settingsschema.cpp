@@ -135,6 +135,14 @@ struct KeyRead {
     template <class Holder> void operator()(int Holder::*f) const {
         FieldOf(Records, f) = Reader.Integer(Section(), Name(), FieldOf(Defaults, f), Key.Range);
     }
+    // A choice is stored as its number.
+    template <class Holder, class Choice>
+    requires std::is_enum_v<Choice>
+    void operator()(Choice Holder::*f) const {
+        const int fallback = static_cast<int>(FieldOf(Defaults, f));
+        FieldOf(Records, f) =
+            static_cast<Choice>(Reader.Integer(Section(), Name(), fallback, Key.Range));
+    }
     template <class Holder> void operator()(qint64 Holder::*f) const {
         FieldOf(Records, f) = Reader.Counter(Section(), Name(), FieldOf(Defaults, f));
     }
@@ -167,8 +175,11 @@ std::optional<QString> FieldText(const SettingField &field, const SaveSource &so
     return std::visit(
         [&source](auto member) -> QString {
             const auto &value = FieldOf(source, member);
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, double>)
                 return ProfileFloatText(value);
+            else if constexpr (std::is_enum_v<Value>)
+                return ProfileText(static_cast<int>(value));
             else
                 return ProfileText(value);
         },

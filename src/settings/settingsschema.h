@@ -40,8 +40,10 @@ enum class SettingForm {
 
 using SettingField =
     std::variant<bool ConversionOptions::*, int ConversionOptions::*, QString ConversionOptions::*,
-                 int ConversionOptions::FontSettings::*, QString ConversionOptions::FontSettings::*,
-                 int WindowBounds::*, qint64 LifetimeCounters::*, double LifetimeCounters::*,
+                 ParagraphRule ConversionOptions::*, OutputTarget ConversionOptions::*,
+                 ColumnSeparator ConversionOptions::*, int ConversionOptions::FontSettings::*,
+                 QString ConversionOptions::FontSettings::*, int WindowBounds::*,
+                 qint64 LifetimeCounters::*, double LifetimeCounters::*,
                  QString LifetimeCounters::*>;
 
 struct SettingKey {

@@ -231,7 +231,7 @@ QStringList WithoutPagesOfTheBatch(const QStringList &sources) {
 
 // Unattended conversion writes files: no browser, no clipboard, no early end.
 void ApplyHeadlessOverrides(ConversionOptions &options) {
-    options.Output = OutputFile;
+    options.Output = OutputTarget::File;
     options.ViewResults = false;
     options.ExitWhenDone = false;
 }

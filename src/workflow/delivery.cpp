@@ -11,7 +11,7 @@ namespace quillmar {
 PageDelivery::PageDelivery(ConversionHost &host, const ConversionOptions &options,
                            qsizetype textLength)
     : m_host(host), m_options(options) {
-    if (options.Output != OutputFile) {
+    if (options.Output != OutputTarget::File) {
         m_page.Reserve(textLength + textLength / 4 + 65536);
         return;
     }
@@ -29,13 +29,13 @@ void PageDelivery::Deliver() {
     if (m_openError)
         std::rethrow_exception(m_openError);
     switch (m_options.Output) {
-    case OutputClipboard:
+    case OutputTarget::Clipboard:
         m_host.SetClipboardText(m_page.ToText());
         break;
-    case OutputPreview:
+    case OutputTarget::Preview:
         m_host.ReplacePreviewText(m_page.ToText());
         break;
-    case OutputFile:
+    case OutputTarget::File:
         DeliverToFile(m_path);
         break;
     default:

@@ -26,7 +26,7 @@ HeadlessHost::HeadlessHost(ApplicationState &app, QTextStream &standardOutput)
 
 // A rule chosen for one file stays chosen where the next file's analysis
 // decides nothing.
-void HeadlessHost::ParagraphRuleChosen(int parType) {
+void HeadlessHost::ParagraphRuleChosen(ParagraphRule parType) {
     m_app.Options.ParType = parType;
 }
 

@@ -22,7 +22,7 @@ public:
     QString TitleText() const override { return m_app.Document.TitleText; }
     QString Caption() const override { return m_caption; }
     void SetCaption(const QString &caption) override { m_caption = caption; }
-    void ParagraphRuleChosen(int parType) override;
+    void ParagraphRuleChosen(ParagraphRule parType) override;
     void ShowRunProgress(ProgressMode, int) override {}
     void ProcessPendingEvents() override { AddLibraryRowsWhenDue(); }
     void SetClipboardText(const QString &) override {}

@@ -22,7 +22,7 @@ public:
     CancelFlag cancel;
 
     QStringList captions;
-    QList<int> chosenRules; // what the paragraph analysis chose
+    QList<ParagraphRule> chosenRules; // what the paragraph analysis chose
     QString clipboard;
     QString replacedPreview;
     QStringList written; // page files opened for writing
@@ -45,7 +45,7 @@ public:
         caption = text;
         captions.append(text);
     }
-    void ParagraphRuleChosen(int parType) override { chosenRules.append(parType); }
+    void ParagraphRuleChosen(ParagraphRule parType) override { chosenRules.append(parType); }
     bool ConfirmHeadings(HeadingList &headings, ConversionOptions &) override {
         ++confirmCalls;
         headingsShown = headings;

@@ -100,16 +100,16 @@ void MainWindow::ReplaceFirstLineWithTitle() {
 }
 
 void MainWindow::ParagraphRuleChanged(int index) {
-    RefreshPreviewForRule(index);
+    RefreshPreviewForRule(static_cast<ParagraphRule>(index));
 }
 
-void MainWindow::RefreshPreviewForRule(int rule) {
+void MainWindow::RefreshPreviewForRule(ParagraphRule rule) {
     m_app.Options.ParType = rule;
     {
         PreviewRefreshScope scope(*this, *Preview(), tr(": Please wait. Updating Preview area..."));
         const QString text = Preview()->PreviewText();
         const bool edited = Preview()->document()->isModified();
-        Preview()->SetWrapping(rule == ParSmartSearch);
+        Preview()->SetWrapping(rule == ParagraphRule::SmartSearch);
         // Reloading drops the formatting of a rich-text document and re-wraps;
         // an edited text stays one to be asked about.
         Preview()->SetPreviewText(text);
@@ -128,9 +128,9 @@ void MainWindow::ToggleAutoParagraphs() {
     }
     o.AutoPar = true;
     ParagraphRuleBox()->setEnabled(false);
-    if (ParagraphRuleBox()->currentIndex() == ParSmartSearch) {
-        ParagraphRuleBox()->setCurrentIndex(ParSpaceTab);
-        RefreshPreviewForRule(ParSpaceTab);
+    if (ParagraphRuleBox()->currentIndex() == static_cast<int>(ParagraphRule::SmartSearch)) {
+        ParagraphRuleBox()->setCurrentIndex(static_cast<int>(ParagraphRule::SpaceTab));
+        RefreshPreviewForRule(ParagraphRule::SpaceTab);
     }
 }
 

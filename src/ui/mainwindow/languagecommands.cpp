@@ -83,7 +83,7 @@ void MainWindow::SwitchLanguage(QAction *item) {
         m_languageSwitching = false;
     }
     ParagraphRuleBox()->setCurrentIndex(rule);
-    m_app.Options.ParType = rule;
+    m_app.Options.ParType = static_cast<ParagraphRule>(rule);
     if (!m_startingUp) {
         TitleEdit()->setText(title);
         TitleEdit()->setCursorPosition(0);

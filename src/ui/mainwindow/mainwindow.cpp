@@ -62,7 +62,6 @@ const char *const ParagraphRules[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Leave as is"),
     QT_TRANSLATE_NOOP("MainWindow", "Smart Search"),
 };
-constexpr int ParagraphRuleCount = 5;
 
 QColor OptionsColor(qint32 color, const QColor &systemColor) {
     // A system colour (top bit set) stands for the desktop's own colour.
@@ -385,10 +384,12 @@ void MainWindow::ApplyOptionsToWindow() {
     resize(bounds.Width, bounds.Height);
     m_applyTitle->setChecked(o.ApplyTitle);
     ApplyPreviewFont();
-    const int rule = o.ParType >= 0 && o.ParType < ParagraphRuleCount ? o.ParType : ParSmartSearch;
-    m_paragraphRule->setCurrentIndex(rule);
+    const int stored = static_cast<int>(o.ParType);
+    const ParagraphRule rule =
+        stored >= 0 && stored < ParagraphRuleCount ? o.ParType : ParagraphRule::SmartSearch;
+    m_paragraphRule->setCurrentIndex(static_cast<int>(rule));
     m_app.Options.ParType = rule;
-    m_preview->SetWrapping(rule == ParSmartSearch);
+    m_preview->SetWrapping(rule == ParagraphRule::SmartSearch);
     m_paragraphRule->setEnabled(!o.AutoPar);
 }
 
@@ -432,7 +433,7 @@ void MainWindow::StoreWindowStateInOptions() {
     const QPoint frame = FramePlacement::FramePosition(*this);
     m_app.State.Window = {frame.y(), frame.x(), height(), width()};
     o.ApplyTitle = m_applyTitle->isChecked();
-    o.ParType = m_paragraphRule->currentIndex();
+    o.ParType = static_cast<ParagraphRule>(m_paragraphRule->currentIndex());
 }
 
 QString MainWindow::OutputFileName() const {

@@ -4,6 +4,7 @@
 #include "ui/mainwindow/commands.h"
 
 #include "engine/headinglist.h"
+#include "settings/conversionoptions.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -178,7 +179,7 @@ private:
     void ApplyPreviewFont();
     QColor PreviewBackground() const;
     void ApplyPreviewColors(const QColor &background);
-    void RefreshPreviewForRule(int rule);
+    void RefreshPreviewForRule(ParagraphRule rule);
 
     void FormKeyDown(QKeyEvent *event);
     void ShowMessage(const QString &text);

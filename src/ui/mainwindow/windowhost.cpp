@@ -35,11 +35,11 @@ void WindowHost::SetCaption(const QString &caption) {
     m_window.setWindowTitle(caption);
 }
 
-void WindowHost::ParagraphRuleChosen(int parType) {
+void WindowHost::ParagraphRuleChosen(ParagraphRule parType) {
     // The choice stays the program's rule; the analysis only shows it, the
     // preview is not refreshed.
     m_app.Options.ParType = parType;
-    m_window.ParagraphRuleBox()->setCurrentIndex(parType);
+    m_window.ParagraphRuleBox()->setCurrentIndex(static_cast<int>(parType));
 }
 
 bool WindowHost::ConfirmHeadings(HeadingList &headings, ConversionOptions &options) {

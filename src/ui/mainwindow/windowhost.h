@@ -20,7 +20,7 @@ public:
     QString TitleText() const override;
     QString Caption() const override;
     void SetCaption(const QString &caption) override;
-    void ParagraphRuleChosen(int parType) override;
+    void ParagraphRuleChosen(ParagraphRule parType) override;
     bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override;
     void ShowRunProgress(ProgressMode mode, int value) override;
     void ProcessPendingEvents() override;

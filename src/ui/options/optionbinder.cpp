@@ -85,9 +85,10 @@ QLineEdit *OptionBinder::Text(QWidget *parent, const char *name, const QString &
     return box;
 }
 
+template <class Field>
 QGroupBox *OptionBinder::Radio(QWidget *parent, const char *name, const QString &title,
                                const QString &hint, const QStringList &items,
-                               int ConversionOptions::*field) {
+                               Field ConversionOptions::*field) {
     auto *group = new QGroupBox(title, parent);
     group->setObjectName(QLatin1String(name));
     RequireItemCount(BindKey(group, field), items.size());
@@ -103,10 +104,10 @@ QGroupBox *OptionBinder::Radio(QWidget *parent, const char *name, const QString 
     }
     QObject::connect(buttons, &QButtonGroup::idToggled, group, [this, field](int id, bool on) {
         if (on)
-            m_options.*field = id;
+            m_options.*field = static_cast<Field>(id);
     });
     Add([this, buttons, field] {
-        if (QAbstractButton *button = buttons->button(m_options.*field)) {
+        if (QAbstractButton *button = buttons->button(static_cast<int>(m_options.*field))) {
             button->setChecked(true);
             return;
         }
@@ -115,22 +116,32 @@ QGroupBox *OptionBinder::Radio(QWidget *parent, const char *name, const QString 
         for (QAbstractButton *button : buttons->buttons())
             button->setChecked(false);
         buttons->setExclusive(true);
-        m_options.*field = -1;
+        m_options.*field = static_cast<Field>(-1);
     });
     return group;
 }
 
+template <class Field>
 QComboBox *OptionBinder::List(QWidget *parent, const char *name, const QStringList &items,
-                              int ConversionOptions::*field) {
+                              Field ConversionOptions::*field) {
     auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     RequireItemCount(BindKey(list, field), items.size());
     list->addItems(items);
     QObject::connect(list, &QComboBox::currentIndexChanged, list,
-                     [this, field](int index) { m_options.*field = index; });
-    Add([this, list, field] { list->setCurrentIndex(m_options.*field); });
+                     [this, field](int index) { m_options.*field = static_cast<Field>(index); });
+    Add([this, list, field] { list->setCurrentIndex(static_cast<int>(m_options.*field)); });
     return list;
 }
+
+template QGroupBox *OptionBinder::Radio(QWidget *, const char *, const QString &, const QString &,
+                                        const QStringList &, int ConversionOptions::*);
+template QGroupBox *OptionBinder::Radio(QWidget *, const char *, const QString &, const QString &,
+                                        const QStringList &, OutputTarget ConversionOptions::*);
+template QComboBox *OptionBinder::List(QWidget *, const char *, const QStringList &,
+                                       int ConversionOptions::*);
+template QComboBox *OptionBinder::List(QWidget *, const char *, const QStringList &,
+                                       ColumnSeparator ConversionOptions::*);
 
 void OptionBinder::ShowAll() const {
     for (const auto &show : m_shows)

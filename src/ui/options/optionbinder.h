@@ -38,12 +38,15 @@ public:
                    int ConversionOptions::*field);
     QLineEdit *Text(QWidget *parent, const char *name, const QString &hint,
                     QString ConversionOptions::*field);
-    // A titled group of radio buttons, one per item; -1 checks none.
+    // A titled group of radio buttons, one per item; -1 checks none. The field
+    // is a number or a choice stored as its number (int, OutputTarget).
+    template <class Field>
     QGroupBox *Radio(QWidget *parent, const char *name, const QString &title, const QString &hint,
-                     const QStringList &items, int ConversionOptions::*field);
-    // A drop-down list; -1 shows no item.
+                     const QStringList &items, Field ConversionOptions::*field);
+    // A drop-down list; -1 shows no item (int, ColumnSeparator).
+    template <class Field>
     QComboBox *List(QWidget *parent, const char *name, const QStringList &items,
-                    int ConversionOptions::*field);
+                    Field ConversionOptions::*field);
     // Any other control: `show` puts its field into it.
     void Add(std::function<void()> show) { m_shows.push_back(std::move(show)); }
 
