@@ -4,6 +4,7 @@
 #include "ui/common/desktop.h"
 #include "ui/common/settingswiring.h"
 #include "ui/dialogs/headingdialog.h"
+#include "ui/mainwindow/backgroundcommit.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/statuspanels.h"
 #include "ui/preview/previewedit.h"
@@ -67,6 +68,12 @@ void WindowHost::ShowRunProgress(ProgressMode mode, int value) {
 
 void WindowHost::ProcessPendingEvents() {
     QCoreApplication::processEvents();
+}
+
+// The page's commit waits for the disk, which a large page makes long.
+std::unique_ptr<DocumentSink> WindowHost::OpenDocument(const QString &path) {
+    return std::make_unique<BackgroundCommitWriter>(ConversionHost::OpenDocument(path),
+                                                    [] { QCoreApplication::processEvents(); });
 }
 
 void WindowHost::SetClipboardText(const QString &text) {

@@ -26,6 +26,7 @@ public:
     void ProcessPendingEvents() override;
     void SetClipboardText(const QString &text) override;
     void ReplacePreviewText(const QString &text) override;
+    std::unique_ptr<DocumentSink> OpenDocument(const QString &path) override;
     QString OutputFileName() const override;
     void OpenWithShell(const QString &path) override;
     void AddLibraryRow(const QString &outputPath) override;
