@@ -87,26 +87,28 @@ class FileReport {
 public:
     void Warn(const QStringList &warnings) {
         for (const QString &warning : warnings)
-            m_entries.push_back({Entry::Warning, warning, QString()});
+            m_entries.push_back({Entry::Kind::Warning, warning, QString()});
     }
     void Failed(const QString &path, const QString &reason) {
         FailedLine(DisplayPath(path) + QStringLiteral(": ") + reason);
     }
-    void FailedLine(const QString &line) { m_entries.push_back({Entry::Failure, line, QString()}); }
+    void FailedLine(const QString &line) {
+        m_entries.push_back({Entry::Kind::Failure, line, QString()});
+    }
     void Converted(const QString &source, const QString &output) {
-        m_entries.push_back({Entry::Converted, source, output});
+        m_entries.push_back({Entry::Kind::Converted, source, output});
     }
 
     void SayTo(BatchReport &report) const {
         for (const Entry &entry : m_entries) {
             switch (entry.kind) {
-            case Entry::Warning:
+            case Entry::Kind::Warning:
                 report.Warn({entry.text});
                 break;
-            case Entry::Failure:
+            case Entry::Kind::Failure:
                 report.FailedLine(entry.text);
                 break;
-            case Entry::Converted:
+            case Entry::Kind::Converted:
                 report.Converted(entry.text, entry.output);
                 break;
             }
@@ -115,7 +117,7 @@ public:
 
 private:
     struct Entry {
-        enum Kind { Warning, Failure, Converted } kind;
+        enum class Kind { Warning, Failure, Converted } kind;
         QString text; // the message, or the source converted
         QString output;
     };
