@@ -159,6 +159,7 @@ private slots:
     void initTestCase();
     void splitLines_data();
     void splitLines();
+    void pacedSplitGivesTheSameLines();
     void charactersCountPairsOnce_data();
     void charactersCountPairsOnce();
     void decodeText_data();
@@ -238,6 +239,25 @@ void TestTextLayer::splitLines() {
     QCOMPARE(fromIndex, lines);
     // The first line alone, as titles and the library row take it.
     QCOMPARE(FirstLineOf(text).toString(), lines.value(0));
+}
+
+// A long text split with a pace: the same lines, and the pace called about once
+// for each few million characters, not once a line.
+void TestTextLayer::pacedSplitGivesTheSameLines() {
+    QString text;
+    for (int i = 0; i < 600000; ++i)
+        text += (i % 3 == 0 ? QStringLiteral("a somewhat longer line of text here\r\n")
+                            : QStringLiteral("a short line of text here\n"));
+    int paces = 0;
+    const LineStarts paced(text, [&paces] { ++paces; });
+    const LineStarts plain(text);
+    QCOMPARE(paced.size(), plain.size());
+    for (qsizetype i = 0; i < plain.size(); i += 997)
+        QCOMPARE(paced[i], plain[i]);
+    QCOMPARE(paced[plain.size() - 1], plain[plain.size() - 1]);
+    const qsizetype expected = text.size() / (4 * 1024 * 1024);
+    QVERIFY(expected >= 3);
+    QVERIFY2(paces >= expected && paces <= expected + 1, qPrintable(QString::number(paces)));
 }
 
 void TestTextLayer::charactersCountPairsOnce_data() {

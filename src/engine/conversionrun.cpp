@@ -130,7 +130,8 @@ RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver
                           CancelFlag &cancel, PageRenderer *renderer) {
     ConversionOptions options = input.Options;
     RunState run;
-    run.SetSourceText(input.Text);
+    EventThrottle throttle(observer);
+    run.SetSourceText(input.Text, [&throttle] { throttle.Tick(); });
     run.Title = input.Title;
     run.Caption = input.Caption;
     run.TemplateLines = input.Template;

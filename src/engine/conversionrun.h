@@ -41,9 +41,10 @@ struct RunState {
     int LineCount() const { return static_cast<int>(SourceLines.size()); }
     QStringView Line(int index) const { return SourceLines[index]; }
     // Takes the text to convert; an empty one converts as one empty line.
-    void SetSourceText(const QString &text) {
+    // `pace` is called now and then while a long text is split.
+    void SetSourceText(const QString &text, const std::function<void()> &pace = {}) {
         SourceText = text;
-        SourceLines = LineStarts(SourceText);
+        SourceLines = LineStarts(SourceText, pace);
         SourceLines.AddEmptyLineIfNone();
     }
 };

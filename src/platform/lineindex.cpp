@@ -31,16 +31,22 @@ qsizetype SkipAboveCr(const char16_t *data, qsizetype i, qsizetype size) {
 
 } // namespace
 
-LineStarts::LineStarts(QStringView text) : m_text(text) {
+LineStarts::LineStarts(QStringView text, const std::function<void()> &pace) : m_text(text) {
     const qsizetype size = text.size();
     if (size >= qsizetype(std::numeric_limits<quint32>::max()))
         throw std::length_error("the text has 4 G characters or more");
     const char16_t *data = text.utf16();
     qsizetype start = 0;
+    constexpr qsizetype PaceCharacters = 4 * 1024 * 1024;
+    qsizetype nextPace = pace ? PaceCharacters : size;
     for (qsizetype i = SkipAboveCr(data, 0, size); i < size; i = SkipAboveCr(data, i + 1, size)) {
         const char16_t c = data[i];
         if (c != u'\r' && c != u'\n')
             continue;
+        if (i >= nextPace) {
+            pace();
+            nextPace = i + PaceCharacters;
+        }
         m_starts.push_back(static_cast<quint32>(start));
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
             ++i;

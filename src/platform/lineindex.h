@@ -3,6 +3,7 @@
 
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 namespace quillmar {
@@ -15,8 +16,10 @@ namespace quillmar {
 class LineStarts {
 public:
     LineStarts() = default;
-    // Throws std::length_error for a text of 4 G characters or more.
-    explicit LineStarts(QStringView text);
+    // Throws std::length_error for a text of 4 G characters or more. A long
+    // text takes a while: `pace`, when given, is called every few million
+    // characters, so that a window can handle its input meanwhile.
+    explicit LineStarts(QStringView text, const std::function<void()> &pace = {});
 
     qsizetype size() const { return static_cast<qsizetype>(m_starts.size()); }
     bool isEmpty() const { return m_starts.empty(); }
