@@ -384,7 +384,7 @@ UndoStepKind PreviewEdit::KindOfKey(const QKeyEvent *event) const {
 
 void PreviewEdit::mousePressEvent(QMouseEvent *event) {
     m_pressPoint = event->position().toPoint();
-    if (!IsThirdClick(m_pressPoint) || !m_mayHoldLineSeparators) {
+    if (!IsTripleClickAt(m_pressPoint) || !m_mayHoldLineSeparators) {
         QPlainTextEdit::mousePressEvent(event);
         return;
     }
@@ -407,7 +407,7 @@ void PreviewEdit::mouseDoubleClickEvent(QMouseEvent *event) {
     m_doubleClickPoint = event->position().toPoint();
 }
 
-bool PreviewEdit::IsThirdClick(const QPoint &point) const {
+bool PreviewEdit::IsTripleClickAt(const QPoint &point) const {
     return m_doubleClickTime.isValid() &&
            !m_doubleClickTime.hasExpired(QApplication::doubleClickInterval()) &&
            (point - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance();

@@ -119,7 +119,7 @@ private:
     void ReplaceWithPlainText(const QString &text);
     void RememberLoadedText(const QString &text, bool documentKeepsAsIs);
     UndoStepKind KindOfKey(const QKeyEvent *event) const;
-    bool IsThirdClick(const QPoint &point) const;
+    bool IsTripleClickAt(const QPoint &point) const;
     void SelectLineAt(int position);
 
     UndoKindTracker m_undoKinds;
