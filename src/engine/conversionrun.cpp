@@ -130,8 +130,13 @@ RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver
                           CancelFlag &cancel, PageRenderer *renderer) {
     ConversionOptions options = input.Options;
     RunState run;
-    EventThrottle throttle(observer);
-    run.SetSourceText(input.Text, [&throttle] { throttle.Tick(); });
+    qint64 lastRepaint = observer.ClockMs();
+    run.SetSourceText(input.Text, [&observer, &lastRepaint] {
+        if (observer.ClockMs() - lastRepaint < EventThrottle::IntervalMs)
+            return;
+        observer.Repaint();
+        lastRepaint = observer.ClockMs();
+    });
     run.Title = input.Title;
     run.Caption = input.Caption;
     run.TemplateLines = input.Template;

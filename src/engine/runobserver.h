@@ -55,6 +55,9 @@ public:
 
     // Lets the caller handle pending input (where Escape requests the stop).
     virtual void ProcessPendingEvents() {}
+    // Lets the caller repaint during a step that cannot stop; input waits
+    // for the next ProcessPendingEvents, so an Escape is not lost.
+    virtual void Repaint() {}
     // Milliseconds on a monotonic clock, which paces ProcessPendingEvents.
     virtual qint64 ClockMs() const;
 };

@@ -70,6 +70,10 @@ void WindowHost::ProcessPendingEvents() {
     QCoreApplication::processEvents();
 }
 
+void WindowHost::Repaint() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 // The page's commit waits for the disk, which a large page makes long.
 std::unique_ptr<DocumentSink> WindowHost::OpenDocument(const QString &path) {
     return std::make_unique<BackgroundCommitWriter>(ConversionHost::OpenDocument(path),

@@ -24,6 +24,7 @@ public:
     bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override;
     void ShowRunProgress(ProgressMode mode, int value) override;
     void ProcessPendingEvents() override;
+    void Repaint() override;
     void SetClipboardText(const QString &text) override;
     void ReplacePreviewText(const QString &text) override;
     std::unique_ptr<DocumentSink> OpenDocument(const QString &path) override;
