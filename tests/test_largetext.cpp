@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -85,6 +86,8 @@ private slots:
     void cancelledLoadKeepsTheDocument_data();
     void cancelledLoadKeepsTheDocument();
     void loadedTextStaysEditable();
+    void paragraphRuleSwitchRefillsInSteps_data();
+    void paragraphRuleSwitchRefillsInSteps();
     void linksAreShownWhereverTheUserScrolls();
     void loadingPartsEndAtLineBreaks_data();
     void loadingPartsEndAtLineBreaks();
@@ -216,6 +219,52 @@ void TestLargeText::cancelledLoadKeepsTheDocument() {
     QCOMPARE(window.Command(CommandId::Undo)->text(), QStringLiteral("&Undo typing"));
     window.UndoEdit();
     QCOMPARE(preview->PreviewText(), QStringLiteral("First Title\nbody\n\n"));
+}
+
+void TestLargeText::paragraphRuleSwitchRefillsInSteps_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("refilled") << false;
+    QTest::newRow("cancelled half way") << true;
+}
+
+// Another paragraph rule puts a large text into the preview again by steps,
+// as a load does; the text, title and edit state stay, and a cancel keeps the
+// document that was there, with the new rule chosen.
+void TestLargeText::paragraphRuleSwitchRefillsInSteps() {
+    QFETCH(bool, cancel);
+    WindowFixture fixture;
+    MainWindow &window = *fixture.window;
+    PreviewEdit *preview = window.Preview();
+    const QString large = fixture.WriteFile(QStringLiteral("large.txt"), LargeText());
+    fixture.desktop.fileAnswers = {large};
+    window.OpenFile();
+    const QString text = preview->PreviewText();
+    const QString caption = window.windowTitle();
+    const QTextDocument *loaded = preview->document();
+
+    QStringList captions;
+    QObject::connect(&window, &MainWindow::LoadingProgress, &window, [&](int percent) {
+        captions.append(window.windowTitle());
+        QVERIFY(!window.ParagraphRuleBox()->isEnabled());
+        if (cancel && percent >= 50)
+            PressEscapeIn(preview);
+    });
+    // As a user's choice in the list: the list shows it, the window acts on it.
+    window.ParagraphRuleBox()->setCurrentIndex(int(ParagraphRule::EmptyString));
+    window.ParagraphRuleChanged(int(ParagraphRule::EmptyString));
+
+    QVERIFY2(captions.size() > 3, qPrintable(QString::number(captions.size())));
+    QCOMPARE(captions.last(), caption + QStringLiteral(": Please wait. Updating Preview area..."));
+    QVERIFY(!window.IsLoading());
+    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(fixture.app.Options.ParType, ParagraphRule::EmptyString);
+    QVERIFY(window.ParagraphRuleBox()->isEnabled());
+    QCOMPARE(preview->PreviewText(), text);
+    QCOMPARE(preview->document()->toPlainText(), text);
+    QCOMPARE(preview->document() == loaded, cancel);
+    QCOMPARE(window.TitleEdit()->text(), QStringLiteral("Large Title"));
+    QVERIFY(!preview->document()->isModified());
+    QVERIFY(!preview->isReadOnly());
 }
 
 // The loaded text is an ordinary document: typing changes it, undo reverts it,

@@ -98,6 +98,23 @@ bool ClipboardHoldsText() {
 
 std::optional<QStringList>
 MainWindow::LoadShowingProgress(const std::function<LoadedDocument()> &read) {
+    QStringList warnings;
+    const bool filled = FillShowingProgress(tr(": Loading the file... %1%"), [&] {
+        LoadedDocument document = read();
+        warnings = document.warnings;
+        return PrepareForPreview(WithEmptyLineAppended(std::move(document.text)), document.formats);
+    });
+    if (!filled)
+        return std::nullopt;
+    return warnings;
+}
+
+// Prepares a text away from the window's thread and puts it into the preview
+// in steps, with the progress in the caption and the status bar and a Cancel
+// button; false when the user cancelled (the previous document stays).
+bool MainWindow::FillShowingProgress(const QString &status,
+                                     const std::function<PreparedPreviewText()> &prepare) {
+    m_loadingStatus = status;
     m_loading = true;
     m_loadCancelRequested = false;
     m_captionBeforeLoading = windowTitle();
@@ -130,15 +147,8 @@ MainWindow::LoadShowingProgress(const std::function<LoadedDocument()> &read) {
             &MainWindow::CancelLoading);
     ShowLoadingProgress(0);
 
-    QStringList warnings;
-    const PreparedPreviewText text = ReadAwayFromWindow([&] {
-        LoadedDocument document = read();
-        warnings = document.warnings;
-        return PrepareForPreview(WithEmptyLineAppended(std::move(document.text)), document.formats);
-    });
-    if (m_loadCancelRequested || !FillPreviewInSteps(text))
-        return std::nullopt;
-    return warnings;
+    const PreparedPreviewText text = ReadAwayFromWindow(prepare);
+    return !m_loadCancelRequested && FillPreviewInSteps(text);
 }
 
 // The window's events go on while the file is read and decoded; a failure of
@@ -189,7 +199,10 @@ bool MainWindow::FillPreviewInSteps(const PreparedPreviewText &text) {
 }
 
 void MainWindow::ShowLoadingProgress(int percent) {
-    setWindowTitle(m_captionBeforeLoading + tr(": Loading the file... %1%").arg(percent));
+    const QString status = m_loadingStatus.contains(QLatin1String("%1"))
+                               ? m_loadingStatus.arg(percent)
+                               : m_loadingStatus;
+    setWindowTitle(m_captionBeforeLoading + status);
     StatusPanels()->StepProgress(percent);
     emit LoadingProgress(percent);
 }

@@ -43,6 +43,10 @@ private:
     QString m_caption;
 };
 
+// From this length on the preview is refilled in steps; a shorter text goes
+// in at once, faster than the window would notice.
+constexpr qsizetype SteppedRefreshLength = 1024 * 1024;
+
 } // namespace
 
 void MainWindow::CutText() {
@@ -105,13 +109,18 @@ void MainWindow::ParagraphRuleChanged(int index) {
 
 void MainWindow::RefreshPreviewForRule(ParagraphRule rule) {
     m_app.Options.ParType = rule;
-    {
-        PreviewRefreshScope scope(*this, *Preview(), tr(": Please wait. Updating Preview area..."));
-        const QString text = Preview()->PreviewText();
-        const bool edited = Preview()->document()->isModified();
-        Preview()->SetWrapping(rule == ParagraphRule::SmartSearch);
-        // Reloading drops the formatting of a rich-text document and re-wraps;
-        // an edited text stays one to be asked about.
+    const QString status = tr(": Please wait. Updating Preview area...");
+    const QString text = Preview()->PreviewText();
+    const bool edited = Preview()->document()->isModified();
+    Preview()->SetWrapping(rule == ParagraphRule::SmartSearch);
+    // Reloading drops the formatting of a rich-text document and re-wraps;
+    // an edited text stays one to be asked about. A large text goes in by
+    // steps, as a file does, and a cancel keeps the document as it was.
+    if (text.size() >= SteppedRefreshLength) {
+        if (FillShowingProgress(status, [&text] { return PrepareForPreview(text); }))
+            Preview()->document()->setModified(edited);
+    } else {
+        PreviewRefreshScope scope(*this, *Preview(), status);
         Preview()->SetPreviewText(text);
         Preview()->document()->setModified(edited);
     }

@@ -189,6 +189,8 @@ private:
     // Nothing of the window changes when the read fails (the error is thrown)
     // or the user cancels (nullopt); otherwise the reading warnings.
     std::optional<QStringList> LoadShowingProgress(const std::function<LoadedDocument()> &read);
+    bool FillShowingProgress(const QString &status,
+                             const std::function<PreparedPreviewText()> &prepare);
     PreparedPreviewText ReadAwayFromWindow(const std::function<PreparedPreviewText()> &read);
     bool FillPreviewInSteps(const PreparedPreviewText &text);
     void ShowLoadingProgress(int percent);
@@ -254,6 +256,7 @@ private:
     bool m_loading = false;            // while a file is put into the preview
     bool m_loadCancelRequested = false;
     QString m_captionBeforeLoading;
+    QString m_loadingStatus; // added to the caption while loading; %1 the percent
 };
 
 } // namespace quillmar
