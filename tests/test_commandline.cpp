@@ -220,7 +220,9 @@ void TestCommandLine::jobsGiveWhatOneAtATimeGives() {
         }
         // A page that cannot be written, and a file that warns.
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/doc05.html")));
-        WriteBytes(folder + QStringLiteral("/doc07.txt"), QByteArray("MZ\0\0\x01\x02binary", 14));
+        const char binary[] = "MZ\0\0\x01\x02"
+                              "binary";
+        WriteBytes(folder + QStringLiteral("/doc07.txt"), QByteArray(binary, sizeof binary - 1));
     };
     struct Run {
         ProcessResult result;
