@@ -167,7 +167,7 @@ struct SearchFixture : RunFixture<> {
 QStringList EntryTexts(const HeadingList &headings) {
     QStringList texts;
     for (const HeadingEntry &entry : headings)
-        texts.append(entry.text);
+        texts.append(entry.text.toString());
     return texts;
 }
 
@@ -418,7 +418,7 @@ void TestLineRules::searchTicksEveryEntryOfTheList() {
     // every entry, those already there included.
     SearchFixture f(
         {QStringLiteral("some words"), QStringLiteral("AN ENTRY"), QStringLiteral("more words")});
-    f.headings.append(HeadingEntry{QStringLiteral("UNTICKED BEFORE"), false});
+    f.headings.append(HeadingEntry{u"UNTICKED BEFORE", false});
     SearchHeadings(f.ctx);
     QCOMPARE(EntryTexts(f.headings),
              (QStringList{QStringLiteral("UNTICKED BEFORE"), QStringLiteral("AN ENTRY")}));

@@ -114,7 +114,7 @@ public:
     void TableOfContents(const QList<TocEntry> &entries) override {
         QStringList described;
         for (const TocEntry &entry : entries)
-            described.append(QString::number(entry.anchor) + u':' + entry.text);
+            described.append(QString::number(entry.anchor) + u':' + entry.text.toString());
         events.append(QStringLiteral("toc ") + described.join(u' '));
     }
     void Line(const LineEvent &line, bool first) override {

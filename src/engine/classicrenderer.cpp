@@ -100,9 +100,16 @@ void ClassicRenderer::Title(const QString &title) {
 
 void ClassicRenderer::TableOfContents(const QList<TocEntry> &entries) {
     m_out.Append(QStringLiteral("<br>"));
-    for (const TocEntry &entry : entries)
-        m_out.Append(QStringLiteral("<a class=\"toc\" href=\"#") + QString::number(entry.anchor) +
-                     QStringLiteral("\">") + entry.text + QStringLiteral("</a><br>"));
+    QString line;
+    for (const TocEntry &entry : entries) {
+        line.clear();
+        line.append(u"<a class=\"toc\" href=\"#");
+        line.append(QString::number(entry.anchor));
+        line.append(u"\">");
+        line.append(entry.text);
+        line.append(u"</a><br>");
+        m_out.Append(line);
+    }
     m_out.Append(QStringLiteral("<br>") + m_paragraphTag);
 }
 

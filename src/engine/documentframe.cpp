@@ -43,10 +43,11 @@ void AppendTableOfContents(RunContext &ctx) {
     if (!o.AutoTit || !o.ConfirmHeading || !o.AddTOC || ctx.Headings.isEmpty())
         return;
     QList<TocEntry> entries;
+    entries.reserve(ctx.Headings.size() - ctx.Run.HeadingCursor);
     for (qsizetype k = ctx.Run.HeadingCursor; k < ctx.Headings.size(); ++k) {
         const HeadingEntry &entry = ctx.Headings.at(k);
         if (entry.confirmed)
-            entries.append(TocEntry{static_cast<int>(k), TrimmedText(entry.text)});
+            entries.append(TocEntry{static_cast<int>(k), TrimControl(entry.text)});
     }
     ctx.Renderer->TableOfContents(entries);
 }

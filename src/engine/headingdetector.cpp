@@ -75,9 +75,10 @@ bool IsHeadingLine(const RunContext &ctx, QStringView line, int index) {
     return IsHeadingLine(ctx.Options, window);
 }
 
-void SearchHeadings(const ConversionOptions &options, const LineStarts &lines,
+void SearchHeadings(const ConversionOptions &options, const QString &text, const LineStarts &lines,
                     HeadingList &headings, RunObserver &observer, CancelFlag &cancel) {
     observer.StepStarted(RunStep::SearchingHeadings);
+    headings.searchedText = text;
     cancel.Clear();
     if (options.AutoTit) {
         EventThrottle throttle(observer);
@@ -90,7 +91,7 @@ void SearchHeadings(const ConversionOptions &options, const LineStarts &lines,
                 observer.StepProgress(RunStep::SearchingHeadings, percent);
             }
             if (IsHeadingLine(options, WindowAt(lines, i))) {
-                headings.append(HeadingEntry{lines[i].toString(), true});
+                headings.append(HeadingEntry{lines[i], true});
                 throttle.Tick();
             }
         }
@@ -103,7 +104,8 @@ void SearchHeadings(const ConversionOptions &options, const LineStarts &lines,
 }
 
 void SearchHeadings(RunContext &ctx) {
-    SearchHeadings(ctx.Options, ctx.Run.SourceLines, ctx.Headings, ctx.Observer, ctx.Cancel);
+    SearchHeadings(ctx.Options, ctx.Run.SourceText, ctx.Run.SourceLines, ctx.Headings, ctx.Observer,
+                   ctx.Cancel);
 }
 
 } // namespace quillmar

@@ -15,8 +15,9 @@ bool IsHeadingLine(const ConversionOptions &options, const LineWindow &window);
 bool IsHeadingLine(const RunContext &ctx, QStringView line, int index);
 
 // Fills the confirmation list with every line the detector accepts, in text
-// order, all confirmed. The caller empties the list first. Escape stops it.
-void SearchHeadings(const ConversionOptions &options, const LineStarts &lines,
+// order, all confirmed. `lines` split `text`, which the list keeps for its
+// entries. The caller empties the list first. Escape stops it.
+void SearchHeadings(const ConversionOptions &options, const QString &text, const LineStarts &lines,
                     HeadingList &headings, RunObserver &observer, CancelFlag &cancel);
 // The same for the run's lines and heading list.
 void SearchHeadings(RunContext &ctx);

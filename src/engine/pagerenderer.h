@@ -123,7 +123,7 @@ struct PageHead {
 // One entry of the table of contents: a confirmed heading.
 struct TocEntry {
     int anchor = 0;
-    QString text; // the heading line without blanks around it
+    QStringView text; // the heading line without blanks around it (a view into it)
 };
 
 class PageRenderer {

@@ -175,7 +175,7 @@ void HeadingDialog::ChangeSettings() {
 void HeadingDialog::FillList(const HeadingList &headings) {
     m_list->clear();
     for (const HeadingEntry &entry : headings) {
-        auto *item = new QListWidgetItem(entry.text, m_list);
+        auto *item = new QListWidgetItem(entry.text.toString(), m_list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(entry.confirmed ? Qt::Checked : Qt::Unchecked);
     }

@@ -112,7 +112,7 @@ void MainWindow::SearchHeadingsAgain(HeadingList &headings) {
     lines.AddEmptyLineIfNone();
     CancelFlag unstoppable;
     CancelFlag &cancel = m_app.RunUnderWay ? *m_app.RunUnderWay : unstoppable;
-    SearchHeadings(m_app.Options, lines, headings, *m_host, cancel);
+    SearchHeadings(m_app.Options, text, lines, headings, *m_host, cancel);
 }
 
 void MainWindow::ChoosePathIfEnabled() {
