@@ -210,6 +210,7 @@ private slots:
     void searchShowsProgressInCaption();
     void searchListsFoundLinesInTextOrder();
     void searchTicksEveryEntryOfTheList();
+    void headingListOutlivesTheSearchedText();
     void eachRunSearchesAfreshWithEveryEntryTicked();
     void escapeStopsTheSearch();
     void headingRule_data();
@@ -423,6 +424,24 @@ void TestLineRules::searchTicksEveryEntryOfTheList() {
     QCOMPARE(EntryTexts(f.headings),
              (QStringList{QStringLiteral("UNTICKED BEFORE"), QStringLiteral("AN ENTRY")}));
     QVERIFY(AllConfirmed(f.headings));
+}
+
+void TestLineRules::headingListOutlivesTheSearchedText() {
+    // The entries are views: a copy of the list must stay readable after the
+    // text it was searched in is gone (the heading dialog and the hosts keep it).
+    HeadingList kept;
+    {
+        QString text = QStringLiteral("some words\nAN ENTRY\nmore words\nLAST ONE\n\n");
+        const LineStarts lines(text);
+        HeadingList headings;
+        RunObserver observer;
+        CancelFlag cancel;
+        SearchHeadings(ConversionOptions(), text, lines, headings, observer, cancel);
+        kept = headings;
+        text.fill(u'x');
+    }
+    QCOMPARE(EntryTexts(kept),
+             (QStringList{QStringLiteral("AN ENTRY"), QStringLiteral("LAST ONE")}));
 }
 
 void TestLineRules::eachRunSearchesAfreshWithEveryEntryTicked() {
