@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/classicrenderer.h"
 
+#include <charconv>
+
 #include "engine/classicfinishing.h"
 #include "engine/inlinetext.h"
 #include "engine/tablerow.h"
@@ -100,15 +102,19 @@ void ClassicRenderer::Title(const QString &title) {
 
 void ClassicRenderer::TableOfContents(const QList<TocEntry> &entries) {
     m_out.Append(QStringLiteral("<br>"));
+    // A long text can have hundreds of thousands of entries: one buffer goes
+    // back and forth with the page instead of a string for each.
     QString line;
+    char digits[16];
     for (const TocEntry &entry : entries) {
-        line.clear();
+        line.resize(0); // keeps the capacity
         line.append(u"<a class=\"toc\" href=\"#");
-        line.append(QString::number(entry.anchor));
+        const auto written = std::to_chars(digits, digits + sizeof digits, entry.anchor);
+        line.append(QLatin1StringView(digits, written.ptr - digits));
         line.append(u"\">");
         line.append(entry.text);
         line.append(u"</a><br>");
-        m_out.Append(line);
+        m_out.Append(std::move(line));
     }
     m_out.Append(QStringLiteral("<br>") + m_paragraphTag);
 }

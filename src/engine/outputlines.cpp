@@ -29,6 +29,13 @@ void OutputBuffer::Append(const QString &line) {
     ++m_count;
 }
 
+void OutputBuffer::Append(QString &&line) {
+    if (m_count > 0)
+        FinishLast();
+    m_last.swap(line);
+    ++m_count;
+}
+
 void OutputBuffer::FinishLast() {
     AppendUtf8Line(m_done, m_last);
     if (m_writer && m_done.size() >= StreamPieceBytes)

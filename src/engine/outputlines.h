@@ -18,6 +18,9 @@ public:
     // not copied as it grows.
     void Reserve(qsizetype bytes);
     void Append(const QString &line);
+    // The same; `line` gets the buffer of the line before, so that a caller
+    // writing many lines can reuse it instead of allocating each one.
+    void Append(QString &&line);
     // From now on, finished lines go on to the writer in large pieces instead
     // of piling up here; null stops that.
     void StreamTo(DocumentSink *writer);
