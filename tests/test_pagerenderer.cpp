@@ -111,7 +111,7 @@ public:
     void BeginPreformatted() override { events.append(QStringLiteral("pre")); }
     void EndPreformatted() override { events.append(QStringLiteral("/pre")); }
     void Title(const QString &title) override { events.append(QStringLiteral("title ") + title); }
-    void TableOfContents(const QList<TocEntry> &entries) override {
+    void TableOfContents(const ContentsEntries &entries) override {
         QStringList described;
         for (const TocEntry &entry : entries)
             described.append(QString::number(entry.anchor) + u':' + entry.text.toString());

@@ -100,7 +100,7 @@ void ClassicRenderer::Title(const QString &title) {
     m_out.Append(heading);
 }
 
-void ClassicRenderer::TableOfContents(const QList<TocEntry> &entries) {
+void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {
     m_out.Append(QStringLiteral("<br>"));
     // A long text can have hundreds of thousands of entries: one buffer goes
     // back and forth with the page instead of a string for each.

@@ -22,7 +22,7 @@ public:
     void BeginPreformatted() override;
     void EndPreformatted() override;
     void Title(const QString &title) override;
-    void TableOfContents(const QList<TocEntry> &entries) override;
+    void TableOfContents(const ContentsEntries &entries) override;
     void Line(const LineEvent &line, bool first) override;
     void Signature(const QString &signature) override;
     void EndPage() override;

@@ -42,14 +42,7 @@ void AppendTableOfContents(RunContext &ctx) {
     const ConversionOptions &o = ctx.Options;
     if (!o.AutoTit || !o.ConfirmHeading || !o.AddTOC || ctx.Headings.isEmpty())
         return;
-    QList<TocEntry> entries;
-    entries.reserve(ctx.Headings.size() - ctx.Run.HeadingCursor);
-    for (qsizetype k = ctx.Run.HeadingCursor; k < ctx.Headings.size(); ++k) {
-        const HeadingEntry &entry = ctx.Headings.at(k);
-        if (entry.confirmed)
-            entries.append(TocEntry{static_cast<int>(k), TrimControl(entry.text)});
-    }
-    ctx.Renderer->TableOfContents(entries);
+    ctx.Renderer->TableOfContents(ContentsEntries(ctx.Headings, ctx.Run.HeadingCursor));
 }
 
 } // namespace quillmar

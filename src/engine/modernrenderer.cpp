@@ -79,7 +79,7 @@ void ModernRenderer::Title(const QString &title) {
     m_body.Title(EscapeHtml(title));
 }
 
-void ModernRenderer::TableOfContents(const QList<TocEntry> &entries) {
+void ModernRenderer::TableOfContents(const ContentsEntries &entries) {
     m_bodyStarted = true;
     QList<ContentsEntry> contents;
     // A heading that is the title line stands as the title only: no entry

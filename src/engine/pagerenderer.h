@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/contentsentries.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -120,12 +122,6 @@ struct PageHead {
     QString generator; // the program's caption, named in the description
 };
 
-// One entry of the table of contents: a confirmed heading.
-struct TocEntry {
-    int anchor = 0;
-    QStringView text; // the heading line without blanks around it (a view into it)
-};
-
 class PageRenderer {
 public:
     virtual ~PageRenderer() = default;
@@ -136,7 +132,7 @@ public:
     virtual void BeginPreformatted() = 0;
     virtual void EndPreformatted() = 0;
     virtual void Title(const QString &title) = 0;
-    virtual void TableOfContents(const QList<TocEntry> &entries) = 0;
+    virtual void TableOfContents(const ContentsEntries &entries) = 0;
     // `first` is the first source line, which the page writes as it stands
     // (it may stand beside the title and is written before the others).
     virtual void Line(const LineEvent &line, bool first) = 0;
