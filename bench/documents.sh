@@ -11,7 +11,7 @@
 source "$BENCH_DIR/corpus.sh"
 
 CORPUS="$OUT/corpus"
-RATIO_FORMAT='%-52s %8s %8s %9s\n'
+RATIO_FORMAT='%-52s %8s %8s %8s %9s\n'
 RATIO_ROWS=()
 
 # Converts every file of the list with the given command, the page to standard output.
@@ -26,9 +26,11 @@ each_file() {
 
 # Remembers the last row's processor time under a name, for the ratios.
 declare -A CPU_OF
+declare -A MEDIAN_CPU_OF
 declare -A PEAK_OF
 remember() {
     CPU_OF[$1]="$LAST_CPU"
+    MEDIAN_CPU_OF[$1]="$LAST_MEDIAN_CPU"
     PEAK_OF[$1]="$LAST_PEAK_RATIO"
 }
 
@@ -127,16 +129,20 @@ measure_many_pairs() {
 
 print_ratios() {
     echo
-    echo "Processor time ratios (goal in brackets); peak memory per input:"
+    echo "Processor time ratios, of the best runs and of the medians (goal after them); peak memory per input:"
     # shellcheck disable=SC2059
-    printf "$RATIO_FORMAT" "case" "ratio" "goal" "peak/in"
+    printf "$RATIO_FORMAT" "case" "best" "median" "goal" "peak/in"
     local row label measured reference goal
     for row in "${RATIO_ROWS[@]}"; do
         IFS='|' read -r label measured reference goal <<<"$row"
         # shellcheck disable=SC2059
         printf "$RATIO_FORMAT" "$label" \
-            "$(awk -v a="${CPU_OF[$measured]:-0}" -v b="${CPU_OF[$reference]:-0}" \
-                'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }')" \
+            "$(ratio "${CPU_OF[$measured]:-0}" "${CPU_OF[$reference]:-0}")" \
+            "$(ratio "${MEDIAN_CPU_OF[$measured]:-0}" "${MEDIAN_CPU_OF[$reference]:-0}")" \
             "<= ${goal}x" "${PEAK_OF[$measured]:--}"
     done
+}
+
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2fx", a / b; else print "-" }'
 }

@@ -149,6 +149,7 @@ measure() {
     peak_kb=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)
     # The best processor time is the one compared: the machine's load only adds to it.
     LAST_CPU=$(printf '%s\n' "${cpus[@]}" | sort -n | head -1)
+    LAST_MEDIAN_CPU="$median_cpu_ms"
     local worst_cpu
     worst_cpu=$(printf '%s\n' "${cpus[@]}" | sort -n | tail -1)
     read -r LAST_MBPS LAST_RATIO < <(awk -v b="$INPUT_BYTES" -v ms="$median_ms" -v kb="$peak_kb" \
