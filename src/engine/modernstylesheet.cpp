@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/modernstylesheet.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace quillmar {
 
@@ -32,9 +32,17 @@ QString CssString(const QString &text) {
 
 // "#RRGGBB" from the options' hexadecimal text; the fallback when the text is
 // not six hexadecimal digits (a hand-edited settings file).
+// Checked by hand rather than with a shared pattern object, which pages made
+// on several threads at once would use together.
+bool IsSixHexDigits(const QString &text) {
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') ||
+                      (c >= u'A' && c <= u'F');
+           });
+}
+
 QString CssColor(const QString &hex, const char *fallback) {
-    static const QRegularExpression sixDigits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-    return u'#' + (sixDigits.match(hex).hasMatch() ? hex : QLatin1String(fallback));
+    return u'#' + (IsSixHexDigits(hex) ? hex : QLatin1String(fallback));
 }
 
 // The classic page's font size 1..7 as a factor of the reader's size. Sizes
