@@ -7,7 +7,6 @@
 
 #include "test_mainwindow_support.h"
 
-#include "engine/messages.h"
 #include "localization/languagemodule.h"
 #include "localization/languages.h"
 #include "localization/qttranslation.h"
@@ -20,6 +19,7 @@
 #include "ui/mainwindow/commands.h"
 #include "ui/options/optionsdialog.h"
 #include "ui/preview/previewedit.h"
+#include "workflow/messages.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>

@@ -11,11 +11,11 @@
 #include "engine/headingdetector.h"
 #include "engine/inlinetext.h"
 #include "engine/linerules.h"
-#include "engine/messages.h"
 #include "platform/linesplit.h"
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
 #include "support/runfixture.h"
+#include "workflow/messages.h"
 
 #include <QTest>
 

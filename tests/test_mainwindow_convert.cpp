@@ -6,11 +6,11 @@
 
 #include "test_mainwindow_support.h"
 
-#include "engine/messages.h"
 #include "ui/dialogs/headingdialog.h"
 #include "ui/mainwindow/statuspanels.h"
 #include "ui/options/optionsdialog.h"
 #include "ui/preview/previewedit.h"
+#include "workflow/messages.h"
 
 #include <QAction>
 #include <QApplication>

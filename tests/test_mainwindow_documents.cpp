@@ -5,9 +5,9 @@
 
 #include "test_mainwindow_support.h"
 
-#include "engine/messages.h"
 #include "ui/mainwindow/commands.h"
 #include "ui/preview/previewedit.h"
+#include "workflow/messages.h"
 
 #include <QClipboard>
 #include <QImage>

@@ -6,9 +6,9 @@
 
 #include "test_mainwindow_support.h"
 
-#include "engine/messages.h"
 #include "ui/dialogs/statisticsdialog.h"
 #include "ui/preview/previewedit.h"
+#include "workflow/messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,6 @@
 
 #include "test_mainwindow_support.h"
 
-#include "engine/messages.h"
 #include "platform/filemanageractions.h"
 #include "platform/nautilusscript.h"
 #include "settings/contextmenuverbs.h"
@@ -18,6 +17,7 @@
 #include "ui/options/optionbinder.h"
 #include "ui/options/optionsdialog.h"
 #include "ui/preview/previewedit.h"
+#include "workflow/messages.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflow/commandline.h"
 
-#include "engine/messages.h"
 #include "engine/templateinsertion.h"
 #include "library/libraryrow.h"
 #include "library/statistics.h"
@@ -11,6 +10,7 @@
 #include "platform/programfolder.h"
 #include "workflow/batchconversion.h"
 #include "workflow/headlesshost.h"
+#include "workflow/messages.h"
 #include "workflow/orderedparallelfor.h"
 #include "workflow/startupsettings.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflow/conversionhost.h"
 
-#include "engine/messages.h"
+#include "workflow/messages.h"
 
 namespace quillmar {
 

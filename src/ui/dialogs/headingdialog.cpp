@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/headingdialog.h"
 
-#include "engine/messages.h"
 #include "settings/conversionoptions.h"
 #include "ui/common/layoutrefresh.h"
+#include "workflow/messages.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/statisticsdialog.h"
 
-#include "engine/messages.h"
 #include "library/statistics.h"
 #include "ui/common/settingswiring.h"
+#include "workflow/messages.h"
 
 #include <QEvent>
 #include <QHeaderView>

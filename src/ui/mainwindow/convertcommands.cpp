@@ -11,11 +11,11 @@
 
 #include "engine/conversionrun.h"
 #include "engine/headingdetector.h"
-#include "engine/messages.h"
 #include "platform/paths.h"
 #include "workflow/batchconversion.h"
 #include "workflow/documentrun.h"
 #include "workflow/fileloading.h"
+#include "workflow/messages.h"
 #include "workflow/workflowstate.h"
 
 #include <QAction>

@@ -11,13 +11,13 @@
 #include "ui/preview/previewedit.h"
 #include "ui/preview/previewloading.h"
 
-#include "engine/messages.h"
 #include "platform/binarydetection.h"
 #include "platform/linesplit.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "workflow/fileloading.h"
 #include "workflow/inputreading.h"
+#include "workflow/messages.h"
 #include "workflow/outputnames.h"
 #include "workflow/workflowstate.h"
 
