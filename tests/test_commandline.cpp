@@ -47,6 +47,8 @@ private slots:
     void wildcardsInFolderNames();
     void pagesOfTheBatchAreNoInputs();
     void noDisplayExplainsTheHeadlessWay();
+    void windowModuleMissingIsSaid();
+    void conversionLoadsNoGraphicalLibrary();
     void helpListsEveryOption();
     void binaryFileIsConvertedWithAWarning();
     void doubleDashEndsTheOptions();
@@ -316,6 +318,41 @@ void TestCommandLine::noDisplayExplainsTheHeadlessWay() {
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.err, QStringLiteral("quillmar: no display; use quillmar --convert FILE... to "
                                    "convert without a window\n"));
+}
+
+// A copy of the program without its window module still converts, and its
+// window says what is missing instead of failing silently.
+void TestCommandLine::windowModuleMissingIsSaid() {
+    const QString program = Path(QStringLiteral("alone/quillmar"));
+    QVERIFY(QDir().mkpath(Path(QStringLiteral("alone"))));
+    QVERIFY(QFile::copy(QStringLiteral(QUILLMAR_EXECUTABLE), program));
+    ProcessSetup setup;
+    setup.setEnvironment = {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    const ProcessResult window = RunProcess(program, {}, setup);
+    QCOMPARE(window.exitCode, 2);
+    QCOMPARE(window.err, QStringLiteral("quillmar: the window cannot start: ") +
+                             Path(QStringLiteral("alone/quillmar-window.so")) +
+                             QStringLiteral(": No such file or directory\n"));
+
+    const QString text = Path(QStringLiteral("alone/text.txt"));
+    WriteBytes(text, "Some words.\n");
+    const ProcessResult converted = RunProcess(
+        program, {QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(), text},
+        setup);
+    QCOMPARE(converted.exitCode, 0);
+    QVERIFY(QFileInfo::exists(Path(QStringLiteral("alone/text.html"))));
+}
+
+// Loading the graphical libraries costs a conversion more than converting a
+// small file: the program needs only Qt Core until it shows its window.
+void TestCommandLine::conversionLoadsNoGraphicalLibrary() {
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(QUILLMAR_EXECUTABLE)});
+    QVERIFY(ldd.waitForFinished());
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    QVERIFY2(libraries.contains(QLatin1String("libQt6Core")), qPrintable(libraries));
+    for (const char *graphical : {"libQt6Gui", "libQt6Widgets", "libX11", "libxcb.so", "libGL"})
+        QVERIFY2(!libraries.contains(QLatin1String(graphical)), graphical);
 }
 
 void TestCommandLine::helpListsEveryOption() {

@@ -16,9 +16,11 @@ if [ "${1:-}" != "--inside-x" ]; then
     folder="$(mktemp -d)"
     trap 'rm -rf "$folder"' EXIT
     # A copy outside an installed prefix keeps its settings beside itself; its
-    # language modules come along, as the window starts in a language.
+    # window module and language modules come along, as the window starts in a
+    # language.
     program="$(realpath "$1")"
     cp "$program" "$folder/quillmar" || exit 1
+    cp "$(dirname "$program")/quillmar-window.so" "$folder/" || exit 1
     cp "$(dirname "$program")"/quillmar.[A-Z][A-Z][A-Z] "$folder/" ||
         { echo "test_window_position: no language modules beside $program" >&2; exit 1; }
     exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside-x "$folder"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pathbytes.h"
 #include "quillmarversion.h"
-#include "ui/mainwindow/windowedstart.h"
+#include "windowmodule.h"
 #include "workflow/commandline.h"
 
 #include <QCoreApplication>
@@ -100,7 +100,7 @@ int main(int argc, char *argv[]) {
             return ExitUsage;
         }
         previousMessageHandler = qInstallMessageHandler(ReportPlatformFailure);
-        return RunWindowed(argc, argv, commandLine);
+        return RunWindowModule(argc, argv, commandLine);
     }
     return RunWithoutWindow(argc, argv, commandLine);
 }
