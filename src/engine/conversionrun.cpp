@@ -78,6 +78,17 @@ void EndPage(RunContext &ctx) {
     ctx.Renderer->EndPage();
 }
 
+// The rules read the lines in place from the run's copy of the text, so the
+// page's last line, which is kept as text, may still point into it; it gets a
+// copy of its own before the run lets go of the text.
+void DetachLastLine(OutputBuffer &page) {
+    if (page.IsEmpty())
+        return;
+    QString last = page.Last();
+    last.detach();
+    page.SetLast(last);
+}
+
 // The page from its head to its end, once the lines are prepared.
 RunResult WritePage(RunContext &ctx) {
     const ConversionOptions &o = ctx.Options;
@@ -155,7 +166,9 @@ RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver
     if (!ctx.Renderer)
         ctx.Renderer =
             options.PageStyle == PageStyleModern ? static_cast<PageRenderer *>(&modern) : &classic;
-    return WritePage(ctx);
+    const RunResult result = WritePage(ctx);
+    DetachLastLine(page);
+    return result;
 }
 
 } // namespace quillmar
