@@ -9,7 +9,7 @@
 #include "engine/modernrenderer.h"
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
-#include "platform/characters.h"
+#include "engine/textcharacters.h"
 
 namespace quillmar {
 
@@ -19,13 +19,8 @@ namespace {
 // takes a while, so the caller's input is still handled meanwhile.
 qint64 TextCharacterCount(const RunState &run, RunObserver &observer) {
     EventThrottle throttle(observer);
-    qint64 characters = 0;
-    for (int i = 0; i < run.LineCount(); ++i) {
-        characters += CharacterCount(run.Line(i));
-        if (i % 4096 == 0)
-            throttle.Tick();
-    }
     const QString &text = run.SourceText;
+    const qint64 characters = CharactersOutsideLineBreaks(text, [&throttle] { throttle.Tick(); });
     const bool endsWithBreak = text.endsWith(u'\n') || text.endsWith(u'\r');
     const qint64 breaks = run.LineCount() - 1 + (endsWithBreak ? 1 : 0);
     return characters + 2 * breaks;
