@@ -39,7 +39,9 @@ void ConvertRemainingLines(RunContext &ctx) {
     EventThrottle throttle(ctx.Observer);
     int shownPercent = 0;
     for (run.LineIndex = 1; run.LineIndex < count; ++run.LineIndex) {
-        ctx.Renderer->Line(ConvertLine(ctx, run.Line(run.LineIndex)), false);
+        LineEvent event = ConvertLine(ctx, run.Line(run.LineIndex));
+        ctx.Renderer->Line(event, false);
+        run.SpareContent = std::move(event.text);
         throttle.Tick();
         if (ctx.Cancel.IsRequested())
             break;

@@ -37,6 +37,9 @@ struct RunState {
     int MinEpigraphIndent = 35;
     QStringList TemplateLines;
     int TemplateCursor = 0;
+    // The content list of the line the renderer last wrote, handed on to the
+    // next line so that its storage is reused instead of allocated again.
+    InlineText SpareContent;
 
     int LineCount() const { return static_cast<int>(SourceLines.size()); }
     QStringView Line(int index) const { return SourceLines[index]; }

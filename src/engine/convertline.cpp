@@ -9,13 +9,14 @@ namespace quillmar {
 
 namespace {
 
-LineWork SetUpLineWork(const RunState &run, QStringView line) {
+LineWork SetUpLineWork(RunState &run, QStringView line) {
     LineWork work;
     // The line is read where it stands in the source text; the rules that
     // change it (few lines need any) detach a copy of their own.
     work.Line = QString::fromRawData(line.data(), line.size());
     work.Window = WindowAt(run.SourceLines, run.LineIndex);
     work.Window.line = line;
+    work.Content = std::move(run.SpareContent);
     return work;
 }
 

@@ -115,21 +115,26 @@ const PreparedPairs &PreparedFor(const QList<ReplacePair> &pairs) {
 
 // Search and replace (every pair in table order, case-insensitive search,
 // replacement as typed), then the links, then the compression of blanks, on
-// one piece of text.
-InlineText ApplyTextRules(const ConversionOptions &o, QString text) {
+// one piece of text, into `content` (whose storage is reused where it can be).
+void AssignTextRules(const ConversionOptions &o, QString text, InlineText &content) {
     if (o.PageStyle == PageStyleModern) {
         // The modern page escapes the words, so the replacements stay apart.
-        InlineText content = ModernInline(o, text);
-        if (o.CompressHTML)
-            CompressBlanks(content);
-        return content;
+        content = ModernInline(o, text);
+    } else {
+        if (o.ProcessTags)
+            text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
+        if (o.ConvertLinks)
+            AssignInlineWithLinks(content, std::move(text));
+        else
+            AssignPlainInline(content, std::move(text));
     }
-    if (o.ProcessTags)
-        text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
-    InlineText content =
-        o.ConvertLinks ? InlineWithLinks(std::move(text)) : PlainInline(std::move(text));
     if (o.CompressHTML)
         CompressBlanks(content);
+}
+
+InlineText ApplyTextRules(const ConversionOptions &o, QString text) {
+    InlineText content;
+    AssignTextRules(o, std::move(text), content);
     return content;
 }
 
@@ -141,7 +146,7 @@ void ApplyTextRules(const RunContext &ctx, LineWork &work) {
     const ConversionOptions &o = ctx.Options;
     if (work.IsTableRow)
         return;
-    work.Content = ApplyTextRules(o, std::move(work.Line));
+    AssignTextRules(o, std::move(work.Line), work.Content);
 }
 
 TableRow TableRowOf(const RunContext &ctx, const LineWork &work) {
