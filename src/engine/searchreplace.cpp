@@ -5,10 +5,10 @@
 #include "engine/links.h"
 #include "engine/moderntext.h"
 #include "engine/tablerow.h"
+#include "engine/unitsearch.h"
 #include "platform/multipatternmatcher.h"
 #include "platform/textutil.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,10 +28,6 @@ bool HasCase(const QString &text) {
             return true;
     }
     return false;
-}
-
-bool HasSurrogates(QStringView text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
 }
 
 // Each code unit case-folded on its own, the comparison a case-insensitive
@@ -55,7 +51,7 @@ public:
         QList<QString> folded;
         for (const ReplacePair &pair : pairs) {
             m_caseInsensitive.push_back(HasCase(pair.search));
-            surrogates = surrogates || HasSurrogates(pair.search);
+            surrogates = surrogates || HoldsSurrogate(pair.search);
             folded.append(FoldedUnits(pair.search));
         }
         if (pairs.size() >= MatcherPairCount && !surrogates)
@@ -68,7 +64,7 @@ public:
     }
 
     QString Apply(QString text) const {
-        if (!m_matcher || HasSurrogates(text))
+        if (!m_matcher || HoldsSurrogate(text))
             return ApplyEach(0, std::move(text));
         std::vector<int> candidates = m_matcher->OccurringCaseFolded(text);
         for (std::size_t k = 0; k < candidates.size(); ++k) {
@@ -77,7 +73,7 @@ public:
             if (replaced.isSharedWith(text))
                 continue; // the foldings matched, the search did not
             text = std::move(replaced);
-            if (HasSurrogates(text))
+            if (HoldsSurrogate(text))
                 return ApplyEach(index + 1, std::move(text));
             // What the pair wrote may hold the search texts of later pairs.
             candidates = m_matcher->OccurringCaseFolded(text, index + 1);
