@@ -39,7 +39,7 @@ void ConvertRemainingLines(RunContext &ctx) {
     EventThrottle throttle(ctx.Observer);
     int shownPercent = 0;
     for (run.LineIndex = 1; run.LineIndex < count; ++run.LineIndex) {
-        LineEvent event = ConvertLine(ctx, run.Line(run.LineIndex));
+        LineEvent event = ConvertLine(ctx, run.WindowAround(run.LineIndex).line);
         ctx.Renderer->Line(event, false);
         run.SpareContent = std::move(event.text);
         throttle.Tick();

@@ -14,7 +14,7 @@ LineWork SetUpLineWork(RunState &run, QStringView line) {
     // The line is read where it stands in the source text; the rules that
     // change it (few lines need any) detach a copy of their own.
     work.Line = QString::fromRawData(line.data(), line.size());
-    work.Window = WindowAt(run.SourceLines, run.LineIndex);
+    work.Window = run.WindowAround(run.LineIndex);
     work.Window.line = line;
     work.Content = std::move(run.SpareContent);
     return work;
