@@ -12,11 +12,13 @@
 #include "engine/inlinetext.h"
 #include "engine/linerules.h"
 #include "platform/linesplit.h"
+#include "platform/textutil.h"
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
 #include "support/runfixture.h"
 #include "workflow/messages.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <functional>
@@ -1221,6 +1223,32 @@ void TestLineRules::blankCompression_data() {
     QTest::newRow("a tab before a space at the start of eight units")
         << QStringLiteral("abcdefg\t hijklmnopq") << QStringLiteral("abcdefg hijklmnopq");
     QTest::newRow("only spaces") << QString(20, u' ') << QStringLiteral(" ");
+    QTest::newRow("runs of every blank, several in a line")
+        << QStringLiteral("a \t\u00A0 b\t\tc  d\u00A0") << QStringLiteral("a b c d ");
+    QTest::newRow("a no-break space alone between words")
+        << QStringLiteral("word\u00A0word") << QStringLiteral("word word");
+    QTest::newRow("a leading tab before a long word")
+        << QStringLiteral("\tabcdefghijkl") << QStringLiteral(" abcdefghijkl");
+    QTest::newRow("a run over several eight-unit chunks, tabs at the end")
+        << QStringLiteral("x") + QString(30, u' ') + QStringLiteral("y\t\t\t")
+        << QStringLiteral("x y ");
+    // Lines of letters and blanks drawn with a fixed seed, against the rule
+    // applied one unit at a time.
+    const QChar alphabet[] = {u'a', u'b', u' ', u' ', u'\t', QChar(0x00A0)};
+    QRandomGenerator random(15);
+    for (int n = 0; n < 40; ++n) {
+        QString line;
+        const int length = random.bounded(48);
+        for (int k = 0; k < length; ++k)
+            line += alphabet[random.bounded(6)];
+        QString expected;
+        for (QChar c : line) {
+            const QChar blank = IsBlank(c) ? QChar(u' ') : c;
+            if (!(blank == u' ' && expected.endsWith(u' ')))
+                expected += blank;
+        }
+        QTest::addRow("random line %d", n) << line << expected;
+    }
 }
 
 void TestLineRules::blankCompression() {

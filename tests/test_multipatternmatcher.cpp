@@ -14,6 +14,8 @@ private slots:
     void occurring_data();
     void occurring();
     void agreesWithSearchingEachPattern();
+    void caseFoldedInLongText_data();
+    void caseFoldedInLongText();
 };
 
 void TestMultiPatternMatcher::occurring_data() {
@@ -73,6 +75,41 @@ void TestMultiPatternMatcher::agreesWithSearchingEachPattern() {
         const std::vector<int> found = matcher.Occurring(text);
         QCOMPARE(QList<int>(found.begin(), found.end()), expected);
     }
+}
+
+// Text that can start no pattern is passed eight units at a time; what may
+// start one (a capital of a folded start, a unit beyond ASCII that folds into
+// ASCII) must still be seen, wherever it falls in the eight.
+void TestMultiPatternMatcher::caseFoldedInLongText_data() {
+    QTest::addColumn<QStringList>("patterns"); // folded
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("expected");
+    const QStringList pairs{"<", ">", "\"", "(c)", "(r)", "--"};
+    const QString filler(21, u'x');
+    QTest::newRow("a capital inside a start")
+        << pairs << filler + "(C) and (R)" << QList<int>{3, 4};
+    QTest::newRow("the last unit of the text") << pairs << filler + "a<" << QList<int>{0};
+    QTest::newRow("one at each end of eight units")
+        << pairs << QStringLiteral("0123456>89abcdef-") + "-" << QList<int>{1, 5};
+    QTest::newRow("a folded start met by a capital")
+        << QStringList{"abc"} << filler + "ABC" << QList<int>{0};
+    QTest::newRow("a unit beyond ASCII folding into a start")
+        << QStringList{"kelvin"} << filler + QStringLiteral("\u212Aelvin") << QList<int>{0};
+    QTest::newRow("a start beyond ASCII after ASCII text")
+        << QStringList{QStringLiteral("\u0434\u043E\u043C")}
+        << filler + QStringLiteral("\u0414\u041E\u041C") << QList<int>{0};
+    QTest::newRow("too many starts to pass text")
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << filler + "9" + filler
+        << QList<int>{8};
+    QTest::newRow("nothing occurs") << pairs << filler + filler + "(b)-" << QList<int>{};
+}
+
+void TestMultiPatternMatcher::caseFoldedInLongText() {
+    QFETCH(QStringList, patterns);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, expected);
+    const std::vector<int> found = MultiPatternMatcher(patterns).OccurringCaseFolded(text);
+    QCOMPARE(QList<int>(found.begin(), found.end()), expected);
 }
 
 QTEST_GUILESS_MAIN(TestMultiPatternMatcher)

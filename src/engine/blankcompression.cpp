@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/inlinetext.h"
 
-#include <bit>
+#include "engine/unitsearch.h"
+
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -40,17 +42,19 @@ __m128i LoadChunk(const char16_t *units) {
 }
 #endif
 
-// The index of the first unit the compression changes or drops, or the size:
-// most lines have none, and are then left alone without being written to.
-qsizetype FirstChange(const char16_t *data, qsizetype size) {
-    qsizetype i = 0;
+// The index of the first unit at or after `from` that the compression changes
+// or drops, or the size: most lines have none, and are then left alone
+// without being written to. The unit at `from` is the first of the text or
+// follows a unit that is no space.
+qsizetype NextChange(const char16_t *data, qsizetype from, qsizetype size) {
+    qsizetype i = from;
 #if defined(__SSE2__)
     bool previousWasSpace = false;
     for (; i + 8 <= size && ChunkIsKept(LoadChunk(data + i), previousWasSpace); i += 8)
         previousWasSpace = data[i + 7] == u' ';
 #endif
     for (; i < size; ++i) {
-        if (IsChangedBlank(data[i]) || (data[i] == u' ' && i > 0 && data[i - 1] == u' '))
+        if (IsChangedBlank(data[i]) || (data[i] == u' ' && i > from && data[i - 1] == u' '))
             return i;
     }
     return size;
@@ -58,43 +62,26 @@ qsizetype FirstChange(const char16_t *data, qsizetype size) {
 
 } // namespace
 
-// Tabs and no-break spaces become spaces; every run of spaces becomes one.
+// Tabs and no-break spaces become spaces; every run of spaces becomes one. So
+// each run of blanks that holds a change becomes one space (none after a
+// space kept before it), and the text between such runs is moved down whole.
 void CompressBlanks(QString &line) {
     const qsizetype size = line.size();
-    const qsizetype first = FirstChange(reinterpret_cast<const char16_t *>(line.constData()), size);
-    if (first == size)
+    qsizetype i = NextChange(reinterpret_cast<const char16_t *>(line.constData()), 0, size);
+    if (i == size)
         return;
     char16_t *data = reinterpret_cast<char16_t *>(line.data());
-    qsizetype out = first;
-    bool previousWasSpace = first > 0 && data[first - 1] == u' ';
-    qsizetype i = first;
-    // Eight units at a time; a chunk with changes is done unit by unit up to
-    // its last change, so that a run of blanks is not tried again at every unit.
-    qsizetype scalarEnd = i;
+    const QStringView units(data, size);
+    qsizetype out = i;
     while (i < size) {
-#if defined(__SSE2__)
-        if (i >= scalarEnd && i + 8 <= size) {
-            // Loaded before the store, which may overlap it.
-            const __m128i chunk = LoadChunk(data + i);
-            const unsigned changed = ChangedUnits(chunk, previousWasSpace);
-            if (changed == 0) {
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(data + out), chunk);
-                previousWasSpace = data[out + 7] == u' ';
-                out += 8;
-                i += 8;
-                continue;
-            }
-            scalarEnd = i + (std::bit_width(changed) - 1) / 2 + 1;
-        }
-#endif
-        char16_t c = data[i++];
-        if (IsChangedBlank(c))
-            c = u' ';
-        const bool isSpace = c == u' ';
-        if (isSpace && previousWasSpace)
-            continue;
-        previousWasSpace = isSpace;
-        data[out++] = c;
+        // data[i] is a blank that changes: the run of blanks it begins.
+        if (out == 0 || data[out - 1] != u' ')
+            data[out++] = u' ';
+        i = SkipBlankUnits(units, i);
+        const qsizetype change = NextChange(data, i, size);
+        std::memmove(data + out, data + i, (change - i) * sizeof(char16_t));
+        out += change - i;
+        i = change;
     }
     line.truncate(out);
 }

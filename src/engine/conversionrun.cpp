@@ -9,7 +9,7 @@
 #include "engine/modernrenderer.h"
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
-#include "platform/characters.h"
+#include "engine/textcharacters.h"
 
 namespace quillmar {
 
@@ -19,13 +19,8 @@ namespace {
 // takes a while, so the caller's input is still handled meanwhile.
 qint64 TextCharacterCount(const RunState &run, RunObserver &observer) {
     EventThrottle throttle(observer);
-    qint64 characters = 0;
-    for (int i = 0; i < run.LineCount(); ++i) {
-        characters += CharacterCount(run.Line(i));
-        if (i % 4096 == 0)
-            throttle.Tick();
-    }
     const QString &text = run.SourceText;
+    const qint64 characters = CharactersOutsideLineBreaks(text, [&throttle] { throttle.Tick(); });
     const bool endsWithBreak = text.endsWith(u'\n') || text.endsWith(u'\r');
     const qint64 breaks = run.LineCount() - 1 + (endsWithBreak ? 1 : 0);
     return characters + 2 * breaks;
@@ -44,7 +39,9 @@ void ConvertRemainingLines(RunContext &ctx) {
     EventThrottle throttle(ctx.Observer);
     int shownPercent = 0;
     for (run.LineIndex = 1; run.LineIndex < count; ++run.LineIndex) {
-        ctx.Renderer->Line(ConvertLine(ctx, run.Line(run.LineIndex)), false);
+        LineEvent event = ConvertLine(ctx, run.WindowAround(run.LineIndex).line);
+        ctx.Renderer->Line(event, false);
+        run.SpareContent = std::move(event.text);
         throttle.Tick();
         if (ctx.Cancel.IsRequested())
             break;
@@ -76,6 +73,17 @@ void EndPage(RunContext &ctx) {
     if (ctx.Options.SignText)
         ctx.Renderer->Signature(ctx.Options.Signature);
     ctx.Renderer->EndPage();
+}
+
+// The rules read the lines in place from the run's copy of the text, so the
+// page's last line, which is kept as text, may still point into it; it gets a
+// copy of its own before the run lets go of the text.
+void DetachLastLine(OutputBuffer &page) {
+    if (page.IsEmpty())
+        return;
+    QString last = page.Last();
+    last.detach();
+    page.SetLast(last);
 }
 
 // The page from its head to its end, once the lines are prepared.
@@ -155,7 +163,9 @@ RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver
     if (!ctx.Renderer)
         ctx.Renderer =
             options.PageStyle == PageStyleModern ? static_cast<PageRenderer *>(&modern) : &classic;
-    return WritePage(ctx);
+    const RunResult result = WritePage(ctx);
+    DetachLastLine(page);
+    return result;
 }
 
 } // namespace quillmar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/headinglist.h"
+#include "engine/linewindow.h"
 #include "engine/outputlines.h"
 #include "engine/pagerenderer.h"
 #include "engine/runobserver.h"
@@ -37,8 +38,30 @@ struct RunState {
     int MinEpigraphIndent = 35;
     QStringList TemplateLines;
     int TemplateCursor = 0;
+    // The content list of the line the renderer last wrote, handed on to the
+    // next line so that its storage is reused instead of allocated again.
+    InlineText SpareContent;
+    LineWindow Window;    // the window WindowAround last gave,
+    int WindowIndex = -1; // the line it surrounds; -1 none
 
     int LineCount() const { return static_cast<int>(SourceLines.size()); }
+    // The window around line `index`. Read in order, each window slides on
+    // from the one before, so that every line is looked up in the index once.
+    const LineWindow &WindowAround(int index) {
+        if (index == WindowIndex)
+            return Window;
+        if (WindowIndex >= 0 && index == WindowIndex + 1) {
+            Window.previous = Window.line;
+            Window.line = Window.next;
+            Window.first = false;
+            Window.last = index + 1 >= SourceLines.size();
+            Window.next = Window.last ? QStringView() : SourceLines[index + 1];
+        } else {
+            Window = WindowAt(SourceLines, index);
+        }
+        WindowIndex = index;
+        return Window;
+    }
     QStringView Line(int index) const { return SourceLines[index]; }
     // Takes the text to convert; an empty one converts as one empty line.
     // `pace` is called now and then while a long text is split.
@@ -46,6 +69,7 @@ struct RunState {
         SourceText = text;
         SourceLines = LineStarts(SourceText, pace);
         SourceLines.AddEmptyLineIfNone();
+        WindowIndex = -1;
     }
 };
 

@@ -9,20 +9,37 @@ namespace quillmar {
 
 namespace {
 
-LineWork SetUpLineWork(const RunState &run, QStringView line) {
+LineWork SetUpLineWork(RunState &run, QStringView line) {
     LineWork work;
-    work.Line = line.toString();
-    work.Window = WindowAt(run.SourceLines, run.LineIndex);
+    // The line is read where it stands in the source text; the rules that
+    // change it (few lines need any) detach a copy of their own.
+    work.Line = QString::fromRawData(line.data(), line.size());
+    work.Window = run.WindowAround(run.LineIndex);
     work.Window.line = line;
+    work.Content = std::move(run.SpareContent);
     return work;
+}
+
+// Whether the working line is still the source line, read in place.
+bool IsSourceLine(const LineWork &work) {
+    return work.Line.constData() == work.Window.line.data();
 }
 
 void SetTrimmed(LineWork &work) {
     // Most lines have nothing to trim: the line is then shared, not copied.
+    // A source line's trimmed text is read in place as well, as the source
+    // text outlives the line; a changed line's own buffer does not.
     const QStringView trimmed = TrimControl(work.Line);
-    work.Trimmed = trimmed.size() == work.Line.size() ? work.Line : trimmed.toString();
-    work.StartsWithBlank = !work.Trimmed.isEmpty() && !work.Line.isEmpty() &&
-                           (work.Line[0] == u' ' || work.Line[0] == u'\t');
+    if (trimmed.size() == work.Line.size())
+        work.Trimmed = work.Line;
+    else if (IsSourceLine(work))
+        work.Trimmed = QString::fromRawData(trimmed.data(), trimmed.size());
+    else
+        work.Trimmed = trimmed.toString();
+    // Read through a view: QString's non-const [] would detach the line.
+    const QStringView line = work.Line;
+    work.StartsWithBlank =
+        !work.Trimmed.isEmpty() && !line.isEmpty() && (line[0] == u' ' || line[0] == u'\t');
 }
 
 LineEvent LineEventOf(const RunContext &ctx, LineWork &work) {

@@ -6,8 +6,10 @@
 namespace quillmar {
 
 bool IsHorizontalRuleText(QStringView trimmed, QStringView markers) {
-    return trimmed.size() >= 3 && markers.contains(trimmed[0]) && trimmed[1] == trimmed[0] &&
-           trimmed[2] == trimmed[0];
+    // The repeat is tested first: it rules out almost every line without a
+    // search of the markers.
+    return trimmed.size() >= 3 && trimmed[1] == trimmed[0] && trimmed[2] == trimmed[0] &&
+           markers.contains(trimmed[0]);
 }
 
 // A rule line becomes a horizontal rule; whatever else stood on it is dropped.

@@ -34,6 +34,13 @@ InlineText PlainInline(QString text) {
     return {{InlinePiece::Kind::Text, std::move(text)}};
 }
 
+// A list of its own is emptied without giving up its storage, so a line costs
+// no allocation for the list.
+void AssignPlainInline(InlineText &content, QString text) {
+    content.clear();
+    content.append({InlinePiece::Kind::Text, std::move(text)});
+}
+
 // Taken by value: a line without an address becomes the content as it is, not
 // shared with a copy that the compression of blanks would have to detach.
 InlineText InlineWithLinks(QString text) {
@@ -55,6 +62,13 @@ InlineText InlineWithLinks(QString text) {
     }
     AppendText(pieces, QStringView(text).sliced(copied));
     return pieces.isEmpty() ? PlainInline(QString()) : pieces;
+}
+
+void AssignInlineWithLinks(InlineText &content, QString text) {
+    if (HasSchemeSeparator(text))
+        content = InlineWithLinks(std::move(text));
+    else
+        AssignPlainInline(content, std::move(text));
 }
 
 void CompressBlanks(InlineText &text) {

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/links.h"
 
+#include "engine/unitsearch.h"
+
 namespace quillmar {
 
-// Whether "://" occurs: the colon is searched for alone, which Qt does many
-// units at a time, and few lines hold one.
+// Whether "://" occurs: the colon is searched for alone, and few lines hold one.
 bool HasSchemeSeparator(QStringView line) {
-    for (qsizetype colon = line.indexOf(u':'); colon >= 0; colon = line.indexOf(u':', colon + 1)) {
-        if (line.sliced(colon).startsWith(u"://"))
+    const qsizetype size = line.size();
+    for (qsizetype colon = IndexOfUnit(line, u':'); colon >= 0;
+         colon = IndexOfUnit(line, u':', colon + 1)) {
+        if (colon + 2 < size && line[colon + 1] == u'/' && line[colon + 2] == u'/')
             return true;
     }
     return false;

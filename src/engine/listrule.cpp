@@ -16,7 +16,7 @@ QChar FirstCharAfterIndent(QStringView text) {
 // A line starting with a list marker is an item; neighbours starting with the
 // same marker tell the first and the last item of the list.
 void ApplyListRule(const RunContext &ctx, LineWork &work) {
-    const QChar marker = work.Trimmed[0];
+    const QChar marker = work.Trimmed.at(0);
     if (!ctx.Run.ListMarkers.contains(marker))
         return;
     work.Trimmed.remove(0, 1);

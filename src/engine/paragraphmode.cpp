@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/linerules.h"
 
+#include "engine/unitsearch.h"
 #include "platform/textutil.h"
 
 namespace quillmar {
@@ -43,7 +44,8 @@ struct NextLineStart {
 
 NextLineStart NextStart(QStringView text) {
     NextLineStart start;
-    for (qsizetype i = 0; i < text.size() && start.count < 3; ++i) {
+    // Most lines start with their text or with a run of blanks, skipped at once.
+    for (qsizetype i = SkipBlankUnits(text); i < text.size() && start.count < 3; ++i) {
         const QChar c = text[i];
         if (IsBlank(c))
             continue;

@@ -5,10 +5,10 @@
 #include "engine/links.h"
 #include "engine/moderntext.h"
 #include "engine/tablerow.h"
+#include "engine/unitsearch.h"
 #include "platform/multipatternmatcher.h"
 #include "platform/textutil.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,10 +28,6 @@ bool HasCase(const QString &text) {
             return true;
     }
     return false;
-}
-
-bool HasSurrogates(QStringView text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
 }
 
 // Each code unit case-folded on its own, the comparison a case-insensitive
@@ -55,7 +51,7 @@ public:
         QList<QString> folded;
         for (const ReplacePair &pair : pairs) {
             m_caseInsensitive.push_back(HasCase(pair.search));
-            surrogates = surrogates || HasSurrogates(pair.search);
+            surrogates = surrogates || HoldsSurrogate(pair.search);
             folded.append(FoldedUnits(pair.search));
         }
         if (pairs.size() >= MatcherPairCount && !surrogates)
@@ -68,7 +64,7 @@ public:
     }
 
     QString Apply(QString text) const {
-        if (!m_matcher || HasSurrogates(text))
+        if (!m_matcher || HoldsSurrogate(text))
             return ApplyEach(0, std::move(text));
         std::vector<int> candidates = m_matcher->OccurringCaseFolded(text);
         for (std::size_t k = 0; k < candidates.size(); ++k) {
@@ -77,7 +73,7 @@ public:
             if (replaced.isSharedWith(text))
                 continue; // the foldings matched, the search did not
             text = std::move(replaced);
-            if (HasSurrogates(text))
+            if (HoldsSurrogate(text))
                 return ApplyEach(index + 1, std::move(text));
             // What the pair wrote may hold the search texts of later pairs.
             candidates = m_matcher->OccurringCaseFolded(text, index + 1);
@@ -115,21 +111,26 @@ const PreparedPairs &PreparedFor(const QList<ReplacePair> &pairs) {
 
 // Search and replace (every pair in table order, case-insensitive search,
 // replacement as typed), then the links, then the compression of blanks, on
-// one piece of text.
-InlineText ApplyTextRules(const ConversionOptions &o, QString text) {
+// one piece of text, into `content` (whose storage is reused where it can be).
+void AssignTextRules(const ConversionOptions &o, QString text, InlineText &content) {
     if (o.PageStyle == PageStyleModern) {
         // The modern page escapes the words, so the replacements stay apart.
-        InlineText content = ModernInline(o, text);
-        if (o.CompressHTML)
-            CompressBlanks(content);
-        return content;
+        content = ModernInline(o, text);
+    } else {
+        if (o.ProcessTags)
+            text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
+        if (o.ConvertLinks)
+            AssignInlineWithLinks(content, std::move(text));
+        else
+            AssignPlainInline(content, std::move(text));
     }
-    if (o.ProcessTags)
-        text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
-    InlineText content =
-        o.ConvertLinks ? InlineWithLinks(std::move(text)) : PlainInline(std::move(text));
     if (o.CompressHTML)
         CompressBlanks(content);
+}
+
+InlineText ApplyTextRules(const ConversionOptions &o, QString text) {
+    InlineText content;
+    AssignTextRules(o, std::move(text), content);
     return content;
 }
 
@@ -141,7 +142,7 @@ void ApplyTextRules(const RunContext &ctx, LineWork &work) {
     const ConversionOptions &o = ctx.Options;
     if (work.IsTableRow)
         return;
-    work.Content = ApplyTextRules(o, std::move(work.Line));
+    AssignTextRules(o, std::move(work.Line), work.Content);
 }
 
 TableRow TableRowOf(const RunContext &ctx, const LineWork &work) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tablerow.h"
 
+#include "engine/unitsearch.h"
 #include "platform/characters.h"
 #include "platform/textutil.h"
 
@@ -17,7 +18,7 @@ int CountChar(QStringView text, QStringView c) {
 // A search stops at the first occurrence and runs many units at a time,
 // where a count visits every unit.
 bool HoldsChar(QStringView text, QStringView c) {
-    return c.size() == 1 && text.contains(c[0]);
+    return c.size() == 1 && IndexOfUnit(text, c[0].unicode()) >= 0;
 }
 
 namespace {

@@ -2,7 +2,12 @@
 #include "platform/multipatternmatcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quillmar {
 
@@ -19,6 +24,60 @@ MultiPatternMatcher::MultiPatternMatcher(const QList<QString> &patterns)
     for (const Edge &edge : m_nodes[0].edges)
         m_rootNext[edge.unit] = edge.target;
     LinkFailures();
+    CollectStartCandidates();
+}
+
+namespace {
+
+// The most start units compared per eight text units.
+constexpr std::size_t MaxAsciiStarts = 8;
+
+} // namespace
+
+void MultiPatternMatcher::CollectStartCandidates() {
+    std::vector<char16_t> starts;
+    for (const Edge &edge : m_nodes[0].edges) {
+        if (edge.unit >= 0x80)
+            continue; // met by the test for units beyond ASCII
+        starts.push_back(edge.unit);
+        // A folded pattern starts with a small letter, met by a capital too.
+        if (edge.unit >= u'a' && edge.unit <= u'z')
+            starts.push_back(edge.unit - (u'a' - u'A'));
+    }
+    m_passesText = starts.size() <= MaxAsciiStarts && !m_nodes[0].edges.empty();
+    if (m_passesText)
+        m_asciiStarts = std::move(starts);
+}
+
+// The first unit at or after `from` that may start a pattern: one of the
+// ASCII starts or any unit beyond ASCII; the size when there is none.
+qsizetype MultiPatternMatcher::NextCandidate(const char16_t *units, qsizetype from,
+                                             qsizetype size) const {
+    qsizetype i = from;
+#if defined(__SSE2__)
+    __m128i starts[MaxAsciiStarts];
+    const std::size_t count = m_asciiStarts.size();
+    for (std::size_t k = 0; k < count; ++k)
+        starts[k] = _mm_set1_epi16(static_cast<short>(m_asciiStarts[k]));
+    const __m128i beyondAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        const __m128i ascii =
+            _mm_cmpeq_epi16(_mm_and_si128(chunk, beyondAscii), _mm_setzero_si128());
+        __m128i hits = _mm_andnot_si128(ascii, _mm_set1_epi16(-1));
+        for (std::size_t k = 0; k < count; ++k)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi16(chunk, starts[k]));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (found != 0)
+            return i + std::countr_zero(found) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (units[i] >= 0x80 ||
+            std::find(m_asciiStarts.begin(), m_asciiStarts.end(), units[i]) != m_asciiStarts.end())
+            return i;
+    }
+    return size;
 }
 
 int MultiPatternMatcher::Child(int node, char16_t unit) const {
@@ -90,6 +149,13 @@ std::vector<int> MultiPatternMatcher::Find(QStringView text, int first, Fold fol
     const char16_t *units = text.utf16();
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
+        // At the root, text that can start no pattern is passed eight units
+        // at a time, when the starts are few.
+        if (node == 0 && m_passesText) {
+            i = NextCandidate(units, i, size);
+            if (i == size)
+                break;
+        }
         char16_t unit = fold(units[i]);
         // At the root, units that start no pattern are passed by a table look-up.
         if (node == 0) {

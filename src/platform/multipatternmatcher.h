@@ -41,9 +41,16 @@ private:
     void Insert(const QString &pattern, int index);
     void LinkFailures();
     template <typename Fold> std::vector<int> Find(QStringView text, int first, Fold fold) const;
+    void CollectStartCandidates();
+    qsizetype NextCandidate(const char16_t *units, qsizetype from, qsizetype size) const;
 
     std::vector<Node> m_nodes;
     std::vector<int> m_rootNext; // the root's transitions, one per code unit
+    // The ASCII units that may start a pattern, folded or not; any unit
+    // beyond ASCII may fold into a start as well. Used only when they are few
+    // enough to pass text eight units at a time.
+    std::vector<char16_t> m_asciiStarts;
+    bool m_passesText = false;
 };
 
 } // namespace quillmar
