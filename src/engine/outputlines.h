@@ -37,6 +37,7 @@ public:
 
 private:
     void FinishLast();
+    void StreamLongLast();
     void WriteDone();
 
     QByteArray m_done;
