@@ -47,32 +47,23 @@ LineStarts::LineStarts(QStringView text, const std::function<void()> &pace) : m_
             pace();
             nextPace = i + PaceCharacters;
         }
-        Push(start);
+        m_starts.push_back(static_cast<quint32>(start));
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     m_lastEnd = size;
     if (start < size) {
-        Push(start);
-    } else if (m_count > 0) {
+        m_starts.push_back(static_cast<quint32>(start));
+    } else if (!m_starts.empty()) {
         // The text ends with a break: the last line ends before it.
         m_lastEnd =
             size - ((size >= 2 && data[size - 2] == u'\r' && data[size - 1] == u'\n') ? 2 : 1);
     }
 }
 
-void LineStarts::Push(qsizetype start) {
-    if (m_count % BlockSize == 0) {
-        m_blocks.emplace_back();
-        m_blocks.back().reserve(static_cast<size_t>(BlockSize));
-    }
-    m_blocks.back().push_back(static_cast<quint32>(start));
-    ++m_count;
-}
-
 QStringView LineStarts::operator[](qsizetype index) const {
-    const qsizetype start = StartOf(index);
+    const qsizetype start = m_starts[static_cast<size_t>(index)];
     return m_text.sliced(start, EndOf(index) - start);
 }
 
@@ -80,15 +71,15 @@ qsizetype LineStarts::EndOf(qsizetype index) const {
     if (index + 1 == size())
         return m_lastEnd;
     // The next line starts right after this line's break: CR LF, CR or LF.
-    const qsizetype next = StartOf(index + 1);
+    const qsizetype next = m_starts[static_cast<size_t>(index + 1)];
     const bool pair = m_text[next - 1] == u'\n' && next >= 2 && m_text[next - 2] == u'\r';
     return next - (pair ? 2 : 1);
 }
 
 void LineStarts::AddEmptyLineIfNone() {
-    if (m_count > 0)
+    if (!m_starts.empty())
         return;
-    Push(0);
+    m_starts.push_back(0);
     m_lastEnd = 0;
 }
 

@@ -21,30 +21,18 @@ public:
     // characters, so that a window can handle its input meanwhile.
     explicit LineStarts(QStringView text, const std::function<void()> &pace = {});
 
-    qsizetype size() const { return m_count; }
-    bool isEmpty() const { return m_count == 0; }
+    qsizetype size() const { return static_cast<qsizetype>(m_starts.size()); }
+    bool isEmpty() const { return m_starts.empty(); }
     QStringView operator[](qsizetype index) const;
 
     // An empty text has no lines; a run still converts one empty line.
     void AddEmptyLineIfNone();
 
 private:
-    // The starts are kept in blocks of a fixed size, so that the index never
-    // copies itself as it grows: a growing array would briefly hold its old
-    // and its new storage, twice the index, while the whole text is held too.
-    static constexpr int BlockBits = 14;
-    static constexpr qsizetype BlockSize = qsizetype(1) << BlockBits;
-
-    void Push(qsizetype start);
-    qsizetype StartOf(qsizetype index) const {
-        return m_blocks[static_cast<size_t>(index >> BlockBits)]
-                       [static_cast<size_t>(index & (BlockSize - 1))];
-    }
     qsizetype EndOf(qsizetype index) const;
 
     QStringView m_text;
-    std::vector<std::vector<quint32>> m_blocks;
-    qsizetype m_count = 0;
+    std::vector<quint32> m_starts;
     qsizetype m_lastEnd = 0;
 };
 
