@@ -127,6 +127,44 @@ measure_many_pairs() {
     RATIO_ROWS+=("10,000 pairs vs the 8 default ones, 1 MB|pairs 10000|pairs 8|3.0")
 }
 
+# One line of BENCH_LINE_MB (default 300) MB without any line feed, and a file of the same
+# size in lines of about a megabyte, both cut from the UTF-8 set: the peak memory of a
+# text whose lines are too long to copy freely, to standard output and to a file. Measured
+# once each; the goal is 2.5 times the input, as for every other shape.
+measure_long_lines() {
+    local megabytes="${BENCH_LINE_MB:-300}"
+    local line="$OUT/line-${megabytes}MB.txt" long="$OUT/long-lines-${megabytes}MB.txt"
+    local bytes=$((megabytes * 1000000))
+    if [ ! -s "$line" ] || [ ! -s "$long" ] || [ "$CORPUS/utf8.txt" -nt "$line" ]; then
+        local copies i
+        copies=$((bytes / $(stat -c %s "$CORPUS/utf8.txt") + 1))
+        # Whole lines of the set (no character cut in two), each followed by a space
+        # instead of its line break, up to the size; every 20,000th ends a line in the
+        # second file. awk reads to the end, so that no writer meets a closed pipe.
+        for ((i = 0; i < copies; i++)); do cat "$CORPUS/utf8.txt"; done |
+            awk -v max="$bytes" -v line="$line" -v long="$long" 'BEGIN { ORS = "" }
+                { sub(/\r$/, ""); n += length($0) + 1 }
+                n <= max { print $0 " " >line; print $0 " " >long }
+                n <= max && ++k % 20000 == 0 { print "\n" >long }'
+    fi
+    echo
+    echo "Long lines (${megabytes} MB, measured once each; peak goal 2.5x the input):"
+    local saved_runs="$RUNS"
+    RUNS=1
+    INPUT_BYTES=$(stat -c %s "$line")
+    measure "quillmar, one line, to standard output" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-default" -q -o - "$line"
+    measure "quillmar, one line, to a file" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-default" -q -o "$OUT/line.html" "$line"
+    INPUT_BYTES=$(stat -c %s "$long")
+    measure "quillmar, 1 MB lines, default" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-default" -q -o - "$long"
+    measure "quillmar, 1 MB lines, every rule" /dev/null \
+        "$QUILLMAR" --convert --settings-dir "$OUT/settings-all" -q -o - "$long"
+    RUNS="$saved_runs"
+    rm -f "$OUT/line.html"
+}
+
 print_ratios() {
     echo
     echo "Processor time ratios, of the best runs and of the medians (goal after them); peak memory per input:"

@@ -8,7 +8,8 @@
 # Environment: BENCH_SIZE_MB (default 53), BENCH_RUNS (default 3 runs per row; a row whose
 # first run takes longer than BENCH_SLOW_SECONDS, default 60, is measured once),
 # BENCH_PARTS (all, the default; generated: the generated text and the other converters;
-# documents: the real documents, small files and pairs rows of bench/documents.sh;
+# documents: the real documents, long lines, small files and pairs rows of
+# bench/documents.sh;
 # batch: only the small files and pairs rows; pairs: only the pairs rows),
 # BENCH_BUILD (an existing build folder to measure instead of building build-bench).
 #
@@ -282,6 +283,7 @@ if [ "$PARTS" = all ] || [ "$PARTS" = generated ]; then
 fi
 if [ "$PARTS" != generated ]; then
     [ "$PARTS" = batch ] || [ "$PARTS" = pairs ] || measure_documents
+    [ "$PARTS" = batch ] || [ "$PARTS" = pairs ] || measure_long_lines
     corpus_prepare "$OUT/corpus"
     [ "$PARTS" = pairs ] || measure_small_files
     measure_many_pairs

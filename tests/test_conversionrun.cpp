@@ -376,6 +376,22 @@ std::vector<RunCase> RunCases() {
     };
 }
 
+// Collects what a streamed page hands over, piece by piece.
+class CollectingSink : public DocumentSink {
+public:
+    void Write(QByteArrayView bytes) override {
+        written += bytes;
+        ++pieces;
+    }
+    void Commit() override {}
+    QByteArray written;
+    int pieces = 0;
+};
+
+QString Repeated(const QString &unit, qsizetype characters) {
+    return unit.repeated(characters / unit.size());
+}
+
 } // namespace
 
 class TestConversionRun : public QObject {
@@ -404,6 +420,8 @@ private slots:
     void runsOnTwoThreadsAtOnceMatchRunsAlone();
     void roundedPercentHalvesToEven_data();
     void roundedPercentHalvesToEven();
+    void streamedPageMatchesWholePage_data();
+    void streamedPageMatchesWholePage();
 };
 
 void TestConversionRun::wholeDocument_data() {
@@ -846,6 +864,41 @@ void TestConversionRun::roundedPercentHalvesToEven() {
     QFETCH(int, denominator);
     QFETCH(int, expected);
     QCOMPARE(RoundedPercent(numerator, denominator), expected);
+}
+
+// A page streamed to its target is the page kept whole, byte for byte, also
+// where a long line is encoded a slice at a time: a surrogate pair falls on
+// several ends of a slice in the emoji line.
+void TestConversionRun::streamedPageMatchesWholePage_data() {
+    QTest::addColumn<QStringList>("lines");
+    const QString emoji = QString::fromUtf8("ab\xF0\x9F\x98\x80"
+                                            "c");
+    const QString cyrillic = QString::fromUtf8("\xD0\xB4\xD0\xBE\xD0\xBC ");
+    QTest::newRow("short lines") << QStringList{QStringLiteral("<p>one"), QStringLiteral("two")};
+    QTest::newRow("one long ASCII line")
+        << QStringList{Repeated(QStringLiteral("word "), 3'000'000)};
+    QTest::newRow("long line of surrogate pairs")
+        << QStringList{QStringLiteral("head"), Repeated(emoji, 2'000'000), QStringLiteral("tail")};
+    QTest::newRow("long Cyrillic lines")
+        << QStringList{Repeated(cyrillic, 700'000), Repeated(cyrillic, 900'001)};
+    QTest::newRow("unpaired surrogate at the end")
+        << QStringList{Repeated(QStringLiteral("x"), 1'048'575) + QChar(0xD83D)};
+}
+
+void TestConversionRun::streamedPageMatchesWholePage() {
+    QFETCH(QStringList, lines);
+    OutputBuffer whole;
+    OutputBuffer streamed;
+    CollectingSink sink;
+    streamed.StreamTo(&sink);
+    for (const QString &line : lines) {
+        whole.Append(line);
+        streamed.Append(line);
+    }
+    streamed.WriteRest();
+    QVERIFY(sink.pieces > 0);
+    QCOMPARE(sink.written.size(), 3 + whole.ToUtf8().size());
+    QVERIFY(sink.written == QByteArrayLiteral("\xEF\xBB\xBF") + whole.ToUtf8());
 }
 
 QTEST_GUILESS_MAIN(TestConversionRun)

@@ -469,8 +469,8 @@ void TestTextLayer::largeFileReadsAsWhole() {
     QVERIFY(read.text == whole.text);
 }
 
-// 8-bit text is read a mebibyte at a time, cut after line feeds; the pages
-// must be the same as from the whole file.
+// 8-bit text is read a mebibyte at a time and decoded some 64 KB at a time,
+// both cut after line feeds; the text must be the same as from the whole file.
 void TestTextLayer::largeEightBitFileReadsAsWhole_data() {
     QTest::addColumn<QByteArray>("bytes");
     const auto repeated = [](const QByteArray &line, qsizetype total) {
@@ -486,6 +486,9 @@ void TestTextLayer::largeEightBitFileReadsAsWhole_data() {
         << repeated(QByteArray("caf\xE9 cr\xE8me\r"), 2 * 1024 * 1024 + 5);
     QTest::newRow("a line longer than a piece")
         << repeated(russian, 100 * 1024) + QByteArray(3 * 1024 * 1024, '\xE9') + russian;
+    QTest::newRow("a line longer than a decoding step")
+        << repeated(russian, 200 * 1024) + QByteArray(100 * 1024, '\xE9') + "\n" +
+               repeated(russian, 200 * 1024) + QByteArray(70 * 1024, '\xE0');
     QTest::newRow("DOS text") << repeated(QByteArray("\xB3 \xC4\xC4 \xDA\xBF \xB3\r\n"),
                                           2 * 1024 * 1024);
     QTest::newRow("too few lines to tell from the start")

@@ -7,6 +7,8 @@
 #include "engine/inlinetext.h"
 #include "engine/tablerow.h"
 
+#include <QStringBuilder>
+
 namespace quillmar {
 
 namespace {
@@ -59,9 +61,10 @@ void ClassicRenderer::AppendStyleSheet() {
 
 void ClassicRenderer::BeginPage(const PageHead &head) {
     const ConversionOptions &o = m_options;
+    // Built in one allocation: the title may be a whole long line.
     if (o.ApplyTitle)
-        m_out.Append(QStringLiteral("<html><head><title>") + head.title +
-                     QStringLiteral("</title>"));
+        m_out.Append(QString(QStringLiteral("<html><head><title>") % head.title %
+                             QStringLiteral("</title>")));
     else
         m_out.Append(QStringLiteral("<html><head>"));
     AppendStyleSheet();
@@ -94,10 +97,9 @@ void ClassicRenderer::EndPreformatted() {
 }
 
 void ClassicRenderer::Title(const QString &title) {
-    QString heading = QStringLiteral("<H1>") + title + QStringLiteral("</H1>");
-    if (m_options.ParType == ParagraphRule::SmartSearch)
-        heading += m_paragraphTag;
-    m_out.Append(heading);
+    const QString tag =
+        m_options.ParType == ParagraphRule::SmartSearch ? m_paragraphTag : QString();
+    m_out.Append(QString(QStringLiteral("<H1>") % title % QStringLiteral("</H1>") % tag));
 }
 
 void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {

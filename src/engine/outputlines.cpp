@@ -14,6 +14,11 @@ const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 // Streamed documents are written in pieces of about this size.
 constexpr qsizetype StreamPieceBytes = 1 << 20;
 
+// A streamed line longer than this is encoded a slice at a time, so that the
+// piece under assembly never has to hold a whole long line (up to three bytes
+// a character).
+constexpr qsizetype StreamSliceCharacters = StreamPieceBytes / 4;
+
 } // namespace
 
 OutputBuffer::OutputBuffer() : m_done(Utf8Mark) {}
@@ -37,8 +42,29 @@ void OutputBuffer::Append(QString &&line) {
 }
 
 void OutputBuffer::FinishLast() {
+    if (m_writer && m_last.size() > StreamSliceCharacters) {
+        StreamLongLast();
+        return;
+    }
     AppendUtf8Line(m_done, m_last);
     if (m_writer && m_done.size() >= StreamPieceBytes)
+        WriteDone();
+}
+
+void OutputBuffer::StreamLongLast() {
+    QStringView rest = m_last;
+    while (rest.size() > StreamSliceCharacters) {
+        qsizetype slice = StreamSliceCharacters;
+        // A surrogate pair stays in one slice, where it is encoded as one character.
+        if (rest[slice - 1].isHighSurrogate())
+            --slice;
+        AppendUtf8(m_done, rest.first(slice));
+        rest = rest.sliced(slice);
+        if (m_done.size() >= StreamPieceBytes)
+            WriteDone();
+    }
+    AppendUtf8Line(m_done, rest);
+    if (m_done.size() >= StreamPieceBytes)
         WriteDone();
 }
 

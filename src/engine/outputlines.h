@@ -40,6 +40,7 @@ public:
 
 private:
     void FinishLast();
+    void StreamLongLast();
     void WriteDone();
 
     QByteArray m_done;

@@ -35,6 +35,11 @@ LineStarts::LineStarts(QStringView text, const std::function<void()> &pace) : m_
     const qsizetype size = text.size();
     if (size >= qsizetype(std::numeric_limits<quint32>::max()))
         throw std::length_error("the text has 4 G characters or more");
+    // Room for lines of 16 characters on average, so that the index is not
+    // copied as it grows (the old and the new storage at once, beside the
+    // whole text) unless its lines are shorter; room never written to is
+    // never given pages, so it costs no resident memory.
+    m_starts.reserve(static_cast<size_t>(size / 16 + 1));
     const char16_t *data = text.utf16();
     qsizetype start = 0;
     constexpr qsizetype PaceCharacters = 4 * 1024 * 1024;

@@ -85,6 +85,28 @@ bool DecidesTheCodePage(QByteArrayView head) {
     return head.size() >= ChoiceBytes && head.count('\n') + head.count('\r') >= ChoiceBreakBytes;
 }
 
+// Bytes a code page decoder takes at a time: the decoder sets aside room for
+// the most characters its input could give, several times what the text needs.
+constexpr qsizetype DecodeStepBytes = 64 * 1024;
+
+// Appends the bytes decoded in the code page, a few lines at a time, so that
+// the decoder's room stays small beside the text. Steps end after a line
+// feed, as the pieces do; a longer line is decoded on its own.
+void AppendDecodedLines(QString &text, QByteArrayView bytes, const char *codePage) {
+    while (!bytes.isEmpty()) {
+        qsizetype step = bytes.size();
+        if (step > DecodeStepBytes) {
+            qsizetype cut = bytes.first(DecodeStepBytes).lastIndexOf('\n') + 1;
+            if (cut == 0)
+                cut = bytes.indexOf('\n', DecodeStepBytes) + 1;
+            if (cut > 0)
+                step = cut;
+        }
+        text += DecodeWithCodePage(bytes.first(step), codePage);
+        bytes = bytes.sliced(step);
+    }
+}
+
 // An 8-bit text decoded a piece at a time, so that the file's bytes and its
 // text are never held whole at the same time. Pieces end after a line feed,
 // which no code page chosen here uses inside a character. Nothing when the
@@ -105,11 +127,11 @@ std::optional<DecodedText> DecodeEightBitPieces(QFile &file, const QString &path
          more = ReadChecked(file, path, ReadPieceBytes)) {
         pending += more;
         const qsizetype cut = pending.lastIndexOf('\n') + 1;
-        decoded.text +=
-            DecodeWithCodePage(QByteArrayView(pending).first(cut), chosen.codePage.constData());
+        AppendDecodedLines(decoded.text, QByteArrayView(pending).first(cut),
+                           chosen.codePage.constData());
         pending.remove(0, cut);
     }
-    decoded.text += DecodeWithCodePage(pending, chosen.codePage.constData());
+    AppendDecodedLines(decoded.text, pending, chosen.codePage.constData());
     return decoded;
 }
 
