@@ -50,15 +50,9 @@ struct RunState {
     const LineWindow &WindowAround(int index) {
         if (index == WindowIndex)
             return Window;
-        if (WindowIndex >= 0 && index == WindowIndex + 1) {
-            Window.previous = Window.line;
-            Window.line = Window.next;
-            Window.first = false;
-            Window.last = index + 1 >= SourceLines.size();
-            Window.next = Window.last ? QStringView() : SourceLines[index + 1];
-        } else {
-            Window = WindowAt(SourceLines, index);
-        }
+        Window = WindowIndex >= 0 && index == WindowIndex + 1
+                     ? NextWindow(SourceLines, Window, index)
+                     : WindowAt(SourceLines, index);
         WindowIndex = index;
         return Window;
     }

@@ -84,14 +84,16 @@ void SearchHeadings(const ConversionOptions &options, const QString &text, const
         EventThrottle throttle(observer);
         const int count = static_cast<int>(lines.size());
         int shownPercent = -1;
+        LineWindow window;
         for (int i = 0; i < count && !cancel.IsRequested(); ++i) {
             const int percent = count > 1 ? RoundedPercent(qint64(i) * 100, count - 1) : 100;
             if (percent != shownPercent) {
                 shownPercent = percent;
                 observer.StepProgress(RunStep::SearchingHeadings, percent);
             }
-            if (IsHeadingLine(options, WindowAt(lines, i))) {
-                headings.append(HeadingEntry{lines[i], true});
+            window = i == 0 ? WindowAt(lines, 0) : NextWindow(lines, window, i);
+            if (IsHeadingLine(options, window)) {
+                headings.append(HeadingEntry{window.line, true});
                 throttle.Tick();
             }
         }

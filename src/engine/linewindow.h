@@ -30,4 +30,17 @@ inline LineWindow WindowAt(const LineStarts &lines, qsizetype index) {
     return window;
 }
 
+// The window around the line after `window`'s: the neighbours move along,
+// one look-up in the index instead of three.
+inline LineWindow NextWindow(const LineStarts &lines, const LineWindow &window, qsizetype index) {
+    LineWindow next;
+    next.previous = window.line;
+    next.line = window.next;
+    next.first = false;
+    next.last = index + 1 >= lines.size();
+    if (!next.last)
+        next.next = lines[index + 1];
+    return next;
+}
+
 } // namespace quillmar

@@ -45,8 +45,11 @@ void MultiPatternMatcher::CollectStartCandidates() {
             starts.push_back(edge.unit - (u'a' - u'A'));
     }
     m_passesText = starts.size() <= MaxAsciiStarts && !m_nodes[0].edges.empty();
-    if (m_passesText)
-        m_asciiStarts = std::move(starts);
+    if (!m_passesText)
+        return;
+    for (char16_t unit : starts)
+        m_asciiStartBits[unit >> 6] |= quint64(1) << (unit & 63);
+    m_asciiStarts = std::move(starts);
 }
 
 // The first unit at or after `from` that may start a pattern: one of the
@@ -73,8 +76,8 @@ qsizetype MultiPatternMatcher::NextCandidate(const char16_t *units, qsizetype fr
     }
 #endif
     for (; i < size; ++i) {
-        if (units[i] >= 0x80 ||
-            std::find(m_asciiStarts.begin(), m_asciiStarts.end(), units[i]) != m_asciiStarts.end())
+        const char16_t unit = units[i];
+        if (unit >= 0x80 || (m_asciiStartBits[unit >> 6] >> (unit & 63)) & 1)
             return i;
     }
     return size;

@@ -50,6 +50,8 @@ private:
     // beyond ASCII may fold into a start as well. Used only when they are few
     // enough to pass text eight units at a time.
     std::vector<char16_t> m_asciiStarts;
+    // The same as bits, for the units short of a whole eight.
+    quint64 m_asciiStartBits[2] = {0, 0};
     bool m_passesText = false;
 };
 
