@@ -87,6 +87,15 @@ int MultiPatternMatcher::Child(int node, char16_t unit) const {
     if (node == 0)
         return m_rootNext[unit] ? m_rootNext[unit] : -1;
     const std::vector<Edge> &edges = m_nodes[node].edges;
+    // Below the first units most nodes have one edge or a few: a look along
+    // them beats a binary search.
+    if (edges.size() <= 4) {
+        for (const Edge &edge : edges) {
+            if (edge.unit == unit)
+                return edge.target;
+        }
+        return -1;
+    }
     const auto it = std::lower_bound(edges.begin(), edges.end(), unit,
                                      [](const Edge &e, char16_t u) { return e.unit < u; });
     return it != edges.end() && it->unit == unit ? it->target : -1;
