@@ -47,7 +47,7 @@ public:
         // records the list
         const bool confirmed = RecordingHost::ConfirmHeadings(headings, options);
         for (int index : untick)
-            headings[index].confirmed = false;
+            headings.SetConfirmed(index, false);
         return confirmed;
     }
 };
@@ -213,6 +213,7 @@ private slots:
     void searchListsFoundLinesInTextOrder();
     void searchTicksEveryEntryOfTheList();
     void headingListOutlivesTheSearchedText();
+    void headingListKeepsEachEntrysLineAndTick();
     void eachRunSearchesAfreshWithEveryEntryTicked();
     void escapeStopsTheSearch();
     void headingRule_data();
@@ -421,10 +422,11 @@ void TestLineRules::searchTicksEveryEntryOfTheList() {
     // every entry, those already there included.
     SearchFixture f(
         {QStringLiteral("some words"), QStringLiteral("AN ENTRY"), QStringLiteral("more words")});
-    f.headings.append(HeadingEntry{u"UNTICKED BEFORE", false});
+    f.headings.SetSearchedText(f.run.SourceText);
+    f.headings.append(HeadingEntry{f.run.Line(0), false});
     SearchHeadings(f.ctx);
     QCOMPARE(EntryTexts(f.headings),
-             (QStringList{QStringLiteral("UNTICKED BEFORE"), QStringLiteral("AN ENTRY")}));
+             (QStringList{QStringLiteral("some words"), QStringLiteral("AN ENTRY")}));
     QVERIFY(AllConfirmed(f.headings));
 }
 
@@ -444,6 +446,27 @@ void TestLineRules::headingListOutlivesTheSearchedText() {
     }
     QCOMPARE(EntryTexts(kept),
              (QStringList{QStringLiteral("AN ENTRY"), QStringLiteral("LAST ONE")}));
+}
+
+void TestLineRules::headingListKeepsEachEntrysLineAndTick() {
+    // An entry is its line's place and its tick packed together: each must
+    // come back as it went in, and a tick change must leave the line alone.
+    const QString text = QStringLiteral("ONE\n  TWO, LONGER  \n\nTHREE");
+    const LineStarts lines(text);
+    HeadingList headings;
+    headings.SetSearchedText(text);
+    headings.append(HeadingEntry{lines[0], true});
+    headings.append(HeadingEntry{lines[1], false});
+    headings.append(HeadingEntry{lines[3], true});
+    headings.SetConfirmed(0, false);
+    headings.SetConfirmed(1, true);
+    headings.SetConfirmed(2, true);
+    QCOMPARE(headings.size(), 3);
+    QCOMPARE(headings.at(0), (HeadingEntry{u"ONE", false}));
+    QCOMPARE(headings.at(1), (HeadingEntry{u"  TWO, LONGER  ", true}));
+    QCOMPARE(headings.at(2), (HeadingEntry{u"THREE", true}));
+    headings.SetSearchedText(QStringLiteral("other"));
+    QVERIFY(headings.isEmpty());
 }
 
 void TestLineRules::eachRunSearchesAfreshWithEveryEntryTicked() {

@@ -78,7 +78,10 @@ bool IsHeadingLine(const RunContext &ctx, QStringView line, int index) {
 void SearchHeadings(const ConversionOptions &options, const QString &text, const LineStarts &lines,
                     HeadingList &headings, RunObserver &observer, CancelFlag &cancel) {
     observer.StepStarted(RunStep::SearchingHeadings);
-    headings.searchedText = text;
+    // Entries already there stay when they are of the same text; entries of
+    // another text could not be read from this one.
+    if (headings.SearchedText().constData() != text.constData())
+        headings.SetSearchedText(text);
     cancel.Clear();
     if (options.AutoTit) {
         EventThrottle throttle(observer);
@@ -98,8 +101,8 @@ void SearchHeadings(const ConversionOptions &options, const QString &text, const
             }
         }
     }
-    for (HeadingEntry &entry : headings)
-        entry.confirmed = true;
+    for (qsizetype k = 0; k < headings.size(); ++k)
+        headings.SetConfirmed(k, true);
     observer.StepFinished(RunStep::SearchingHeadings);
     // Escape ended the search only; the run goes on.
     cancel.Clear();

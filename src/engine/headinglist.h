@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
+
+#include <vector>
 
 namespace quillmar {
 
 // One found heading: the whole source line, blanks included, and its tick.
-// The text is a view into the text the heading was found in.
 struct HeadingEntry {
     QStringView text;
     bool confirmed = true;
@@ -18,12 +19,56 @@ struct HeadingEntry {
 };
 
 // The confirmation list, in text order. Each run that searches has its own,
-// which the heading dialog edits while the run waits for it. A long text can
-// have hundreds of thousands of headings, so the entries do not copy their
-// lines: the list keeps the searched text (shared, never changed) alive
-// instead, and copies of the list keep it too.
-struct HeadingList : QList<HeadingEntry> {
-    QString searchedText;
+// which the heading dialog edits while the run waits for it.
+//
+// A long text can have hundreds of thousands of headings, so an entry is not a
+// copy of its line but its place in the searched text, eight bytes: the list
+// keeps that text alive (shared, never changed), and copies of the list keep
+// it too. Every entry's line lies in the searched text.
+class HeadingList {
+public:
+    // Starts the list over for headings found in `text`.
+    void SetSearchedText(const QString &text) {
+        m_entries.clear();
+        m_text = text;
+    }
+    const QString &SearchedText() const { return m_text; }
+
+    // `entry.text` is a line of the searched text.
+    void append(const HeadingEntry &entry);
+    HeadingEntry at(qsizetype index) const;
+    void SetConfirmed(qsizetype index, bool confirmed);
+
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+    bool isEmpty() const { return m_entries.empty(); }
+    void clear() { m_entries.clear(); }
+
+    class Iterator {
+    public:
+        Iterator(const HeadingList &list, qsizetype index) : m_list(&list), m_index(index) {}
+        HeadingEntry operator*() const { return m_list->at(m_index); }
+        Iterator &operator++() {
+            ++m_index;
+            return *this;
+        }
+        bool operator==(const Iterator &other) const { return m_index == other.m_index; }
+
+    private:
+        const HeadingList *m_list;
+        qsizetype m_index;
+    };
+    Iterator begin() const { return Iterator(*this, 0); }
+    Iterator end() const { return Iterator(*this, size()); }
+
+private:
+    struct Place {
+        quint32 start;
+        quint32 lengthAndTick; // the length, and the tick in the top bit
+    };
+    static constexpr quint32 TickBit = 0x80000000u;
+
+    QString m_text;
+    std::vector<Place> m_entries;
 };
 
 } // namespace quillmar

@@ -184,7 +184,7 @@ void HeadingDialog::FillList(const HeadingList &headings) {
 void HeadingDialog::ReadTicks(HeadingList &headings) const {
     const int count = qMin(m_list->count(), static_cast<int>(headings.size()));
     for (int i = 0; i < count; ++i)
-        headings[i].confirmed = m_list->item(i)->checkState() == Qt::Checked;
+        headings.SetConfirmed(i, m_list->item(i)->checkState() == Qt::Checked);
 }
 
 void HeadingDialog::RefreshCountCaption() {

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/headinglist.h"
+
+namespace quillmar {
+
+void HeadingList::append(const HeadingEntry &entry) {
+    // The line index holds texts under 4 G characters, so offsets fit; a line
+    // of 2 G characters or more is not a heading (Maxlength caps them).
+    const qsizetype start = entry.text.utf16() - QStringView(m_text).utf16();
+    Q_ASSERT(start >= 0 && start + entry.text.size() <= m_text.size());
+    Q_ASSERT(entry.text.size() < qsizetype(TickBit));
+    m_entries.push_back(
+        Place{quint32(start), quint32(entry.text.size()) | (entry.confirmed ? TickBit : 0u)});
+}
+
+HeadingEntry HeadingList::at(qsizetype index) const {
+    const Place place = m_entries[std::size_t(index)];
+    return HeadingEntry{QStringView(m_text).sliced(place.start, place.lengthAndTick & ~TickBit),
+                        (place.lengthAndTick & TickBit) != 0};
+}
+
+void HeadingList::SetConfirmed(qsizetype index, bool confirmed) {
+    quint32 &value = m_entries[std::size_t(index)].lengthAndTick;
+    value = confirmed ? value | TickBit : value & ~TickBit;
+}
+
+} // namespace quillmar
