@@ -23,7 +23,7 @@ public:
     bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override {
         for (qsizetype i = 0; i < headings.size() && i < 32; ++i)
             if (m_untick & (std::uint32_t(1) << i))
-                headings[i].confirmed = false;
+                headings.SetConfirmed(i, false);
         return RecordingHost::ConfirmHeadings(headings, options);
     }
 
