@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/inlinetext.h"
 
-#include "engine/unitsearch.h"
+#include "platform/textutil.h"
 
 #include <cstring>
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/linerules.h"
 
-#include "engine/unitsearch.h"
 #include "platform/textutil.h"
 
 namespace quillmar {

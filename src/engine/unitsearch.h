@@ -36,31 +36,6 @@ inline qsizetype IndexOfUnit(QStringView text, char16_t unit, qsizetype from = 0
     return -1;
 }
 
-// The index of the first unit at or after `from` that is no blank (space, tab,
-// no-break space), or the size.
-inline qsizetype SkipBlankUnits(QStringView text, qsizetype from = 0) {
-    const char16_t *units = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype i = from;
-#if defined(__SSE2__)
-    for (; i + 8 <= size; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
-        const __m128i blanks =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(u' ')),
-                                      _mm_cmpeq_epi16(chunk, _mm_set1_epi16(u'\t'))),
-                         _mm_cmpeq_epi16(chunk, _mm_set1_epi16(static_cast<short>(0x00A0))));
-        const auto other = ~static_cast<unsigned>(_mm_movemask_epi8(blanks)) & 0xFFFFu;
-        if (other != 0)
-            return i + std::countr_zero(other) / 2;
-    }
-#endif
-    for (; i < size; ++i) {
-        if (units[i] != u' ' && units[i] != u'\t' && units[i] != 0x00A0)
-            return i;
-    }
-    return size;
-}
-
 // Whether the text holds a surrogate code unit, high or low.
 inline bool HoldsSurrogate(QStringView text) {
     const char16_t *units = text.utf16();

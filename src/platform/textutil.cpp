@@ -32,25 +32,6 @@ qsizetype SkipControlAndBlanks(const char16_t *data, qsizetype begin, qsizetype 
     return begin;
 }
 
-// The first index from `begin` on whose unit is no blank (IsBlank), or `end`.
-qsizetype SkipBlanks(const char16_t *data, qsizetype begin, qsizetype end) {
-#if defined(__SSE2__)
-    for (; begin + 8 <= end; begin += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + begin));
-        const __m128i blanks =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')),
-                                      _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t'))),
-                         _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(0x00A0))));
-        const unsigned isBlank = static_cast<unsigned>(_mm_movemask_epi8(blanks));
-        if (isBlank != 0xFFFF)
-            return begin + std::countr_one(isBlank) / 2;
-    }
-#endif
-    while (begin < end && IsBlank(QChar(data[begin])))
-        ++begin;
-    return begin;
-}
-
 } // namespace
 
 QStringView TrimControl(QStringView text) {
@@ -71,8 +52,29 @@ QString StripBlanks(QStringView text) {
     return result;
 }
 
+qsizetype SkipBlankUnits(QStringView text, qsizetype from) {
+    const char16_t *data = text.utf16();
+    const qsizetype end = text.size();
+    qsizetype begin = from;
+#if defined(__SSE2__)
+    for (; begin + 8 <= end; begin += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + begin));
+        const __m128i blanks =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')),
+                                      _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t'))),
+                         _mm_cmpeq_epi16(units, _mm_set1_epi16(static_cast<short>(0x00A0))));
+        const unsigned isBlank = static_cast<unsigned>(_mm_movemask_epi8(blanks));
+        if (isBlank != 0xFFFF)
+            return begin + std::countr_one(isBlank) / 2;
+    }
+#endif
+    while (begin < end && IsBlank(QChar(data[begin])))
+        ++begin;
+    return begin;
+}
+
 bool IsAllBlanks(QStringView text) {
-    return SkipBlanks(text.utf16(), 0, text.size()) == text.size();
+    return SkipBlankUnits(text) == text.size();
 }
 
 QString TrimLeadingBlanks(QStringView text) {
@@ -132,7 +134,7 @@ QString ReplaceAll(const QString &text, const QString &before, const QString &af
 }
 
 QChar FirstNonBlank(QStringView text) {
-    const qsizetype first = SkipBlanks(text.utf16(), 0, text.size());
+    const qsizetype first = SkipBlankUnits(text);
     return first < text.size() ? text[first] : QChar();
 }
 

@@ -21,6 +21,9 @@ inline QString TrimmedText(QStringView text) {
 QString StripBlanks(QStringView text);
 
 // True when StripBlanks(text) would be empty, without building it.
+// The index of the first unit at or after `from` that is no blank (IsBlank),
+// or the size; eight units at a time, as lines often start with many blanks.
+qsizetype SkipBlankUnits(QStringView text, qsizetype from = 0);
 bool IsAllBlanks(QStringView text);
 
 // Without leading spaces and tabs, but never shorter than one character: a text
