@@ -43,6 +43,8 @@ private slots:
     void batchReportsALibraryPageItCannotUpdate();
     void jobsGiveWhatOneAtATimeGives_data();
     void jobsGiveWhatOneAtATimeGives();
+    void longFirstLinesTitleTheirOwnPages_data();
+    void longFirstLinesTitleTheirOwnPages();
     void encodingOptionReadsEveryInputInIt();
     void wildcardsInFolderNames();
     void pagesOfTheBatchAreNoInputs();
@@ -264,6 +266,45 @@ void TestCommandLine::jobsGiveWhatOneAtATimeGives() {
     QCOMPARE(one.library.count(QStringLiteral("<tr><td><a href")), 23);
     for (int i = 0; i < 24; ++i)
         QVERIFY2(many.pages[i] == one.pages[i], qPrintable(QString::number(i)));
+}
+
+// A long first line is the title of its page and of its library row without
+// being copied; each page of a batch still gets its own title and sample.
+void TestCommandLine::longFirstLinesTitleTheirOwnPages_data() {
+    QTest::addColumn<QString>("jobs");
+    QTest::newRow("one at a time") << QStringLiteral("1");
+    QTest::newRow("side by side") << QStringLiteral("2");
+}
+
+void TestCommandLine::longFirstLinesTitleTheirOwnPages() {
+    QFETCH(QString, jobs);
+    const QByteArray wholeLine = QByteArray("Only ") + QByteArray(300'000, 'a') + " line";
+    const QByteArray firstLine = QByteArray("First ") + QByteArray(100'000, 'b') + " line";
+    WriteBytes(Path(QStringLiteral("a.txt")), "  " + wholeLine + " ");
+    WriteBytes(Path(QStringLiteral("b.txt")), "Short title\nbody of b\n");
+    WriteBytes(Path(QStringLiteral("c.txt")), firstLine + "\nrest of c\n");
+    const ProcessResult r = RunQuillmar(
+        {QStringLiteral("--convert"), QStringLiteral("-q"), QStringLiteral("--jobs"), jobs,
+         QStringLiteral("--settings-dir"), Settings(), Path(QStringLiteral("*.txt"))});
+    QCOMPARE(r.exitCode, 0);
+    const QByteArray a = ReadBytes(Path(QStringLiteral("a.html")));
+    QVERIFY(a.contains("<title>" + wholeLine + "</title>"));
+    QVERIFY(a.contains("<H1>" + wholeLine + "</H1>"));
+    QCOMPARE(a.count(wholeLine), 2);
+    const QByteArray b = ReadBytes(Path(QStringLiteral("b.html")));
+    QVERIFY(b.contains("<title>Short title</title>"));
+    QVERIFY(b.contains("<H1>Short title</H1>"));
+    const QByteArray c = ReadBytes(Path(QStringLiteral("c.html")));
+    QVERIFY(c.contains("<title>" + firstLine + "</title>"));
+    const QString library =
+        QString::fromUtf8(ReadBytes(Settings() + QStringLiteral("/library.html")));
+    const QString ellipsis = QStringLiteral("\u2026");
+    QVERIFY(library.contains(QStringLiteral("<td>Only ") + QString(294, u'a') + ellipsis +
+                             QStringLiteral("</td>")));
+    QVERIFY(library.contains(QStringLiteral("<td>Short title</td>")));
+    QVERIFY(library.contains(QStringLiteral("<td>First ") + QString(293, u'b') + ellipsis +
+                             QStringLiteral("</td>")));
+    QVERIFY(library.contains(QStringLiteral("rest of c")));
 }
 
 void TestCommandLine::encodingOptionReadsEveryInputInIt() {

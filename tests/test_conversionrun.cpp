@@ -422,6 +422,8 @@ private slots:
     void roundedPercentHalvesToEven();
     void streamedPageMatchesWholePage_data();
     void streamedPageMatchesWholePage();
+    void framedLineStreamsAsTheJoinedLine_data();
+    void framedLineStreamsAsTheJoinedLine();
 };
 
 void TestConversionRun::wholeDocument_data() {
@@ -898,6 +900,40 @@ void TestConversionRun::streamedPageMatchesWholePage() {
     streamed.WriteRest();
     QVERIFY(sink.pieces > 0);
     QCOMPARE(sink.written.size(), 3 + whole.ToUtf8().size());
+    QVERIFY(sink.written == QByteArrayLiteral("\xEF\xBB\xBF") + whole.ToUtf8());
+}
+
+// A title line is written around the title without joining them when the
+// title is long; the page must be the one the joined line gives.
+void TestConversionRun::framedLineStreamsAsTheJoinedLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("close");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("short title") << QStringLiteral("A title") << QStringLiteral("</title>");
+    QTest::newRow("long ASCII title")
+        << Repeated(QStringLiteral("word "), 600'000) << QStringLiteral("</H1><p>");
+    // The slices are 262,144 units: the pair straddles the first cut.
+    QTest::newRow("surrogate pair across a slice end")
+        << Repeated(QStringLiteral("x"), 262'143) + emoji + Repeated(QStringLiteral("y"), 300'000)
+        << QStringLiteral("</H1>");
+    QTest::newRow("long title of pairs") << Repeated(emoji, 400'000) << QString();
+}
+
+void TestConversionRun::framedLineStreamsAsTheJoinedLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, close);
+    const QString open = QStringLiteral("<H1>");
+    OutputBuffer whole;
+    OutputBuffer streamed;
+    CollectingSink sink;
+    streamed.StreamTo(&sink);
+    whole.Append(QStringLiteral("before"));
+    streamed.Append(QStringLiteral("before"));
+    whole.Append(open + text + close);
+    streamed.AppendFramed(open, text, close);
+    whole.Append(QStringLiteral("after"));
+    streamed.Append(QStringLiteral("after"));
+    streamed.WriteRest();
     QVERIFY(sink.written == QByteArrayLiteral("\xEF\xBB\xBF") + whole.ToUtf8());
 }
 

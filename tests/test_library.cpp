@@ -79,6 +79,8 @@ private slots:
     void sizeIsKilobytesToHundredthsHalvesToEven();
     void sampleStartsAfterTrimmedFirstLine_data();
     void sampleStartsAfterTrimmedFirstLine();
+    void sampleReadInPlaceMatchesSampleOfCrLfForm_data();
+    void sampleReadInPlaceMatchesSampleOfCrLfForm();
     void lineBreaksBecomeCrLf_data();
     void lineBreaksBecomeCrLf();
     void rowEscapesTextAndLinksAFileUrl();
@@ -184,6 +186,39 @@ void TestLibrary::sampleStartsAfterTrimmedFirstLine() {
     QCOMPARE(LibrarySample(preview), sample);
 }
 
+// The headless batch takes the sample from the text as read, whatever its
+// line breaks, without copying a first line that may be the whole text.
+void TestLibrary::sampleReadInPlaceMatchesSampleOfCrLfForm_data() {
+    QTest::addColumn<QString>("text");
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("LF breaks") << QStringLiteral("Title\nsecond\nthird\n");
+    QTest::newRow("lone CR breaks") << QStringLiteral("Title\rsecond\rthird");
+    QTest::newRow("CR LF breaks") << QStringLiteral("Title\r\nsecond\r\n");
+    QTest::newRow("mixed breaks") << QStringLiteral("Title\n\r\r\nx\ny\r");
+    QTest::newRow("blanks around the title") << QStringLiteral("   Title   \nrest of\nthe text");
+    QTest::newRow("leading blanks: the start falls inside the first line")
+        << QStringLiteral("      ab\nrest");
+    QTest::newRow("trailing blanks only") << QStringLiteral("ab      \nrest");
+    QTest::newRow("one line only") << QStringLiteral("  one line  ");
+    QTest::newRow("empty text") << QString();
+    QTest::newRow("empty first line") << QStringLiteral("\nsecond");
+    QTest::newRow("a break as the last character") << QStringLiteral("Title\n");
+    QTest::newRow("LF breaks all through the sample")
+        << QStringLiteral("T\n") + QStringLiteral("a\n").repeated(400);
+    QTest::newRow("emoji at the sample's end")
+        << QStringLiteral("T\n") + QString(298, u'y') + emoji + QStringLiteral("z");
+    QTest::newRow("emoji in a blank-led title")
+        << QStringLiteral("  a") + emoji + QStringLiteral("\nrest");
+    QTest::newRow("a first line of 100,000 characters")
+        << QString(100000, u'w') + QStringLiteral("\nrest");
+    QTest::newRow("a text of one line of 100,000 characters") << QString(100000, u'w') + u' ';
+}
+
+void TestLibrary::sampleReadInPlaceMatchesSampleOfCrLfForm() {
+    QFETCH(QString, text);
+    QCOMPARE(LibrarySampleOfText(text), LibrarySample(WithCrLfBreaks(text)));
+}
+
 void TestLibrary::lineBreaksBecomeCrLf_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("crlf");
@@ -203,7 +238,7 @@ void TestLibrary::lineBreaksBecomeCrLf() {
 void TestLibrary::rowEscapesTextAndLinksAFileUrl() {
     const LibraryEntry entry{QStringLiteral("/srv/my docs/a&b<1>.html"), 12345,
                              QStringLiteral("Fish & <b>chips</b>"),
-                             QStringLiteral("Fish\r\n<!--Here!--> \"quoted\"")};
+                             LibrarySample(QStringLiteral("Fish\r\n<!--Here!--> \"quoted\""))};
     const QStringList expected{
         QStringLiteral("<tr><td><a href=\"file:///srv/my%20docs/a&amp;b%3C1%3E.html\">"
                        "a&amp;b&lt;1&gt;.html</a></td>"),
@@ -242,8 +277,8 @@ void TestLibrary::shortTitleAndSampleGiveEmptyCells() {
     QFETCH(QString, preview);
     QFETCH(QString, titleCell);
     QFETCH(QString, sampleCell);
-    const QStringList row =
-        LibraryRowLines(LibraryEntry{QStringLiteral("/d/a.html"), 10, title, preview}, English);
+    const QStringList row = LibraryRowLines(
+        LibraryEntry{QStringLiteral("/d/a.html"), 10, title, LibrarySample(preview)}, English);
     QCOMPARE(row.value(2), titleCell);
     QCOMPARE(row.value(3), sampleCell);
 }
@@ -274,9 +309,10 @@ void TestLibrary::titleCellHoldsAtMost300Characters_data() {
 void TestLibrary::titleCellHoldsAtMost300Characters() {
     QFETCH(QString, title);
     QFETCH(QString, cellText);
-    const QStringList row = LibraryRowLines(
-        LibraryEntry{QStringLiteral("/d/a.html"), 10, title, title + QStringLiteral("\r\nx")},
-        English);
+    const QStringList row =
+        LibraryRowLines(LibraryEntry{QStringLiteral("/d/a.html"), 10, title,
+                                     LibrarySample(title + QStringLiteral("\r\nx"))},
+                        English);
     QCOMPARE(row.value(2), QStringLiteral("<td>") + cellText + QStringLiteral("</td>"));
 }
 

@@ -61,10 +61,9 @@ void ClassicRenderer::AppendStyleSheet() {
 
 void ClassicRenderer::BeginPage(const PageHead &head) {
     const ConversionOptions &o = m_options;
-    // Built in one allocation: the title may be a whole long line.
+    // The title may be a whole long line, which is not copied into the line.
     if (o.ApplyTitle)
-        m_out.Append(QString(QStringLiteral("<html><head><title>") % head.title %
-                             QStringLiteral("</title>")));
+        m_out.AppendFramed(u"<html><head><title>", head.title, u"</title>");
     else
         m_out.Append(QStringLiteral("<html><head>"));
     AppendStyleSheet();
@@ -99,7 +98,7 @@ void ClassicRenderer::EndPreformatted() {
 void ClassicRenderer::Title(const QString &title) {
     const QString tag =
         m_options.ParType == ParagraphRule::SmartSearch ? m_paragraphTag : QString();
-    m_out.Append(QString(QStringLiteral("<H1>") % title % QStringLiteral("</H1>") % tag));
+    m_out.AppendFramed(u"<H1>", title, QString(QStringLiteral("</H1>") % tag));
 }
 
 void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {

@@ -3,6 +3,8 @@
 
 #include "platform/utf8.h"
 
+#include <algorithm>
+
 namespace quillmar {
 
 namespace {
@@ -52,20 +54,41 @@ void OutputBuffer::FinishLast() {
 }
 
 void OutputBuffer::StreamLongLast() {
-    QStringView rest = m_last;
-    while (rest.size() > StreamSliceCharacters) {
-        qsizetype slice = StreamSliceCharacters;
+    StreamSlices(m_last);
+    AppendUtf8Line(m_done, QStringView());
+    if (m_done.size() >= StreamPieceBytes)
+        WriteDone();
+}
+
+// Encodes `text` to the streamed page a slice at a time, with no line end.
+void OutputBuffer::StreamSlices(QStringView text) {
+    QStringView rest = text;
+    while (!rest.isEmpty()) {
+        qsizetype slice = std::min(rest.size(), StreamSliceCharacters);
         // A surrogate pair stays in one slice, where it is encoded as one character.
-        if (rest[slice - 1].isHighSurrogate())
+        if (slice < rest.size() && rest[slice - 1].isHighSurrogate())
             --slice;
         AppendUtf8(m_done, rest.first(slice));
         rest = rest.sliced(slice);
         if (m_done.size() >= StreamPieceBytes)
             WriteDone();
     }
-    AppendUtf8Line(m_done, rest);
-    if (m_done.size() >= StreamPieceBytes)
-        WriteDone();
+}
+
+void OutputBuffer::AppendFramed(QStringView open, QStringView text, QStringView close) {
+    if (!m_writer || text.size() <= StreamSliceCharacters) {
+        QString line;
+        line.reserve(open.size() + text.size() + close.size());
+        line.append(open).append(text).append(close);
+        Append(std::move(line));
+        return;
+    }
+    if (m_count > 0)
+        FinishLast();
+    StreamSlices(open);
+    StreamSlices(text);
+    m_last = close.toString();
+    ++m_count;
 }
 
 void OutputBuffer::StreamTo(DocumentSink *writer) {

@@ -21,6 +21,11 @@ public:
     // The same; `line` gets the buffer of the line before, so that a caller
     // writing many lines can reuse it instead of allocating each one.
     void Append(QString &&line);
+    // A line of `open`, `text` and `close`. On a streamed page a long text is
+    // encoded straight to the page instead of being joined first, so a long
+    // title costs no copy; the last line then holds `close` alone, the end
+    // that the finishing steps look at.
+    void AppendFramed(QStringView open, QStringView text, QStringView close);
     // From now on, finished lines go on to the writer in large pieces instead
     // of piling up here; null stops that.
     void StreamTo(DocumentSink *writer);
@@ -41,6 +46,7 @@ public:
 private:
     void FinishLast();
     void StreamLongLast();
+    void StreamSlices(QStringView text);
     void WriteDone();
 
     QByteArray m_done;

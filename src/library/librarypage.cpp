@@ -73,7 +73,12 @@ bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QSt
 
 QStringList LibraryRowOf(const QString &outputPath, const QString &title,
                          const QString &previewTextCrLf, const QLocale &locale) {
-    const LibraryEntry entry{outputPath, RegularFileSize(outputPath), title, previewTextCrLf};
+    return LibraryRowWithSample(outputPath, title, LibrarySample(previewTextCrLf), locale);
+}
+
+QStringList LibraryRowWithSample(const QString &outputPath, const QString &title,
+                                 const QString &sample, const QLocale &locale) {
+    const LibraryEntry entry{outputPath, RegularFileSize(outputPath), title, sample};
     return LibraryRowLines(entry, locale);
 }
 

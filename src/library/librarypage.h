@@ -39,6 +39,9 @@ bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QSt
 // output file. Throws FileError when the output file cannot be read.
 QStringList LibraryRowOf(const QString &outputPath, const QString &title,
                          const QString &previewTextCrLf, const QLocale &locale = QLocale());
+// The same, with the sample already taken (LibrarySampleOfText).
+QStringList LibraryRowWithSample(const QString &outputPath, const QString &title,
+                                 const QString &sample, const QLocale &locale = QLocale());
 
 // Adds rows made by LibraryRowOf, in their order, with one update of the page
 // as AddLibraryRow makes it for one row.

@@ -11,6 +11,10 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
+#include <algorithm>
+
 namespace quillmar {
 
 namespace {
@@ -67,8 +71,21 @@ QString LibrarySampleStart(const QString &text) {
     return text.left(firstLineEnd + 2 + 2 * SampleLength + 1);
 }
 
-QString LibrarySampleSource(const QString &text) {
-    return WithCrLfBreaks(LibrarySampleStart(text));
+QString LibrarySampleOfText(QStringView text) {
+    // Up to the first line's end the text and its CR LF form are the same.
+    const QStringView firstLine = FirstLineOf(text);
+    const qsizetype skipped = CharacterCount(TrimControl(firstLine)) + 1;
+    const qsizetype start = LeftCharacters(firstLine, skipped).size();
+    // Every unit is at least one unit in the CR LF form: this much of the rest
+    // holds the sample even when it starts inside the first break.
+    const QStringView rest = text.sliced(start);
+    const QString restCrLf =
+        WithCrLfBreaks(rest.first(std::min(rest.size(), 2 * SampleLength + 2)).toString());
+    QStringView sample = restCrLf;
+    // A start one character past the first line's end is inside its CR LF break.
+    if (CharacterCount(firstLine) < skipped && !sample.isEmpty())
+        sample = sample.sliced(1);
+    return LeftCharacters(sample, SampleLength).toString();
 }
 
 QString LibrarySample(const QString &previewTextCrLf) {
@@ -93,7 +110,7 @@ QStringList LibraryRowLines(const LibraryEntry &entry, const QLocale &locale) {
         QStringLiteral("<td>") + LibrarySizeText(entry.SizeBytes, locale) +
             QStringLiteral(" kb</td>"),
         QStringLiteral("<td>") + TitleCellText(entry.Title) + QStringLiteral("</td>"),
-        QStringLiteral("<td><div align=\"justify\">") + CellText(LibrarySample(entry.PreviewText)) +
+        QStringLiteral("<td><div align=\"justify\">") + CellText(entry.Sample) +
             QStringLiteral("</td></tr>"),
     };
 }

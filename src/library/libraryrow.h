@@ -12,7 +12,7 @@ struct LibraryEntry {
     QString OutputPath;   // the file just written
     qint64 SizeBytes = 0; // its size
     QString Title;        // the title box at that moment
-    QString PreviewText;  // the whole preview text, line breaks as CR LF
+    QString Sample;       // LibrarySample of the preview text
 };
 
 // The preview text with every line break (CR LF, lone CR, lone LF) as CR LF,
@@ -24,11 +24,11 @@ QString WithCrLfBreaks(const QString &text);
 // ends before. A surrogate pair cut at either end is dropped, never halved.
 QString LibrarySample(const QString &previewTextCrLf);
 
-// WithCrLfBreaks of just as much of the text as LibrarySample can look at, so
-// that a large document is not copied for a 300-character sample.
-QString LibrarySampleSource(const QString &text);
+// LibrarySample(WithCrLfBreaks(text)), read in place: neither the text nor its
+// first line, which may be the whole text, is copied.
+QString LibrarySampleOfText(QStringView text);
 
-// As much of the start of the text as LibrarySampleSource looks at, unchanged:
+// As much of the start of the text as LibrarySampleOfText looks at, unchanged:
 // in its place, the text gives the same sample.
 QString LibrarySampleStart(const QString &text);
 

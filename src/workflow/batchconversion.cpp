@@ -112,6 +112,8 @@ RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host, const Q
                             const QByteArray &encoding) {
     RefuseOwnSourceAsOutput(path, outputName);
     readingWarnings.clear();
+    // The title may read the text it is about to lose.
+    app.Document.TitleText.clear();
     // Nothing the user asked for is skipped, but a page of a program's bytes
     // deserves a word.
     if (path != QLatin1String("-") && LooksLikeBinary(ReadFileHead(path, BinaryTestLength)))
@@ -126,7 +128,7 @@ RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host, const Q
         readingWarnings += document.warnings;
         app.Document.PreviewText = std::move(document.text);
     }
-    app.Document.TitleText = TitleFromText(app.Document.PreviewText);
+    app.Document.TitleText = TitleInPlace(app.Document.PreviewText);
     app.Document.OutputFileName = outputName;
     CancelFlag cancel; // nothing stops an unattended run
     return RunDocument(host, app.Options, cancel).Outcome;

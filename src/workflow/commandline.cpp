@@ -261,9 +261,14 @@ public:
 
     void RowsFor(std::optional<LibraryRowRequest> *row) { m_row = row; }
     void AddLibraryRow(const QString &outputPath) override {
-        if (m_row)
-            *m_row = LibraryRowRequest{outputPath, m_app.Document.TitleText,
-                                       LibrarySampleStart(m_app.Document.PreviewText)};
+        if (!m_row)
+            return;
+        // The row waits for its turn while this worker reads the next text,
+        // which the title may have been read from.
+        QString title = m_app.Document.TitleText;
+        title.detach();
+        *m_row =
+            LibraryRowRequest{outputPath, title, LibrarySampleStart(m_app.Document.PreviewText)};
     }
     void ProcessPendingEvents() override {}
 

@@ -83,8 +83,8 @@ void HeadlessHost::AddLibraryRow(const QString &outputPath) {
     try {
         if (m_waitingRowLines.isEmpty())
             m_oldestWaitingRow.start();
-        m_waitingRowLines += LibraryRowOf(outputPath, m_app.Document.TitleText,
-                                          LibrarySampleSource(m_app.Document.PreviewText));
+        m_waitingRowLines += LibraryRowWithSample(outputPath, m_app.Document.TitleText,
+                                                  LibrarySampleOfText(m_app.Document.PreviewText));
     } catch (const FileError &error) {
         m_libraryProblems.append(error.message());
     }

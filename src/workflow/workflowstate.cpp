@@ -6,8 +6,22 @@
 
 namespace quillmar {
 
+namespace {
+
+// Shorter titles are copied, as the title box holds them.
+constexpr qsizetype LongTitleCharacters = 1 << 16;
+
+} // namespace
+
 QString TitleFromText(const QString &text) {
     return TrimmedText(FirstLineOf(text));
+}
+
+QString TitleInPlace(const QString &text) {
+    const QStringView title = TrimControl(FirstLineOf(text));
+    if (title.size() < LongTitleCharacters)
+        return title.toString();
+    return QString::fromRawData(title.data(), title.size());
 }
 
 } // namespace quillmar
