@@ -36,6 +36,18 @@ QByteArray ReadChecked(QFile &file, const QString &path, qint64 maxBytes) {
     return bytes;
 }
 
+// The next piece of the file into `piece`, empty at the end. The buffer is
+// kept from piece to piece, so that a large file does not take fresh memory
+// (and the kernel's zeroing of it) for each.
+bool ReadNextPiece(QFile &file, const QString &path, QByteArray &piece) {
+    piece.resize(ReadPieceBytes);
+    const qint64 got = file.read(piece.data(), ReadPieceBytes);
+    if (got < 0 || file.error() != QFileDevice::NoError)
+        throw FileError(path, file.errorString());
+    piece.resize(got);
+    return got > 0;
+}
+
 bool StartsWithByteOrderMark(QByteArrayView bytes) {
     return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
            bytes.startsWith("\xFE\xFF");
@@ -50,7 +62,7 @@ bool DecodeUtf8Pieces(QFile &file, const QString &path, QByteArray piece, QStrin
     while (!piece.isEmpty()) {
         if (!decoder.Append(piece, text))
             return false;
-        piece = ReadChecked(file, path, ReadPieceBytes);
+        ReadNextPiece(file, path, piece);
     }
     return decoder.Finish();
 }
@@ -62,8 +74,8 @@ std::optional<DecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &pa
     DecodedText decoded;
     decoded.text.reserve(file.size());
     AdviseHugePages(decoded.text);
-    for (QByteArray piece = ReadChecked(file, path, ReadPieceBytes); !piece.isEmpty();
-         piece = ReadChecked(file, path, ReadPieceBytes)) {
+    QByteArray piece;
+    while (ReadNextPiece(file, path, piece)) {
         decoder.Append(piece, decoded.text);
         if (!decoder.MayLookLikeUtf8())
             return std::nullopt;
@@ -123,8 +135,8 @@ std::optional<DecodedText> DecodeEightBitPieces(QFile &file, const QString &path
     decoded.encoding = chosen.encoding;
     decoded.text.reserve(file.size());
     AdviseHugePages(decoded.text);
-    for (QByteArray more = ReadChecked(file, path, ReadPieceBytes); !more.isEmpty();
-         more = ReadChecked(file, path, ReadPieceBytes)) {
+    QByteArray more;
+    while (ReadNextPiece(file, path, more)) {
         pending += more;
         const qsizetype cut = pending.lastIndexOf('\n') + 1;
         AppendDecodedLines(decoded.text, QByteArrayView(pending).first(cut),
