@@ -296,6 +296,20 @@ void TestLineRules::headingDetector_data() {
         << QStringList{text, QStringLiteral("* * *"), more} << 1 << defaults << true;
     QTest::newRow("capitals with accents")
         << QStringList{text, QStringLiteral("ÉTÉ À PARIS"), more} << 1 << defaults << true;
+    QTest::newRow("Cyrillic capitals")
+        << QStringList{text, QStringLiteral("ГЛАВА ПЕРВАЯ"), more} << 1 << defaults << true;
+    QTest::newRow("Cyrillic capitals with one small letter")
+        << QStringList{text, QStringLiteral("ГЛАВА ПЕРВАя"), more} << 1 << defaults << false;
+    QTest::newRow("sharp s grows to SS in capitals")
+        << QStringList{text, QStringLiteral("DIE STRAßE"), more} << 1 << defaults << false;
+    QTest::newRow("a small letter without a capital stays")
+        << QStringList{text, QStringLiteral("ABCĸ"), more} << 1 << defaults << true;
+    QTest::newRow("Deseret capitals beyond the first plane")
+        << QStringList{text, QStringLiteral("\U00010400\U00010401 I"), more} << 1 << defaults
+        << true;
+    QTest::newRow("a Deseret small letter")
+        << QStringList{text, QStringLiteral("\U00010400\U00010428 I"), more} << 1 << defaults
+        << false;
     QTest::newRow("short exclamation of dialogue")
         << QStringList{text, QStringLiteral("-NO!"), more} << 1 << defaults << false;
     QTest::newRow("six-character exclamation between blank lines")

@@ -21,13 +21,23 @@ bool HasBlankLinesAround(const LineWindow &window) {
 
 bool IsUpperCaseText(QStringView text) {
     bool ascii = true;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80)
-            ascii = false;
-        else if (c >= u'a' && c <= u'z')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            if (unit >= u'a' && unit <= u'z')
+                return false;
+            continue;
+        }
+        ascii = false;
+        char32_t character = unit;
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            character = QChar::surrogateToUcs4(unit, text[++i].unicode());
+        // A character with an uppercase of its own is changed by the text's
+        // uppercasing, so the text is not in capitals.
+        if (QChar::toUpper(character) != character)
             return false;
     }
-    // Beyond ASCII, case mapping can change the length ("ß" to "SS").
+    // Beyond ASCII, case mapping can still change the length ("ß" to "SS").
     return ascii || text == text.toString().toUpper();
 }
 
