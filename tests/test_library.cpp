@@ -88,6 +88,8 @@ private slots:
     void shortTitleAndSampleGiveEmptyCells();
     void titleCellHoldsAtMost300Characters_data();
     void titleCellHoldsAtMost300Characters();
+    void titleStartGivesTheCellOfTheWholeTitle_data();
+    void titleStartGivesTheCellOfTheWholeTitle();
 
     void rowsGoBeforeMarkerInConversionOrder();
     void pageWithoutExactMarkerStaysByteForByte_data();
@@ -314,6 +316,21 @@ void TestLibrary::titleCellHoldsAtMost300Characters() {
                                      LibrarySample(title + QStringLiteral("\r\nx"))},
                         English);
     QCOMPARE(row.value(2), QStringLiteral("<td>") + cellText + QStringLiteral("</td>"));
+}
+
+// A row that waits for its turn keeps only the start of a title.
+void TestLibrary::titleStartGivesTheCellOfTheWholeTitle_data() {
+    titleCellHoldsAtMost300Characters_data();
+}
+
+void TestLibrary::titleStartGivesTheCellOfTheWholeTitle() {
+    QFETCH(QString, title);
+    const auto cell = [](const QString &t) {
+        return LibraryRowLines(LibraryEntry{QStringLiteral("/d/a.html"), 10, t, QString()}, English)
+            .value(2);
+    };
+    QCOMPARE(cell(LibraryTitleStart(title)), cell(title));
+    QVERIFY(LibraryTitleStart(title).size() <= 602);
 }
 
 void TestLibrary::rowsGoBeforeMarkerInConversionOrder() {

@@ -61,14 +61,9 @@ QString WithCrLfBreaks(const QString &text) {
     return result;
 }
 
-QString LibrarySampleStart(const QString &text) {
-    qsizetype firstLineEnd = 0;
-    while (firstLineEnd < text.size() && text[firstLineEnd] != u'\r' && text[firstLineEnd] != u'\n')
-        ++firstLineEnd;
-    // Every character stays at least one character after the conversion, so
-    // the first line, its break and SampleLength more characters (each at most
-    // two units) suffice.
-    return text.left(firstLineEnd + 2 + 2 * SampleLength + 1);
+QString LibraryTitleStart(const QString &title) {
+    // One character more than the cell shows keeps a longer title marked as cut.
+    return LeftCharacters(title, TitleCellLength + 1).toString();
 }
 
 QString LibrarySampleOfText(QStringView text) {

@@ -28,9 +28,9 @@ QString LibrarySample(const QString &previewTextCrLf);
 // first line, which may be the whole text, is copied.
 QString LibrarySampleOfText(QStringView text);
 
-// As much of the start of the text as LibrarySampleOfText looks at, unchanged:
-// in its place, the text gives the same sample.
-QString LibrarySampleStart(const QString &text);
+// As much of the start of a title as its cell looks at: in its place, the
+// title gives the same row. A title may be a whole long line.
+QString LibraryTitleStart(const QString &title);
 
 // The size in kilobytes rounded to hundredths (halves to even), in the
 // shortest form with the locale's decimal separator and no grouping:

@@ -249,8 +249,8 @@ void ApplyCommandLineOverrides(const CommandLine &commandLine, ConversionOptions
 // A library row asked for by a run, to be added when its file's turn comes.
 struct LibraryRowRequest {
     QString outputPath;
-    QString title;
-    QString sampleStart; // LibrarySampleStart of the preview text
+    QString title;  // as much of the title as its cell can show
+    QString sample; // LibrarySampleOfText of the preview text
 };
 
 // A headless host that keeps the library row a run asks for instead of adding it.
@@ -261,14 +261,11 @@ public:
 
     void RowsFor(std::optional<LibraryRowRequest> *row) { m_row = row; }
     void AddLibraryRow(const QString &outputPath) override {
-        if (!m_row)
-            return;
         // The row waits for its turn while this worker reads the next text,
-        // which the title may have been read from.
-        QString title = m_app.Document.TitleText;
-        title.detach();
-        *m_row =
-            LibraryRowRequest{outputPath, title, LibrarySampleStart(m_app.Document.PreviewText)};
+        // which the title may have been read from: it keeps copies.
+        if (m_row)
+            *m_row = LibraryRowRequest{outputPath, LibraryTitleStart(m_app.Document.TitleText),
+                                       LibrarySampleOfText(m_app.Document.PreviewText)};
     }
     void ProcessPendingEvents() override {}
 
@@ -356,14 +353,11 @@ void AddCounters(LifetimeCounters &total, const LifetimeCounters &more) {
 }
 
 // A converted file's turn: what it has to say, and its library row.
-void FinishBatchFile(ApplicationState &app, HeadlessHost &host, BatchFile &file,
-                     WrittenPages &written, BatchReport &report) {
+void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
+                     BatchReport &report) {
     file.report.SayTo(report);
     if (file.row) {
-        app.Document.TitleText = file.row->title;
-        // The start of the text gives the row the whole text would give.
-        app.Document.PreviewText = file.row->sampleStart;
-        host.AddLibraryRow(file.row->outputPath);
+        host.AddLibraryRow(file.row->outputPath, file.row->title, file.row->sample);
         ReportLibraryProblems(host, report);
     }
     if (file.written && file.output != QLatin1String("-")) {
@@ -396,7 +390,7 @@ void ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFi
                 ConvertOne(app, host, file.source, file.output, commandLine.encoding, file.report);
     };
     const auto finish = [&](int index) {
-        FinishBatchFile(app, host, files[static_cast<size_t>(index)], written, report);
+        FinishBatchFile(host, files[static_cast<size_t>(index)], written, report);
     };
     OrderedParallelFor(count, jobs, work, finish);
     for (const std::unique_ptr<BatchWorker> &worker : workers)

@@ -77,14 +77,19 @@ std::unique_ptr<DocumentSink> HeadlessHost::OpenDocument(const QString &path) {
 }
 
 void HeadlessHost::AddLibraryRow(const QString &outputPath) {
+    AddLibraryRow(outputPath, m_app.Document.TitleText,
+                  LibrarySampleOfText(m_app.Document.PreviewText));
+}
+
+void HeadlessHost::AddLibraryRow(const QString &outputPath, const QString &title,
+                                 const QString &sample) {
     // Standard output, a device or a FIFO is no file to list.
     if (outputPath == QLatin1String("-") || !IsRegularFile(outputPath))
         return;
     try {
         if (m_waitingRowLines.isEmpty())
             m_oldestWaitingRow.start();
-        m_waitingRowLines += LibraryRowWithSample(outputPath, m_app.Document.TitleText,
-                                                  LibrarySampleOfText(m_app.Document.PreviewText));
+        m_waitingRowLines += LibraryRowWithSample(outputPath, title, sample);
     } catch (const FileError &error) {
         m_libraryProblems.append(error.message());
     }

@@ -31,6 +31,9 @@ public:
     std::unique_ptr<DocumentSink> OpenDocument(const QString &path) override;
     void OpenWithShell(const QString &) override {}
     void AddLibraryRow(const QString &outputPath) override;
+    // The same for a document no longer at hand: its title and its sample
+    // (LibrarySampleOfText).
+    void AddLibraryRow(const QString &outputPath, const QString &title, const QString &sample);
     void CountDocument(int lines) override;
     void AddCharactersToTotal(qint64 characters) override;
 
