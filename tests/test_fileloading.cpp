@@ -109,6 +109,15 @@ void TestFileLoading::plainTextIsDecoded_data() {
     QTest::newRow("stray byte after a lone CR")
         << "a\rb\r\xE9" + story << QStringLiteral("a\rb\r\u0439") + Story
         << QStringList{e9.arg(u"%1", u"3")};
+    QTest::newRow("runs of stray bytes around a letter and a broken sequence")
+        << story + "\xE9\xE9\xD0\x96\xE9\x80!" + "\xE9\x80" + "A"
+        << Story + QStringLiteral("\u0439\u0439\u0416\u0439\u0402!\u0439\u0402A")
+        << QStringList{e9.arg(u"%1", u"7"),
+                       e9.arg(u"%1", u"7"),
+                       e9.arg(u"%1", u"7"),
+                       QStringLiteral("%1:7: byte 0x80 is not UTF-8, read as \"\u0402\""),
+                       e9.arg(u"%1", u"7"),
+                       QStringLiteral("%1: 1 more bytes are not UTF-8, read the same way")};
     QTest::newRow("byte the code page lacks is kept, not replaced")
         << story + "\x98" << Story + u'\u0098'
         << QStringList{QStringLiteral("%1:7: byte 0x98 is not UTF-8, read as \"\u0098\"")};

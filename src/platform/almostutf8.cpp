@@ -26,6 +26,19 @@ QChar HighByteCharacter(QStringDecoder &decoder, uchar byte) {
     return text[0];
 }
 
+// True when the byte at `at` starts no well-formed sequence, as far as that
+// shows from it and the byte after it: a continuation byte or a byte no
+// sequence starts with, or a lead byte followed by anything but a
+// continuation byte. False leaves the byte to the full decoder.
+bool PlainlyStray(QByteArrayView bytes, qsizetype at) {
+    const auto byte = static_cast<uchar>(bytes[at]);
+    if (byte < 0x80)
+        return false;
+    if (byte < 0xC2 || byte > 0xF4)
+        return true;
+    return at + 1 < bytes.size() && (static_cast<uchar>(bytes[at + 1]) & 0xC0) != 0x80;
+}
+
 } // namespace
 
 AlmostUtf8Decoder::AlmostUtf8Decoder(const QByteArray &legacyCodePage, qint64 totalBytes)
@@ -70,17 +83,20 @@ void AlmostUtf8Decoder::DecodeAvailable(QByteArrayView bytes, bool atEnd, QStrin
     qsizetype i = 0;
     while (i < bytes.size()) {
         i += AppendUtf8Prefix(bytes.sliced(i), out, m_sequences);
-        if (i == bytes.size())
-            break;
-        if (!atEnd && bytes.size() - i <= LongestSequenceTail) {
-            m_carry = bytes.sliced(i).toByteArray();
-            return;
-        }
-        AppendStrayByte(static_cast<uchar>(bytes[i]), out);
-        ++i;
-        if (CannotLookLikeUtf8(bytes.size() - i)) {
-            m_hopeless = true;
-            return;
+        // The byte there starts no well-formed sequence, and in a legacy text
+        // the next ones are mostly stray as well: they are taken here, where
+        // that is plain from the byte and the one after it.
+        for (bool stray = true; i < bytes.size() && stray; stray = PlainlyStray(bytes, i)) {
+            if (!atEnd && bytes.size() - i <= LongestSequenceTail) {
+                m_carry = bytes.sliced(i).toByteArray();
+                return;
+            }
+            AppendStrayByte(static_cast<uchar>(bytes[i]), out);
+            ++i;
+            if (CannotLookLikeUtf8(bytes.size() - i)) {
+                m_hopeless = true;
+                return;
+            }
         }
     }
 }
