@@ -16,6 +16,8 @@ private slots:
     void agreesWithSearchingEachPattern();
     void caseFoldedInLongText_data();
     void caseFoldedInLongText();
+    void caseFoldedOccurrences_data();
+    void caseFoldedOccurrences();
 };
 
 void TestMultiPatternMatcher::occurring_data() {
@@ -110,6 +112,39 @@ void TestMultiPatternMatcher::caseFoldedInLongText() {
     QFETCH(QList<int>, expected);
     const std::vector<int> found = MultiPatternMatcher(patterns).OccurringCaseFolded(text);
     QCOMPARE(QList<int>(found.begin(), found.end()), expected);
+}
+
+// Occurrences as "pattern@start", in the order they are reported.
+void TestMultiPatternMatcher::caseFoldedOccurrences_data() {
+    QTest::addColumn<QStringList>("patterns"); // folded
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList classic = {"he", "she", "his", "hers"};
+    QTest::newRow("nested and overlapping, by their ends")
+        << classic << "USHERS" << 0 << QStringList{"1@1", "0@2", "3@2"};
+    QTest::newRow("starts counted from the offset")
+        << classic << "his he" << 40 << QStringList{"2@40", "0@44"};
+    QTest::newRow("every place of one pattern")
+        << QStringList{"aa"} << "aaaa" << 0 << QStringList{"0@0", "0@1", "0@2"};
+    QTest::newRow("at both ends of a long text")
+        << QStringList{"<", "(c)", "--"} << QStringLiteral("(C)") + QString(20, u'x') + "--" << 0
+        << QStringList{"1@0", "2@23"};
+    QTest::newRow("a start beyond ASCII") << QStringList{QStringLiteral("\u00E4b")}
+                                          << QStringLiteral("x\u00C4B") << 0 << QStringList{"0@1"};
+}
+
+void TestMultiPatternMatcher::caseFoldedOccurrences() {
+    QFETCH(QStringList, patterns);
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QStringList, expected);
+    std::vector<MultiPatternMatcher::Occurrence> found;
+    MultiPatternMatcher(patterns).AppendCaseFoldedOccurrences(text, offset, found);
+    QStringList shown;
+    for (const MultiPatternMatcher::Occurrence &o : found)
+        shown.append(QStringLiteral("%1@%2").arg(o.pattern).arg(o.start));
+    QCOMPARE(shown, expected);
 }
 
 QTEST_GUILESS_MAIN(TestMultiPatternMatcher)

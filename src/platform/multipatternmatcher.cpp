@@ -13,7 +13,10 @@ namespace quillmar {
 
 MultiPatternMatcher::MultiPatternMatcher(const QList<QString> &patterns)
     : m_nodes(1), m_rootNext(0x10000, 0) {
+    m_lengths.reserve(std::size_t(patterns.size()));
     for (int i = 0; i < patterns.size(); ++i) {
+        m_lengths.push_back(patterns[i].size());
+        m_longest = std::max(m_longest, patterns[i].size());
         if (!patterns[i].isEmpty())
             Insert(patterns[i], i);
     }
@@ -154,9 +157,8 @@ int MultiPatternMatcher::Step(int node, char16_t unit) const {
     }
 }
 
-template <typename Fold>
-std::vector<int> MultiPatternMatcher::Find(QStringView text, int first, Fold fold) const {
-    std::vector<int> found;
+template <typename Fold, typename Report>
+void MultiPatternMatcher::Find(QStringView text, Fold fold, Report report) const {
     int node = 0;
     const char16_t *units = text.utf16();
     const qsizetype size = text.size();
@@ -179,27 +181,53 @@ std::vector<int> MultiPatternMatcher::Find(QStringView text, int first, Fold fol
         node = Step(node, unit);
         for (int out = m_nodes[node].ends.empty() ? m_nodes[node].outputLink : node; out > 0;
              out = m_nodes[out].outputLink) {
-            for (int index : m_nodes[out].ends) {
-                if (index >= first)
-                    found.push_back(index);
-            }
+            for (int index : m_nodes[out].ends)
+                report(index, i + 1);
         }
     }
+}
+
+namespace {
+
+// ASCII, most of any text, folds without Qt's general look-up.
+char16_t FoldedUnit(char16_t unit) {
+    if (unit >= 0x80)
+        return QChar(unit).toCaseFolded().unicode();
+    return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+}
+
+std::vector<int> SortedUnique(std::vector<int> found) {
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 
+} // namespace
+
 std::vector<int> MultiPatternMatcher::Occurring(QStringView text, int first) const {
-    return Find(text, first, [](char16_t unit) { return unit; });
+    std::vector<int> found;
+    Find(
+        text, [](char16_t unit) { return unit; },
+        [&](int index, qsizetype) {
+            if (index >= first)
+                found.push_back(index);
+        });
+    return SortedUnique(std::move(found));
 }
 
 std::vector<int> MultiPatternMatcher::OccurringCaseFolded(QStringView text, int first) const {
-    // ASCII, most of any text, folds without Qt's general look-up.
-    return Find(text, first, [](char16_t unit) -> char16_t {
-        if (unit >= 0x80)
-            return QChar(unit).toCaseFolded().unicode();
-        return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+    std::vector<int> found;
+    Find(text, FoldedUnit, [&](int index, qsizetype) {
+        if (index >= first)
+            found.push_back(index);
+    });
+    return SortedUnique(std::move(found));
+}
+
+void MultiPatternMatcher::AppendCaseFoldedOccurrences(QStringView text, qsizetype offset,
+                                                      std::vector<Occurrence> &out) const {
+    Find(text, FoldedUnit, [&](int index, qsizetype end) {
+        out.push_back({index, offset + end - PatternLength(index)});
     });
 }
 

@@ -14,7 +14,16 @@ namespace quillmar {
 // units, built once). Empty patterns never occur.
 class MultiPatternMatcher {
 public:
+    // One place where a pattern occurs: the pattern's index and its first unit.
+    struct Occurrence {
+        int pattern;
+        qsizetype start;
+    };
+
     explicit MultiPatternMatcher(const QList<QString> &patterns);
+
+    qsizetype PatternLength(int index) const { return m_lengths[std::size_t(index)]; }
+    qsizetype LongestPatternLength() const { return m_longest; }
 
     // The indices of the patterns that occur in the text, ascending, from
     // the index `first` on.
@@ -22,6 +31,11 @@ public:
     // The same for patterns given case-folded unit by unit (QChar::toCaseFolded):
     // the text is folded unit by unit as it is read.
     std::vector<int> OccurringCaseFolded(QStringView text, int first = 0) const;
+    // Every occurrence of the case-folded patterns in the text, appended in the
+    // order of their ends, their starts counted from `offset` (the text's place
+    // in a longer one).
+    void AppendCaseFoldedOccurrences(QStringView text, qsizetype offset,
+                                     std::vector<Occurrence> &out) const;
 
 private:
     struct Edge {
@@ -40,11 +54,15 @@ private:
     int AddChild(int node, char16_t unit);
     void Insert(const QString &pattern, int index);
     void LinkFailures();
-    template <typename Fold> std::vector<int> Find(QStringView text, int first, Fold fold) const;
+    // Calls report(pattern, end) for every occurrence, `end` one past its last unit.
+    template <typename Fold, typename Report>
+    void Find(QStringView text, Fold fold, Report report) const;
     void CollectStartCandidates();
     qsizetype NextCandidate(const char16_t *units, qsizetype from, qsizetype size) const;
 
     std::vector<Node> m_nodes;
+    std::vector<qsizetype> m_lengths; // per pattern, in units
+    qsizetype m_longest = 0;
     std::vector<int> m_rootNext; // the root's transitions, one per code unit
     // The ASCII units that may start a pattern, folded or not; any unit
     // beyond ASCII may fold into a start as well. Used only when they are few

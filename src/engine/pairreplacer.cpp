@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/pairreplacer.h"
+
+#include "engine/unitsearch.h"
+#include "platform/textutil.h"
+
+#include <algorithm>
+
+namespace quillmar {
+
+namespace {
+
+// From this many pairs on, one pass over a line that finds every pair
+// occurring in it beats a search per pair (each of which also prepares its
+// search anew for every line).
+constexpr qsizetype MatcherPairCount = 4;
+
+bool HasCase(const QString &text) {
+    for (QChar c : text) {
+        if (c.toUpper() != c || c.toLower() != c)
+            return true;
+    }
+    return false;
+}
+
+// Each code unit case-folded on its own, the comparison a case-insensitive
+// search makes; a text matches a pattern only where their foldings match.
+QString FoldedUnits(QStringView text) {
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    for (QChar c : text)
+        *out++ = c.toCaseFolded();
+    return folded;
+}
+
+bool ByPatternThenStart(const MultiPatternMatcher::Occurrence &a,
+                        const MultiPatternMatcher::Occurrence &b) {
+    return a.pattern != b.pattern ? a.pattern < b.pattern : a.start < b.start;
+}
+
+// The first of the spans, ordered and apart, that ends after `start`.
+template <typename Spans> auto FirstEndingAfter(const Spans &spans, qsizetype start) {
+    return std::upper_bound(spans.begin(), spans.end(), start,
+                            [](qsizetype at, const auto &span) { return at < span.end; });
+}
+
+} // namespace
+
+PairReplacer::PairReplacer(const QList<ReplacePair> &pairs) : m_pairs(pairs) {
+    bool surrogates = false;
+    QList<QString> folded;
+    for (const ReplacePair &pair : pairs) {
+        m_caseInsensitive.push_back(HasCase(pair.search));
+        m_writesSurrogate.push_back(HoldsSurrogate(pair.replacement));
+        surrogates = surrogates || HoldsSurrogate(pair.search);
+        folded.append(FoldedUnits(pair.search));
+    }
+    if (pairs.size() >= MatcherPairCount && !surrogates)
+        m_matcher.emplace(folded);
+}
+
+QString PairReplacer::Apply(QString text) const {
+    // Folding unit by unit would split a surrogate pair; such text takes the
+    // search of each pair in turn.
+    if (!m_matcher || HoldsSurrogate(text))
+        return ApplyEach(0, std::move(text));
+    std::vector<Occurrence> found;
+    m_matcher->AppendCaseFoldedOccurrences(text, 0, found);
+    if (found.empty())
+        return text;
+    return ApplyFound(std::move(text), std::move(found));
+}
+
+QString PairReplacer::ApplyPair(int index, const QString &text) const {
+    const ReplacePair &pair = m_pairs[index];
+    // Case folding costs; a search text without letters does not need it.
+    return ReplaceAll(text, pair.search, pair.replacement,
+                      m_caseInsensitive[index] ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+QString PairReplacer::ApplyEach(int first, QString text) const {
+    for (int i = first; i < m_pairs.size(); ++i)
+        text = ApplyPair(i, text);
+    return text;
+}
+
+// `found` holds every place in the text where a later pair's search text
+// occurs by its folding; pair by pair it is brought up to date with the text.
+QString PairReplacer::ApplyFound(QString text, std::vector<Occurrence> found) const {
+    std::sort(found.begin(), found.end(), ByPatternThenStart);
+    while (!found.empty()) {
+        const int index = found.front().pattern;
+        const std::vector<Span> replaced = Replaced(index, text, found);
+        if (replaced.empty()) {
+            found.erase(found.begin(),
+                        std::find_if(found.begin(), found.end(),
+                                     [index](const Occurrence &o) { return o.pattern != index; }));
+            continue;
+        }
+        std::vector<Span> written;
+        QString next = Replace(index, text, replaced, written);
+        if (m_writesSurrogate[index])
+            return ApplyEach(index + 1, std::move(next));
+        found = LaterOccurrences(index, next, found, replaced, written);
+        text = std::move(next);
+        std::sort(found.begin(), found.end(), ByPatternThenStart);
+    }
+    return text;
+}
+
+// Where the folded search text occurs, the search itself finds it too when it
+// compares case-insensitively; a search text without letters must be there
+// unit for unit.
+bool PairReplacer::MatchesAt(int index, const QString &text, qsizetype start) const {
+    if (m_caseInsensitive[index])
+        return true;
+    const QString &search = m_pairs[index].search;
+    return QStringView(text).sliced(start, search.size()) == search;
+}
+
+// The places the pair replaces, from left to right without overlapping, as a
+// search from the end of each match on finds them. `found` begins with the
+// pair's occurrences, by start.
+std::vector<PairReplacer::Span> PairReplacer::Replaced(int index, const QString &text,
+                                                       const std::vector<Occurrence> &found) const {
+    std::vector<Span> spans;
+    const qsizetype length = m_pairs[index].search.size();
+    qsizetype free = 0;
+    for (const Occurrence &o : found) {
+        if (o.pattern != index)
+            break;
+        if (o.start >= free && MatchesAt(index, text, o.start)) {
+            spans.push_back({o.start, o.start + length});
+            free = o.start + length;
+        }
+    }
+    return spans;
+}
+
+// The text with each of the spans replaced; `written` receives where each
+// replacement stands in the result.
+QString PairReplacer::Replace(int index, const QString &text, const std::vector<Span> &replaced,
+                              std::vector<Span> &written) const {
+    const QString &replacement = m_pairs[index].replacement;
+    QString result;
+    result.reserve(text.size() + qsizetype(replaced.size()) *
+                                     (replacement.size() - m_pairs[index].search.size()));
+    qsizetype copied = 0;
+    for (const Span &span : replaced) {
+        result += QStringView(text).sliced(copied, span.start - copied);
+        written.push_back({result.size(), result.size() + replacement.size()});
+        result += replacement;
+        copied = span.end;
+    }
+    result += QStringView(text).sliced(copied);
+    return result;
+}
+
+// The occurrences of the later pairs' search texts in the text after the
+// pair has replaced: those that lay clear of what it replaced, moved with the
+// text, and those that take in some of what it wrote (or, for an empty
+// replacement, the place where it removed text), found by searching only
+// around what it wrote.
+std::vector<PairReplacer::Occurrence> PairReplacer::LaterOccurrences(
+    int index, const QString &text, const std::vector<Occurrence> &before,
+    const std::vector<Span> &replaced, const std::vector<Span> &written) const {
+    std::vector<Occurrence> later;
+    const qsizetype growth = m_pairs[index].replacement.size() - m_pairs[index].search.size();
+    for (const Occurrence &o : before) {
+        if (o.pattern <= index)
+            continue;
+        const auto next = FirstEndingAfter(replaced, o.start);
+        if (next != replaced.end() && next->start < o.start + m_matcher->PatternLength(o.pattern))
+            continue; // part of it was replaced
+        later.push_back({o.pattern, o.start + qsizetype(next - replaced.begin()) * growth});
+    }
+    // An occurrence that takes in a written span reaches at most the longest
+    // search text less one unit beyond it on either side.
+    const qsizetype reach = m_matcher->LongestPatternLength() - 1;
+    std::vector<Occurrence> around;
+    for (std::size_t k = 0; k < written.size();) {
+        const qsizetype from = std::max<qsizetype>(0, written[k].start - reach);
+        qsizetype to = std::min(text.size(), written[k].end + reach);
+        for (++k; k < written.size() && written[k].start - reach <= to; ++k)
+            to = std::min(text.size(), written[k].end + reach);
+        m_matcher->AppendCaseFoldedOccurrences(QStringView(text).sliced(from, to - from), from,
+                                               around);
+    }
+    for (const Occurrence &o : around) {
+        if (o.pattern <= index)
+            continue;
+        const auto next = FirstEndingAfter(written, o.start);
+        if (next != written.end() && next->start < o.start + m_matcher->PatternLength(o.pattern))
+            later.push_back(o);
+    }
+    return later;
+}
+
+} // namespace quillmar
