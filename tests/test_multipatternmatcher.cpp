@@ -104,6 +104,16 @@ void TestMultiPatternMatcher::caseFoldedInLongText_data() {
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << filler + "9" + filler
         << QList<int>{8};
     QTest::newRow("nothing occurs") << pairs << filler + filler + "(b)-" << QList<int>{};
+    QTest::newRow("a start whose next unit goes on into no pattern, then one that does")
+        << pairs << filler + "(-((-(r)" + filler << QList<int>{4};
+    QTest::newRow("a start as the last unit") << pairs << filler + "(" << QList<int>{};
+    QTest::newRow("a start followed by a unit beyond ASCII")
+        << QStringList{QStringLiteral("(\u00E4)"), "--"} << filler + QStringLiteral("(\u00C4)")
+        << QList<int>{0};
+    QTest::newRow("a pattern of one unit that starts a longer one")
+        << QStringList{"<<x", "-", "<"} << filler + "<a <<X" << QList<int>{0, 2};
+    QTest::newRow("in the last eight units past sixteen")
+        << pairs << QString(16, u'x') + "abcd(r)" << QList<int>{4};
 }
 
 void TestMultiPatternMatcher::caseFoldedInLongText() {

@@ -114,8 +114,10 @@ QString PairReplacer::ApplyFound(QString text, std::vector<Occurrence> found) co
 bool PairReplacer::MatchesAt(int index, const QString &text, qsizetype start) const {
     if (m_caseInsensitive[index])
         return true;
+    // A few units, compared in place rather than through Qt's general comparison.
     const QString &search = m_pairs[index].search;
-    return QStringView(text).sliced(start, search.size()) == search;
+    const QChar *units = text.constData() + start;
+    return std::equal(search.cbegin(), search.cend(), units);
 }
 
 // The places the pair replaces, from left to right without overlapping, as a

@@ -32,8 +32,8 @@ MultiPatternMatcher::MultiPatternMatcher(const QList<QString> &patterns)
 
 namespace {
 
-// The most start units compared per eight text units.
-constexpr std::size_t MaxAsciiStarts = 8;
+// A byte no ASCII unit packs into, for the unused places of the starts.
+constexpr quint8 NoAsciiStart = 0x80;
 
 } // namespace
 
@@ -52,35 +52,108 @@ void MultiPatternMatcher::CollectStartCandidates() {
         return;
     for (char16_t unit : starts)
         m_asciiStartBits[unit >> 6] |= quint64(1) << (unit & 63);
-    m_asciiStarts = std::move(starts);
+    for (std::size_t k = 0; k < MaxAsciiStarts; ++k)
+        std::fill(std::begin(m_startLanes[k]), std::end(m_startLanes[k]),
+                  static_cast<quint8>(k < starts.size() ? starts[k] : NoAsciiStart));
+    for (const Edge &edge : m_nodes[0].edges) {
+        if (edge.unit >= 0x80)
+            continue;
+        AddFollowers(edge.unit, edge.target);
+        if (edge.unit >= u'a' && edge.unit <= u'z')
+            AddFollowers(edge.unit - (u'a' - u'A'), edge.target);
+    }
 }
 
-// The first unit at or after `from` that may start a pattern: one of the
-// ASCII starts or any unit beyond ASCII; the size when there is none.
+// Records for the ASCII start `unit` what the patterns through `node`, the
+// node its first unit leads to, allow as their second unit.
+void MultiPatternMatcher::AddFollowers(char16_t unit, int node) {
+    StartFollowers &followers = m_asciiStartFollowers[unit];
+    followers.alone = followers.alone || !m_nodes[node].ends.empty();
+    for (const Edge &edge : m_nodes[node].edges) {
+        if (edge.unit >= 0x80)
+            continue; // met by the test for units beyond ASCII
+        followers.next.Set(edge.unit);
+        if (edge.unit >= u'a' && edge.unit <= u'z')
+            followers.next.Set(edge.unit - (u'a' - u'A'));
+    }
+}
+
+// Whether a pattern may start at `at`, one of the ASCII starts or a unit
+// beyond ASCII: a start that cannot go on into the unit after it starts none.
+// Passing it at the root leaves the automaton where it would be after it.
+bool MultiPatternMatcher::MayStartAt(const char16_t *units, qsizetype at, qsizetype size) const {
+    const char16_t unit = units[at];
+    if (unit >= 0x80)
+        return true;
+    const StartFollowers &followers = m_asciiStartFollowers[unit];
+    if (followers.alone)
+        return true;
+    if (at + 1 == size)
+        return false;
+    const char16_t next = units[at + 1];
+    return next >= 0x80 || followers.next.Has(next);
+}
+
+// The first unit at or after `from` where a pattern may start; the size when
+// there is none.
 qsizetype MultiPatternMatcher::NextCandidate(const char16_t *units, qsizetype from,
                                              qsizetype size) const {
     qsizetype i = from;
 #if defined(__SSE2__)
+    // Sixteen units at a time as bytes: the starts are ASCII, and a unit
+    // beyond ASCII is a candidate anyway, whatever byte it packs into.
+    static_assert(MaxAsciiStarts == 8, "the comparisons below are written out for eight");
     __m128i starts[MaxAsciiStarts];
-    const std::size_t count = m_asciiStarts.size();
-    for (std::size_t k = 0; k < count; ++k)
-        starts[k] = _mm_set1_epi16(static_cast<short>(m_asciiStarts[k]));
+    for (std::size_t k = 0; k < MaxAsciiStarts; ++k)
+        starts[k] = _mm_load_si128(reinterpret_cast<const __m128i *>(m_startLanes[k]));
     const __m128i beyondAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    for (; i + 8 <= size; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
-        const __m128i ascii =
-            _mm_cmpeq_epi16(_mm_and_si128(chunk, beyondAscii), _mm_setzero_si128());
-        __m128i hits = _mm_andnot_si128(ascii, _mm_set1_epi16(-1));
-        for (std::size_t k = 0; k < count; ++k)
-            hits = _mm_or_si128(hits, _mm_cmpeq_epi16(chunk, starts[k]));
-        const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
-        if (found != 0)
-            return i + std::countr_zero(found) / 2;
+    const __m128i zero = _mm_setzero_si128();
+    const auto candidates = [&](__m128i low, __m128i high) {
+        const __m128i bytes = _mm_packus_epi16(low, high);
+        // A fixed number of comparisons, written out so that they run side by side.
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, starts[0]), _mm_cmpeq_epi8(bytes, starts[1])),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, starts[2]), _mm_cmpeq_epi8(bytes, starts[3]))),
+            _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, starts[4]), _mm_cmpeq_epi8(bytes, starts[5])),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, starts[6]), _mm_cmpeq_epi8(bytes, starts[7]))));
+        auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        const __m128i wide = _mm_and_si128(_mm_or_si128(low, high), beyondAscii);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(wide, zero)) != 0xFFFF) {
+            const __m128i ascii =
+                _mm_packs_epi16(_mm_cmpeq_epi16(_mm_and_si128(low, beyondAscii), zero),
+                                _mm_cmpeq_epi16(_mm_and_si128(high, beyondAscii), zero));
+            found |= ~static_cast<unsigned>(_mm_movemask_epi8(ascii)) & 0xFFFFu;
+        }
+        return found;
+    };
+    const auto firstStart = [&](unsigned found, qsizetype at) -> qsizetype {
+        for (; found != 0; found &= found - 1) {
+            if (MayStartAt(units, at + std::countr_zero(found), size))
+                return at + std::countr_zero(found);
+        }
+        return -1;
+    };
+    for (; i + 16 <= size; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i + 8));
+        const qsizetype at = firstStart(candidates(low, high), i);
+        if (at >= 0)
+            return at;
+    }
+    if (i + 8 <= size) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        const qsizetype at = firstStart(candidates(low, low) & 0xFFu, i);
+        if (at >= 0)
+            return at;
+        i += 8;
     }
 #endif
     for (; i < size; ++i) {
         const char16_t unit = units[i];
-        if (unit >= 0x80 || (m_asciiStartBits[unit >> 6] >> (unit & 63)) & 1)
+        if ((unit >= 0x80 || (m_asciiStartBits[unit >> 6] >> (unit & 63)) & 1) &&
+            MayStartAt(units, i, size))
             return i;
     }
     return size;

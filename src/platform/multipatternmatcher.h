@@ -57,7 +57,22 @@ private:
     // Calls report(pattern, end) for every occurrence, `end` one past its last unit.
     template <typename Fold, typename Report>
     void Find(QStringView text, Fold fold, Report report) const;
+    // A set of ASCII units.
+    struct UnitBits {
+        quint64 bits[2] = {0, 0};
+        void Set(char16_t unit) { bits[unit >> 6] |= quint64(1) << (unit & 63); }
+        bool Has(char16_t unit) const { return (bits[unit >> 6] >> (unit & 63)) & 1; }
+    };
+
     void CollectStartCandidates();
+    // Per ASCII start: whether it is a pattern by itself, and the ASCII units
+    // that may follow it in a pattern.
+    struct StartFollowers {
+        bool alone = false;
+        UnitBits next;
+    };
+    void AddFollowers(char16_t unit, int node);
+    bool MayStartAt(const char16_t *units, qsizetype at, qsizetype size) const;
     qsizetype NextCandidate(const char16_t *units, qsizetype from, qsizetype size) const;
 
     std::vector<Node> m_nodes;
@@ -66,10 +81,13 @@ private:
     std::vector<int> m_rootNext; // the root's transitions, one per code unit
     // The ASCII units that may start a pattern, folded or not; any unit
     // beyond ASCII may fold into a start as well. Used only when they are few
-    // enough to pass text eight units at a time.
-    std::vector<char16_t> m_asciiStarts;
+    // enough to pass text sixteen units at a time: eight places, the unused ones
+    // holding a byte no ASCII unit packs into; each repeated over sixteen bytes.
+    static constexpr std::size_t MaxAsciiStarts = 8;
+    alignas(16) quint8 m_startLanes[MaxAsciiStarts][16] = {};
     // The same as bits, for the units short of a whole eight.
     quint64 m_asciiStartBits[2] = {0, 0};
+    StartFollowers m_asciiStartFollowers[0x80];
     bool m_passesText = false;
 };
 
