@@ -13,6 +13,7 @@ class TestMultiPatternMatcher : public QObject {
 private slots:
     void occurring_data();
     void occurring();
+    void agreesWithSearchingEachPattern_data();
     void agreesWithSearchingEachPattern();
     void caseFoldedInLongText_data();
     void caseFoldedInLongText();
@@ -53,20 +54,35 @@ void TestMultiPatternMatcher::occurring() {
 }
 
 // Over a small alphabet, where patterns overlap and share prefixes and
-// suffixes, the automaton finds exactly the patterns a plain search finds.
+// suffixes, the automaton finds exactly the patterns a plain search finds:
+// with a small trie, and with one deeper and wider than the nodes whose
+// transitions are kept in rows, passing between the two.
+void TestMultiPatternMatcher::agreesWithSearchingEachPattern_data() {
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<int>("patternCount");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("thirty short patterns") << 300 << 30 << 6 << 3;
+    QTest::newRow("a trie of thousands of nodes") << 20 << 2000 << 12 << 4;
+}
+
 void TestMultiPatternMatcher::agreesWithSearchingEachPattern() {
+    QFETCH(int, rounds);
+    QFETCH(int, patternCount);
+    QFETCH(int, maxLength);
+    QFETCH(int, letters);
     QRandomGenerator random(20261215);
-    const auto randomText = [&random](int maxLength) {
+    const auto randomText = [&random, letters](int maxLength) {
         QString text;
         const int length = random.bounded(1, maxLength);
         for (int i = 0; i < length; ++i)
-            text.append(QChar(u'a' + random.bounded(3)));
+            text.append(QChar(u'a' + random.bounded(letters)));
         return text;
     };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QStringList patterns;
-        for (int i = 0; i < 30; ++i)
-            patterns.append(randomText(6));
+        for (int i = 0; i < patternCount; ++i)
+            patterns.append(randomText(maxLength));
         const MultiPatternMatcher matcher(patterns);
         const QString text = randomText(40);
         QList<int> expected;

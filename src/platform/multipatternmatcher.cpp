@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <deque>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,23 +11,68 @@
 
 namespace quillmar {
 
-MultiPatternMatcher::MultiPatternMatcher(const QList<QString> &patterns)
-    : m_nodes(1), m_rootNext(0x10000, 0) {
+MultiPatternMatcher::MultiPatternMatcher(const QList<QString> &patterns) : m_rootNext(0x10000, 0) {
     m_lengths.reserve(std::size_t(patterns.size()));
-    for (int i = 0; i < patterns.size(); ++i) {
-        m_lengths.push_back(patterns[i].size());
-        m_longest = std::max(m_longest, patterns[i].size());
-        if (!patterns[i].isEmpty())
-            Insert(patterns[i], i);
+    for (const QString &pattern : patterns) {
+        m_lengths.push_back(pattern.size());
+        m_longest = std::max(m_longest, pattern.size());
     }
-    for (Node &node : m_nodes) {
-        std::sort(node.edges.begin(), node.edges.end(),
-                  [](const Edge &a, const Edge &b) { return a.unit < b.unit; });
-    }
-    for (const Edge &edge : m_nodes[0].edges)
-        m_rootNext[edge.unit] = edge.target;
+    BuildTrie(patterns);
+    const Node &root = m_nodes[0];
+    for (int child = root.firstChild; child < root.firstChild + root.childCount; ++child)
+        m_rootNext[m_units[std::size_t(child)]] = child;
     LinkFailures();
+    BuildAsciiRows();
     CollectStartCandidates();
+}
+
+// The trie is built from the patterns in sorted order, level by level: the
+// patterns below a node are a run of the sorted list, those ending at it come
+// first, and its children follow the runs of their next unit. So every node's
+// children lie side by side, in the order of their units, without a list of
+// their own.
+void MultiPatternMatcher::BuildTrie(const QList<QString> &patterns) {
+    std::vector<int> sorted;
+    for (int i = 0; i < patterns.size(); ++i) {
+        if (!patterns[i].isEmpty())
+            sorted.push_back(i);
+    }
+    const auto unitsOf = [&patterns](int index) {
+        return std::u16string_view(QStringView(patterns[index]).utf16(),
+                                   std::size_t(patterns[index].size()));
+    };
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](int a, int b) { return unitsOf(a) < unitsOf(b); });
+    m_endingPatterns = sorted;
+    // Per node while building: its run of the sorted patterns and its depth.
+    struct Run {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t depth;
+    };
+    std::vector<Run> runs{{0, sorted.size(), 0}};
+    m_nodes.assign(1, Node{});
+    m_units.assign(1, 0);
+    for (std::size_t node = 0; node < m_nodes.size(); ++node) {
+        const Run run = runs[node];
+        std::size_t k = run.begin;
+        while (k < run.end && unitsOf(sorted[k]).size() == run.depth)
+            ++k;
+        m_nodes[node].firstEnd = int(run.begin);
+        m_nodes[node].endCount = int(k - run.begin);
+        m_nodes[node].firstChild = int(m_nodes.size());
+        while (k < run.end) {
+            const char16_t unit = unitsOf(sorted[k])[run.depth];
+            std::size_t next = k + 1;
+            while (next < run.end && unitsOf(sorted[next])[run.depth] == unit)
+                ++next;
+            m_nodes.emplace_back();
+            m_units.push_back(unit);
+            runs.push_back({k, next, run.depth + 1});
+            k = next;
+        }
+        m_nodes[node].childCount = int(m_nodes.size()) - m_nodes[node].firstChild;
+    }
 }
 
 namespace {
@@ -38,16 +83,19 @@ constexpr quint8 NoAsciiStart = 0x80;
 } // namespace
 
 void MultiPatternMatcher::CollectStartCandidates() {
+    const Node &root = m_nodes[0];
+    const int rootEnd = root.firstChild + root.childCount;
     std::vector<char16_t> starts;
-    for (const Edge &edge : m_nodes[0].edges) {
-        if (edge.unit >= 0x80)
+    for (int child = root.firstChild; child < rootEnd; ++child) {
+        const char16_t unit = m_units[std::size_t(child)];
+        if (unit >= 0x80)
             continue; // met by the test for units beyond ASCII
-        starts.push_back(edge.unit);
+        starts.push_back(unit);
         // A folded pattern starts with a small letter, met by a capital too.
-        if (edge.unit >= u'a' && edge.unit <= u'z')
-            starts.push_back(edge.unit - (u'a' - u'A'));
+        if (unit >= u'a' && unit <= u'z')
+            starts.push_back(unit - (u'a' - u'A'));
     }
-    m_passesText = starts.size() <= MaxAsciiStarts && !m_nodes[0].edges.empty();
+    m_passesText = starts.size() <= MaxAsciiStarts && root.childCount > 0;
     if (!m_passesText)
         return;
     for (char16_t unit : starts)
@@ -55,12 +103,13 @@ void MultiPatternMatcher::CollectStartCandidates() {
     for (std::size_t k = 0; k < MaxAsciiStarts; ++k)
         std::fill(std::begin(m_startLanes[k]), std::end(m_startLanes[k]),
                   static_cast<quint8>(k < starts.size() ? starts[k] : NoAsciiStart));
-    for (const Edge &edge : m_nodes[0].edges) {
-        if (edge.unit >= 0x80)
+    for (int child = root.firstChild; child < rootEnd; ++child) {
+        const char16_t unit = m_units[std::size_t(child)];
+        if (unit >= 0x80)
             continue;
-        AddFollowers(edge.unit, edge.target);
-        if (edge.unit >= u'a' && edge.unit <= u'z')
-            AddFollowers(edge.unit - (u'a' - u'A'), edge.target);
+        AddFollowers(unit, child);
+        if (unit >= u'a' && unit <= u'z')
+            AddFollowers(unit - (u'a' - u'A'), child);
     }
 }
 
@@ -68,13 +117,15 @@ void MultiPatternMatcher::CollectStartCandidates() {
 // node its first unit leads to, allow as their second unit.
 void MultiPatternMatcher::AddFollowers(char16_t unit, int node) {
     StartFollowers &followers = m_asciiStartFollowers[unit];
-    followers.alone = followers.alone || !m_nodes[node].ends.empty();
-    for (const Edge &edge : m_nodes[node].edges) {
-        if (edge.unit >= 0x80)
+    const Node &n = m_nodes[std::size_t(node)];
+    followers.alone = followers.alone || n.endCount > 0;
+    for (int child = n.firstChild; child < n.firstChild + n.childCount; ++child) {
+        const char16_t next = m_units[std::size_t(child)];
+        if (next >= 0x80)
             continue; // met by the test for units beyond ASCII
-        followers.next.Set(edge.unit);
-        if (edge.unit >= u'a' && edge.unit <= u'z')
-            followers.next.Set(edge.unit - (u'a' - u'A'));
+        followers.next.Set(next);
+        if (next >= u'a' && next <= u'z')
+            followers.next.Set(next - (u'a' - u'A'));
     }
 }
 
@@ -162,65 +213,72 @@ qsizetype MultiPatternMatcher::NextCandidate(const char16_t *units, qsizetype fr
 int MultiPatternMatcher::Child(int node, char16_t unit) const {
     if (node == 0)
         return m_rootNext[unit] ? m_rootNext[unit] : -1;
-    const std::vector<Edge> &edges = m_nodes[node].edges;
-    // Below the first units most nodes have one edge or a few: a look along
+    const Node &n = m_nodes[std::size_t(node)];
+    const char16_t *first = m_units.data() + n.firstChild;
+    const char16_t *last = first + n.childCount;
+    // Below the first units most nodes have one child or a few: a look along
     // them beats a binary search.
-    if (edges.size() <= 4) {
-        for (const Edge &edge : edges) {
-            if (edge.unit == unit)
-                return edge.target;
+    if (n.childCount <= 4) {
+        for (const char16_t *it = first; it != last; ++it) {
+            if (*it == unit)
+                return int(it - m_units.data());
         }
         return -1;
     }
-    const auto it = std::lower_bound(edges.begin(), edges.end(), unit,
-                                     [](const Edge &e, char16_t u) { return e.unit < u; });
-    return it != edges.end() && it->unit == unit ? it->target : -1;
-}
-
-int MultiPatternMatcher::AddChild(int node, char16_t unit) {
-    for (const Edge &edge : m_nodes[node].edges) {
-        if (edge.unit == unit)
-            return edge.target;
-    }
-    const int child = int(m_nodes.size());
-    m_nodes[node].edges.push_back({unit, child});
-    m_nodes.emplace_back();
-    return child;
-}
-
-void MultiPatternMatcher::Insert(const QString &pattern, int index) {
-    int node = 0;
-    for (QChar c : pattern)
-        node = AddChild(node, c.unicode());
-    m_nodes[node].ends.push_back(index);
+    const char16_t *it = std::lower_bound(first, last, unit);
+    return it != last && *it == unit ? int(it - m_units.data()) : -1;
 }
 
 // Breadth first, so that every node's fail target is linked before the node.
 void MultiPatternMatcher::LinkFailures() {
-    std::deque<int> queue;
-    for (const Edge &edge : m_nodes[0].edges)
-        queue.push_back(edge.target);
-    while (!queue.empty()) {
-        const int node = queue.front();
-        queue.pop_front();
-        for (const Edge &edge : m_nodes[node].edges) {
-            int fail = m_nodes[node].fail;
-            int next = Child(fail, edge.unit);
-            while (next < 0 && fail != 0) {
-                fail = m_nodes[fail].fail;
-                next = Child(fail, edge.unit);
+    for (std::size_t node = 0; node < m_nodes.size(); ++node) {
+        const Node &parent = m_nodes[node];
+        for (int child = parent.firstChild; child < parent.firstChild + parent.childCount;
+             ++child) {
+            const char16_t unit = m_units[std::size_t(child)];
+            int fail = 0;
+            if (node != 0) {
+                int from = parent.fail;
+                int next = Child(from, unit);
+                while (next < 0 && from != 0) {
+                    from = m_nodes[std::size_t(from)].fail;
+                    next = Child(from, unit);
+                }
+                fail = next < 0 ? 0 : next;
             }
-            Node &child = m_nodes[edge.target];
-            child.fail = next < 0 || next == edge.target ? 0 : next;
-            const Node &failNode = m_nodes[child.fail];
-            child.outputLink = failNode.ends.empty() ? failNode.outputLink : child.fail;
-            queue.push_back(edge.target);
+            Node &linked = m_nodes[std::size_t(child)];
+            linked.fail = fail;
+            const Node &failNode = m_nodes[std::size_t(fail)];
+            linked.outputLink = failNode.endCount == 0 ? failNode.outputLink : fail;
+        }
+    }
+}
+
+// The nodes nearest the root, where the walk spends most of its steps, know
+// where every ASCII unit leads, failures followed: a row copied from their
+// fail target's (built before theirs) with their own children set in it.
+void MultiPatternMatcher::BuildAsciiRows() {
+    m_rowNodes = std::min(m_nodes.size(), MaxRowNodes);
+    m_asciiRows.assign(m_rowNodes * AsciiUnits, 0);
+    for (std::size_t node = 0; node < m_rowNodes; ++node) {
+        int *row = m_asciiRows.data() + node * AsciiUnits;
+        const Node &n = m_nodes[node];
+        if (node != 0) {
+            const int *failRow = m_asciiRows.data() + std::size_t(n.fail) * AsciiUnits;
+            std::copy(failRow, failRow + AsciiUnits, row);
+        }
+        for (int child = n.firstChild; child < n.firstChild + n.childCount; ++child) {
+            const char16_t unit = m_units[std::size_t(child)];
+            if (unit < AsciiUnits)
+                row[unit] = child;
         }
     }
 }
 
 int MultiPatternMatcher::Step(int node, char16_t unit) const {
     for (;;) {
+        if (unit < AsciiUnits && std::size_t(node) < m_rowNodes)
+            return m_asciiRows[std::size_t(node) * AsciiUnits + unit];
         const int next = Child(node, unit);
         if (next >= 0)
             return next;
@@ -252,10 +310,11 @@ void MultiPatternMatcher::Find(QStringView text, Fold fold, Report report) const
                 break;
         }
         node = Step(node, unit);
-        for (int out = m_nodes[node].ends.empty() ? m_nodes[node].outputLink : node; out > 0;
+        for (int out = m_nodes[node].endCount == 0 ? m_nodes[node].outputLink : node; out > 0;
              out = m_nodes[out].outputLink) {
-            for (int index : m_nodes[out].ends)
-                report(index, i + 1);
+            const Node &ending = m_nodes[out];
+            for (int e = ending.firstEnd; e < ending.firstEnd + ending.endCount; ++e)
+                report(m_endingPatterns[std::size_t(e)], i + 1);
         }
     }
 }

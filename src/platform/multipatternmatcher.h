@@ -38,22 +38,23 @@ public:
                                      std::vector<Occurrence> &out) const;
 
 private:
-    struct Edge {
-        char16_t unit;
-        int target;
-    };
+    // A node of the trie, in breadth-first order: its children are the nodes
+    // [firstChild, firstChild + childCount), by their units; the patterns
+    // ending at it are m_endingPatterns[firstEnd, firstEnd + endCount).
     struct Node {
+        int firstChild = 0;
+        int childCount = 0;
+        int firstEnd = 0;
+        int endCount = 0;
         int fail = 0;
-        int outputLink = -1;     // nearest node on the fail chain that ends a pattern
-        std::vector<Edge> edges; // sorted by unit once built
-        std::vector<int> ends;   // patterns ending here
+        int outputLink = -1; // nearest node on the fail chain that ends a pattern
     };
 
     int Child(int node, char16_t unit) const;
     int Step(int node, char16_t unit) const;
-    int AddChild(int node, char16_t unit);
-    void Insert(const QString &pattern, int index);
+    void BuildTrie(const QList<QString> &patterns);
     void LinkFailures();
+    void BuildAsciiRows();
     // Calls report(pattern, end) for every occurrence, `end` one past its last unit.
     template <typename Fold, typename Report>
     void Find(QStringView text, Fold fold, Report report) const;
@@ -76,9 +77,17 @@ private:
     qsizetype NextCandidate(const char16_t *units, qsizetype from, qsizetype size) const;
 
     std::vector<Node> m_nodes;
-    std::vector<qsizetype> m_lengths; // per pattern, in units
+    std::vector<char16_t> m_units;     // per node, the unit that leads to it
+    std::vector<int> m_endingPatterns; // pattern indices, grouped by node
+    std::vector<qsizetype> m_lengths;  // per pattern, in units
     qsizetype m_longest = 0;
     std::vector<int> m_rootNext; // the root's transitions, one per code unit
+    // The transitions of the first nodes, failures followed, one row of
+    // ASCII units per node (512 KB at most).
+    static constexpr std::size_t AsciiUnits = 0x80;
+    static constexpr std::size_t MaxRowNodes = 1024;
+    std::vector<int> m_asciiRows;
+    std::size_t m_rowNodes = 0;
     // The ASCII units that may start a pattern, folded or not; any unit
     // beyond ASCII may fold into a start as well. Used only when they are few
     // enough to pass text sixteen units at a time: eight places, the unused ones
