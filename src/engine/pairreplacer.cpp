@@ -15,9 +15,15 @@ namespace {
 // search anew for every line).
 constexpr qsizetype MatcherPairCount = 4;
 
+bool IsAsciiLetter(char16_t unit) {
+    return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+}
+
+// ASCII, most of any search text, is told apart without Qt's general look-up
+// (thousands of pairs are prepared per run).
 bool HasCase(const QString &text) {
     for (QChar c : text) {
-        if (c.toUpper() != c || c.toLower() != c)
+        if (c.unicode() < 0x80 ? IsAsciiLetter(c.unicode()) : c.toUpper() != c || c.toLower() != c)
             return true;
     }
     return false;
@@ -28,8 +34,13 @@ bool HasCase(const QString &text) {
 QString FoldedUnits(QStringView text) {
     QString folded(text.size(), Qt::Uninitialized);
     QChar *out = folded.data();
-    for (QChar c : text)
-        *out++ = c.toCaseFolded();
+    for (QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80)
+            *out++ = c.toCaseFolded();
+        else
+            *out++ = QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+    }
     return folded;
 }
 
