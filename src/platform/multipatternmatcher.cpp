@@ -210,7 +210,7 @@ qsizetype MultiPatternMatcher::NextCandidate(const char16_t *units, qsizetype fr
     return size;
 }
 
-int MultiPatternMatcher::Child(int node, char16_t unit) const {
+inline int MultiPatternMatcher::Child(int node, char16_t unit) const {
     if (node == 0)
         return m_rootNext[unit] ? m_rootNext[unit] : -1;
     const Node &n = m_nodes[std::size_t(node)];
@@ -275,7 +275,7 @@ void MultiPatternMatcher::BuildAsciiRows() {
     }
 }
 
-int MultiPatternMatcher::Step(int node, char16_t unit) const {
+inline int MultiPatternMatcher::Step(int node, char16_t unit) const {
     for (;;) {
         if (unit < AsciiUnits && std::size_t(node) < m_rowNodes)
             return m_asciiRows[std::size_t(node) * AsciiUnits + unit];
