@@ -14,6 +14,8 @@ namespace {
 // occurring in it beats a search per pair (each of which also prepares its
 // search anew for every line).
 constexpr qsizetype MatcherPairCount = 4;
+// Up to this many pairs, each is compared with the later ones once per run.
+constexpr qsizetype MaxComparedPairs = 64;
 
 bool IsAsciiLetter(char16_t unit) {
     return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
@@ -55,6 +57,21 @@ template <typename Spans> auto FirstEndingAfter(const Spans &spans, qsizetype st
                             [](qsizetype at, const auto &span) { return at < span.end; });
 }
 
+// Whether the folded text `placed` overlaps `fixed` somewhere, unit for unit
+// where they overlap, when placed at some offset that shares a unit.
+bool CanOverlap(QStringView fixed, QStringView placed) {
+    for (qsizetype offset = 1 - placed.size(); offset < fixed.size(); ++offset) {
+        const qsizetype from = std::max<qsizetype>(0, offset);
+        const qsizetype to = std::min(fixed.size(), offset + placed.size());
+        bool agree = true;
+        for (qsizetype k = from; agree && k < to; ++k)
+            agree = fixed[k] == placed[k - offset];
+        if (agree)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 PairReplacer::PairReplacer(const QList<ReplacePair> &pairs) : m_pairs(pairs) {
@@ -68,6 +85,28 @@ PairReplacer::PairReplacer(const QList<ReplacePair> &pairs) : m_pairs(pairs) {
     }
     if (pairs.size() >= MatcherPairCount && !surrogates)
         m_matcher.emplace(folded);
+    m_leavesLaterPairs = LeavingLaterPairs(folded);
+}
+
+// Per pair, whether no later pair's search text can take in any of what it
+// writes, whatever stands around it: then its replacements need no new search
+// and can wait to be written together with the next ones. An empty
+// replacement joins its neighbours, so it never qualifies. Only for a few
+// pairs: the test compares every pair with every later one.
+std::vector<bool> PairReplacer::LeavingLaterPairs(const QList<QString> &folded) const {
+    std::vector<bool> leaves(std::size_t(m_pairs.size()), false);
+    if (!m_matcher || m_pairs.size() > MaxComparedPairs)
+        return leaves;
+    for (int i = 0; i < m_pairs.size(); ++i) {
+        const QString written = FoldedUnits(m_pairs[i].replacement);
+        if (written.isEmpty() || m_writesSurrogate[std::size_t(i)])
+            continue;
+        bool clear = true;
+        for (int j = i + 1; clear && j < m_pairs.size(); ++j)
+            clear = folded[j].isEmpty() || !CanOverlap(written, folded[j]);
+        leaves[std::size_t(i)] = clear;
+    }
+    return leaves;
 }
 
 QString PairReplacer::Apply(QString text) const {
@@ -99,8 +138,14 @@ QString PairReplacer::ApplyEach(int first, QString text) const {
 // occurs by its folding; pair by pair it is brought up to date with the text.
 QString PairReplacer::ApplyFound(QString text, std::vector<Occurrence> found) const {
     std::sort(found.begin(), found.end(), ByPatternThenStart);
+    // Replacements no later pair can see, in the text's places before any of
+    // them is written.
+    std::vector<Edit> waiting;
     while (!found.empty()) {
         const int index = found.front().pattern;
+        const bool leaves = m_leavesLaterPairs[std::size_t(index)];
+        if (!leaves && !waiting.empty())
+            text = WriteWaiting(text, waiting, found);
         const std::vector<Span> replaced = Replaced(index, text, found);
         if (replaced.empty()) {
             found.erase(found.begin(),
@@ -108,15 +153,65 @@ QString PairReplacer::ApplyFound(QString text, std::vector<Occurrence> found) co
                                      [index](const Occurrence &o) { return o.pattern != index; }));
             continue;
         }
+        if (leaves) {
+            found = ClearOf(index, found, replaced);
+            for (const Span &span : replaced)
+                waiting.push_back({span.start, span.end, index});
+            continue;
+        }
         std::vector<Span> written;
         QString next = Replace(index, text, replaced, written);
-        if (m_writesSurrogate[index])
+        if (m_writesSurrogate[std::size_t(index)])
             return ApplyEach(index + 1, std::move(next));
         found = LaterOccurrences(index, next, found, replaced, written);
         text = std::move(next);
         std::sort(found.begin(), found.end(), ByPatternThenStart);
     }
-    return text;
+    return waiting.empty() ? text : WriteWaiting(text, waiting, found);
+}
+
+// The later pairs' occurrences that the pair's replacements leave whole, in
+// their order and places.
+std::vector<PairReplacer::Occurrence>
+PairReplacer::ClearOf(int index, const std::vector<Occurrence> &found,
+                      const std::vector<Span> &replaced) const {
+    std::vector<Occurrence> clear;
+    for (const Occurrence &o : found) {
+        if (o.pattern <= index)
+            continue;
+        const auto next = FirstEndingAfter(replaced, o.start);
+        if (next == replaced.end() || next->start >= o.start + m_matcher->PatternLength(o.pattern))
+            clear.push_back(o);
+    }
+    return clear;
+}
+
+// The text with the waiting replacements written, in one pass; the places in
+// `found` move with the text.
+QString PairReplacer::WriteWaiting(const QString &text, std::vector<Edit> &waiting,
+                                   std::vector<Occurrence> &found) const {
+    std::sort(waiting.begin(), waiting.end(),
+              [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    // growthBefore[k]: how much the text has grown before the k-th edit.
+    std::vector<qsizetype> growthBefore(waiting.size() + 1, 0);
+    QString result;
+    qsizetype copied = 0;
+    for (std::size_t k = 0; k < waiting.size(); ++k) {
+        const Edit &edit = waiting[k];
+        const QString &replacement = m_pairs[edit.pair].replacement;
+        growthBefore[k + 1] = growthBefore[k] + replacement.size() - (edit.end - edit.start);
+    }
+    result.reserve(text.size() + growthBefore.back());
+    for (const Edit &edit : waiting) {
+        result += QStringView(text).sliced(copied, edit.start - copied);
+        result += m_pairs[edit.pair].replacement;
+        copied = edit.end;
+    }
+    result += QStringView(text).sliced(copied);
+    for (Occurrence &o : found)
+        o.start += growthBefore[std::size_t(FirstEndingAfter(waiting, o.start) - waiting.begin())];
+    waiting.clear();
+    return result;
 }
 
 // Where the folded search text occurs, the search itself finds it too when it

@@ -42,7 +42,19 @@ private:
 
     QString ApplyPair(int index, const QString &text) const;
     QString ApplyEach(int first, QString text) const;
+    // A replacement waiting to be written: the span it replaces and its pair.
+    struct Edit {
+        qsizetype start;
+        qsizetype end;
+        int pair;
+    };
+
+    std::vector<bool> LeavingLaterPairs(const QList<QString> &folded) const;
     QString ApplyFound(QString text, std::vector<Occurrence> found) const;
+    std::vector<Occurrence> ClearOf(int index, const std::vector<Occurrence> &found,
+                                    const std::vector<Span> &replaced) const;
+    QString WriteWaiting(const QString &text, std::vector<Edit> &waiting,
+                         std::vector<Occurrence> &found) const;
     bool MatchesAt(int index, const QString &text, qsizetype start) const;
     std::vector<Span> Replaced(int index, const QString &text,
                                const std::vector<Occurrence> &found) const;
@@ -56,6 +68,7 @@ private:
     QList<ReplacePair> m_pairs;
     std::vector<bool> m_caseInsensitive;
     std::vector<bool> m_writesSurrogate;
+    std::vector<bool> m_leavesLaterPairs;
     std::optional<MultiPatternMatcher> m_matcher;
 };
 
