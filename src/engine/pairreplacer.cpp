@@ -194,20 +194,22 @@ QString PairReplacer::WriteWaiting(const QString &text, std::vector<Edit> &waiti
               [](const Edit &a, const Edit &b) { return a.start < b.start; });
     // growthBefore[k]: how much the text has grown before the k-th edit.
     std::vector<qsizetype> growthBefore(waiting.size() + 1, 0);
-    QString result;
     qsizetype copied = 0;
     for (std::size_t k = 0; k < waiting.size(); ++k) {
         const Edit &edit = waiting[k];
         const QString &replacement = m_pairs[edit.pair].replacement;
         growthBefore[k + 1] = growthBefore[k] + replacement.size() - (edit.end - edit.start);
     }
-    result.reserve(text.size() + growthBefore.back());
+    // Written in place: the pieces are few units each.
+    QString result(text.size() + growthBefore.back(), Qt::Uninitialized);
+    QChar *out = result.data();
     for (const Edit &edit : waiting) {
-        result += QStringView(text).sliced(copied, edit.start - copied);
-        result += m_pairs[edit.pair].replacement;
+        const QString &replacement = m_pairs[edit.pair].replacement;
+        out = std::copy(text.cbegin() + copied, text.cbegin() + edit.start, out);
+        out = std::copy(replacement.cbegin(), replacement.cend(), out);
         copied = edit.end;
     }
-    result += QStringView(text).sliced(copied);
+    std::copy(text.cbegin() + copied, text.cend(), out);
     for (Occurrence &o : found)
         o.start += growthBefore[std::size_t(FirstEndingAfter(waiting, o.start) - waiting.begin())];
     waiting.clear();
@@ -250,17 +252,19 @@ std::vector<PairReplacer::Span> PairReplacer::Replaced(int index, const QString 
 QString PairReplacer::Replace(int index, const QString &text, const std::vector<Span> &replaced,
                               std::vector<Span> &written) const {
     const QString &replacement = m_pairs[index].replacement;
-    QString result;
-    result.reserve(text.size() + qsizetype(replaced.size()) *
-                                     (replacement.size() - m_pairs[index].search.size()));
+    QString result(text.size() + qsizetype(replaced.size()) *
+                                     (replacement.size() - m_pairs[index].search.size()),
+                   Qt::Uninitialized);
+    QChar *out = result.data();
     qsizetype copied = 0;
     for (const Span &span : replaced) {
-        result += QStringView(text).sliced(copied, span.start - copied);
-        written.push_back({result.size(), result.size() + replacement.size()});
-        result += replacement;
+        out = std::copy(text.cbegin() + copied, text.cbegin() + span.start, out);
+        const qsizetype at = out - result.constData();
+        written.push_back({at, at + replacement.size()});
+        out = std::copy(replacement.cbegin(), replacement.cend(), out);
         copied = span.end;
     }
-    result += QStringView(text).sliced(copied);
+    std::copy(text.cbegin() + copied, text.cend(), out);
     return result;
 }
 
