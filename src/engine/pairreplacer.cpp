@@ -110,12 +110,13 @@ std::vector<bool> PairReplacer::LeavingLaterPairs(const QList<QString> &folded) 
 }
 
 QString PairReplacer::Apply(QString text) const {
+    if (!m_matcher)
+        return ApplyEach(0, std::move(text));
     // Folding unit by unit would split a surrogate pair; such text takes the
     // search of each pair in turn.
-    if (!m_matcher || HoldsSurrogate(text))
-        return ApplyEach(0, std::move(text));
     std::vector<Occurrence> found;
-    m_matcher->AppendCaseFoldedOccurrences(text, 0, found);
+    if (!m_matcher->AppendCaseFoldedOccurrences(text, 0, found))
+        return ApplyEach(0, std::move(text));
     if (found.empty())
         return text;
     return ApplyFound(std::move(text), std::move(found));
@@ -295,6 +296,8 @@ std::vector<PairReplacer::Occurrence> PairReplacer::LaterOccurrences(
         qsizetype to = std::min(text.size(), written[k].end + reach);
         for (++k; k < written.size() && written[k].start - reach <= to; ++k)
             to = std::min(text.size(), written[k].end + reach);
+        // No surrogate here: the line had none, and a pair that writes one
+        // hands the rest to the search of each pair.
         m_matcher->AppendCaseFoldedOccurrences(QStringView(text).sliced(from, to - from), from,
                                                around);
     }

@@ -356,11 +356,20 @@ std::vector<int> MultiPatternMatcher::OccurringCaseFolded(QStringView text, int 
     return SortedUnique(std::move(found));
 }
 
-void MultiPatternMatcher::AppendCaseFoldedOccurrences(QStringView text, qsizetype offset,
+bool MultiPatternMatcher::AppendCaseFoldedOccurrences(QStringView text, qsizetype offset,
                                                       std::vector<Occurrence> &out) const {
-    Find(text, FoldedUnit, [&](int index, qsizetype end) {
+    // Every unit beyond ASCII is folded on the way (only ASCII is ever passed
+    // unread), so the walk sees every surrogate.
+    bool surrogate = false;
+    const auto fold = [&surrogate](char16_t unit) {
+        if (unit >= 0x80)
+            surrogate = surrogate || (unit & 0xF800) == 0xD800;
+        return FoldedUnit(unit);
+    };
+    Find(text, fold, [&](int index, qsizetype end) {
         out.push_back({index, offset + end - PatternLength(index)});
     });
+    return !surrogate;
 }
 
 } // namespace quillmar

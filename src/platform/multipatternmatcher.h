@@ -33,8 +33,10 @@ public:
     std::vector<int> OccurringCaseFolded(QStringView text, int first = 0) const;
     // Every occurrence of the case-folded patterns in the text, appended in the
     // order of their ends, their starts counted from `offset` (the text's place
-    // in a longer one).
-    void AppendCaseFoldedOccurrences(QStringView text, qsizetype offset,
+    // in a longer one). False when the text holds a surrogate code unit, which
+    // folds only together with its pair: what unit by unit folding finds is
+    // appended all the same.
+    bool AppendCaseFoldedOccurrences(QStringView text, qsizetype offset,
                                      std::vector<Occurrence> &out) const;
 
 private:
