@@ -19,6 +19,8 @@ private slots:
     void caseFoldedInLongText();
     void caseFoldedOccurrences_data();
     void caseFoldedOccurrences();
+    void surrogatesTold_data();
+    void surrogatesTold();
 };
 
 void TestMultiPatternMatcher::occurring_data() {
@@ -72,9 +74,9 @@ void TestMultiPatternMatcher::agreesWithSearchingEachPattern() {
     QFETCH(int, maxLength);
     QFETCH(int, letters);
     QRandomGenerator random(20261215);
-    const auto randomText = [&random, letters](int maxLength) {
+    const auto randomText = [&random, letters](int lengthLimit) {
         QString text;
-        const int length = random.bounded(1, maxLength);
+        const int length = random.bounded(1, lengthLimit);
         for (int i = 0; i < length; ++i)
             text.append(QChar(u'a' + random.bounded(letters)));
         return text;
@@ -171,6 +173,40 @@ void TestMultiPatternMatcher::caseFoldedOccurrences() {
     for (const MultiPatternMatcher::Occurrence &o : found)
         shown.append(QStringLiteral("%1@%2").arg(o.pattern).arg(o.start));
     QCOMPARE(shown, expected);
+}
+
+// A surrogate folds only with its pair, so the search says when it met one,
+// wherever it stands and however the text is passed.
+void TestMultiPatternMatcher::surrogatesTold_data() {
+    QTest::addColumn<QStringList>("patterns"); // folded
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("withoutSurrogates");
+    const QStringList few{"<", "(c)", "--"};
+    QStringList many;
+    for (char16_t unit = u'a'; unit <= u'z'; ++unit)
+        many.append(QString(QChar(unit)) + "q");
+    const QString filler(20, u'x');
+    QTest::newRow("ASCII") << few << filler + "(c)" << true;
+    QTest::newRow("letters beyond ASCII")
+        << few << filler + QStringLiteral("\u00E4\u0434\uFFFD") << true;
+    QTest::newRow("an emoji after passed text")
+        << few << filler + QStringLiteral("\U0001F600") << false;
+    QTest::newRow("a lone low surrogate at the start")
+        << few << QString(QChar(0xDC00)) + filler << false;
+    QTest::newRow("an emoji inside a pattern's start")
+        << few << QStringLiteral("-\U0001F600-") << false;
+    QTest::newRow("an emoji among many starts")
+        << many << filler + QStringLiteral("\U0001F600") + filler << false;
+    QTest::newRow("many starts, no surrogate") << many << filler + "aq" << true;
+}
+
+void TestMultiPatternMatcher::surrogatesTold() {
+    QFETCH(QStringList, patterns);
+    QFETCH(QString, text);
+    QFETCH(bool, withoutSurrogates);
+    std::vector<MultiPatternMatcher::Occurrence> found;
+    QCOMPARE(MultiPatternMatcher(patterns).AppendCaseFoldedOccurrences(text, 0, found),
+             withoutSurrogates);
 }
 
 QTEST_GUILESS_MAIN(TestMultiPatternMatcher)
