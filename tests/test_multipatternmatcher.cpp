@@ -13,9 +13,14 @@ class TestMultiPatternMatcher : public QObject {
 private slots:
     void occurring_data();
     void occurring();
+    void agreesWithSearchingEachPattern_data();
     void agreesWithSearchingEachPattern();
     void caseFoldedInLongText_data();
     void caseFoldedInLongText();
+    void caseFoldedOccurrences_data();
+    void caseFoldedOccurrences();
+    void surrogatesTold_data();
+    void surrogatesTold();
 };
 
 void TestMultiPatternMatcher::occurring_data() {
@@ -51,20 +56,35 @@ void TestMultiPatternMatcher::occurring() {
 }
 
 // Over a small alphabet, where patterns overlap and share prefixes and
-// suffixes, the automaton finds exactly the patterns a plain search finds.
+// suffixes, the automaton finds exactly the patterns a plain search finds:
+// with a small trie, and with one deeper and wider than the nodes whose
+// transitions are kept in rows, passing between the two.
+void TestMultiPatternMatcher::agreesWithSearchingEachPattern_data() {
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<int>("patternCount");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("thirty short patterns") << 300 << 30 << 6 << 3;
+    QTest::newRow("a trie of thousands of nodes") << 20 << 2000 << 12 << 4;
+}
+
 void TestMultiPatternMatcher::agreesWithSearchingEachPattern() {
+    QFETCH(int, rounds);
+    QFETCH(int, patternCount);
+    QFETCH(int, maxLength);
+    QFETCH(int, letters);
     QRandomGenerator random(20261215);
-    const auto randomText = [&random](int maxLength) {
+    const auto randomText = [&random, letters](int lengthLimit) {
         QString text;
-        const int length = random.bounded(1, maxLength);
+        const int length = random.bounded(1, lengthLimit);
         for (int i = 0; i < length; ++i)
-            text.append(QChar(u'a' + random.bounded(3)));
+            text.append(QChar(u'a' + random.bounded(letters)));
         return text;
     };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QStringList patterns;
-        for (int i = 0; i < 30; ++i)
-            patterns.append(randomText(6));
+        for (int i = 0; i < patternCount; ++i)
+            patterns.append(randomText(maxLength));
         const MultiPatternMatcher matcher(patterns);
         const QString text = randomText(40);
         QList<int> expected;
@@ -102,6 +122,16 @@ void TestMultiPatternMatcher::caseFoldedInLongText_data() {
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << filler + "9" + filler
         << QList<int>{8};
     QTest::newRow("nothing occurs") << pairs << filler + filler + "(b)-" << QList<int>{};
+    QTest::newRow("a start whose next unit goes on into no pattern, then one that does")
+        << pairs << filler + "(-((-(r)" + filler << QList<int>{4};
+    QTest::newRow("a start as the last unit") << pairs << filler + "(" << QList<int>{};
+    QTest::newRow("a start followed by a unit beyond ASCII")
+        << QStringList{QStringLiteral("(\u00E4)"), "--"} << filler + QStringLiteral("(\u00C4)")
+        << QList<int>{0};
+    QTest::newRow("a pattern of one unit that starts a longer one")
+        << QStringList{"<<x", "-", "<"} << filler + "<a <<X" << QList<int>{0, 2};
+    QTest::newRow("in the last eight units past sixteen")
+        << pairs << QString(16, u'x') + "abcd(r)" << QList<int>{4};
 }
 
 void TestMultiPatternMatcher::caseFoldedInLongText() {
@@ -110,6 +140,73 @@ void TestMultiPatternMatcher::caseFoldedInLongText() {
     QFETCH(QList<int>, expected);
     const std::vector<int> found = MultiPatternMatcher(patterns).OccurringCaseFolded(text);
     QCOMPARE(QList<int>(found.begin(), found.end()), expected);
+}
+
+// Occurrences as "pattern@start", in the order they are reported.
+void TestMultiPatternMatcher::caseFoldedOccurrences_data() {
+    QTest::addColumn<QStringList>("patterns"); // folded
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList classic = {"he", "she", "his", "hers"};
+    QTest::newRow("nested and overlapping, by their ends")
+        << classic << "USHERS" << 0 << QStringList{"1@1", "0@2", "3@2"};
+    QTest::newRow("starts counted from the offset")
+        << classic << "his he" << 40 << QStringList{"2@40", "0@44"};
+    QTest::newRow("every place of one pattern")
+        << QStringList{"aa"} << "aaaa" << 0 << QStringList{"0@0", "0@1", "0@2"};
+    QTest::newRow("at both ends of a long text")
+        << QStringList{"<", "(c)", "--"} << QStringLiteral("(C)") + QString(20, u'x') + "--" << 0
+        << QStringList{"1@0", "2@23"};
+    QTest::newRow("a start beyond ASCII") << QStringList{QStringLiteral("\u00E4b")}
+                                          << QStringLiteral("x\u00C4B") << 0 << QStringList{"0@1"};
+}
+
+void TestMultiPatternMatcher::caseFoldedOccurrences() {
+    QFETCH(QStringList, patterns);
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QStringList, expected);
+    std::vector<MultiPatternMatcher::Occurrence> found;
+    MultiPatternMatcher(patterns).AppendCaseFoldedOccurrences(text, offset, found);
+    QStringList shown;
+    for (const MultiPatternMatcher::Occurrence &o : found)
+        shown.append(QStringLiteral("%1@%2").arg(o.pattern).arg(o.start));
+    QCOMPARE(shown, expected);
+}
+
+// A surrogate folds only with its pair, so the search says when it met one,
+// wherever it stands and however the text is passed.
+void TestMultiPatternMatcher::surrogatesTold_data() {
+    QTest::addColumn<QStringList>("patterns"); // folded
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("withoutSurrogates");
+    const QStringList few{"<", "(c)", "--"};
+    QStringList many;
+    for (char16_t unit = u'a'; unit <= u'z'; ++unit)
+        many.append(QString(QChar(unit)) + "q");
+    const QString filler(20, u'x');
+    QTest::newRow("ASCII") << few << filler + "(c)" << true;
+    QTest::newRow("letters beyond ASCII")
+        << few << filler + QStringLiteral("\u00E4\u0434\uFFFD") << true;
+    QTest::newRow("an emoji after passed text")
+        << few << filler + QStringLiteral("\U0001F600") << false;
+    QTest::newRow("a lone low surrogate at the start")
+        << few << QString(QChar(0xDC00)) + filler << false;
+    QTest::newRow("an emoji inside a pattern's start")
+        << few << QStringLiteral("-\U0001F600-") << false;
+    QTest::newRow("an emoji among many starts")
+        << many << filler + QStringLiteral("\U0001F600") + filler << false;
+    QTest::newRow("many starts, no surrogate") << many << filler + "aq" << true;
+}
+
+void TestMultiPatternMatcher::surrogatesTold() {
+    QFETCH(QStringList, patterns);
+    QFETCH(QString, text);
+    QFETCH(bool, withoutSurrogates);
+    std::vector<MultiPatternMatcher::Occurrence> found;
+    QCOMPARE(MultiPatternMatcher(patterns).AppendCaseFoldedOccurrences(text, 0, found),
+             withoutSurrogates);
 }
 
 QTEST_GUILESS_MAIN(TestMultiPatternMatcher)

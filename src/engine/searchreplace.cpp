@@ -4,108 +4,21 @@
 #include "engine/inlinetext.h"
 #include "engine/links.h"
 #include "engine/moderntext.h"
+#include "engine/pairreplacer.h"
 #include "engine/tablerow.h"
-#include "engine/unitsearch.h"
-#include "platform/multipatternmatcher.h"
 #include "platform/textutil.h"
 
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace quillmar {
 
 namespace {
 
-// From this many pairs on, one pass over a line that finds every pair
-// occurring in it beats a search per pair (each of which also prepares its
-// search anew for every line).
-constexpr qsizetype MatcherPairCount = 4;
-
-bool HasCase(const QString &text) {
-    for (QChar c : text) {
-        if (c.toUpper() != c || c.toLower() != c)
-            return true;
-    }
-    return false;
-}
-
-// Each code unit case-folded on its own, the comparison a case-insensitive
-// search makes; a text matches a pattern only where their foldings match.
-QString FoldedUnits(QStringView text) {
-    QString folded(text.size(), Qt::Uninitialized);
-    QChar *out = folded.data();
-    for (QChar c : text)
-        *out++ = c.toCaseFolded();
-    return folded;
-}
-
-// The pairs of one run, prepared once: which of them are searched
-// case-insensitively and, with many pairs, the matcher that tells which of
-// them occur in a line. Replacing stays pair by pair in table order, so a
-// later pair also finds what an earlier one wrote.
-class PreparedPairs {
-public:
-    explicit PreparedPairs(const QList<ReplacePair> &pairs) : m_pairs(pairs) {
-        bool surrogates = false;
-        QList<QString> folded;
-        for (const ReplacePair &pair : pairs) {
-            m_caseInsensitive.push_back(HasCase(pair.search));
-            surrogates = surrogates || HoldsSurrogate(pair.search);
-            folded.append(FoldedUnits(pair.search));
-        }
-        if (pairs.size() >= MatcherPairCount && !surrogates)
-            m_matcher.emplace(folded);
-    }
-
-    // The list is held shared, so while held its data cannot belong to other pairs.
-    bool Holds(const QList<ReplacePair> &pairs) const {
-        return m_pairs.constData() == pairs.constData() && m_pairs.size() == pairs.size();
-    }
-
-    QString Apply(QString text) const {
-        if (!m_matcher || HoldsSurrogate(text))
-            return ApplyEach(0, std::move(text));
-        std::vector<int> candidates = m_matcher->OccurringCaseFolded(text);
-        for (std::size_t k = 0; k < candidates.size(); ++k) {
-            const int index = candidates[k];
-            QString replaced = ApplyPair(index, text);
-            if (replaced.isSharedWith(text))
-                continue; // the foldings matched, the search did not
-            text = std::move(replaced);
-            if (HoldsSurrogate(text))
-                return ApplyEach(index + 1, std::move(text));
-            // What the pair wrote may hold the search texts of later pairs.
-            candidates = m_matcher->OccurringCaseFolded(text, index + 1);
-            k = std::size_t(-1);
-        }
-        return text;
-    }
-
-private:
-    QString ApplyPair(int index, const QString &text) const {
-        const ReplacePair &pair = m_pairs[index];
-        // Case folding costs; a search text without letters does not need it.
-        return ReplaceAll(text, pair.search, pair.replacement,
-                          m_caseInsensitive[index] ? Qt::CaseInsensitive : Qt::CaseSensitive);
-    }
-
-    QString ApplyEach(int first, QString text) const {
-        for (int i = first; i < m_pairs.size(); ++i)
-            text = ApplyPair(i, text);
-        return text;
-    }
-
-    QList<ReplacePair> m_pairs;
-    std::vector<bool> m_caseInsensitive;
-    std::optional<MultiPatternMatcher> m_matcher;
-};
-
 // Prepared once per run and per thread, reused while the run's pairs are the same.
-const PreparedPairs &PreparedFor(const QList<ReplacePair> &pairs) {
-    thread_local std::unique_ptr<PreparedPairs> prepared;
+const PairReplacer &PreparedFor(const QList<ReplacePair> &pairs) {
+    thread_local std::unique_ptr<PairReplacer> prepared;
     if (!prepared || !prepared->Holds(pairs))
-        prepared = std::make_unique<PreparedPairs>(pairs);
+        prepared = std::make_unique<PairReplacer>(pairs);
     return *prepared;
 }
 

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/pairreplacer.h"
+#include "settings/sidefiles.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace quillmar;
+
+Q_DECLARE_METATYPE(quillmar::ReplacePair)
+
+namespace {
+
+using Pairs = QList<ReplacePair>;
+
+// The pairs among others that occur nowhere, enough for the one-pass search.
+Pairs AmongAbsentPairs(const Pairs &pairs) {
+    Pairs all;
+    for (int i = 0; i < 6; ++i)
+        all.append({QStringLiteral("zq%1x").arg(i), QStringLiteral("never")});
+    all += pairs;
+    for (int i = 6; i < 12; ++i)
+        all.append({QStringLiteral("zq%1x").arg(i), QStringLiteral("never")});
+    return all;
+}
+
+// Each pair in turn on the whole text, by Qt's own replacement: the result the
+// one-pass search must give.
+QString ReplacedPairByPair(const Pairs &pairs, QString text) {
+    for (const ReplacePair &pair : pairs) {
+        if (pair.search.isEmpty())
+            continue;
+        bool hasCase = false;
+        for (QChar c : pair.search)
+            hasCase = hasCase || c.toUpper() != c || c.toLower() != c;
+        text.replace(pair.search, pair.replacement,
+                     hasCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    }
+    return text;
+}
+
+} // namespace
+
+class TestPairReplacer : public QObject {
+    Q_OBJECT
+private slots:
+    void apply_data();
+    void apply();
+    void agreesWithReplacingPairByPair_data();
+    void agreesWithReplacingPairByPair();
+};
+
+void TestPairReplacer::apply_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Pairs>("pairs");
+    QTest::addColumn<QString>("expected");
+
+    const Pairs defaults = ParseReplacePairs(DefaultChangeLines());
+    QTest::newRow("the default pairs at the line's start and end")
+        << QStringLiteral("<b>\"(C) x--y(r)\"</b>") << defaults
+        << QStringLiteral("&lt;b&gt;&quot;&copy; x\u2014y&reg;&quot;&lt;/b&gt;");
+    QTest::newRow("occurrences of one search text do not overlap")
+        << QStringLiteral("aaaaa") << Pairs{{"aa", "b"}} << QStringLiteral("bba");
+    QTest::newRow("a replacement holding its own search text")
+        << QStringLiteral("a-a") << Pairs{{"a", "aa"}} << QStringLiteral("aa-aa");
+    QTest::newRow("a later pair finds its search text in a replacement")
+        << QStringLiteral("x<y") << Pairs{{"<", "&lt;"}, {"&", "&amp;"}}
+        << QStringLiteral("x&amp;lt;y");
+    QTest::newRow("a later pair's match across a replacement's edge")
+        << QStringLiteral("abc abc") << Pairs{{"b", "xy"}, {"YC", "Z"}}
+        << QStringLiteral("axZ axZ");
+    QTest::newRow("a replacement takes away a later pair's match")
+        << QStringLiteral("abc") << Pairs{{"ab", "Q"}, {"bc", "R"}} << QStringLiteral("Qc");
+    QTest::newRow("removed text joins a later pair's search text")
+        << QStringLiteral("a-b a--b") << Pairs{{"-", ""}, {"AB", "ok"}} << QStringLiteral("ok ok");
+    QTest::newRow("overlapping search texts, the first pair wins")
+        << QStringLiteral("ushers") << Pairs{{"she", "1"}, {"hers", "2"}, {"he", "3"}}
+        << QStringLiteral("u1rs");
+    QTest::newRow("two pairs with one search text")
+        << QStringLiteral("a") << Pairs{{"A", "b"}, {"a", "c"}} << QStringLiteral("b");
+    QTest::newRow("an empty search text changes nothing")
+        << QStringLiteral("aa") << Pairs{{"", "x"}, {"a", "b"}} << QStringLiteral("bb");
+    QTest::newRow("case-insensitive beyond ASCII")
+        << QStringLiteral("\u00C4rger \u00E4RGER; \u03BB\u03CC\u03B3\u03BF\u03C2")
+        << Pairs{{QStringLiteral("\u00E4rger"), "anger"},
+                 {QStringLiteral("\u039B\u038C\u0393\u039F\u03A3"), "word"}}
+        << QStringLiteral("anger anger; word");
+    QTest::newRow("a sign folding into an ASCII letter")
+        << QStringLiteral("\u212Aelvin") << Pairs{{"KELVIN", "K"}} << QStringLiteral("K");
+    QTest::newRow("a search text without letters matches only itself")
+        << QStringLiteral("1/2 \u00BD") << Pairs{{"1/2", QStringLiteral("\u00BD")}}
+        << QStringLiteral("\u00BD \u00BD");
+    QTest::newRow("a replacement that writes an emoji")
+        << QStringLiteral("ok fine ok")
+        << Pairs{{"ok", QStringLiteral("\U0001F44D")}, {"FINE", "good"}}
+        << QStringLiteral("\U0001F44D good \U0001F44D");
+    QTest::newRow("a line with an emoji")
+        << QStringLiteral("a\U0001F600b") << Pairs{{"a", "b"}, {"bb", "c"}}
+        << QStringLiteral("b\U0001F600b");
+}
+
+// With few pairs each is searched on its own; among many they are found in
+// one pass. Both give the same text.
+void TestPairReplacer::apply() {
+    QFETCH(QString, line);
+    QFETCH(Pairs, pairs);
+    QFETCH(QString, expected);
+    QCOMPARE(PairReplacer(pairs).Apply(line), expected);
+    QCOMPARE(PairReplacer(AmongAbsentPairs(pairs)).Apply(line), expected);
+}
+
+void TestPairReplacer::agreesWithReplacingPairByPair_data() {
+    QTest::addColumn<QString>("alphabet");
+    QTest::newRow("ASCII letters and signs") << QStringLiteral("abAB-<");
+    QTest::newRow("letters that fold alike") << QStringLiteral("k\u212AK\u03C3\u03C2\u03A3s-");
+}
+
+// Random pairs over a few characters, whose replacements hold each other's
+// search texts, on random lines: the same result as replacing pair by pair.
+void TestPairReplacer::agreesWithReplacingPairByPair() {
+    QFETCH(QString, alphabet);
+    QRandomGenerator random(20261216);
+    const auto randomText = [&](int minLength, int maxLength) {
+        QString text;
+        const int length = random.bounded(minLength, maxLength + 1);
+        for (int i = 0; i < length; ++i)
+            text.append(alphabet[random.bounded(alphabet.size())]);
+        return text;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        Pairs pairs;
+        for (int i = 0; i < 12; ++i)
+            pairs.append({randomText(1, 3), randomText(0, 4)});
+        const PairReplacer replacer(pairs);
+        const QString line = randomText(0, 30);
+        QCOMPARE(replacer.Apply(line), ReplacedPairByPair(pairs, line));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPairReplacer)
+#include "test_pairreplacer.moc"
