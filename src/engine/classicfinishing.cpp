@@ -8,6 +8,14 @@ namespace quillmar {
 
 namespace {
 
+// Empties the line; a buffer of its own stays for the next line's markup.
+void Drop(QString &r) {
+    if (r.isDetached())
+        r.resize(0);
+    else
+        r.clear();
+}
+
 void RetainLineFeed(const ConversionOptions &o, QString &r) {
     if (o.Linefeeds && !r.isEmpty() && !r.endsWith(u'>'))
         r += QStringLiteral("<br>");
@@ -16,17 +24,15 @@ void RetainLineFeed(const ConversionOptions &o, QString &r) {
 // Drops a paragraph mark that repeats the previous one and lines of blanks.
 void Compress(const ClassicFinishing &f, QString &r) {
     const QString &tag = f.paragraphTag;
-    if (r == tag && f.out.Last() == tag)
-        r.clear();
-    else if (IsAllBlanks(r))
-        r.clear();
+    if ((r == tag && f.out.Last() == tag) || IsAllBlanks(r))
+        Drop(r);
 }
 
 void EmptyLineAsLineFeed(const ClassicFinishing &f, QString &r, bool nextHasText) {
+    Drop(r);
+    r += u"<br>";
     if (f.options.ParType == ParagraphRule::SmartSearch && nextHasText)
-        r = QStringLiteral("<br>") + f.paragraphTag;
-    else
-        r = QStringLiteral("<br>");
+        r += f.paragraphTag;
 }
 
 // "exam-" followed by "ple" becomes "example" on the earlier output line.
@@ -39,13 +45,13 @@ bool JoinHyphenated(OutputBuffer &out, QString &r) {
     joined.chop(1);
     joined += r;
     out.SetLast(joined);
-    r.clear();
+    Drop(r);
     return true;
 }
 
 } // namespace
 
-void FinishAndAppendLine(const ClassicFinishing &f, QString r, bool nextLineHasText) {
+void FinishAndAppendLine(const ClassicFinishing &f, QString &r, bool nextLineHasText) {
     const ConversionOptions &o = f.options;
     RetainLineFeed(o, r);
     if (o.CompressHTML)
@@ -55,7 +61,7 @@ void FinishAndAppendLine(const ClassicFinishing &f, QString r, bool nextLineHasT
     if (o.DeleteHyphens)
         JoinHyphenated(f.out, r);
     if (!r.isEmpty())
-        f.out.Append(r);
+        f.out.Append(std::move(r));
 }
 
 } // namespace quillmar
