@@ -14,6 +14,7 @@
 #include "platform/linesplit.h"
 #include "platform/textcodec.h"
 #include "platform/textfile.h"
+#include "platform/textutil.h"
 #include "platform/utf8.h"
 #include "support/quillmarprocess.h"
 
@@ -160,6 +161,8 @@ private slots:
     void splitLines_data();
     void splitLines();
     void pacedSplitGivesTheSameLines();
+    void trimControl_data();
+    void trimControl();
     void charactersCountPairsOnce_data();
     void charactersCountPairsOnce();
     void decodeText_data();
@@ -243,6 +246,41 @@ void TestTextLayer::splitLines() {
 
 // A long text split with a pace: the same lines, and the pace called about once
 // for each few million characters, not once a line.
+// Units of at most 32 go at both ends, whatever else they are; the ends are
+// passed eight units at a time, so the lengths straddle those steps.
+void TestTextLayer::trimControl_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString word = QStringLiteral("a b");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("blanks only, 17 units") << QString(17, u' ') << QString();
+    QTest::newRow("controls only, 8 units") << QStringLiteral("\t\x01 \x1f \t\x02 ") << QString();
+    for (int blanks : {1, 7, 8, 9, 15, 16, 17, 40}) {
+        const QString pad(blanks, u' ');
+        QTest::addRow("%d blanks after", blanks) << word + pad << word;
+        QTest::addRow("%d blanks before", blanks) << pad + word << word;
+        QTest::addRow("%d blanks around", blanks) << pad + word + pad << word;
+        QTest::addRow("%d blanks after a long text", blanks)
+            << QString(20, u'x') + pad << QString(20, u'x');
+    }
+    QTest::newRow("tab and control characters at the end")
+        << QStringLiteral("text\t\x01\x1f        \r") << QStringLiteral("text");
+    // The first units above 32: "!" and characters far above, which an
+    // unsigned subtraction must not take for small ones.
+    QTest::newRow("'!' at the end of eight blanks")
+        << QStringLiteral("x        !") << QStringLiteral("x        !");
+    QTest::newRow("no-break and ideographic spaces stay")
+        << QStringLiteral(" \u00a0x\u3000        ") << QStringLiteral("\u00a0x\u3000");
+    QTest::newRow("high units before trailing blanks")
+        << QStringLiteral("\uffff\uff20\u8020        ") << QStringLiteral("\uffff\uff20\u8020");
+}
+
+void TestTextLayer::trimControl() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(TrimControl(text).toString(), expected);
+}
+
 void TestTextLayer::pacedSplitGivesTheSameLines() {
     QString text;
     for (int i = 0; i < 600000; ++i)

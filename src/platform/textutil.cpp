@@ -32,13 +32,31 @@ qsizetype SkipControlAndBlanks(const char16_t *data, qsizetype begin, qsizetype 
     return begin;
 }
 
+// The end of the text from `begin` to `end` without the units of at most 32
+// that close it: lines padded with blanks to a column are common, so those
+// are passed eight at a time as well.
+qsizetype DropControlAndBlanks(const char16_t *data, qsizetype begin, qsizetype end) {
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(32);
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - 8 >= begin; end -= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + end - 8));
+        const unsigned atMost32 = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, blank), zero)));
+        if (atMost32 != 0xFFFF)
+            return end - std::countl_one(atMost32 << 16) / 2;
+    }
+#endif
+    while (end > begin && data[end - 1] <= 32)
+        --end;
+    return end;
+}
+
 } // namespace
 
 QStringView TrimControl(QStringView text) {
-    qsizetype end = text.size();
-    const qsizetype begin = SkipControlAndBlanks(text.utf16(), 0, end);
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
+    const qsizetype begin = SkipControlAndBlanks(text.utf16(), 0, text.size());
+    const qsizetype end = DropControlAndBlanks(text.utf16(), begin, text.size());
     return text.sliced(begin, end - begin);
 }
 
