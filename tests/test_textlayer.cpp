@@ -163,6 +163,8 @@ private slots:
     void pacedSplitGivesTheSameLines();
     void trimControl_data();
     void trimControl();
+    void appendInPlace_data();
+    void appendInPlace();
     void charactersCountPairsOnce_data();
     void charactersCountPairsOnce();
     void decodeText_data();
@@ -279,6 +281,70 @@ void TestTextLayer::trimControl() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(TrimControl(text).toString(), expected);
+}
+
+// How the buffer appended to stands before the append.
+enum class AppendBuffer { Null, OwnWithRoom, OwnExactlyFull, Shared, RawData, ItsOwnText };
+Q_DECLARE_METATYPE(AppendBuffer)
+
+void TestTextLayer::appendInPlace_data() {
+    QTest::addColumn<AppendBuffer>("buffer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("null buffer") << AppendBuffer::Null << QStringLiteral("<br>");
+    QTest::newRow("own buffer with room") << AppendBuffer::OwnWithRoom << QStringLiteral("<br>");
+    QTest::newRow("own buffer with room, empty text") << AppendBuffer::OwnWithRoom << QString();
+    QTest::newRow("own buffer without room for the null")
+        << AppendBuffer::OwnExactlyFull << QStringLiteral("<br>");
+    QTest::newRow("buffer shared with a copy") << AppendBuffer::Shared << QStringLiteral("<p>");
+    QTest::newRow("raw data of another string") << AppendBuffer::RawData << QStringLiteral("<p>");
+    QTest::newRow("its own text") << AppendBuffer::ItsOwnText << QString();
+}
+
+// The result is the text appended, null-terminated; whatever shares or lends
+// the buffer keeps its text.
+void TestTextLayer::appendInPlace() {
+    QFETCH(AppendBuffer, buffer);
+    QFETCH(QString, text);
+    const QString start = QStringLiteral("line");
+    const QString source = start + QStringLiteral("-source");
+    QString out;
+    QString other;
+    switch (buffer) {
+    case AppendBuffer::Null:
+        break;
+    case AppendBuffer::OwnWithRoom:
+    case AppendBuffer::ItsOwnText:
+        out.reserve(64);
+        out.append(start);
+        break;
+    case AppendBuffer::OwnExactlyFull:
+        out.reserve(start.size() + text.size());
+        out.append(start);
+        out.resize(out.capacity() - text.size());
+        std::fill(out.begin(), out.end(), u'x');
+        break;
+    case AppendBuffer::Shared:
+        out.reserve(64); // room, but not out's alone
+        out.append(start);
+        other = out;
+        break;
+    case AppendBuffer::RawData:
+        out = QString::fromRawData(source.constData(), start.size());
+        break;
+    }
+    if (buffer == AppendBuffer::ItsOwnText)
+        text = out;
+    const QString before = out;
+    AppendInPlace(out, buffer == AppendBuffer::ItsOwnText ? QStringView(out) : QStringView(text));
+    QCOMPARE(out, before + text);
+    QCOMPARE(out.constData()[out.size()], QChar(u'\0'));
+    QCOMPARE(source, start + QStringLiteral("-source"));
+    if (buffer == AppendBuffer::Shared) {
+        // The copy appends where out did, in a buffer of its own.
+        AppendInPlace(other, u"#");
+        QCOMPARE(other, start + u'#');
+        QCOMPARE(out, before + text);
+    }
 }
 
 void TestTextLayer::pacedSplitGivesTheSameLines() {

@@ -18,7 +18,7 @@ void Drop(QString &r) {
 
 void RetainLineFeed(const ConversionOptions &o, QString &r) {
     if (o.Linefeeds && !r.isEmpty() && !r.endsWith(u'>'))
-        r += QStringLiteral("<br>");
+        AppendInPlace(r, u"<br>");
 }
 
 // Drops a paragraph mark that repeats the previous one and lines of blanks.
@@ -30,9 +30,9 @@ void Compress(const ClassicFinishing &f, QString &r) {
 
 void EmptyLineAsLineFeed(const ClassicFinishing &f, QString &r, bool nextHasText) {
     Drop(r);
-    r += u"<br>";
+    AppendInPlace(r, u"<br>");
     if (f.options.ParType == ParagraphRule::SmartSearch && nextHasText)
-        r += f.paragraphTag;
+        AppendInPlace(r, f.paragraphTag);
 }
 
 // "exam-" followed by "ple" becomes "example" on the earlier output line.

@@ -6,6 +6,7 @@
 #include "engine/classicfinishing.h"
 #include "engine/inlinetext.h"
 #include "engine/tablerow.h"
+#include "platform/textutil.h"
 
 #include <QStringBuilder>
 
@@ -27,11 +28,11 @@ QString AlignmentDivision(int textAlign) {
 }
 
 void AppendLinkMarkup(const QString &address, QString &markup) {
-    markup += u"<a href=\"";
-    markup += address;
-    markup += u"\">";
-    markup += address;
-    markup += u"</a>";
+    AppendInPlace(markup, u"<a href=\"");
+    AppendInPlace(markup, address);
+    AppendInPlace(markup, u"\">");
+    AppendInPlace(markup, address);
+    AppendInPlace(markup, u"</a>");
 }
 
 void AppendClassicInlineMarkup(const InlineText &text, QString &markup) {
@@ -39,7 +40,7 @@ void AppendClassicInlineMarkup(const InlineText &text, QString &markup) {
         if (piece.kind == InlinePiece::Kind::Link)
             AppendLinkMarkup(piece.text, markup);
         else
-            markup += piece.text;
+            AppendInPlace(markup, piece.text);
     }
 }
 
@@ -135,31 +136,31 @@ void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {
 void ClassicRenderer::AppendStartMarkup(const LineEvent &line, QString &markup) const {
     switch (line.start) {
     case BlockStart::Epigraph:
-        markup += u"<p class=\"epigraph\">";
+        AppendInPlace(markup, u"<p class=\"epigraph\">");
         break;
     case BlockStart::Heading:
         // The anchor is left open, as the classic page always had it.
         if (line.anchor >= 0) {
             char digits[16];
             const auto written = std::to_chars(digits, digits + sizeof digits, line.anchor);
-            markup += u"<a name=\"";
+            AppendInPlace(markup, u"<a name=\"");
             markup += QLatin1StringView(digits, written.ptr - digits);
-            markup += u"\">";
+            AppendInPlace(markup, u"\">");
         }
-        markup += u"<H2>";
+        AppendInPlace(markup, u"<H2>");
         break;
     case BlockStart::HorizontalRule:
-        markup += m_options.HR;
+        AppendInPlace(markup, m_options.HR);
         break;
     case BlockStart::Table:
-        markup += m_options.TabStr;
+        AppendInPlace(markup, m_options.TabStr);
         break;
     case BlockStart::List:
-        markup += m_options.UL;
-        markup += u"<LI>";
+        AppendInPlace(markup, m_options.UL);
+        AppendInPlace(markup, u"<LI>");
         break;
     case BlockStart::ListItem:
-        markup += u"<LI>";
+        AppendInPlace(markup, u"<LI>");
         break;
     case BlockStart::None:
         break;
@@ -177,27 +178,27 @@ bool ClassicRenderer::HasEndMarkup(const LineEvent &line) const {
 void ClassicRenderer::AppendEndMarkup(const LineEvent &line, QString &markup) const {
     switch (line.end) {
     case BlockEnd::EpigraphLineBreak:
-        markup += u"<br>";
+        AppendInPlace(markup, u"<br>");
         return;
     case BlockEnd::Epigraph:
-        markup += m_paragraphTag;
+        AppendInPlace(markup, m_paragraphTag);
         return;
     case BlockEnd::Heading:
-        markup += u"</H2>";
+        AppendInPlace(markup, u"</H2>");
         break;
     case BlockEnd::HorizontalRule:
         break;
     case BlockEnd::Table:
-        markup += u"</table>";
+        AppendInPlace(markup, u"</table>");
         break;
     case BlockEnd::List:
-        markup += u"</UL>";
+        AppendInPlace(markup, u"</UL>");
         break;
     case BlockEnd::None:
         return;
     }
     if (line.paragraphAfterBlock)
-        markup += m_paragraphTag;
+        AppendInPlace(markup, m_paragraphTag);
 }
 
 void ClassicRenderer::AppendContentMarkup(const LineEvent &line, QString &markup) const {
@@ -218,11 +219,11 @@ void ClassicRenderer::AppendLineMarkup(const LineEvent &line, QString &markup) c
     AppendStartMarkup(line, markup);
     const bool paragraphMark = markup.size() == begin && !HasEndMarkup(line);
     if (paragraphMark && line.paragraph == ParagraphBreak::Before)
-        markup += m_paragraphTag;
+        AppendInPlace(markup, m_paragraphTag);
     AppendContentMarkup(line, markup);
     AppendEndMarkup(line, markup);
     if (paragraphMark && line.paragraph == ParagraphBreak::After)
-        markup += m_paragraphTag;
+        AppendInPlace(markup, m_paragraphTag);
 }
 
 QString ClassicRenderer::LineMarkup(const LineEvent &line) const {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
+
 namespace quillmar {
 
 // Blanks of the conversion rules: tab, space and the no-break space.
@@ -42,5 +44,21 @@ QString ReplaceAll(const QString &text, const QString &before, const QString &af
 
 // The first character of StripBlanks(text), or a null QChar when there is none.
 QChar FirstNonBlank(QStringView text);
+
+// Appends `text` to `out`. When out's buffer is its own and has room, as a
+// buffer reused line after line has, the units are copied in place, without
+// Qt's general path and its checks for sharing, overlap and growth.
+inline void AppendInPlace(QString &out, QStringView text) {
+    QString::DataPointer &d = out.data_ptr();
+    const qsizetype n = text.size();
+    // One unit beyond the text stays for the terminating null.
+    if (d.needsDetach() || d.freeSpaceAtEnd() <= n) {
+        out.append(text);
+        return;
+    }
+    std::memcpy(d.data() + d.size, text.utf16(), n * sizeof(char16_t));
+    d.size += n;
+    d.data()[d.size] = u'\0';
+}
 
 } // namespace quillmar
