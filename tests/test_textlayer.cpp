@@ -173,6 +173,8 @@ private slots:
     void utf8AgreesWithQt();
     void utf8AgreesWithQtOnRandomBytes();
     void utf8InPiecesAgreesWithWhole();
+    void utf8LineAgreesWithQt_data();
+    void utf8LineAgreesWithQt();
     void largeFileReadsAsWhole_data();
     void largeFileReadsAsWhole();
     void largeEightBitFileReadsAsWhole_data();
@@ -515,6 +517,52 @@ void TestTextLayer::utf8AgreesWithQtOnRandomBytes() {
         AppendUtf8(encoded, text);
         QCOMPARE(encoded, text.toUtf8());
     }
+}
+
+// Lines of ASCII are encoded sixteen and eight units at a time: lengths around
+// those steps, with one character beyond ASCII just before, at or after a step.
+void TestTextLayer::utf8LineAgreesWithQt_data() {
+    QTest::addColumn<QString>("line");
+    for (int length : {0, 7, 8, 9, 15, 16, 17, 23, 24, 25, 40}) {
+        const QString ascii(length, u'a');
+        QTest::addRow("%d ASCII units", length) << ascii;
+        for (int at : {7, 8, 15, 16, 23, length - 1}) {
+            if (at < 0 || at >= length)
+                continue;
+            QString line = ascii;
+            line[at] = QChar(0x00E9);
+            QTest::addRow("%d units, \u00e9 at %d", length, at) << line;
+            line[at] = QChar(0x20AC);
+            QTest::addRow("%d units, \u20ac at %d", length, at) << line;
+        }
+    }
+    QTest::newRow("pair at the end of eight units") << QStringLiteral("abcdef\U0001F600gh");
+}
+
+// The same bytes behind what the buffer held, whether it had the room, had to
+// grow, or was shared with a copy, which keeps its bytes.
+void TestTextLayer::utf8LineAgreesWithQt() {
+    QFETCH(QString, line);
+    const QByteArray expected = "head:" + line.toUtf8() + "\r\n";
+
+    QByteArray grown("head:");
+    AppendUtf8Line(grown, line);
+    QCOMPARE(grown, expected);
+
+    QByteArray roomy;
+    roomy.reserve(1024);
+    roomy.append("head:");
+    AppendUtf8Line(roomy, line);
+    QCOMPARE(roomy, expected);
+    QCOMPARE(roomy.constData()[roomy.size()], '\0');
+
+    QByteArray shared;
+    shared.reserve(1024);
+    shared.append("head:");
+    const QByteArray copy = shared;
+    AppendUtf8Line(shared, line);
+    QCOMPARE(shared, expected);
+    QCOMPARE(copy, QByteArray("head:"));
 }
 
 // However a text is cut into pieces, decoding them in turn gives the text decoded
