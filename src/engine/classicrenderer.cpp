@@ -122,12 +122,12 @@ void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {
     char digits[16];
     for (const TocEntry &entry : entries) {
         line.resize(0); // keeps the capacity
-        line.append(u"<a class=\"toc\" href=\"#");
+        AppendInPlace(line, u"<a class=\"toc\" href=\"#");
         const auto written = std::to_chars(digits, digits + sizeof digits, entry.anchor);
         line.append(QLatin1StringView(digits, written.ptr - digits));
-        line.append(u"\">");
-        line.append(entry.text);
-        line.append(u"</a><br>");
+        AppendInPlace(line, u"\">");
+        AppendInPlace(line, entry.text);
+        AppendInPlace(line, u"</a><br>");
         m_out.Append(std::move(line));
     }
     m_out.Append(QStringLiteral("<br>") + m_paragraphTag);
