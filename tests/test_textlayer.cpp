@@ -163,6 +163,8 @@ private slots:
     void pacedSplitGivesTheSameLines();
     void trimControl_data();
     void trimControl();
+    void indentWidth_data();
+    void indentWidth();
     void appendInPlace_data();
     void appendInPlace();
     void charactersCountPairsOnce_data();
@@ -283,6 +285,33 @@ void TestTextLayer::trimControl() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(TrimControl(text).toString(), expected);
+}
+
+// A tab counts eight, a space or no-break space one; the last character is
+// never counted. Spaces are passed eight at a time, then those opening the
+// next eight at once, so the indents straddle those steps.
+void TestTextLayer::indentWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("one blank, the last character") << QStringLiteral(" ") << 0;
+    QTest::newRow("no indent") << QStringLiteral("text") << 0;
+    for (int spaces : {1, 3, 7, 8, 9, 15, 16, 17, 30})
+        QTest::addRow("%d spaces", spaces)
+            << QString(spaces, u' ') + QStringLiteral("text") << spaces;
+    QTest::newRow("blanks only: all but the last") << QString(20, u' ') << 19;
+    QTest::newRow("tab after three spaces") << QStringLiteral("   \ttext") << 11;
+    QTest::newRow("tab after seven spaces") << QStringLiteral("       \ttext") << 15;
+    QTest::newRow("tab after nine spaces, then spaces")
+        << QStringLiteral("         \t   text") << 20;
+    QTest::newRow("no-break space among spaces") << QStringLiteral("  \u00a0   text") << 6;
+    QTest::newRow("other space characters end the indent") << QStringLiteral("  \u3000  text") << 2;
+}
+
+void TestTextLayer::indentWidth() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QCOMPARE(IndentWidth(text), width);
 }
 
 // How the buffer appended to stands before the append.

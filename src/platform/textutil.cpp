@@ -113,8 +113,15 @@ int IndentWidth(QStringView text) {
     const char16_t *data = text.utf16();
     for (; i + 8 <= limit; i += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' '))) != 0xFFFF)
+        const auto spaces =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' '))));
+        if (spaces != 0xFFFF) {
+            // The spaces that open the eight are passed at once as well.
+            const int leading = std::countr_one(spaces) / 2;
+            width += leading;
+            i += leading;
             break;
+        }
         width += 8;
     }
 #endif
