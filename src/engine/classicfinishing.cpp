@@ -17,7 +17,7 @@ void Drop(QString &r) {
 }
 
 void RetainLineFeed(const ConversionOptions &o, QString &r) {
-    if (o.Linefeeds && !r.isEmpty() && !r.endsWith(u'>'))
+    if (o.Linefeeds && !r.isEmpty() && QStringView(r).back() != u'>')
         AppendInPlace(r, u"<br>");
 }
 
@@ -38,7 +38,8 @@ void EmptyLineAsLineFeed(const ClassicFinishing &f, QString &r, bool nextHasText
 // "exam-" followed by "ple" becomes "example" on the earlier output line.
 bool JoinHyphenated(OutputBuffer &out, QString &r) {
     const QString &last = out.Last();
-    if (out.IsEmpty() || !HasMoreCharactersThan(last, 2) || !last.endsWith(u'-') ||
+    // The last unit first: it rules out almost every line at once.
+    if (out.IsEmpty() || last.isEmpty() || last.back() != u'-' || !HasMoreCharactersThan(last, 2) ||
         last[last.size() - 2] == u' ')
         return false;
     QString joined = last;
