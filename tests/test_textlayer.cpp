@@ -165,6 +165,8 @@ private slots:
     void trimControl();
     void indentWidth_data();
     void indentWidth();
+    void isAllBlanks_data();
+    void isAllBlanks();
     void appendInPlace_data();
     void appendInPlace();
     void charactersCountPairsOnce_data();
@@ -312,6 +314,27 @@ void TestTextLayer::indentWidth() {
     QFETCH(QString, text);
     QFETCH(int, width);
     QCOMPARE(IndentWidth(text), width);
+}
+
+// Spaces, tabs and no-break spaces are blanks, and an empty text is all blanks;
+// the first unit decides most texts, a scan the rest.
+void TestTextLayer::isAllBlanks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("allBlanks");
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("one space") << QStringLiteral(" ") << true;
+    QTest::newRow("tab, no-break space, space") << QStringLiteral("\t\u00a0 ") << true;
+    QTest::newRow("seventeen blanks") << QString(17, u' ') << true;
+    QTest::newRow("text first") << QStringLiteral("x   ") << false;
+    QTest::newRow("text after a blank") << QStringLiteral(" x") << false;
+    QTest::newRow("text after seventeen blanks") << QString(17, u' ') + u'x' << false;
+    QTest::newRow("ideographic space is no blank") << QStringLiteral("\u3000") << false;
+}
+
+void TestTextLayer::isAllBlanks() {
+    QFETCH(QString, text);
+    QFETCH(bool, allBlanks);
+    QCOMPARE(IsAllBlanks(text), allBlanks);
 }
 
 // How the buffer appended to stands before the append.

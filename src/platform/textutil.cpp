@@ -91,10 +91,6 @@ qsizetype SkipBlankUnits(QStringView text, qsizetype from) {
     return begin;
 }
 
-bool IsAllBlanks(QStringView text) {
-    return SkipBlankUnits(text) == text.size();
-}
-
 QString TrimLeadingBlanks(QStringView text) {
     if (text.isEmpty())
         return QStringLiteral(" ");

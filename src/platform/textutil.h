@@ -22,11 +22,17 @@ inline QString TrimmedText(QStringView text) {
 // The text with every tab, no-break space and space removed.
 QString StripBlanks(QStringView text);
 
-// True when StripBlanks(text) would be empty, without building it.
 // The index of the first unit at or after `from` that is no blank (IsBlank),
 // or the size; eight units at a time, as lines often start with many blanks.
 qsizetype SkipBlankUnits(QStringView text, qsizetype from = 0);
-bool IsAllBlanks(QStringView text);
+
+// True when StripBlanks(text) would be empty, without building it.
+inline bool IsAllBlanks(QStringView text) {
+    // Most lines start with a character that is no blank: decided without a scan.
+    if (!text.isEmpty() && !IsBlank(text.front()))
+        return false;
+    return SkipBlankUnits(text) == text.size();
+}
 
 // Without leading spaces and tabs, but never shorter than one character: a text
 // of blanks keeps its last blank, an empty text becomes one space.
