@@ -420,6 +420,8 @@ private slots:
     void runsOnTwoThreadsAtOnceMatchRunsAlone();
     void roundedPercentHalvesToEven_data();
     void roundedPercentHalvesToEven();
+    void nextPercentChangeFindsEveryChange_data();
+    void nextPercentChangeFindsEveryChange();
     void streamedPageMatchesWholePage_data();
     void streamedPageMatchesWholePage();
     void framedLineStreamsAsTheJoinedLine_data();
@@ -866,6 +868,29 @@ void TestConversionRun::roundedPercentHalvesToEven() {
     QFETCH(int, denominator);
     QFETCH(int, expected);
     QCOMPARE(RoundedPercent(numerator, denominator), expected);
+}
+
+void TestConversionRun::nextPercentChangeFindsEveryChange_data() {
+    QTest::addColumn<qint64>("last");
+    for (qint64 last : {1, 2, 3, 7, 99, 199, 200, 201, 1001, 65537})
+        QTest::addRow("%lld steps", last) << last;
+}
+
+// Against the percentage worked out at every step: from each step, the next
+// step whose percentage differs, found walking back from the end.
+void TestConversionRun::nextPercentChangeFindsEveryChange() {
+    QFETCH(qint64, last);
+    qint64 expected = last + 1;
+    for (qint64 step = last; step >= 0; --step) {
+        if (step < last &&
+            RoundedPercent((step + 1) * 100, last) != RoundedPercent(step * 100, last))
+            expected = step + 1;
+        if (NextPercentChange(step, last) != expected)
+            QFAIL(qPrintable(QStringLiteral("step %1: %2 instead of %3")
+                                 .arg(step)
+                                 .arg(NextPercentChange(step, last))
+                                 .arg(expected)));
+    }
 }
 
 // A page streamed to its target is the page kept whole, byte for byte, also

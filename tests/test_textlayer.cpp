@@ -14,6 +14,7 @@
 #include "platform/linesplit.h"
 #include "platform/textcodec.h"
 #include "platform/textfile.h"
+#include "platform/textutil.h"
 #include "platform/utf8.h"
 #include "support/quillmarprocess.h"
 
@@ -160,6 +161,14 @@ private slots:
     void splitLines_data();
     void splitLines();
     void pacedSplitGivesTheSameLines();
+    void trimControl_data();
+    void trimControl();
+    void indentWidth_data();
+    void indentWidth();
+    void isAllBlanks_data();
+    void isAllBlanks();
+    void appendInPlace_data();
+    void appendInPlace();
     void charactersCountPairsOnce_data();
     void charactersCountPairsOnce();
     void decodeText_data();
@@ -168,6 +177,8 @@ private slots:
     void utf8AgreesWithQt();
     void utf8AgreesWithQtOnRandomBytes();
     void utf8InPiecesAgreesWithWhole();
+    void utf8LineAgreesWithQt_data();
+    void utf8LineAgreesWithQt();
     void largeFileReadsAsWhole_data();
     void largeFileReadsAsWhole();
     void largeEightBitFileReadsAsWhole_data();
@@ -243,6 +254,153 @@ void TestTextLayer::splitLines() {
 
 // A long text split with a pace: the same lines, and the pace called about once
 // for each few million characters, not once a line.
+// Units of at most 32 go at both ends, whatever else they are; the ends are
+// passed eight units at a time, so the lengths straddle those steps.
+void TestTextLayer::trimControl_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString word = QStringLiteral("a b");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("blanks only, 17 units") << QString(17, u' ') << QString();
+    QTest::newRow("controls only, 8 units") << QStringLiteral("\t\x01 \x1f \t\x02 ") << QString();
+    for (int blanks : {1, 7, 8, 9, 15, 16, 17, 40}) {
+        const QString pad(blanks, u' ');
+        QTest::addRow("%d blanks after", blanks) << word + pad << word;
+        QTest::addRow("%d blanks before", blanks) << pad + word << word;
+        QTest::addRow("%d blanks around", blanks) << pad + word + pad << word;
+        QTest::addRow("%d blanks after a long text", blanks)
+            << QString(20, u'x') + pad << QString(20, u'x');
+    }
+    QTest::newRow("tab and control characters at the end")
+        << QStringLiteral("text\t\x01\x1f        \r") << QStringLiteral("text");
+    // The first units above 32: "!" and characters far above, which an
+    // unsigned subtraction must not take for small ones.
+    QTest::newRow("'!' at the end of eight blanks")
+        << QStringLiteral("x        !") << QStringLiteral("x        !");
+    QTest::newRow("no-break and ideographic spaces stay")
+        << QStringLiteral(" \u00a0x\u3000        ") << QStringLiteral("\u00a0x\u3000");
+    QTest::newRow("high units before trailing blanks")
+        << QStringLiteral("\uffff\uff20\u8020        ") << QStringLiteral("\uffff\uff20\u8020");
+}
+
+void TestTextLayer::trimControl() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(TrimControl(text).toString(), expected);
+}
+
+// A tab counts eight, a space or no-break space one; the last character is
+// never counted. Spaces are passed eight at a time, then those opening the
+// next eight at once, so the indents straddle those steps.
+void TestTextLayer::indentWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("one blank, the last character") << QStringLiteral(" ") << 0;
+    QTest::newRow("no indent") << QStringLiteral("text") << 0;
+    for (int spaces : {1, 3, 7, 8, 9, 15, 16, 17, 30})
+        QTest::addRow("%d spaces", spaces)
+            << QString(spaces, u' ') + QStringLiteral("text") << spaces;
+    QTest::newRow("blanks only: all but the last") << QString(20, u' ') << 19;
+    QTest::newRow("tab after three spaces") << QStringLiteral("   \ttext") << 11;
+    QTest::newRow("tab after seven spaces") << QStringLiteral("       \ttext") << 15;
+    QTest::newRow("tab after nine spaces, then spaces")
+        << QStringLiteral("         \t   text") << 20;
+    QTest::newRow("no-break space among spaces") << QStringLiteral("  \u00a0   text") << 6;
+    QTest::newRow("other space characters end the indent") << QStringLiteral("  \u3000  text") << 2;
+}
+
+void TestTextLayer::indentWidth() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QCOMPARE(IndentWidth(text), width);
+}
+
+// Spaces, tabs and no-break spaces are blanks, and an empty text is all blanks;
+// the first unit decides most texts, a scan the rest.
+void TestTextLayer::isAllBlanks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("allBlanks");
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("one space") << QStringLiteral(" ") << true;
+    QTest::newRow("tab, no-break space, space") << QStringLiteral("\t\u00a0 ") << true;
+    QTest::newRow("seventeen blanks") << QString(17, u' ') << true;
+    QTest::newRow("text first") << QStringLiteral("x   ") << false;
+    QTest::newRow("text after a blank") << QStringLiteral(" x") << false;
+    QTest::newRow("text after seventeen blanks") << QString(17, u' ') + u'x' << false;
+    QTest::newRow("ideographic space is no blank") << QStringLiteral("\u3000") << false;
+}
+
+void TestTextLayer::isAllBlanks() {
+    QFETCH(QString, text);
+    QFETCH(bool, allBlanks);
+    QCOMPARE(IsAllBlanks(text), allBlanks);
+}
+
+// How the buffer appended to stands before the append.
+enum class AppendBuffer { Null, OwnWithRoom, OwnExactlyFull, Shared, RawData, ItsOwnText };
+Q_DECLARE_METATYPE(AppendBuffer)
+
+void TestTextLayer::appendInPlace_data() {
+    QTest::addColumn<AppendBuffer>("buffer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("null buffer") << AppendBuffer::Null << QStringLiteral("<br>");
+    QTest::newRow("own buffer with room") << AppendBuffer::OwnWithRoom << QStringLiteral("<br>");
+    QTest::newRow("own buffer with room, empty text") << AppendBuffer::OwnWithRoom << QString();
+    QTest::newRow("own buffer without room for the null")
+        << AppendBuffer::OwnExactlyFull << QStringLiteral("<br>");
+    QTest::newRow("buffer shared with a copy") << AppendBuffer::Shared << QStringLiteral("<p>");
+    QTest::newRow("raw data of another string") << AppendBuffer::RawData << QStringLiteral("<p>");
+    QTest::newRow("its own text") << AppendBuffer::ItsOwnText << QString();
+}
+
+// The result is the text appended, null-terminated; whatever shares or lends
+// the buffer keeps its text.
+void TestTextLayer::appendInPlace() {
+    QFETCH(AppendBuffer, buffer);
+    QFETCH(QString, text);
+    const QString start = QStringLiteral("line");
+    const QString source = start + QStringLiteral("-source");
+    QString out;
+    QString other;
+    switch (buffer) {
+    case AppendBuffer::Null:
+        break;
+    case AppendBuffer::OwnWithRoom:
+    case AppendBuffer::ItsOwnText:
+        out.reserve(64);
+        out.append(start);
+        break;
+    case AppendBuffer::OwnExactlyFull:
+        out.reserve(start.size() + text.size());
+        out.append(start);
+        out.resize(out.capacity() - text.size());
+        std::fill(out.begin(), out.end(), u'x');
+        break;
+    case AppendBuffer::Shared:
+        out.reserve(64); // room, but not out's alone
+        out.append(start);
+        other = out;
+        break;
+    case AppendBuffer::RawData:
+        out = QString::fromRawData(source.constData(), start.size());
+        break;
+    }
+    if (buffer == AppendBuffer::ItsOwnText)
+        text = out;
+    const QString before = out;
+    AppendInPlace(out, buffer == AppendBuffer::ItsOwnText ? QStringView(out) : QStringView(text));
+    QCOMPARE(out, before + text);
+    QCOMPARE(out.constData()[out.size()], QChar(u'\0'));
+    QCOMPARE(source, start + QStringLiteral("-source"));
+    if (buffer == AppendBuffer::Shared) {
+        // The copy appends where out did, in a buffer of its own.
+        AppendInPlace(other, u"#");
+        QCOMPARE(other, start + u'#');
+        QCOMPARE(out, before + text);
+    }
+}
+
 void TestTextLayer::pacedSplitGivesTheSameLines() {
     QString text;
     for (int i = 0; i < 600000; ++i)
@@ -411,6 +569,52 @@ void TestTextLayer::utf8AgreesWithQtOnRandomBytes() {
         AppendUtf8(encoded, text);
         QCOMPARE(encoded, text.toUtf8());
     }
+}
+
+// Lines of ASCII are encoded sixteen and eight units at a time: lengths around
+// those steps, with one character beyond ASCII just before, at or after a step.
+void TestTextLayer::utf8LineAgreesWithQt_data() {
+    QTest::addColumn<QString>("line");
+    for (int length : {0, 7, 8, 9, 15, 16, 17, 23, 24, 25, 40}) {
+        const QString ascii(length, u'a');
+        QTest::addRow("%d ASCII units", length) << ascii;
+        for (int at : {7, 8, 15, 16, 23, length - 1}) {
+            if (at < 0 || at >= length)
+                continue;
+            QString line = ascii;
+            line[at] = QChar(0x00E9);
+            QTest::addRow("%d units, \u00e9 at %d", length, at) << line;
+            line[at] = QChar(0x20AC);
+            QTest::addRow("%d units, \u20ac at %d", length, at) << line;
+        }
+    }
+    QTest::newRow("pair at the end of eight units") << QStringLiteral("abcdef\U0001F600gh");
+}
+
+// The same bytes behind what the buffer held, whether it had the room, had to
+// grow, or was shared with a copy, which keeps its bytes.
+void TestTextLayer::utf8LineAgreesWithQt() {
+    QFETCH(QString, line);
+    const QByteArray expected = "head:" + line.toUtf8() + "\r\n";
+
+    QByteArray grown("head:");
+    AppendUtf8Line(grown, line);
+    QCOMPARE(grown, expected);
+
+    QByteArray roomy;
+    roomy.reserve(1024);
+    roomy.append("head:");
+    AppendUtf8Line(roomy, line);
+    QCOMPARE(roomy, expected);
+    QCOMPARE(roomy.constData()[roomy.size()], '\0');
+
+    QByteArray shared;
+    shared.reserve(1024);
+    shared.append("head:");
+    const QByteArray copy = shared;
+    AppendUtf8Line(shared, line);
+    QCOMPARE(shared, expected);
+    QCOMPARE(copy, QByteArray("head:"));
 }
 
 // However a text is cut into pieces, decoding them in turn gives the text decoded

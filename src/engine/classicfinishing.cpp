@@ -8,44 +8,51 @@ namespace quillmar {
 
 namespace {
 
+// Empties the line; a buffer of its own stays for the next line's markup.
+void Drop(QString &r) {
+    if (r.isDetached())
+        r.resize(0);
+    else
+        r.clear();
+}
+
 void RetainLineFeed(const ConversionOptions &o, QString &r) {
-    if (o.Linefeeds && !r.isEmpty() && !r.endsWith(u'>'))
-        r += QStringLiteral("<br>");
+    if (o.Linefeeds && !r.isEmpty() && QStringView(r).back() != u'>')
+        AppendInPlace(r, u"<br>");
 }
 
 // Drops a paragraph mark that repeats the previous one and lines of blanks.
 void Compress(const ClassicFinishing &f, QString &r) {
     const QString &tag = f.paragraphTag;
-    if (r == tag && f.out.Last() == tag)
-        r.clear();
-    else if (IsAllBlanks(r))
-        r.clear();
+    if ((r == tag && f.out.Last() == tag) || IsAllBlanks(r))
+        Drop(r);
 }
 
 void EmptyLineAsLineFeed(const ClassicFinishing &f, QString &r, bool nextHasText) {
+    Drop(r);
+    AppendInPlace(r, u"<br>");
     if (f.options.ParType == ParagraphRule::SmartSearch && nextHasText)
-        r = QStringLiteral("<br>") + f.paragraphTag;
-    else
-        r = QStringLiteral("<br>");
+        AppendInPlace(r, f.paragraphTag);
 }
 
 // "exam-" followed by "ple" becomes "example" on the earlier output line.
 bool JoinHyphenated(OutputBuffer &out, QString &r) {
     const QString &last = out.Last();
-    if (out.IsEmpty() || !HasMoreCharactersThan(last, 2) || !last.endsWith(u'-') ||
+    // The last unit first: it rules out almost every line at once.
+    if (out.IsEmpty() || last.isEmpty() || last.back() != u'-' || !HasMoreCharactersThan(last, 2) ||
         last[last.size() - 2] == u' ')
         return false;
     QString joined = last;
     joined.chop(1);
     joined += r;
     out.SetLast(joined);
-    r.clear();
+    Drop(r);
     return true;
 }
 
 } // namespace
 
-void FinishAndAppendLine(const ClassicFinishing &f, QString r, bool nextLineHasText) {
+void FinishAndAppendLine(const ClassicFinishing &f, QString &r, bool nextLineHasText) {
     const ConversionOptions &o = f.options;
     RetainLineFeed(o, r);
     if (o.CompressHTML)
@@ -55,7 +62,7 @@ void FinishAndAppendLine(const ClassicFinishing &f, QString r, bool nextLineHasT
     if (o.DeleteHyphens)
         JoinHyphenated(f.out, r);
     if (!r.isEmpty())
-        f.out.Append(r);
+        f.out.Append(std::move(r));
 }
 
 } // namespace quillmar

@@ -10,12 +10,14 @@ namespace quillmar {
 
 // The classic page's finishing steps on a rendered line of the line loop:
 // line feeds kept, compression, empty lines and hyphen joining with the line
-// before; then appends it to the page when it is not empty.
+// before; then appends it to the page when it is not empty. `rendered` is
+// left with a buffer to reuse: the page's line before, or its own.
 struct ClassicFinishing {
     const ConversionOptions &options;
     const QString &paragraphTag;
     OutputBuffer &out;
 };
-void FinishAndAppendLine(const ClassicFinishing &finishing, QString rendered, bool nextLineHasText);
+void FinishAndAppendLine(const ClassicFinishing &finishing, QString &rendered,
+                         bool nextLineHasText);
 
 } // namespace quillmar

@@ -6,6 +6,7 @@
 #include "engine/classicfinishing.h"
 #include "engine/inlinetext.h"
 #include "engine/tablerow.h"
+#include "platform/textutil.h"
 
 #include <QStringBuilder>
 
@@ -26,9 +27,21 @@ QString AlignmentDivision(int textAlign) {
     }
 }
 
-QString LinkMarkup(const QString &address) {
-    return QStringLiteral("<a href=\"") + address + QStringLiteral("\">") + address +
-           QStringLiteral("</a>");
+void AppendLinkMarkup(const QString &address, QString &markup) {
+    AppendInPlace(markup, u"<a href=\"");
+    AppendInPlace(markup, address);
+    AppendInPlace(markup, u"\">");
+    AppendInPlace(markup, address);
+    AppendInPlace(markup, u"</a>");
+}
+
+void AppendClassicInlineMarkup(const InlineText &text, QString &markup) {
+    for (const InlinePiece &piece : text) {
+        if (piece.kind == InlinePiece::Kind::Link)
+            AppendLinkMarkup(piece.text, markup);
+        else
+            AppendInPlace(markup, piece.text);
+    }
 }
 
 } // namespace
@@ -37,8 +50,7 @@ QString ClassicInlineMarkup(const InlineText &text) {
     if (text.size() == 1 && text.first().kind == InlinePiece::Kind::Text)
         return text.first().text;
     QString markup;
-    for (const InlinePiece &piece : text)
-        markup += piece.kind == InlinePiece::Kind::Link ? LinkMarkup(piece.text) : piece.text;
+    AppendClassicInlineMarkup(text, markup);
     return markup;
 }
 
@@ -109,99 +121,145 @@ void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {
     char digits[16];
     for (const TocEntry &entry : entries) {
         line.resize(0); // keeps the capacity
-        line.append(u"<a class=\"toc\" href=\"#");
+        AppendInPlace(line, u"<a class=\"toc\" href=\"#");
         const auto written = std::to_chars(digits, digits + sizeof digits, entry.anchor);
         line.append(QLatin1StringView(digits, written.ptr - digits));
-        line.append(u"\">");
-        line.append(entry.text);
-        line.append(u"</a><br>");
+        AppendInPlace(line, u"\">");
+        AppendInPlace(line, entry.text);
+        AppendInPlace(line, u"</a><br>");
         m_out.Append(std::move(line));
     }
     m_out.Append(QStringLiteral("<br>") + m_paragraphTag);
 }
 
-QString ClassicRenderer::StartMarkup(const LineEvent &line) const {
+void ClassicRenderer::AppendStartMarkup(const LineEvent &line, QString &markup) const {
     switch (line.start) {
     case BlockStart::Epigraph:
-        return QStringLiteral("<p class=\"epigraph\">");
+        AppendInPlace(markup, u"<p class=\"epigraph\">");
+        break;
     case BlockStart::Heading:
         // The anchor is left open, as the classic page always had it.
-        return (line.anchor >= 0 ? QStringLiteral("<a name=\"") + QString::number(line.anchor) +
-                                       QStringLiteral("\">")
-                                 : QString()) +
-               QStringLiteral("<H2>");
+        if (line.anchor >= 0) {
+            char digits[16];
+            const auto written = std::to_chars(digits, digits + sizeof digits, line.anchor);
+            AppendInPlace(markup, u"<a name=\"");
+            markup += QLatin1StringView(digits, written.ptr - digits);
+            AppendInPlace(markup, u"\">");
+        }
+        AppendInPlace(markup, u"<H2>");
+        break;
     case BlockStart::HorizontalRule:
-        return m_options.HR;
+        AppendInPlace(markup, m_options.HR);
+        break;
     case BlockStart::Table:
-        return m_options.TabStr;
+        AppendInPlace(markup, m_options.TabStr);
+        break;
     case BlockStart::List:
-        return m_options.UL + QStringLiteral("<LI>");
+        AppendInPlace(markup, m_options.UL);
+        AppendInPlace(markup, u"<LI>");
+        break;
     case BlockStart::ListItem:
-        return QStringLiteral("<LI>");
+        AppendInPlace(markup, u"<LI>");
+        break;
     case BlockStart::None:
         break;
     }
-    return QString();
 }
 
-QString ClassicRenderer::EndMarkup(const LineEvent &line) const {
-    const QString tail = line.paragraphAfterBlock ? m_paragraphTag : QString();
+// Whether AppendEndMarkup writes anything: every end but a rule's without the
+// paragraph mark after it (the paragraph mark is never empty).
+bool ClassicRenderer::HasEndMarkup(const LineEvent &line) const {
+    if (line.end == BlockEnd::HorizontalRule)
+        return line.paragraphAfterBlock;
+    return line.end != BlockEnd::None;
+}
+
+void ClassicRenderer::AppendEndMarkup(const LineEvent &line, QString &markup) const {
     switch (line.end) {
     case BlockEnd::EpigraphLineBreak:
-        return QStringLiteral("<br>");
+        AppendInPlace(markup, u"<br>");
+        return;
     case BlockEnd::Epigraph:
-        return m_paragraphTag;
+        AppendInPlace(markup, m_paragraphTag);
+        return;
     case BlockEnd::Heading:
-        return QStringLiteral("</H2>") + tail;
-    case BlockEnd::HorizontalRule:
-        return tail;
-    case BlockEnd::Table:
-        return QStringLiteral("</table>") + tail;
-    case BlockEnd::List:
-        return QStringLiteral("</UL>") + tail;
-    case BlockEnd::None:
+        AppendInPlace(markup, u"</H2>");
         break;
+    case BlockEnd::HorizontalRule:
+        break;
+    case BlockEnd::Table:
+        AppendInPlace(markup, u"</table>");
+        break;
+    case BlockEnd::List:
+        AppendInPlace(markup, u"</UL>");
+        break;
+    case BlockEnd::None:
+        return;
     }
-    return QString();
+    if (line.paragraphAfterBlock)
+        AppendInPlace(markup, m_paragraphTag);
 }
 
-QString ClassicRenderer::ContentMarkup(const LineEvent &line) const {
-    if (!line.row)
-        return ClassicInlineMarkup(line.text);
+void ClassicRenderer::AppendContentMarkup(const LineEvent &line, QString &markup) const {
+    if (!line.row) {
+        AppendClassicInlineMarkup(line.text, markup);
+        return;
+    }
     const TableRow &row = *line.row;
-    return ClassicTableRow(row.cells, [&row](const QString &cell) {
+    markup += ClassicTableRow(row.cells, [&row](const QString &cell) {
         return ClassicInlineMarkup(row.cellContent ? row.cellContent(cell) : PlainInline(cell));
     });
 }
 
 // The paragraph mark goes only on a line that writes no block markup of its
 // own; a block whose markup option is empty leaves its line to it.
+void ClassicRenderer::AppendLineMarkup(const LineEvent &line, QString &markup) const {
+    const qsizetype begin = markup.size();
+    AppendStartMarkup(line, markup);
+    const bool paragraphMark = markup.size() == begin && !HasEndMarkup(line);
+    if (paragraphMark && line.paragraph == ParagraphBreak::Before)
+        AppendInPlace(markup, m_paragraphTag);
+    AppendContentMarkup(line, markup);
+    AppendEndMarkup(line, markup);
+    if (paragraphMark && line.paragraph == ParagraphBreak::After)
+        AppendInPlace(markup, m_paragraphTag);
+}
+
 QString ClassicRenderer::LineMarkup(const LineEvent &line) const {
-    const QString start = StartMarkup(line);
-    const QString end = EndMarkup(line);
-    const QString content = ContentMarkup(line);
-    if (!start.isEmpty() || !end.isEmpty())
-        return start + content + end;
-    switch (line.paragraph) {
-    case ParagraphBreak::Before:
-        return m_paragraphTag + content;
-    case ParagraphBreak::After:
-        return content + m_paragraphTag;
-    case ParagraphBreak::None:
-        break;
-    }
-    return content;
+    QString markup;
+    AppendLineMarkup(line, markup);
+    return markup;
+}
+
+// A line that is its text alone, left so by the finishing steps too: it can
+// be handed on shared, without a copy.
+bool ClassicRenderer::IsTextAlone(const LineEvent &line) const {
+    return !m_options.Linefeeds && line.start == BlockStart::None && line.end == BlockEnd::None &&
+           line.paragraph == ParagraphBreak::None && !line.row && line.text.size() == 1 &&
+           line.text.first().kind == InlinePiece::Kind::Text;
 }
 
 // The first line stands beside the title and goes in as it is; every other
 // line goes through the finishing steps, which look at the markup written.
+// Markup is written into one buffer that goes back and forth with the page,
+// so that a line costs no allocation of its own.
 void ClassicRenderer::Line(const LineEvent &line, bool first) {
     if (first) {
         m_out.Append(LineMarkup(line));
         return;
     }
-    FinishAndAppendLine(ClassicFinishing{m_options, m_paragraphTag, m_out}, LineMarkup(line),
-                        line.nextLineHasText);
+    const ClassicFinishing finishing{m_options, m_paragraphTag, m_out};
+    if (IsTextAlone(line)) {
+        QString text = line.text.first().text;
+        FinishAndAppendLine(finishing, text, line.nextLineHasText);
+        // The page handed back the buffer of the line before.
+        if (!m_line.isDetached())
+            m_line.swap(text);
+        return;
+    }
+    m_line.resize(0); // keeps the capacity
+    AppendLineMarkup(line, m_line);
+    FinishAndAppendLine(finishing, m_line, line.nextLineHasText);
 }
 
 void ClassicRenderer::Signature(const QString &signature) {

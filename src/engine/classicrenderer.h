@@ -31,14 +31,18 @@ public:
     QString LineMarkup(const LineEvent &line) const;
 
 private:
-    QString StartMarkup(const LineEvent &line) const;
-    QString EndMarkup(const LineEvent &line) const;
-    QString ContentMarkup(const LineEvent &line) const;
+    void AppendLineMarkup(const LineEvent &line, QString &markup) const;
+    void AppendStartMarkup(const LineEvent &line, QString &markup) const;
+    bool HasEndMarkup(const LineEvent &line) const;
+    void AppendEndMarkup(const LineEvent &line, QString &markup) const;
+    void AppendContentMarkup(const LineEvent &line, QString &markup) const;
+    bool IsTextAlone(const LineEvent &line) const;
     void AppendStyleSheet();
 
     const ConversionOptions &m_options;
     OutputBuffer &m_out;
     const QString m_paragraphTag; // the paragraph mark: <p>, or <br> when chosen
+    QString m_line;               // the buffer a line's markup is written into
 };
 
 // The classic markup of a line's text: words as they stand, addresses as

@@ -38,6 +38,7 @@ void ConvertRemainingLines(RunContext &ctx) {
     const int count = run.LineCount();
     EventThrottle throttle(ctx.Observer);
     int shownPercent = 0;
+    qint64 percentChange = 0;
     for (run.LineIndex = 1; run.LineIndex < count; ++run.LineIndex) {
         LineEvent event = ConvertLine(ctx, run.WindowAround(run.LineIndex).line);
         ctx.Renderer->Line(event, false);
@@ -45,6 +46,9 @@ void ConvertRemainingLines(RunContext &ctx) {
         throttle.Tick();
         if (ctx.Cancel.IsRequested())
             break;
+        if (run.LineIndex < percentChange)
+            continue;
+        percentChange = NextPercentChange(run.LineIndex, count - 1);
         const int percent = RoundedPercent(qint64(run.LineIndex) * 100, count - 1);
         if (percent != shownPercent) {
             shownPercent = percent;
@@ -132,6 +136,24 @@ int RoundedPercent(qint64 numerator, qint64 denominator) {
     if (twiceRemainder > denominator || (twiceRemainder == denominator && quotient % 2 != 0))
         ++quotient;
     return static_cast<int>(quotient);
+}
+
+qint64 NextPercentChange(qint64 step, qint64 last) {
+    const int percent = RoundedPercent(step * 100, last);
+    if (percent >= 100)
+        return last + 1;
+    // The percentage never falls as the step grows: the first step above it
+    // lies in (step, last], where it is 100.
+    qint64 below = step;
+    qint64 above = last;
+    while (above - below > 1) {
+        const qint64 middle = below + (above - below) / 2;
+        if (RoundedPercent(middle * 100, last) > percent)
+            above = middle;
+        else
+            below = middle;
+    }
+    return above;
 }
 
 RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver &observer,

@@ -107,5 +107,9 @@ RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver
 
 // Rounds numerator / denominator to the nearest integer, halves to even.
 int RoundedPercent(qint64 numerator, qint64 denominator);
+// The first step after `step` whose rounded percentage of `last` differs from
+// that of `step`, or last + 1: a loop over many lines works the percentage out
+// about a hundred times instead of once a line.
+qint64 NextPercentChange(qint64 step, qint64 last);
 
 } // namespace quillmar

@@ -97,12 +97,16 @@ void SearchHeadings(const ConversionOptions &options, const QString &text, const
         EventThrottle throttle(observer);
         const int count = static_cast<int>(lines.size());
         int shownPercent = -1;
+        qint64 percentChange = 0;
         LineWindow window;
         for (int i = 0; i < count && !cancel.IsRequested(); ++i) {
-            const int percent = count > 1 ? RoundedPercent(qint64(i) * 100, count - 1) : 100;
-            if (percent != shownPercent) {
-                shownPercent = percent;
-                observer.StepProgress(RunStep::SearchingHeadings, percent);
+            if (i >= percentChange) {
+                const int percent = count > 1 ? RoundedPercent(qint64(i) * 100, count - 1) : 100;
+                percentChange = count > 1 ? NextPercentChange(i, count - 1) : count;
+                if (percent != shownPercent) {
+                    shownPercent = percent;
+                    observer.StepProgress(RunStep::SearchingHeadings, percent);
+                }
             }
             window = i == 0 ? WindowAt(lines, 0) : NextWindow(lines, window, i);
             if (IsHeadingLine(options, window)) {

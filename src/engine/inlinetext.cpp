@@ -37,6 +37,13 @@ InlineText PlainInline(QString text) {
 // A list of its own is emptied without giving up its storage, so a line costs
 // no allocation for the list.
 void AssignPlainInline(InlineText &content, QString text) {
+    // Most lines follow a line of one piece: that piece takes the text.
+    if (content.size() == 1 && content.isDetached()) {
+        InlinePiece &piece = content.first();
+        piece.kind = InlinePiece::Kind::Text;
+        piece.text.swap(text);
+        return;
+    }
     content.clear();
     content.append({InlinePiece::Kind::Text, std::move(text)});
 }

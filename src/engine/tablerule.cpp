@@ -2,6 +2,7 @@
 #include "engine/linerules.h"
 
 #include "engine/tablerow.h"
+#include "engine/unitsearch.h"
 
 namespace quillmar {
 
@@ -11,6 +12,12 @@ namespace quillmar {
 void ApplyTableRule(const RunContext &ctx, LineWork &work) {
     const QString separator = SeparatorText(ctx.Options.SepType);
     const QString border = HeaderFooterText(ctx.Options.HeadType);
+    // Most lines hold neither character and are passed in one scan. The
+    // trimmed text is the line without blanks and controls, which neither
+    // character is, so a line without them leaves this rule nothing to do.
+    if (border.size() == 1 && separator.size() == 1 &&
+        IndexOfEitherUnit(work.Line, border[0].unicode(), separator[0].unicode()) < 0)
+        return;
     bool changed = false;
     if (HoldsChar(work.Line, border) && CountChar(work.Line, border) > 5) {
         work.Line.clear();

@@ -36,6 +36,30 @@ inline qsizetype IndexOfUnit(QStringView text, char16_t unit, qsizetype from = 0
     return -1;
 }
 
+// The index of the first `a` or `b`, or -1.
+inline qsizetype IndexOfEitherUnit(QStringView text, char16_t a, char16_t b) {
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i wantedA = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i wantedB = _mm_set1_epi16(static_cast<short>(b));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        const __m128i hits =
+            _mm_or_si128(_mm_cmpeq_epi16(chunk, wantedA), _mm_cmpeq_epi16(chunk, wantedB));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (found != 0)
+            return i + std::countr_zero(found) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (units[i] == a || units[i] == b)
+            return i;
+    }
+    return -1;
+}
+
 // Whether the text holds a surrogate code unit, high or low.
 inline bool HoldsSurrogate(QStringView text) {
     const char16_t *units = text.utf16();

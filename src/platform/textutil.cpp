@@ -32,13 +32,31 @@ qsizetype SkipControlAndBlanks(const char16_t *data, qsizetype begin, qsizetype 
     return begin;
 }
 
+// The end of the text from `begin` to `end` without the units of at most 32
+// that close it: lines padded with blanks to a column are common, so those
+// are passed eight at a time as well.
+qsizetype DropControlAndBlanks(const char16_t *data, qsizetype begin, qsizetype end) {
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(32);
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - 8 >= begin; end -= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + end - 8));
+        const unsigned atMost32 = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, blank), zero)));
+        if (atMost32 != 0xFFFF)
+            return end - std::countl_one(atMost32 << 16) / 2;
+    }
+#endif
+    while (end > begin && data[end - 1] <= 32)
+        --end;
+    return end;
+}
+
 } // namespace
 
 QStringView TrimControl(QStringView text) {
-    qsizetype end = text.size();
-    const qsizetype begin = SkipControlAndBlanks(text.utf16(), 0, end);
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
+    const qsizetype begin = SkipControlAndBlanks(text.utf16(), 0, text.size());
+    const qsizetype end = DropControlAndBlanks(text.utf16(), begin, text.size());
     return text.sliced(begin, end - begin);
 }
 
@@ -73,10 +91,6 @@ qsizetype SkipBlankUnits(QStringView text, qsizetype from) {
     return begin;
 }
 
-bool IsAllBlanks(QStringView text) {
-    return SkipBlankUnits(text) == text.size();
-}
-
 QString TrimLeadingBlanks(QStringView text) {
     if (text.isEmpty())
         return QStringLiteral(" ");
@@ -95,8 +109,15 @@ int IndentWidth(QStringView text) {
     const char16_t *data = text.utf16();
     for (; i + 8 <= limit; i += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' '))) != 0xFFFF)
+        const auto spaces =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' '))));
+        if (spaces != 0xFFFF) {
+            // The spaces that open the eight are passed at once as well.
+            const int leading = std::countr_one(spaces) / 2;
+            width += leading;
+            i += leading;
             break;
+        }
         width += 8;
     }
 #endif

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
+
 namespace quillmar {
 
 // Blanks of the conversion rules: tab, space and the no-break space.
@@ -20,11 +22,17 @@ inline QString TrimmedText(QStringView text) {
 // The text with every tab, no-break space and space removed.
 QString StripBlanks(QStringView text);
 
-// True when StripBlanks(text) would be empty, without building it.
 // The index of the first unit at or after `from` that is no blank (IsBlank),
 // or the size; eight units at a time, as lines often start with many blanks.
 qsizetype SkipBlankUnits(QStringView text, qsizetype from = 0);
-bool IsAllBlanks(QStringView text);
+
+// True when StripBlanks(text) would be empty, without building it.
+inline bool IsAllBlanks(QStringView text) {
+    // Most lines start with a character that is no blank: decided without a scan.
+    if (!text.isEmpty() && !IsBlank(text.front()))
+        return false;
+    return SkipBlankUnits(text) == text.size();
+}
 
 // Without leading spaces and tabs, but never shorter than one character: a text
 // of blanks keeps its last blank, an empty text becomes one space.
@@ -42,5 +50,21 @@ QString ReplaceAll(const QString &text, const QString &before, const QString &af
 
 // The first character of StripBlanks(text), or a null QChar when there is none.
 QChar FirstNonBlank(QStringView text);
+
+// Appends `text` to `out`. When out's buffer is its own and has room, as a
+// buffer reused line after line has, the units are copied in place, without
+// Qt's general path and its checks for sharing, overlap and growth.
+inline void AppendInPlace(QString &out, QStringView text) {
+    QString::DataPointer &d = out.data_ptr();
+    const qsizetype n = text.size();
+    // One unit beyond the text stays for the terminating null.
+    if (d.needsDetach() || d.freeSpaceAtEnd() <= n) {
+        out.append(text);
+        return;
+    }
+    std::memcpy(d.data() + d.size, text.utf16(), n * sizeof(char16_t));
+    d.size += n;
+    d.data()[d.size] = u'\0';
+}
 
 } // namespace quillmar

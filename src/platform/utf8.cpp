@@ -99,6 +99,15 @@ qsizetype NarrowAscii(const char16_t *in, qsizetype size, char *out) {
             break;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(a, b));
     }
+    // The end of a line: eight more units at once where they are ASCII.
+    if (i + 8 <= size) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(a, high), _mm_setzero_si128())) ==
+            0xFFFF) {
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(a, a));
+            i += 8;
+        }
+    }
 #endif
     for (; i < size && in[i] < 0x80; ++i)
         out[i] = static_cast<char>(in[i]);
@@ -216,6 +225,18 @@ void AppendUtf8(QByteArray &out, QStringView text) {
 
 void AppendUtf8Line(QByteArray &out, QStringView text) {
     const qsizetype room = text.size() * 3 + 2;
+    // A page's buffer mostly has the room and is its own: the line is then
+    // encoded straight behind its end, without resizing it twice.
+    QByteArray::DataPointer &d = out.data_ptr();
+    if (!d.needsDetach() && d.freeSpaceAtEnd() > room) {
+        char *const begin = d.data() + d.size;
+        char *end = EncodeUtf8(begin, text);
+        *end++ = '\r';
+        *end++ = '\n';
+        d.size += end - begin;
+        d.data()[d.size] = '\0';
+        return;
+    }
     char *const start = GrowBy(out, room);
     char *end = EncodeUtf8(start, text);
     *end++ = '\r';
