@@ -160,13 +160,8 @@ RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver
                           CancelFlag &cancel, PageRenderer *renderer) {
     ConversionOptions options = input.Options;
     RunState run;
-    qint64 lastRepaint = observer.ClockMs();
-    run.SetSourceText(input.Text, [&observer, &lastRepaint] {
-        if (observer.ClockMs() - lastRepaint < EventThrottle::IntervalMs)
-            return;
-        observer.Repaint();
-        lastRepaint = observer.ClockMs();
-    });
+    EventThrottle repaints(observer, &RunObserver::Repaint, false);
+    run.SetSourceText(input.Text, [&repaints] { repaints.Tick(); });
     run.Title = input.Title;
     run.Caption = input.Caption;
     run.TemplateLines = input.Template;
