@@ -96,6 +96,7 @@ void SearchHeadings(const ConversionOptions &options, const QString &text, const
     if (options.AutoTit) {
         EventThrottle throttle(observer);
         const int count = static_cast<int>(lines.size());
+        headings.reserve(headings.size() + count);
         int shownPercent = -1;
         qint64 percentChange = 0;
         LineWindow window;

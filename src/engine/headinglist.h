@@ -39,6 +39,10 @@ public:
     HeadingEntry at(qsizetype index) const;
     void SetConfirmed(qsizetype index, bool confirmed);
 
+    // Room for `count` entries in all. Room never filled costs no memory in a
+    // large text (its pages are never touched), so a search can ask for an
+    // entry per line and the list never moves as it grows.
+    void reserve(qsizetype count) { m_entries.reserve(std::size_t(count)); }
     qsizetype size() const { return qsizetype(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
     void clear() { m_entries.clear(); }
