@@ -167,6 +167,7 @@ private slots:
     void indentWidth();
     void isAllBlanks_data();
     void isAllBlanks();
+    void appendInPlaceTakesANullView();
     void appendInPlace_data();
     void appendInPlace();
     void charactersCountPairsOnce_data();
@@ -340,6 +341,16 @@ void TestTextLayer::isAllBlanks() {
 // How the buffer appended to stands before the append.
 enum class AppendBuffer { Null, OwnWithRoom, OwnExactlyFull, Shared, RawData, ItsOwnText };
 Q_DECLARE_METATYPE(AppendBuffer)
+
+// A view of nothing may point nowhere; nothing is copied from it.
+void TestTextLayer::appendInPlaceTakesANullView() {
+    QString out;
+    out.reserve(16);
+    out.append(u"line");
+    AppendInPlace(out, QStringView());
+    QCOMPARE(out, QStringLiteral("line"));
+    QCOMPARE(out.constData()[out.size()], QChar(u'\0'));
+}
 
 void TestTextLayer::appendInPlace_data() {
     QTest::addColumn<AppendBuffer>("buffer");

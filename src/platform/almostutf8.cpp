@@ -86,7 +86,8 @@ void AlmostUtf8Decoder::DecodeAvailable(QByteArrayView bytes, bool atEnd, QStrin
         // The byte there starts no well-formed sequence, and in a legacy text
         // the next ones are mostly stray as well: they are taken here, where
         // that is plain from the byte and the one after it.
-        for (bool stray = true; i < bytes.size() && stray; stray = PlainlyStray(bytes, i)) {
+        for (bool stray = i < bytes.size(); stray;
+             stray = i < bytes.size() && PlainlyStray(bytes, i)) {
             if (!atEnd && bytes.size() - i <= LongestSequenceTail) {
                 m_carry = bytes.sliced(i).toByteArray();
                 return;

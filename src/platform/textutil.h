@@ -55,8 +55,10 @@ QChar FirstNonBlank(QStringView text);
 // buffer reused line after line has, the units are copied in place, without
 // Qt's general path and its checks for sharing, overlap and growth.
 inline void AppendInPlace(QString &out, QStringView text) {
-    QString::DataPointer &d = out.data_ptr();
     const qsizetype n = text.size();
+    if (n == 0) // a null view has no units to copy, not even from nowhere
+        return;
+    QString::DataPointer &d = out.data_ptr();
     // One unit beyond the text stays for the terminating null.
     if (d.needsDetach() || d.freeSpaceAtEnd() <= n) {
         out.append(text);
