@@ -13,10 +13,6 @@ constexpr qsizetype LongTitleCharacters = 1 << 16;
 
 } // namespace
 
-QString TitleFromText(const QString &text) {
-    return TrimmedText(FirstLineOf(text));
-}
-
 QString TitleInPlace(const QString &text) {
     const QStringView title = TrimControl(FirstLineOf(text));
     if (title.size() < LongTitleCharacters)

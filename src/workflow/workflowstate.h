@@ -29,10 +29,8 @@ struct ApplicationState {
     bool BatchConversion = false;
 };
 
-// The title box text for a preview text: its first line, trimmed.
-QString TitleFromText(const QString &text);
-
-// The same, read in place from `text` when the line is long, so that a text of
+// The title box text for a preview text: its first line, trimmed; read in
+// place from `text` when the line is long, so that a text of
 // one long line is not held twice. It stays valid only while `text` lives
 // unchanged: whoever replaces the text drops the title first, and whoever keeps
 // the title longer takes a copy of its own (QString::detach).
