@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Adding a row to any library page, for any title and preview text: the page
-// is either left byte for byte as it was (no marker line) or gains the row
-// directly before its first marker line, every other line kept as it was.
+// is either left byte for byte as it was (no marker line, a file error) or
+// gains the row directly before its first marker line, every other line kept
+// as it was; a page of no text is made new first.
 #include "fuzzbytes.h"
 #include "fuzzfolder.h"
 #include "library/librarypage.h"
 #include "library/libraryrow.h"
+#include "platform/fileerror.h"
 #include "platform/textfile.h"
 
 #include <QFile>
@@ -77,10 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString title = Utf8Text(bytes.Chunk(60));
     const QString preview = WithCrLfBreaks(bytes.RestAsText(bytes.Bit()));
 
-    const QStringList before = AsKeptInUtf8(ReadTextLines(page));
-    if (AddLibraryRow(page, document, title, preview))
-        CheckRowInserted(before, ReadTextLines(page));
-    else
+    QStringList before = AsKeptInUtf8(ReadTextLines(page));
+    if (before.isEmpty())
+        before = NewLibraryPageLines();
+    try {
+        AddLibraryRow(page, document, title, preview);
+    } catch (const FileError &) {
         Require(ReadFile(page) == pageBytes, "a page without a marker line is left as it was");
+        return 0;
+    }
+    CheckRowInserted(before, ReadTextLines(page));
     return 0;
 }

@@ -74,6 +74,10 @@ private slots:
     void newPageHasItsNineteenLines();
     void existingPageIsNeverRewritten_data();
     void existingPageIsNeverRewritten();
+    void blankPageIsMadeAsAtFirstStart_data();
+    void blankPageIsMadeAsAtFirstStart();
+    void blankPageGetsTheRowOnANewPage_data();
+    void blankPageGetsTheRowOnANewPage();
 
     void sizeIsKilobytesToHundredthsHalvesToEven_data();
     void sizeIsKilobytesToHundredthsHalvesToEven();
@@ -92,8 +96,8 @@ private slots:
     void titleStartGivesTheCellOfTheWholeTitle();
 
     void rowsGoBeforeMarkerInConversionOrder();
-    void pageWithoutExactMarkerStaysByteForByte_data();
-    void pageWithoutExactMarkerStaysByteForByte();
+    void pageWithoutExactMarkerIsAFileErrorAndStaysByteForByte_data();
+    void pageWithoutExactMarkerIsAFileErrorAndStaysByteForByte();
     void missingPageOrOutputIsAFileError();
 
     void libraryCommandOpensThePage();
@@ -130,9 +134,10 @@ void TestLibrary::newPageHasItsNineteenLines() {
 
 void TestLibrary::existingPageIsNeverRewritten_data() {
     QTest::addColumn<QByteArray>("existing");
-    QTest::newRow("empty page") << QByteArray();
     QTest::newRow("edited page without mark")
         << QByteArray("<html>\n<!--Here!-->\nmy own list\n</html>\n");
+    QTest::newRow("text of a few bytes") << QByteArray("<p>");
+    QTest::newRow("a line break alone") << QByteArray("\r\n");
 }
 
 void TestLibrary::existingPageIsNeverRewritten() {
@@ -140,6 +145,37 @@ void TestLibrary::existingPageIsNeverRewritten() {
     WriteAll(m_page, existing);
     QVERIFY(!CreateLibraryPage(m_page));
     QCOMPARE(ReadAll(m_page), existing);
+}
+
+void TestLibrary::blankPageIsMadeAsAtFirstStart_data() {
+    QTest::addColumn<QByteArray>("blank");
+    QTest::newRow("no bytes") << QByteArray();
+    QTest::newRow("UTF-8 byte-order mark alone") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("UTF-16 byte-order mark alone") << QByteArray("\xFF\xFE");
+}
+
+void TestLibrary::blankPageIsMadeAsAtFirstStart() {
+    QFETCH(QByteArray, blank);
+    WriteAll(m_page, blank);
+    QVERIFY(CreateLibraryPage(m_page));
+    QCOMPARE(ReadAll(m_page), ReadAll(DataFolder + QStringLiteral("library-new.html")));
+}
+
+void TestLibrary::blankPageGetsTheRowOnANewPage_data() {
+    blankPageIsMadeAsAtFirstStart_data();
+}
+
+void TestLibrary::blankPageGetsTheRowOnANewPage() {
+    QFETCH(QByteArray, blank);
+    WriteAll(m_page, blank);
+    AddLibraryRow(m_page, Document(QStringLiteral("a.html"), 2048), QStringLiteral("Title"),
+                  QStringLiteral("Title\r\ntext"), English);
+    const QStringList newPage = PageLines(DataFolder + QStringLiteral("library-new.html"));
+    const QStringList lines = PageLines(m_page);
+    QCOMPARE(lines.size(), newPage.size() + 4);
+    QCOMPARE(lines.mid(0, 15), newPage.mid(0, 15));
+    QVERIFY(lines[15].endsWith(QStringLiteral("/a.html\">a.html</a></td>")));
+    QCOMPARE(lines.mid(19), newPage.mid(15));
 }
 
 void TestLibrary::sizeIsKilobytesToHundredthsHalvesToEven_data() {
@@ -339,8 +375,8 @@ void TestLibrary::rowsGoBeforeMarkerInConversionOrder() {
     const QStringList names{QStringLiteral("one.html"), QStringLiteral("two.html"),
                             QStringLiteral("three.html")};
     for (const QString &name : names) {
-        QVERIFY(AddLibraryRow(m_page, Document(name, 2048), QStringLiteral("Title ") + name,
-                              QStringLiteral("Title\r\nbody of ") + name, English));
+        AddLibraryRow(m_page, Document(name, 2048), QStringLiteral("Title ") + name,
+                      QStringLiteral("Title\r\nbody of ") + name, English);
     }
 
     // Every sample starts with the LF of the text's first line break.
@@ -366,19 +402,26 @@ void TestLibrary::rowsGoBeforeMarkerInConversionOrder() {
     QVERIFY(ReadAll(m_page).startsWith("\xEF\xBB\xBF"));
 }
 
-void TestLibrary::pageWithoutExactMarkerStaysByteForByte_data() {
+void TestLibrary::pageWithoutExactMarkerIsAFileErrorAndStaysByteForByte_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::newRow("marker with a leading blank")
         << QByteArray("<table>\n <!--Here!-->\n</table>\n");
     QTest::newRow("marker with text after it") << QByteArray("<table>\r\n<!--Here!--></table>\r\n");
     QTest::newRow("no marker at all") << QByteArray("\xEF\xBB\xBF<html></html>");
+    QTest::newRow("a line break alone") << QByteArray("\r\n");
 }
 
-void TestLibrary::pageWithoutExactMarkerStaysByteForByte() {
+void TestLibrary::pageWithoutExactMarkerIsAFileErrorAndStaysByteForByte() {
     QFETCH(QByteArray, page);
     WriteAll(m_page, page);
-    QVERIFY(!AddLibraryRow(m_page, Document(QStringLiteral("a.html"), 100), QStringLiteral("Title"),
-                           QStringLiteral("Title\r\ntext"), English));
+    try {
+        AddLibraryRow(m_page, Document(QStringLiteral("a.html"), 100), QStringLiteral("Title"),
+                      QStringLiteral("Title\r\ntext"), English);
+        QFAIL("a page without a marker line must raise a file error");
+    } catch (const FileError &error) {
+        QCOMPARE(error.message(),
+                 m_page + QStringLiteral(": no <!--Here!--> line; the row was not added"));
+    }
     QCOMPARE(ReadAll(m_page), page);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line never loses a byte: writes that fail leave the old files
 // as they were and are reported, files that are not plain files are neither
-// read nor replaced, a page never replaces its own source, and processes that
-// share one settings folder never lose each other's library rows.
+// read nor replaced, and a page never replaces its own source (processes that
+// share one settings folder: test_settingsfolder).
 #include "support/quillmarprocess.h"
 
 #include <QDirIterator>
@@ -103,7 +103,6 @@ private slots:
     void failedWritesLeaveOldFilesAndSayWhy();
     void sideFilesAreNeverCreatedEmpty();
     void libraryFailureStillReportsTheWrittenPage();
-    void concurrentProcessesKeepEveryLibraryRow();
     void outputThatIsNoPlainFileIsWrittenInPlace();
     void inputsThatAreNoPlainFilesAreRefused_data();
     void inputsThatAreNoPlainFilesAreRefused();
@@ -168,7 +167,8 @@ void TestNoDataLoss::sideFilesAreNeverCreatedEmpty() {
     QVERIFY2(r.err.contains(Settings(QStringLiteral("default.css")) +
                             QStringLiteral(": File too large")),
              qPrintable(r.err));
-    QCOMPARE(FilesBelow(m_settings), QStringList());
+    // Only the page's lock file, which holds no data and always stays.
+    QCOMPARE(FilesBelow(m_settings), QStringList{QStringLiteral("library.html.lock")});
     QVERIFY(!r.err.contains(QStringLiteral("Unknown error")));
 
     // Once there is room, the side files are created whole.
@@ -194,31 +194,6 @@ void TestNoDataLoss::libraryFailureStillReportsTheWrittenPage() {
     QCOMPARE(r.err.trimmed(), library + QStringLiteral(": File too large"));
     QVERIFY(ReadBytes(Path(QStringLiteral("short.html"))).contains("Short"));
     QCOMPARE(ReadBytes(library), big);
-}
-
-void TestNoDataLoss::concurrentProcessesKeepEveryLibraryRow() {
-    PrepareSettings();
-    constexpr int Processes = 16;
-    QList<QProcess *> processes;
-    for (int i = 0; i < Processes; ++i) {
-        const QString source = Path(QStringLiteral("doc%1.txt").arg(i));
-        WriteBytes(source, QStringLiteral("Document %1\nits text\n").arg(i).toUtf8());
-        auto *process = new QProcess(this);
-        process->start(QStringLiteral(QUILLMAR_EXECUTABLE), Convert({source}));
-        processes.append(process);
-    }
-    for (QProcess *process : processes) {
-        QVERIFY(process->waitForFinished(120000));
-        QCOMPARE(process->exitCode(), 0);
-        delete process;
-    }
-    const QString page = QString::fromUtf8(ReadBytes(Settings(QStringLiteral("library.html"))));
-    QCOMPARE(LibraryRows(Settings(QStringLiteral("library.html"))), Processes + 1);
-    for (int i = 0; i < Processes; ++i)
-        QVERIFY(page.contains(QStringLiteral(">doc%1.html<").arg(i)));
-    QCOMPARE(page.count(QStringLiteral("<!--Here!-->")), 1);
-    QVERIFY(page.trimmed().endsWith(QStringLiteral("</html>")));
-    QVERIFY(!QFileInfo::exists(Settings(QStringLiteral("library.html.lock"))));
 }
 
 void TestNoDataLoss::outputThatIsNoPlainFileIsWrittenInPlace() {

@@ -212,8 +212,9 @@ void TestSettingsHeadless::editedPageWithoutExactMarkerStaysByteForByte() {
     WriteBytes(Settings(QStringLiteral("library.html")), edited);
     WriteBytes(Document(QStringLiteral("a.txt")), "Title\r\nText\r\n");
     const ProcessResult r = Convert({Document(QStringLiteral("a.txt"))});
-    QCOMPARE(r.err, QString());
-    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, Settings(QStringLiteral("library.html")) +
+                        QStringLiteral(": no <!--Here!--> line; the row was not added\n"));
+    QCOMPARE(r.exitCode, 1);
     QVERIFY(QFile::exists(Document(QStringLiteral("a.html"))));
     QCOMPARE(ReadBytes(Settings(QStringLiteral("library.html"))), edited);
 }

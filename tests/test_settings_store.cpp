@@ -534,7 +534,8 @@ void TestSettingsStore::unreadableSettingsFileKeepsTheOptions() {
     SettingsLoad(m_folder, loaded.options, loaded.report);
     QCOMPARE(loaded.options.TitStr, QStringLiteral("Teil"));
     QCOMPARE(loaded.options.ParType, ParagraphRule::EmptyString);
-    QCOMPARE(loaded.report.FileErrors.size(), 2);
+    // Both loads fail to read it; it is reported once.
+    QCOMPARE(loaded.report.FileErrors.size(), 1);
     QCOMPARE(loaded.report.FileErrors[0].path(), File(QStringLiteral("quillmar.ini")));
     QVERIFY(QFile::exists(File(QStringLiteral("default.css"))));
 
@@ -671,7 +672,11 @@ void TestSettingsStore::failedWritesLeaveEveryFileIntact() {
     QCOMPARE(ReadAll(File(QStringLiteral("quillmar.ini"))), settings);
     QCOMPARE(ReadAll(File(QStringLiteral("change.ini"))), change);
     QCOMPARE(ReadAll(File(QStringLiteral("library.html"))), page);
-    QCOMPARE(QDir(m_folder).entryList(QDir::Files).size(), 5); // no temporary file left
+    // No temporary file left; the lock files of the settings file and the
+    // page stay, as they always do.
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files),
+             (QStringList{"change.ini", "default.css", "doc.html", "library.html",
+                          "library.html.lock", "quillmar.ini", "quillmar.ini.lock"}));
 }
 
 void TestSettingsStore::readOnlySettingsFileStopsTheSaveBeforeChangeIni() {

@@ -2,10 +2,13 @@
 #include "library/librarypage.h"
 
 #include "library/libraryrow.h"
+#include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/filelock.h"
 #include "platform/linesplit.h"
 #include "platform/textfile.h"
+
+#include <QFileInfo>
 
 namespace quillmar {
 
@@ -16,11 +19,26 @@ QString FooterLine() {
                           "this list of the documents it has written.");
 }
 
-bool CreateMissingPage(const QString &pagePath) {
-    if (IdentityOf(pagePath))
-        return false;
-    WriteTextLines(pagePath, NewLibraryPageLines(), ByteOrderMark::With);
-    return true;
+// A page kept by an older program may be in a legacy or the DOS code page: it
+// is read like a document, so its rows stay readable once the page is written
+// back in UTF-8.
+QString PageText(const QString &pagePath) {
+    return ReadTextFile(pagePath, TextKind::Document).text;
+}
+
+// A page of no text (no bytes, or a byte-order mark alone) lists nothing and
+// has no place for a row: it is made as at first start, like a missing one.
+// Only a file of a few bytes is read to tell.
+bool PageNeedsMaking(const QString &pagePath) {
+    constexpr qint64 LongestByteOrderMark = 4;
+    const QFileInfo page(pagePath);
+    if (!page.exists())
+        return true;
+    return page.isFile() && page.size() <= LongestByteOrderMark && PageText(pagePath).isEmpty();
+}
+
+QString NoMarkerReason() {
+    return QStringLiteral("no ") + LibraryMarker + QStringLiteral(" line; the row was not added");
 }
 
 } // namespace
@@ -60,15 +78,18 @@ QStringList NewLibraryPageLines() {
 // Another process may create or update the page at the same moment (a file
 // manager starts one per selected file): both steps run under the page's lock.
 bool CreateLibraryPage(const QString &pagePath) {
-    if (IdentityOf(pagePath))
+    if (!PageNeedsMaking(pagePath))
         return false;
     const FileUpdateLock lock(pagePath);
-    return CreateMissingPage(pagePath);
+    if (!PageNeedsMaking(pagePath))
+        return false;
+    WriteTextLines(pagePath, NewLibraryPageLines(), ByteOrderMark::With);
+    return true;
 }
 
-bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
+void AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
                    const QString &previewTextCrLf, const QLocale &locale) {
-    return AddLibraryRows(pagePath, LibraryRowOf(outputPath, title, previewTextCrLf, locale));
+    AddLibraryRows(pagePath, LibraryRowOf(outputPath, title, previewTextCrLf, locale));
 }
 
 QStringList LibraryRowOf(const QString &outputPath, const QString &title,
@@ -82,15 +103,13 @@ QStringList LibraryRowWithSample(const QString &outputPath, const QString &title
     return LibraryRowLines(entry, locale);
 }
 
-bool AddLibraryRows(const QString &pagePath, const QStringList &rowLines) {
+void AddLibraryRows(const QString &pagePath, const QStringList &rowLines) {
     const FileUpdateLock lock(pagePath);
-    // A page kept by an older program may be in a legacy or the DOS code
-    // page: it is read like a document, so its rows stay readable once the
-    // page is written back in UTF-8.
-    QStringList lines = SplitLines(ReadTextFile(pagePath, TextKind::Document).text);
+    const QString text = PageText(pagePath);
+    QStringList lines = text.isEmpty() ? NewLibraryPageLines() : SplitLines(text);
     const qsizetype marker = lines.indexOf(LibraryMarker);
     if (marker < 0)
-        return false;
+        throw FileError(pagePath, NoMarkerReason());
     QStringList updated;
     updated.reserve(lines.size() + rowLines.size());
     updated += lines.first(marker);
@@ -98,7 +117,6 @@ bool AddLibraryRows(const QString &pagePath, const QStringList &rowLines) {
     updated += lines.sliced(marker);
     lines = std::move(updated);
     WriteTextLines(pagePath, lines, ByteOrderMark::With);
-    return true;
 }
 
 } // namespace quillmar

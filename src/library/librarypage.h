@@ -21,18 +21,20 @@ QString LibraryPagePath(const QString &programFolder);
 // header row, the marker, and the footer line naming the product.
 QStringList NewLibraryPageLines();
 
-// Writes a new library page when none exists; an existing page, even an empty
-// or edited one, is never rewritten. True when the page was created. Throws
-// FileError when it cannot be written.
+// Writes a new library page when none exists, or when the page holds no text
+// (no bytes, or a byte-order mark alone); a page with any text, even an edited
+// one, is never rewritten. True when the page was created. Throws FileError
+// when it cannot be written.
 bool CreateLibraryPage(const QString &pagePath);
 
 // Adds the row of a document just written: the page is read, the four row
 // lines go before the marker line and the page is replaced as a whole (UTF-8
-// with a byte-order mark, CR LF). A page without an exact marker line gets no
-// row and is not written: false. The size is taken from the output file.
-// Throws FileError when the output file, or the page, cannot be read or the
-// page cannot be written; the page then stays as it was.
-bool AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
+// with a byte-order mark, CR LF). A page that holds no text is made as a new
+// one with the row. The size is taken from the output file. Throws FileError
+// when the output file, or the page, cannot be read, when the page has no
+// exact marker line ("PAGE: no <!--Here!--> line; the row was not added"), or
+// when the page cannot be written; the page then stays as it was.
+void AddLibraryRow(const QString &pagePath, const QString &outputPath, const QString &title,
                    const QString &previewTextCrLf, const QLocale &locale = QLocale());
 
 // The lines of the row of a document just written, its size taken from the
@@ -45,6 +47,6 @@ QStringList LibraryRowWithSample(const QString &outputPath, const QString &title
 
 // Adds rows made by LibraryRowOf, in their order, with one update of the page
 // as AddLibraryRow makes it for one row.
-bool AddLibraryRows(const QString &pagePath, const QStringList &rowLines);
+void AddLibraryRows(const QString &pagePath, const QStringList &rowLines);
 
 } // namespace quillmar

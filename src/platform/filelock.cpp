@@ -3,31 +3,56 @@
 
 #include "platform/fileerror.h"
 
+#include <QFile>
+
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace quillmar {
 
 namespace {
 
-QString LockFailureReason(QLockFile::LockError error) {
-    switch (error) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("still locked by another process, try again");
-    case QLockFile::PermissionError:
-        return SystemReason(EACCES);
-    case QLockFile::NoError:
-    case QLockFile::UnknownError:
-        break;
+// Read access is all flock needs, so a lock file another user created, or one
+// on a file system mounted read-only, still serves. O_NONBLOCK keeps a FIFO in
+// its place from blocking the open; it does not make flock give up.
+int OpenLockFile(const QString &lockPath) {
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int descriptor =
+        ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (descriptor < 0)
+        throw FileError(lockPath, SystemReason(errno));
+    return descriptor;
+}
+
+// Waits for the lock; a signal that interrupts the wait does not end it.
+void LockExclusively(int descriptor, const QString &lockPath) {
+    while (::flock(descriptor, LOCK_EX) != 0) {
+        if (errno == EINTR)
+            continue;
+        const int error = errno;
+        ::close(descriptor);
+        throw FileError(lockPath, SystemReason(error));
     }
-    return QStringLiteral("the lock file could not be created");
 }
 
 } // namespace
 
-FileUpdateLock::FileUpdateLock(const QString &path, int waitMilliseconds)
-    : m_lock(path + QStringLiteral(".lock")) {
-    if (!m_lock.tryLock(waitMilliseconds))
-        throw FileError(path, LockFailureReason(m_lock.error()));
+QString FileUpdateLock::LockFilePath(const QString &path) {
+    return path + QStringLiteral(".lock");
+}
+
+FileUpdateLock::FileUpdateLock(const QString &path) {
+    const QString lockPath = LockFilePath(path);
+    const int descriptor = OpenLockFile(lockPath);
+    LockExclusively(descriptor, lockPath);
+    m_descriptor = descriptor;
+}
+
+// Closing the only descriptor of the open file releases the lock.
+FileUpdateLock::~FileUpdateLock() {
+    ::close(m_descriptor);
 }
 
 } // namespace quillmar

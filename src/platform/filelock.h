@@ -1,23 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace quillmar {
 
 // Holds the lock of a file that several processes update (read, change and
-// replace as one step) for as long as it lives: a "PATH.lock" file beside it.
-// A lock left by a process that died is taken over. Throws FileError naming
-// the file when the lock cannot be had within the waiting time.
+// replace as one step) for as long as it lives. The lock is the kernel's
+// (flock) on "PATH.lock" beside the file: a process waits, without a time
+// limit and without polling, until the one ahead of it is done, and a process
+// that dies loses its lock with it, so no lock is ever stale. The lock file
+// holds no data and stays in place (removing it would let two processes lock
+// two different files of that name); whatever an older version left there
+// does not matter. Throws FileError naming the lock file and the system's
+// reason when it cannot be opened or locked.
 class FileUpdateLock {
 public:
-    explicit FileUpdateLock(const QString &path, int waitMilliseconds = 60000);
+    explicit FileUpdateLock(const QString &path);
+    ~FileUpdateLock();
     FileUpdateLock(const FileUpdateLock &) = delete;
     FileUpdateLock &operator=(const FileUpdateLock &) = delete;
 
+    // The lock file of a file: its path with ".lock" added.
+    static QString LockFilePath(const QString &path);
+
 private:
-    QLockFile m_lock;
+    int m_descriptor = -1;
 };
 
 } // namespace quillmar

@@ -16,6 +16,14 @@ QString ValueCorrection::Text() const {
     return QCoreApplication::translate("LoadReport", text).arg(Path, Section, Key, Stored, Used);
 }
 
+void LoadReport::NoteFileError(const FileError &error) {
+    for (const FileError &noted : FileErrors) {
+        if (noted.path() == error.path())
+            return;
+    }
+    FileErrors.append(error);
+}
+
 QStringList LoadReport::Texts() const {
     QStringList texts;
     for (const FileError &error : FileErrors)

@@ -31,8 +31,13 @@ struct ValueCorrection {
 struct LoadReport {
     QList<ValueCorrection> Corrections;
     // Side files that could not be created or read, a settings file that could
-    // not be read.
+    // not be read: the first failure of each file only (see NoteFileError).
     QList<FileError> FileErrors;
+
+    // Notes a file's failure unless one of that file is noted already: a side
+    // file that could not be created is not also reported as missing when it
+    // is read, which would hide the first, real reason.
+    void NoteFileError(const FileError &error);
 
     bool IsEmpty() const { return Corrections.isEmpty() && FileErrors.isEmpty(); }
     // One line each: the file errors first, then the corrections in load order.

@@ -10,7 +10,7 @@ std::optional<ProfileFile> LoadProfileForReading(const QString &path, LoadReport
     try {
         return ProfileFile::Load(path);
     } catch (const FileError &error) {
-        report.FileErrors.append(error);
+        report.NoteFileError(error);
         return std::nullopt;
     }
 }

@@ -18,7 +18,7 @@ void CreateWhenMissing(const QString &path, const QStringList &lines, LoadReport
     try {
         WriteTextLines(path, lines, ByteOrderMark::Without);
     } catch (const FileError &error) {
-        report.FileErrors.append(error);
+        report.NoteFileError(error);
     }
 }
 
@@ -30,7 +30,7 @@ void CreateMissingSideFiles(const QString &programFolder, LoadReport &report) {
     try {
         CreateLibraryPage(LibraryPagePath(programFolder));
     } catch (const FileError &error) {
-        report.FileErrors.append(error);
+        report.NoteFileError(error);
     }
 }
 
@@ -38,12 +38,12 @@ void ReadSideFiles(const QString &programFolder, ConversionOptions &options, Loa
     try {
         options.CSSText = ReadTextLines(CssFilePath(programFolder));
     } catch (const FileError &error) {
-        report.FileErrors.append(error);
+        report.NoteFileError(error);
     }
     try {
         options.ReplacePairs = ParseReplacePairs(ReadTextLines(ChangeFilePath(programFolder)));
     } catch (const FileError &error) {
-        report.FileErrors.append(error);
+        report.NoteFileError(error);
     }
 }
 

@@ -2,10 +2,12 @@
 #include "workflow/commandline.h"
 
 #include "engine/templateinsertion.h"
+#include "library/librarypage.h"
 #include "library/libraryrow.h"
 #include "library/statistics.h"
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
+#include "platform/filelock.h"
 #include "platform/pathbytes.h"
 #include "platform/programfolder.h"
 #include "workflow/batchconversion.h"
@@ -397,6 +399,24 @@ void ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFi
         AddCounters(app.State.Statistics, worker->Counters());
 }
 
+// The start-up settings, with what their load met on standard error. A file
+// that could not be read or created (a side file, the library page) fails the
+// batch, which still converts with the built-in contents; corrected values
+// only warn. A library page that could not be made gets no rows: they would
+// fail again for the reason already given.
+void LoadSettingsOfTheBatch(ApplicationState &app, BatchReport &report) {
+    LoadReport loaded;
+    LoadStartupSettings(app, loaded);
+    const QString page = LibraryPagePath(app.ProgramFolder);
+    for (const FileError &error : loaded.FileErrors) {
+        report.FailedLine(QStringLiteral("quillmar: ") + error.message());
+        if (error.path() == page || error.path() == FileUpdateLock::LockFilePath(page))
+            app.Options.Library = false;
+    }
+    for (const ValueCorrection &correction : loaded.Corrections)
+        report.Warn({QStringLiteral("quillmar: ") + correction.Text()});
+}
+
 } // namespace
 
 int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTextStream &err) {
@@ -404,7 +424,7 @@ int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTex
     app.ProgramFolder = ResolveProgramFolder(commandLine.settingsDir);
     BatchReport report{out, err, commandLine.quiet};
     try {
-        LoadStartupSettings(app);
+        LoadSettingsOfTheBatch(app, report);
     } catch (const FileError &error) {
         report.Failed(error.path(), error.reason());
     }
