@@ -68,6 +68,8 @@ private slots:
     void windowedBatchConvertsEveryMatchAndEnds();
     void windowedBatchWithoutMatchEndsSilently();
     void windowedBatchStopsAtUnreadableMatch();
+    void libraryPageWithoutMarkerIsReportedInTheWindow_data();
+    void libraryPageWithoutMarkerIsReportedInTheWindow();
 };
 
 void TestMainWindowConvert::convertDeliversToEachTarget_data() {
@@ -464,6 +466,44 @@ void TestMainWindowConvert::windowedBatchStopsAtUnreadableMatch() {
     QCOMPARE(fixture.desktop.quitRequests, 0);
     QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("c.html"))));
     QVERIFY(!fixture.app.BatchConversion);
+}
+
+// The window adds its row through the same page update as the batch: a page
+// without its marker line is reported and kept, a blank one is made anew.
+void TestMainWindowConvert::libraryPageWithoutMarkerIsReportedInTheWindow_data() {
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("indented marker")
+        << QByteArray("<table>\r\n <!--Here!-->\r\n</table>\r\n") << true;
+    QTest::newRow("no bytes") << QByteArray() << false;
+}
+
+void TestMainWindowConvert::libraryPageWithoutMarkerIsReportedInTheWindow() {
+    QFETCH(QByteArray, page);
+    QFETCH(bool, reported);
+    WindowFixture fixture([](ConversionOptions &o) {
+        QuietConversion(o);
+        o.Library = true;
+    });
+    const QString library = fixture.WriteFile(QStringLiteral("library.html"), page);
+    fixture.window->Preview()->SetPreviewText(ShortDocument);
+    const QString target = fixture.Path(QStringLiteral("page.html"));
+    fixture.window->SetOutputFileName(target);
+    fixture.window->Convert();
+
+    QVERIFY(Text(WindowFixture::ReadFile(target)).contains(QStringLiteral("second paragraph")));
+    if (reported) {
+        QCOMPARE(
+            fixture.desktop.messages,
+            QStringList{library + QStringLiteral(": no <!--Here!--> line; the row was not added")});
+        QCOMPARE(WindowFixture::ReadFile(library), page);
+    } else {
+        QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+        const QString kept = Text(WindowFixture::ReadFile(library));
+        QVERIFY(kept.contains(QStringLiteral("<title>Quillmar Library</title>")));
+        QVERIFY(kept.contains(QStringLiteral(">page.html</a></td>\r\n<td>")));
+        QCOMPARE(kept.count(QStringLiteral("<!--Here!-->")), 1);
+    }
 }
 
 QTEST_MAIN(TestMainWindowConvert)

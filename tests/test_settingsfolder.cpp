@@ -167,6 +167,7 @@ private:
         QCOMPARE(r.err, QString());
         QCOMPARE(r.exitCode, 0);
     }
+    QStringList AddOldRows(int rows);
     void ManyProcessesAddOneRowEach(int processes);
     void FinishesWithItsRow(QProcess &process, const QString &rowName);
 
@@ -198,15 +199,36 @@ void TestSettingsFolder::init() {
     QVERIFY(QDir().mkpath(m_settings));
 }
 
+// The rows of a library kept for years, put in above the marker: each update
+// of the page then takes a while, long enough for the processes to meet.
+QStringList TestSettingsFolder::AddOldRows(int rows) {
+    QByteArray page = ReadBytes(Page());
+    QByteArray old;
+    QStringList names;
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray name = "old" + QByteArray::number(i) + ".html";
+        names.append(QString::fromLatin1(name));
+        old += "<tr><td><a href=\"file:///books/" + name + "\">" + name +
+               "</a></td>\r\n<td>1.5 kb</td>\r\n<td>An old document</td>\r\n"
+               "<td><div align=\"justify\">" +
+               QByteArray("Some words of its beginning. ").repeated(10) + "</td></tr>\r\n";
+    }
+    page.insert(page.indexOf(Marker.toLatin1()), old);
+    WriteBytes(Page(), page);
+    return names;
+}
+
+// Every process is started at once; each waits its turn for the lock.
 void TestSettingsFolder::ManyProcessesAddOneRowEach(int processes) {
     PrepareSettings();
+    const QStringList oldRows = AddOldRows(4000);
     std::vector<std::unique_ptr<QProcess>> running;
-    QStringList expected{QStringLiteral("prepare.html")};
+    QStringList added;
     for (int i = 0; i < processes; ++i) {
         const QString name = QStringLiteral("doc%1").arg(i, 2, 10, QLatin1Char('0'));
         const QString source =
             Source(name + QStringLiteral(".txt"), "Document " + name.toUtf8() + "\nits text\n");
-        expected.append(name + QStringLiteral(".html"));
+        added.append(name + QStringLiteral(".html"));
         running.push_back(std::make_unique<QProcess>());
         running.back()->start(QStringLiteral(QUILLMAR_EXECUTABLE), Convert({source}));
     }
@@ -215,12 +237,13 @@ void TestSettingsFolder::ManyProcessesAddOneRowEach(int processes) {
         QCOMPARE(QString::fromUtf8(process->readAllStandardError()), QString());
         QCOMPARE(process->exitCode(), 0);
     }
-    QStringList names = RowNames(Page());
-    QCOMPARE(names.first(), QStringLiteral("prepare.html")); // rows only ever added below
-    names.sort();
-    expected.sort();
-    QCOMPARE(names, expected); // each row exactly once
-    VerifyWellFormed(Page(), processes + 1);
+    const QStringList names = RowNames(Page());
+    // Rows are only ever added below the ones there.
+    QCOMPARE(names.mid(0, oldRows.size() + 1), QStringList{"prepare.html"} + oldRows);
+    QStringList newRows = names.mid(oldRows.size() + 1);
+    newRows.sort();
+    QCOMPARE(newRows, added); // each exactly once
+    VerifyWellFormed(Page(), names.size());
 }
 
 void TestSettingsFolder::manyProcessesKeepEveryRow_data() {
