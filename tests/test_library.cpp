@@ -98,6 +98,7 @@ private slots:
     void rowsGoBeforeMarkerInConversionOrder();
     void pageWithoutExactMarkerIsAFileErrorAndStaysByteForByte_data();
     void pageWithoutExactMarkerIsAFileErrorAndStaysByteForByte();
+    void rowsOfOneUpdateAreCountedWhenThePageHasNoMarker();
     void missingPageOrOutputIsAFileError();
 
     void libraryCommandOpensThePage();
@@ -421,6 +422,23 @@ void TestLibrary::pageWithoutExactMarkerIsAFileErrorAndStaysByteForByte() {
     } catch (const FileError &error) {
         QCOMPARE(error.message(),
                  m_page + QStringLiteral(": no <!--Here!--> line; the row was not added"));
+    }
+    QCOMPARE(ReadAll(m_page), page);
+}
+
+void TestLibrary::rowsOfOneUpdateAreCountedWhenThePageHasNoMarker() {
+    const QByteArray page("<html></html>\r\n");
+    WriteAll(m_page, page);
+    const QStringList rows = LibraryRowOf(Document(QStringLiteral("a.html"), 100),
+                                          QStringLiteral("A"), QString(), English) +
+                             LibraryRowOf(Document(QStringLiteral("b.html"), 100),
+                                          QStringLiteral("B"), QString(), English);
+    try {
+        AddLibraryRows(m_page, rows);
+        QFAIL("a page without a marker line must raise a file error");
+    } catch (const FileError &error) {
+        QCOMPARE(error.message(),
+                 m_page + QStringLiteral(": no <!--Here!--> line; 2 rows were not added"));
     }
     QCOMPARE(ReadAll(m_page), page);
 }

@@ -221,7 +221,7 @@ QStringList TestSettingsFolder::AddOldRows(int rows) {
 // Every process is started at once; each waits its turn for the lock.
 void TestSettingsFolder::ManyProcessesAddOneRowEach(int processes) {
     PrepareSettings();
-    const QStringList oldRows = AddOldRows(4000);
+    const QStringList oldRows = AddOldRows(6000);
     std::vector<std::unique_ptr<QProcess>> running;
     QStringList added;
     for (int i = 0; i < processes; ++i) {
@@ -232,8 +232,10 @@ void TestSettingsFolder::ManyProcessesAddOneRowEach(int processes) {
         running.push_back(std::make_unique<QProcess>());
         running.back()->start(QStringLiteral(QUILLMAR_EXECUTABLE), Convert({source}));
     }
+    // The bound is far above the work of all of them (a second or two), far
+    // below the minute a process once spent retrying.
     for (const std::unique_ptr<QProcess> &process : running) {
-        QVERIFY(process->waitForFinished(60000));
+        QVERIFY(process->waitForFinished(30000));
         QCOMPARE(QString::fromUtf8(process->readAllStandardError()), QString());
         QCOMPARE(process->exitCode(), 0);
     }

@@ -37,8 +37,12 @@ bool PageNeedsMaking(const QString &pagePath) {
     return page.isFile() && page.size() <= LongestByteOrderMark && PageText(pagePath).isEmpty();
 }
 
-QString NoMarkerReason() {
-    return QStringLiteral("no ") + LibraryMarker + QStringLiteral(" line; the row was not added");
+// Rows of LibraryRowLines have four lines each.
+QString NoMarkerReason(const QStringList &rowLines) {
+    const qsizetype rows = rowLines.size() / 4;
+    return QStringLiteral("no ") + LibraryMarker +
+           (rows == 1 ? QStringLiteral(" line; the row was not added")
+                      : QStringLiteral(" line; %1 rows were not added").arg(rows));
 }
 
 } // namespace
@@ -109,7 +113,7 @@ void AddLibraryRows(const QString &pagePath, const QStringList &rowLines) {
     QStringList lines = text.isEmpty() ? NewLibraryPageLines() : SplitLines(text);
     const qsizetype marker = lines.indexOf(LibraryMarker);
     if (marker < 0)
-        throw FileError(pagePath, NoMarkerReason());
+        throw FileError(pagePath, NoMarkerReason(rowLines));
     QStringList updated;
     updated.reserve(lines.size() + rowLines.size());
     updated += lines.first(marker);

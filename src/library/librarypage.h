@@ -46,7 +46,8 @@ QStringList LibraryRowWithSample(const QString &outputPath, const QString &title
                                  const QString &sample, const QLocale &locale = QLocale());
 
 // Adds rows made by LibraryRowOf, in their order, with one update of the page
-// as AddLibraryRow makes it for one row.
+// as AddLibraryRow makes it for one row (a page without a marker line: "PAGE:
+// no <!--Here!--> line; N rows were not added" for more than one).
 void AddLibraryRows(const QString &pagePath, const QStringList &rowLines);
 
 } // namespace quillmar
