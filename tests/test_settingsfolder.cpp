@@ -187,6 +187,8 @@ private slots:
     void blankPageIsMadeAnewWithTheRow();
     void uncreatableSideFilesFailTheRunWithTheFirstReason_data();
     void uncreatableSideFilesFailTheRunWithTheFirstReason();
+    void unreadableSettingsFilesFailTheRunOnce_data();
+    void unreadableSettingsFilesFailTheRunOnce();
 };
 
 void TestSettingsFolder::init() {
@@ -457,6 +459,27 @@ void TestSettingsFolder::uncreatableSideFilesFailTheRunWithTheFirstReason() {
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, source + QStringLiteral(" -> ") + Path(QStringLiteral("a.html")) + u'\n');
     QVERIFY(ReadBytes(Path(QStringLiteral("a.html"))).contains("<H1>A title</H1>"));
+}
+
+void TestSettingsFolder::unreadableSettingsFilesFailTheRunOnce_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a folder in place of default.css") << QStringLiteral("default.css");
+    QTest::newRow("a folder in place of change.ini") << QStringLiteral("change.ini");
+    QTest::newRow("a folder in place of quillmar.ini, which two loads read")
+        << QStringLiteral("quillmar.ini");
+}
+
+// The page is converted with the built-in contents, the file named once.
+void TestSettingsFolder::unreadableSettingsFilesFailTheRunOnce() {
+    QFETCH(QString, name);
+    QVERIFY(QDir().mkpath(Settings(name)));
+    const QString source = Source("a.txt", "A title\ntext\n");
+    const ProcessResult r = RunQuillmar(Convert({source}));
+    QCOMPARE(r.err,
+             QStringLiteral("quillmar: ") + Settings(name) + QStringLiteral(": Is a directory\n"));
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, source + QStringLiteral(" -> ") + Path(QStringLiteral("a.html")) + u'\n');
+    QCOMPARE(RowNames(Page()), QStringList{QStringLiteral("a.html")});
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFolder)

@@ -253,8 +253,8 @@ QString UsageText() {
         "Each file is written beside its source with the extension .html.\n"
         "\n"
         "Exit status: 0 all converted; 1 at least one file failed (or its library row could\n"
-        "not be added, or a side file could not be created); 2 bad usage, no file matched,\n"
-        "or no display for the window.\n");
+        "not be added, or a side file could not be created or read); 2 bad usage, no file\n"
+        "matched, or no display for the window.\n");
 }
 
 } // namespace quillmar
