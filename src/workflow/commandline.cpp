@@ -402,8 +402,8 @@ void ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFi
 // The start-up settings, with what their load met on standard error. A file
 // that could not be read or created (the settings file, a side file, the
 // library page) fails the batch, which still converts with the built-in
-// contents; corrected values only warn. A library page that could not be made gets no rows: they would
-// fail again for the reason already given.
+// contents; corrected values only warn. A library page that could not be
+// made gets no rows: they would fail again for the reason already given.
 void LoadSettingsOfTheBatch(ApplicationState &app, BatchReport &report) {
     LoadReport loaded;
     LoadStartupSettings(app, loaded);
