@@ -327,6 +327,8 @@ void TestSettingsFolder::lockFilesLeftBehindDoNotBlock() {
     const QString source = Source("a.txt", "A\ntext\n");
     QProcess process;
     if (readOnly) {
+        if (geteuid() != 0)
+            QSKIP("running a process as another user needs root");
         // Root's lock file, mode 0444, and a process of user nobody.
         QVERIFY(QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                                     QFileDevice::ReadOther));
