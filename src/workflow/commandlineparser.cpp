@@ -191,6 +191,22 @@ bool AsksForConversion(const QStringList &arguments) {
     return false;
 }
 
+// "--open [FILE]" or "--open=FILE": the window with that file loaded. The
+// desktop entry's "--open %f" gives no file when started from the menu.
+CommandLine ParseOpenOption(const QStringList &arguments) {
+    CommandLine commandLine;
+    qsizetype i = 0;
+    const OptionValue found = TakeValue(arguments, i, nullptr, "--open");
+    commandLine.openFile = found.value;
+    if (i + 1 < arguments.size())
+        return UsageError(QStringLiteral("--open takes one file, not ") + arguments[i + 1]);
+    return commandLine;
+}
+
+bool IsOpenOption(const QString &argument) {
+    return argument == QLatin1String("--open") || argument.startsWith(QLatin1String("--open="));
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments) {
@@ -204,6 +220,8 @@ CommandLine ParseCommandLine(const QStringList &arguments) {
         commandLine.mode = StartMode::Help;
     else if (IsFlag(first, "-v", "--version"))
         commandLine.mode = StartMode::Version;
+    else if (IsOpenOption(first))
+        return ParseOpenOption(arguments);
     else if (IsOptionLike(first) && first != QLatin1String("--"))
         return UsageError(first + QStringLiteral(" is no option of the window; the options work "
                                                  "with --convert"));
@@ -221,6 +239,8 @@ QString UsageText() {
     return QStringLiteral(
         "Usage:\n"
         "  quillmar                           open the main window\n"
+        "  quillmar --open FILE               open the main window with FILE loaded, as Open\n"
+        "                                     loads it (the desktop entry)\n"
         "  quillmar PATTERN                   convert every matching file with the window's\n"
         "                                     dialogs, then end\n"
         "  quillmar --convert [OPTIONS] PATTERN...\n"
