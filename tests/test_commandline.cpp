@@ -133,6 +133,8 @@ void TestCommandLine::usageErrorsConvertNothing_data() {
         << QStringList{"--convert", "a.txt", "-j"} << "quillmar: -j needs a value";
     QTest::newRow("option without --convert")
         << QStringList{"--quiet"} << "quillmar: --quiet is no option of the window";
+    QTest::newRow("open with two files")
+        << QStringList{"--open", "a.txt", "b.txt"} << "quillmar: --open takes one file, not b.txt";
 }
 
 void TestCommandLine::usageErrorsConvertNothing() {
