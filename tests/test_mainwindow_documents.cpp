@@ -196,15 +196,17 @@ void TestMainWindowDocuments::failedOpenKeepsTheDocument() {
 }
 
 void TestMainWindowDocuments::binaryFileAsksBeforeLoading_data() {
-    QTest::addColumn<bool>("drop");
+    QTest::addColumn<QString>("how"); // Open, a drop, or the file of --open
     QTest::addColumn<bool>("answer");
-    QTest::newRow("nominal: Open, No keeps the document") << false << false;
-    QTest::newRow("Open, Yes loads it as text") << false << true;
-    QTest::newRow("drop, No keeps the document") << true << false;
+    QTest::newRow("nominal: Open, No keeps the document") << "open" << false;
+    QTest::newRow("Open, Yes loads it as text") << "open" << true;
+    QTest::newRow("drop, No keeps the document") << "drop" << false;
+    QTest::newRow("--open, No keeps the document") << "named" << false;
+    QTest::newRow("--open, Yes loads it as text") << "named" << true;
 }
 
 void TestMainWindowDocuments::binaryFileAsksBeforeLoading() {
-    QFETCH(bool, drop);
+    QFETCH(QString, how);
     QFETCH(bool, answer);
     WindowFixture fixture;
     fixture.window->Preview()->SetPreviewText(QStringLiteral("kept text"));
@@ -214,8 +216,10 @@ void TestMainWindowDocuments::binaryFileAsksBeforeLoading() {
     QVERIFY(program.open(QIODevice::ReadOnly));
     const QString binary = fixture.WriteFile(QStringLiteral("tool.txt"), program.read(65536));
     fixture.desktop.yesNoAnswers = {answer};
-    if (drop) {
+    if (how == QLatin1String("drop")) {
         DropFile(*fixture.window, binary);
+    } else if (how == QLatin1String("named")) {
+        fixture.window->OpenNamedFile(binary);
     } else {
         fixture.desktop.fileAnswers = {binary};
         fixture.window->OpenFile();
