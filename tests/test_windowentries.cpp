@@ -33,6 +33,17 @@ QStringList ProgramLines(const QString &text) {
     return lines;
 }
 
+// A copy of the program in `folder` with these settings beside it.
+void InstallProgram(const QString &folder, const QByteArray &settings) {
+    QVERIFY(QDir().mkpath(folder));
+    const QString built = QStringLiteral(QUILLMAR_EXECUTABLE);
+    QVERIFY(QFile::copy(built, folder + QStringLiteral("quillmar")));
+    QVERIFY(QFile::copy(QFileInfo(built).path() + QStringLiteral("/quillmar-window.so"),
+                        folder + QStringLiteral("quillmar-window.so")));
+    // No browser is started for the pages.
+    WriteBytes(folder + QStringLiteral("quillmar.ini"), "[Main]\nViewResults=0\n" + settings);
+}
+
 } // namespace
 
 class TestWindowEntries : public QObject {
@@ -44,14 +55,28 @@ private:
     QString m_work;
 
     QString Path(const QString &name) const { return m_work + u'/' + name; }
-    ProcessResult Run(const QStringList &arguments, const QStringList &environment = {}) const {
+    // The copy of the program in `programFolder` (by default the one of
+    // initTestCase) under the offscreen platform, in the test's folder.
+    // `unprivileged` runs it as user nobody when the tests run as root, so
+    // that file modes hold as for a normal user.
+    ProcessResult Run(const QStringList &arguments, const QStringList &environment = {},
+                      const QString &programFolder = QString(), bool unprivileged = false) const {
         ProcessSetup setup;
         setup.workingFolder = m_work;
         setup.setEnvironment = QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen"),
                                            QStringLiteral("XDG_RUNTIME_DIR=") + m_dir.path() +
                                                QStringLiteral("/runtime")} +
                                environment;
-        return RunProcess(m_programFolder + QStringLiteral("quillmar"), arguments, setup);
+        const QString folder = programFolder.isEmpty() ? m_programFolder : programFolder;
+        const QString program = folder + QStringLiteral("quillmar");
+        if (unprivileged && geteuid() == 0)
+            return RunProcess(QStringLiteral("setpriv"),
+                              QStringList{QStringLiteral("--reuid=65534"),
+                                          QStringLiteral("--regid=65534"),
+                                          QStringLiteral("--clear-groups"), program} +
+                                  arguments,
+                              setup);
+        return RunProcess(program, arguments, setup);
     }
     ProcessResult Open(const QStringList &arguments) const {
         return Run(arguments, {QStringLiteral("QUILLMAR_TEST_PRINT_PREVIEW=1")});
@@ -63,6 +88,7 @@ private slots:
     void init();
     void batchRefusesAsConvertDoes_data();
     void batchRefusesAsConvertDoes();
+    void batchWithTemplateWithoutMarkerEnds();
     void openShowsTheFileInTheWindow_data();
     void openShowsTheFileInTheWindow();
     void desktopEntryOpensTheFileInTheWindow_data();
@@ -72,13 +98,7 @@ private slots:
 void TestWindowEntries::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_programFolder = m_dir.filePath(QStringLiteral("program/"));
-    QVERIFY(QDir().mkpath(m_programFolder));
-    const QString built = QStringLiteral(QUILLMAR_EXECUTABLE);
-    QVERIFY(QFile::copy(built, m_programFolder + QStringLiteral("quillmar")));
-    QVERIFY(QFile::copy(QFileInfo(built).path() + QStringLiteral("/quillmar-window.so"),
-                        m_programFolder + QStringLiteral("quillmar-window.so")));
-    // No browser is started for the pages.
-    WriteBytes(m_programFolder + QStringLiteral("quillmar.ini"), "[Main]\nViewResults=0\n");
+    InstallProgram(m_programFolder, {});
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("runtime"))));
     QVERIFY(::chmod(QFile::encodeName(m_dir.filePath(QStringLiteral("runtime"))).constData(),
                     0700) == 0);
@@ -139,8 +159,19 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
     QFETCH(QString, argument);
     QFETCH(QString, line);
     QFETCH(int, exitCode);
-    if (kind == QLatin1String("unreadable") && geteuid() == 0)
-        QSKIP("root reads a file whatever its mode");
+    // As root, both run as user nobody, with a copy of the program and its
+    // settings of their own, in a folder they may use, but a file they may not read.
+    const bool unprivileged = kind == QLatin1String("unreadable");
+    const QString program =
+        unprivileged ? m_dir.filePath(QStringLiteral("unprivileged/")) : m_programFolder;
+    if (unprivileged) {
+        InstallProgram(program, {});
+        for (const QString &folder : {m_dir.path(), program, m_work})
+            OpenToEveryone(folder);
+        QVERIFY(QFile::setPermissions(program + QStringLiteral("quillmar.ini"),
+                                      QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
     MakeInput(kind, argument);
     const QStringList lines =
         line.isEmpty() ? QStringList{} : QStringList{QString(line).replace(u'@', m_work)};
@@ -148,13 +179,14 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
         Path(QString(argument).replace(QStringLiteral(".txt"), QStringLiteral(".html")));
 
     const ProcessResult convert =
-        Run({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), m_programFolder,
-             QStringLiteral("--"), argument});
+        Run({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), program,
+             QStringLiteral("--"), argument},
+            {}, program, unprivileged);
     QCOMPARE(convert.exitCode, exitCode);
     QCOMPARE(ProgramLines(convert.err), lines);
     QFile::remove(page);
 
-    const ProcessResult batch = Run({argument});
+    const ProcessResult batch = Run({argument}, {}, program, unprivileged);
     QVERIFY2(batch.exitCode != -1, "the batch did not end");
     QCOMPARE(batch.exitCode, exitCode);
     // The window's boxes say it too; where no one sees them, on standard error.
@@ -166,6 +198,24 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
     // Only the file named was converted.
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("aXb.html"))));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("aYYb.html"))));
+}
+
+// The window would show the Advanced page of the Options dialog to choose
+// another template; where no one can, the batch says so and ends as
+// --convert does.
+void TestWindowEntries::batchWithTemplateWithoutMarkerEnds() {
+    const QString templatePath = Path(QStringLiteral("template.html"));
+    WriteBytes(templatePath, "<html><body>no marker</body></html>\n");
+    const QString program = m_dir.filePath(QStringLiteral("templated/"));
+    InstallProgram(program, "EnableExternal=1\nExtName=" + templatePath.toUtf8() + "\n");
+    MakeInput(QStringLiteral("text"), QStringLiteral("good.txt"));
+    const ProcessResult batch = Run({QStringLiteral("good.txt")}, {}, program);
+    QVERIFY2(batch.exitCode != -1, "the batch did not end");
+    QCOMPARE(batch.exitCode, 1);
+    QCOMPARE(
+        ProgramLines(batch.err),
+        (QStringList{QStringLiteral("Label \"<!--Here!-->\" was not found in the external file."),
+                     QStringLiteral("Please, select another one.")}));
 }
 
 void TestWindowEntries::openShowsTheFileInTheWindow_data() {

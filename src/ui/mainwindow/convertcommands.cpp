@@ -86,7 +86,9 @@ void MainWindow::ActOnRunEnding(const RunResult &result) {
         break;
     case RunEnding::TemplateMarkerMissing:
         ShowMessage(Messages::TemplateMarkerMissing());
-        ShowOptionsPage(AdvancedOptionsPage);
+        // Where no one can choose another template, the batch goes on.
+        if (m_desktop.CanAskUser())
+            ShowOptionsPage(AdvancedOptionsPage);
         break;
     case RunEnding::CancelledPartialPage:
         ShowMessage(Messages::CancelledPartialPage());
