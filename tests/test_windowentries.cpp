@@ -120,6 +120,9 @@ void TestWindowEntries::MakeInput(const QString &kind, const QString &name) cons
         QVERIFY(QFile::setPermissions(Path(name), QFileDevice::WriteOwner));
     } else if (kind == QLatin1String("text")) {
         WriteBytes(Path(name), "Hello\nworld\n");
+    } else if (kind == QLatin1String("headings")) {
+        WriteBytes(Path(name), "Hello\n\nCHAPTER ONE\n\n    It was a dark and stormy night.\n\n"
+                               "CHAPTER TWO\n\n    The morning came.\n");
     }
     // The three names a wildcard would take together.
     WriteBytes(Path(QStringLiteral("aXb.txt")), "Other\n");
@@ -146,6 +149,9 @@ void TestWindowEntries::batchRefusesAsConvertDoes_data() {
     QTest::newRow("unmatched pattern") << "none"
                                        << "*.none"
                                        << "*.none: no such file" << 2;
+    QTest::newRow("text with headings: they stand as found") << "headings"
+                                                             << "book.txt"
+                                                             << "" << 0;
     QTest::newRow("good file") << "text"
                                << "good.txt"
                                << "" << 0;
@@ -184,6 +190,7 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
             {}, program, unprivileged);
     QCOMPARE(convert.exitCode, exitCode);
     QCOMPARE(ProgramLines(convert.err), lines);
+    const QByteArray convertedPage = ReadBytes(page);
     QFile::remove(page);
 
     const ProcessResult batch = Run({argument}, {}, program, unprivileged);
@@ -193,8 +200,12 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
     QCOMPARE(ProgramLines(batch.err),
              exitCode == 0 ? QStringList{QStringLiteral("Complete!")} : lines);
     QCOMPARE(QFileInfo::exists(page), exitCode == 0);
-    if (exitCode == 0)
+    if (exitCode == 0) {
         QVERIFY(ReadBytes(page).contains("<title>Hello</title>"));
+        QCOMPARE(ReadBytes(page), convertedPage);
+        if (kind == QLatin1String("headings"))
+            QVERIFY(convertedPage.contains("<H2>CHAPTER ONE"));
+    }
     // Only the file named was converted.
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("aXb.html"))));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("aYYb.html"))));
