@@ -61,6 +61,7 @@ private slots:
     void openFileCancelledChangesNothing();
     void failedOpenKeepsTheDocument_data();
     void failedOpenKeepsTheDocument();
+    void namedFileRefusedKeepsTheWindow();
     void binaryFileAsksBeforeLoading_data();
     void binaryFileAsksBeforeLoading();
     void editedTextAsksBeforeItIsDiscarded_data();
@@ -193,6 +194,19 @@ void TestMainWindowDocuments::failedOpenKeepsTheDocument() {
     QVERIFY(fixture.window->Command(CommandId::Undo)->isEnabled());
     preview->UndoEdit();
     QVERIFY(preview->PreviewText() != text);
+}
+
+// The file of `quillmar --open` that Open refuses is said as Open says it, and
+// the window stays for the user.
+void TestMainWindowDocuments::namedFileRefusedKeepsTheWindow() {
+    WindowFixture fixture;
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("kept text"));
+    QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("notes.txt")));
+    fixture.window->OpenNamedFile(fixture.Path(QStringLiteral("notes.txt")));
+    QCOMPARE(fixture.desktop.messages, QStringList{fixture.Path(QStringLiteral("notes.txt")) +
+                                                   QStringLiteral(": Is a directory")});
+    QCOMPARE(fixture.desktop.quitRequests, 0);
+    QCOMPARE(fixture.window->Preview()->PreviewText(), QStringLiteral("kept text"));
 }
 
 void TestMainWindowDocuments::binaryFileAsksBeforeLoading_data() {
