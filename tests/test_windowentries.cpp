@@ -88,6 +88,8 @@ private slots:
     void init();
     void batchRefusesAsConvertDoes_data();
     void batchRefusesAsConvertDoes();
+    void batchTakesDashAsAFileName();
+    void batchEndsUnderTheMinimalPlatformToo();
     void batchWithTemplateWithoutMarkerEnds();
     void openShowsTheFileInTheWindow_data();
     void openShowsTheFileInTheWindow();
@@ -209,6 +211,26 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
     // Only the file named was converted.
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("aXb.html"))));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("aYYb.html"))));
+}
+
+// A file manager has no standard input to give: "-" names a file.
+void TestWindowEntries::batchTakesDashAsAFileName() {
+    WriteBytes(Path(QStringLiteral("-")), "Hello\n");
+    const ProcessResult batch = Run({QStringLiteral("-")});
+    QCOMPARE(batch.exitCode, 0);
+    QVERIFY(ReadBytes(Path(QStringLiteral("-.html"))).contains("<title>Hello</title>"));
+}
+
+// The minimal platform shows nothing either: the boxes' texts and the
+// headings go as under the offscreen one.
+void TestWindowEntries::batchEndsUnderTheMinimalPlatformToo() {
+    MakeInput(QStringLiteral("headings"), QStringLiteral("book.txt"));
+    const ProcessResult batch =
+        Run({QStringLiteral("book.txt")}, {QStringLiteral("QT_QPA_PLATFORM=minimal")});
+    QVERIFY2(batch.exitCode != -1, "the batch did not end");
+    QCOMPARE(batch.exitCode, 0);
+    QCOMPARE(ProgramLines(batch.err), QStringList{QStringLiteral("Complete!")});
+    QVERIFY(ReadBytes(Path(QStringLiteral("book.html"))).contains("<H2>CHAPTER ONE"));
 }
 
 // The window would show the Advanced page of the Options dialog to choose
