@@ -47,6 +47,9 @@ private slots:
     void longFirstLinesTitleTheirOwnPages();
     void encodingOptionReadsEveryInputInIt();
     void wildcardsInFolderNames();
+    void existingNamesAreLiteral_data();
+    void existingNamesAreLiteral();
+    void escapedWildcardsInFolderNames();
     void pagesOfTheBatchAreNoInputs();
     void noDisplayExplainsTheHeadlessWay();
     void windowModuleMissingIsSaid();
@@ -130,6 +133,8 @@ void TestCommandLine::usageErrorsConvertNothing_data() {
         << QStringList{"--convert", "a.txt", "-j"} << "quillmar: -j needs a value";
     QTest::newRow("option without --convert")
         << QStringList{"--quiet"} << "quillmar: --quiet is no option of the window";
+    QTest::newRow("open with two files")
+        << QStringList{"--open", "a.txt", "b.txt"} << "quillmar: --open takes one file, not b.txt";
 }
 
 void TestCommandLine::usageErrorsConvertNothing() {
@@ -335,6 +340,71 @@ void TestCommandLine::wildcardsInFolderNames() {
                           "books/two/in.txt -> books/two/in.html",
                           "books/three/other.txt -> books/three/other.html"}));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("other/one/in.html"))));
+}
+
+// Beside names that a wildcard would also match: an argument that
+// names an existing file converts that file alone, and \* or \? match the
+// character itself. The other pages stay as they were.
+void TestCommandLine::existingNamesAreLiteral_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("converted"); // the sources, by name
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("existing name with a star is that file")
+        << "a*b.txt" << QStringList{"a*b.txt"} << 0;
+    QTest::newRow("existing name with a question mark is that file")
+        << "a?b.txt" << QStringList{"a?b.txt"} << 0;
+    QTest::newRow("escaped star matches only a star") << "a\\*b.*" << QStringList{"a*b.txt"} << 0;
+    QTest::newRow("escaped question mark matches only a question mark")
+        << "a\\?b.t?t" << QStringList{"a?b.txt"} << 0;
+    QTest::newRow("star still matches all")
+        << "a*b.t?t" << QStringList{"a*b.txt", "a?b.txt", "aXb.txt", "aYYb.txt"} << 0;
+    QTest::newRow("question mark still matches one character")
+        << "a?b.t*" << QStringList{"a*b.txt", "a?b.txt", "aXb.txt"} << 0;
+    QTest::newRow("escaped star, no such name") << "x\\*.txt" << QStringList{} << 2;
+}
+
+void TestCommandLine::existingNamesAreLiteral() {
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, converted);
+    QFETCH(int, exitCode);
+    const QStringList sources{"a*b.txt", "a?b.txt", "aXb.txt", "aYYb.txt"};
+    for (const QString &source : sources) {
+        WriteBytes(Path(source), source.toUtf8() + "\n");
+        WriteBytes(Path(QString(source).replace(QStringLiteral(".txt"), QStringLiteral(".html"))),
+                   "an earlier page");
+    }
+    const ProcessResult r =
+        RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
+                     QStringLiteral("--"), pattern},
+                    false, m_work);
+    QCOMPARE(r.exitCode, exitCode);
+    QStringList lines;
+    for (const QString &source : converted)
+        lines.append(
+            Path(source) + QStringLiteral(" -> ") +
+            Path(QString(source).replace(QStringLiteral(".txt"), QStringLiteral(".html"))));
+    QCOMPARE(r.out.split(u'\n', Qt::SkipEmptyParts), lines);
+    for (const QString &source : sources) {
+        const QString page = QString::fromUtf8(ReadBytes(
+            Path(QString(source).replace(QStringLiteral(".txt"), QStringLiteral(".html")))));
+        QCOMPARE(page.contains(QStringLiteral("<title>") + source + QStringLiteral("</title>")),
+                 converted.contains(source));
+    }
+}
+
+// Escapes hold in the folder part too: "a\*b/*" lists the folder a*b only.
+void TestCommandLine::escapedWildcardsInFolderNames() {
+    for (const char *folder : {"a*b", "aXb"})
+        QVERIFY(QDir(m_work).mkpath(QLatin1String(folder)));
+    WriteBytes(Path(QStringLiteral("a*b/in.txt")), "Star\n");
+    WriteBytes(Path(QStringLiteral("aXb/in.txt")), "Letter\n");
+    const ProcessResult r =
+        RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(),
+                     QStringLiteral("a\\*b/*.txt")},
+                    false, m_work);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.trimmed(), QStringLiteral("a*b/in.txt -> a*b/in.html"));
+    QVERIFY(!QFileInfo::exists(Path(QStringLiteral("aXb/in.html"))));
 }
 
 void TestCommandLine::pagesOfTheBatchAreNoInputs() {

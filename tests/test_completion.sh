@@ -31,7 +31,8 @@ expect() {
     fi
 }
 
-expect "--convert --help --version" quillmar -
+expect "--convert --help --open --version" quillmar -
+expect "--open" quillmar --op
 expect "--convert" quillmar --co
 expect "--encoding --help --jobs --lang --output --quiet --settings-dir --style --version" quillmar --convert -
 expect "classic modern" quillmar --convert --style ""

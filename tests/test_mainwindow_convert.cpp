@@ -66,8 +66,8 @@ private slots:
     void windowActsOnHowTheRunEnded_data();
     void windowActsOnHowTheRunEnded();
     void windowedBatchConvertsEveryMatchAndEnds();
-    void windowedBatchWithoutMatchEndsSilently();
-    void windowedBatchStopsAtUnreadableMatch();
+    void windowedBatchWithoutMatchSaysSoAndEnds();
+    void windowedBatchReportsUnreadableMatchAndGoesOn();
     void libraryPageWithoutMarkerIsReportedInTheWindow_data();
     void libraryPageWithoutMarkerIsReportedInTheWindow();
 };
@@ -431,7 +431,7 @@ void TestMainWindowConvert::windowedBatchConvertsEveryMatchAndEnds() {
     fixture.WriteFile(QStringLiteral("a.txt"), "First\ntext a");
     fixture.WriteFile(QStringLiteral("b.b.txt"), "Second\ntext b");
     fixture.WriteFile(QStringLiteral("notes"), "Third\ntext c");
-    fixture.window->ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.txt")));
+    QCOMPARE(fixture.window->ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.txt"))), 0);
 
     QCOMPARE(fixture.desktop.messages, (QStringList{Messages::Complete(), Messages::Complete()}));
     QCOMPARE(fixture.desktop.quitRequests, 1);
@@ -446,25 +446,32 @@ void TestMainWindowConvert::windowedBatchConvertsEveryMatchAndEnds() {
     QVERIFY(!fixture.app.BatchConversion);
 }
 
-void TestMainWindowConvert::windowedBatchWithoutMatchEndsSilently() {
+// As `quillmar --convert` says it: the pattern and "no such file", exit status 2.
+void TestMainWindowConvert::windowedBatchWithoutMatchSaysSoAndEnds() {
     WindowFixture fixture(QuietConversion);
-    fixture.window->ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.none")));
-    QVERIFY(fixture.desktop.messages.isEmpty());
+    const QString pattern = fixture.Path(QStringLiteral("*.none"));
+    QCOMPARE(fixture.window->ConvertCommandLineFiles(pattern), 2);
+    QCOMPARE(fixture.desktop.messages, QStringList{pattern + QStringLiteral(": no such file")});
     QCOMPARE(fixture.desktop.quitRequests, 1);
+    QVERIFY(!fixture.app.BatchConversion);
 }
 
-void TestMainWindowConvert::windowedBatchStopsAtUnreadableMatch() {
+// A file that cannot be read is said, the others are still converted, and
+// the batch ends with exit status 1, as `quillmar --convert` does.
+void TestMainWindowConvert::windowedBatchReportsUnreadableMatchAndGoesOn() {
     WindowFixture fixture(QuietConversion);
     QDir(fixture.folder.path()).mkdir(QStringLiteral("b.txt")); // a folder cannot be read
     fixture.WriteFile(QStringLiteral("a.txt"), "First");
     fixture.WriteFile(QStringLiteral("c.txt"), "Third");
-    fixture.window->ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.txt")));
+    QCOMPARE(fixture.window->ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.txt"))), 1);
 
-    QCOMPARE(fixture.desktop.messages.size(), 2);
-    QCOMPARE(fixture.desktop.messages.first(), Messages::Complete());
-    QVERIFY(fixture.desktop.messages.last().contains(QStringLiteral("b.txt")));
-    QCOMPARE(fixture.desktop.quitRequests, 0);
-    QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("c.html"))));
+    QCOMPARE(fixture.desktop.messages, (QStringList{Messages::Complete(),
+                                                    fixture.Path(QStringLiteral("b.txt")) +
+                                                        QStringLiteral(": Is a directory"),
+                                                    Messages::Complete()}));
+    QCOMPARE(fixture.desktop.quitRequests, 1);
+    QVERIFY(QFile::exists(fixture.Path(QStringLiteral("a.html"))));
+    QVERIFY(QFile::exists(fixture.Path(QStringLiteral("c.html"))));
     QVERIFY(!fixture.app.BatchConversion);
 }
 

@@ -61,6 +61,7 @@ private slots:
     void openFileCancelledChangesNothing();
     void failedOpenKeepsTheDocument_data();
     void failedOpenKeepsTheDocument();
+    void namedFileRefusedKeepsTheWindow();
     void binaryFileAsksBeforeLoading_data();
     void binaryFileAsksBeforeLoading();
     void editedTextAsksBeforeItIsDiscarded_data();
@@ -195,16 +196,31 @@ void TestMainWindowDocuments::failedOpenKeepsTheDocument() {
     QVERIFY(preview->PreviewText() != text);
 }
 
+// The file of `quillmar --open` that Open refuses is said as Open says it, and
+// the window stays for the user.
+void TestMainWindowDocuments::namedFileRefusedKeepsTheWindow() {
+    WindowFixture fixture;
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("kept text"));
+    QVERIFY(QDir(fixture.folder.path()).mkdir(QStringLiteral("notes.txt")));
+    fixture.window->OpenNamedFile(fixture.Path(QStringLiteral("notes.txt")));
+    QCOMPARE(fixture.desktop.messages, QStringList{fixture.Path(QStringLiteral("notes.txt")) +
+                                                   QStringLiteral(": Is a directory")});
+    QCOMPARE(fixture.desktop.quitRequests, 0);
+    QCOMPARE(fixture.window->Preview()->PreviewText(), QStringLiteral("kept text"));
+}
+
 void TestMainWindowDocuments::binaryFileAsksBeforeLoading_data() {
-    QTest::addColumn<bool>("drop");
+    QTest::addColumn<QString>("how"); // Open, a drop, or the file of --open
     QTest::addColumn<bool>("answer");
-    QTest::newRow("nominal: Open, No keeps the document") << false << false;
-    QTest::newRow("Open, Yes loads it as text") << false << true;
-    QTest::newRow("drop, No keeps the document") << true << false;
+    QTest::newRow("nominal: Open, No keeps the document") << "open" << false;
+    QTest::newRow("Open, Yes loads it as text") << "open" << true;
+    QTest::newRow("drop, No keeps the document") << "drop" << false;
+    QTest::newRow("--open, No keeps the document") << "named" << false;
+    QTest::newRow("--open, Yes loads it as text") << "named" << true;
 }
 
 void TestMainWindowDocuments::binaryFileAsksBeforeLoading() {
-    QFETCH(bool, drop);
+    QFETCH(QString, how);
     QFETCH(bool, answer);
     WindowFixture fixture;
     fixture.window->Preview()->SetPreviewText(QStringLiteral("kept text"));
@@ -214,8 +230,10 @@ void TestMainWindowDocuments::binaryFileAsksBeforeLoading() {
     QVERIFY(program.open(QIODevice::ReadOnly));
     const QString binary = fixture.WriteFile(QStringLiteral("tool.txt"), program.read(65536));
     fixture.desktop.yesNoAnswers = {answer};
-    if (drop) {
+    if (how == QLatin1String("drop")) {
         DropFile(*fixture.window, binary);
+    } else if (how == QLatin1String("named")) {
+        fixture.window->OpenNamedFile(binary);
     } else {
         fixture.desktop.fileAnswers = {binary};
         fixture.window->OpenFile();

@@ -58,6 +58,8 @@ public:
     QStringList proposedFiles;
     QList<QColor> offeredColors;
 
+    // The tests answer every box and dialog themselves.
+    bool CanAskUser() const override { return true; }
     void ShowMessage(QWidget *, const QString &text) override { messages.append(text); }
     QString ChooseFileToOpen(QWidget *, const QString &filter) override {
         return ChooseFileToSave(nullptr, filter, QString());

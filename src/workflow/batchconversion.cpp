@@ -5,6 +5,7 @@
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/folderlisting.h"
+#include "platform/namepattern.h"
 #include "platform/pathbytes.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -22,21 +22,22 @@ namespace quillmar {
 
 namespace {
 
-bool HasWildcards(const QString &name) {
-    return name.contains(u'*') || name.contains(u'?');
+bool HasWildcards(const QString &part) {
+    return NamePattern(part).HasWildcards();
 }
 
-QRegularExpression WildcardOf(const QString &namePattern) {
-    return QRegularExpression::fromWildcard(namePattern, Qt::CaseInsensitive);
+// A path that names an entry of a folder, a dangling symbolic link too.
+bool NamesAnEntry(const QString &path) {
+    return IdentityOf(path) || QFileInfo(path).isSymLink();
 }
 
 // The names in the folder that match, sorted; bytes that are no UTF-8 match
 // "?" and "*" like any other character.
 QStringList MatchingNames(const QString &folder, const QString &namePattern) {
-    const QRegularExpression wildcard = WildcardOf(namePattern);
+    const NamePattern wildcard(namePattern);
     QStringList names;
     for (const QString &name : FolderEntryNames(folder)) {
-        if (wildcard.match(PathForMatching(name)).hasMatch())
+        if (wildcard.Matches(PathForMatching(name)))
             names.append(name);
     }
     std::sort(names.begin(), names.end());
@@ -47,13 +48,13 @@ QStringList MatchingNames(const QString &folder, const QString &namePattern) {
 // with * or ? stands for every sub-folder whose name matches it.
 QStringList ExpandFolderPart(const QString &folderPart) {
     if (!HasWildcards(folderPart))
-        return {folderPart};
+        return {NamePattern(folderPart).LiteralText()};
     QStringList folders{folderPart.startsWith(u'/') ? QStringLiteral("/") : QString()};
     for (const QString &part : folderPart.split(u'/', Qt::SkipEmptyParts)) {
         QStringList next;
         for (const QString &folder : std::as_const(folders)) {
             if (!HasWildcards(part)) {
-                next.append(folder + part + u'/');
+                next.append(folder + NamePattern(part).LiteralText() + u'/');
                 continue;
             }
             const QString listed = folder.isEmpty() ? QStringLiteral("./") : folder;
@@ -69,12 +70,17 @@ QStringList ExpandFolderPart(const QString &folderPart) {
     return folders;
 }
 
+// A pattern's folder: the current one when it names none.
+QString FolderOf(const QString &folderPart) {
+    return folderPart.isEmpty() ? WithTrailingSeparator(QDir::currentPath())
+                                : WithTrailingSeparator(folderPart);
+}
+
 QStringList MatchInFolder(const QString &folderPart, const QString &namePattern) {
-    const QString folder = folderPart.isEmpty() ? WithTrailingSeparator(QDir::currentPath())
-                                                : WithTrailingSeparator(folderPart);
+    const QString folder = FolderOf(folderPart);
     if (!HasWildcards(namePattern)) {
-        const QString path = folder + namePattern;
-        return IdentityOf(path) || QFileInfo(path).isSymLink() ? QStringList{path} : QStringList{};
+        const QString path = folder + NamePattern(namePattern).LiteralText();
+        return NamesAnEntry(path) ? QStringList{path} : QStringList{};
     }
     if (!IdentityOf(folder))
         return {};
@@ -90,6 +96,10 @@ QStringList MatchCommandLinePattern(const QString &pattern) {
     const QString namePattern = FileNamePart(pattern);
     if (namePattern.isEmpty())
         return {};
+    // An existing file is itself, whatever characters its name holds.
+    const QString literal = FolderOf(FolderPart(pattern)) + namePattern;
+    if (NamesAnEntry(literal))
+        return {literal};
     QStringList paths;
     for (const QString &folder : ExpandFolderPart(FolderPart(pattern)))
         paths += MatchInFolder(folder, namePattern);

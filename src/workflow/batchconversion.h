@@ -10,11 +10,15 @@
 
 namespace quillmar {
 
-// The paths a command-line pattern names: its folder part (or the current
-// folder) joined with every entry whose name matches the file part, which may
-// hold * and ? (any case). Entries of every kind match, folders and hidden
-// ones too; sorted by name. Names are taken as bytes, whatever their encoding.
-// Throws FileError when an existing folder cannot be listed.
+// The paths a command-line pattern names. A pattern that names an existing
+// entry (a dangling symbolic link too) is that entry alone, whatever
+// characters it holds. Otherwise its folder part (or the current folder) is
+// joined with every entry whose name matches the file part, which may hold
+// * and ? (any case; see NamePattern: \* and \? are the characters
+// themselves), as may each name of the folder part. Entries of every kind
+// match, folders and hidden ones too; sorted by name. Names are taken as
+// bytes, whatever their encoding. Throws FileError when an existing folder
+// cannot be listed.
 QStringList MatchCommandLinePattern(const QString &pattern);
 
 // The source path with its extension replaced by ".html" (added when none).

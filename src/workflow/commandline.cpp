@@ -11,6 +11,7 @@
 #include "platform/pathbytes.h"
 #include "platform/programfolder.h"
 #include "workflow/batchconversion.h"
+#include "workflow/batchinputs.h"
 #include "workflow/headlesshost.h"
 #include "workflow/messages.h"
 #include "workflow/orderedparallelfor.h"
@@ -205,32 +206,6 @@ QString OutputConflict(const QString &output, const WrittenPages &written) {
                QStringLiteral(" was already written from ") + DisplayPath(earlier->second) +
                QStringLiteral(" in this batch; not replaced");
     return QString();
-}
-
-// The matches without the pages the batch itself will write: "*" in a folder
-// with notes.txt and the notes.html of an earlier run converts notes.txt only.
-// A page that is its own source's page stays, to be refused as such.
-QStringList WithoutPagesOfTheBatch(const QStringList &sources) {
-    std::map<std::pair<dev_t, ino_t>, QStringList> writers; // page -> sources writing it
-    for (const QString &source : sources) {
-        if (source == QLatin1String("-"))
-            continue;
-        if (const std::optional<FileIdentity> page = IdentityOf(BatchOutputName(source)))
-            writers[Key(*page)].append(source);
-    }
-    QStringList inputs;
-    for (const QString &source : sources) {
-        const std::optional<FileIdentity> identity =
-            source == QLatin1String("-") ? std::nullopt : IdentityOf(source);
-        const auto page = identity ? writers.find(Key(*identity)) : writers.end();
-        const bool writtenByAnother =
-            page != writers.end() &&
-            std::any_of(page->second.begin(), page->second.end(),
-                        [&](const QString &writer) { return writer != source; });
-        if (!writtenByAnother)
-            inputs.append(source);
-    }
-    return inputs;
 }
 
 // Unattended conversion writes files: no browser, no clipboard, no early end.
@@ -431,23 +406,10 @@ int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTex
     ApplyHeadlessOverrides(app.Options);
     ApplyCommandLineOverrides(commandLine, app.Options);
 
-    QStringList sources;
-    for (const QString &pattern : commandLine.patterns) {
-        if (pattern == QLatin1String("-")) {
-            sources.append(pattern); // standard input
-            continue;
-        }
-        try {
-            const QStringList matches = MatchCommandLinePattern(pattern);
-            if (matches.isEmpty())
-                report.Failed(pattern, QStringLiteral("no such file"));
-            sources += matches;
-        } catch (const FileError &error) {
-            report.Failed(error.path(), error.reason());
-        }
-    }
-    sources.removeDuplicates(); // a file two patterns match is converted once
-    sources = WithoutPagesOfTheBatch(sources);
+    const BatchInputs inputs = MatchBatchInputs(commandLine.patterns, DashArgument::StandardInput);
+    for (const QString &problem : inputs.problems)
+        report.FailedLine(problem);
+    const QStringList &sources = inputs.sources;
     if (sources.isEmpty())
         return ExitUsage;
     if (!commandLine.output.isEmpty() && sources.size() != 1) {
@@ -463,7 +425,7 @@ int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTex
     ReportLibraryProblems(host, report);
     app.BatchConversion = false;
     report.ReportOutputFailure();
-    return report.failures == 0 ? ExitOk : ExitFailed;
+    return BatchExitStatus(sources.size(), report.failures);
 }
 
 } // namespace quillmar

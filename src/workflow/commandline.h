@@ -22,7 +22,8 @@ struct CommandLine {
     QString documentLanguage;     // "--lang TAG": overrides the setting
     std::optional<int> jobs;      // "--jobs N": files converted at once; default: processors
     bool quiet = false;
-    QString error; // for UsageError
+    QString openFile; // "--open FILE": the file the window loads at start
+    QString error;    // for UsageError
 };
 
 // The arguments without the program name. Options follow the GNU forms:

@@ -191,6 +191,22 @@ bool AsksForConversion(const QStringList &arguments) {
     return false;
 }
 
+// "--open [FILE]" or "--open=FILE": the window with that file loaded. The
+// desktop entry's "--open %f" gives no file when started from the menu.
+CommandLine ParseOpenOption(const QStringList &arguments) {
+    CommandLine commandLine;
+    qsizetype i = 0;
+    const OptionValue found = TakeValue(arguments, i, nullptr, "--open");
+    commandLine.openFile = found.value;
+    if (i + 1 < arguments.size())
+        return UsageError(QStringLiteral("--open takes one file, not ") + arguments[i + 1]);
+    return commandLine;
+}
+
+bool IsOpenOption(const QString &argument) {
+    return argument == QLatin1String("--open") || argument.startsWith(QLatin1String("--open="));
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments) {
@@ -204,6 +220,8 @@ CommandLine ParseCommandLine(const QStringList &arguments) {
         commandLine.mode = StartMode::Help;
     else if (IsFlag(first, "-v", "--version"))
         commandLine.mode = StartMode::Version;
+    else if (IsOpenOption(first))
+        return ParseOpenOption(arguments);
     else if (IsOptionLike(first) && first != QLatin1String("--"))
         return UsageError(first + QStringLiteral(" is no option of the window; the options work "
                                                  "with --convert"));
@@ -221,8 +239,11 @@ QString UsageText() {
     return QStringLiteral(
         "Usage:\n"
         "  quillmar                           open the main window\n"
+        "  quillmar --open FILE               open the main window with FILE loaded, as Open\n"
+        "                                     loads it (the desktop entry)\n"
         "  quillmar PATTERN                   convert every matching file with the window's\n"
-        "                                     dialogs, then end\n"
+        "                                     dialogs, then end (refusals, messages on\n"
+        "                                     standard error and exit status as --convert)\n"
         "  quillmar --convert [OPTIONS] PATTERN...\n"
         "                                     convert without a window (no display needed)\n"
         "\n"
@@ -248,8 +269,12 @@ QString UsageText() {
         "Patterns: \"-\" reads the text from standard input and writes the page to standard\n"
         "output (or to -o FILE). * and ? match any characters and one character, in any case,\n"
         "hidden files too, also in folder names (books/*/notes.txt); quote them so that\n"
-        "Quillmar, not the shell, expands them. Matches are converted in name order; a page\n"
-        "of the batch itself (notes.html beside notes.txt) is not taken as an input.\n"
+        "Quillmar, not the shell, expands them. An argument that names an existing file is\n"
+        "that file alone, whatever characters it holds ('a*b.txt' beside aXb.txt converts\n"
+        "a*b.txt only). In a pattern, \\* and \\? match a literal * and ?, \\\\ one backslash;\n"
+        "a backslash before any other character is itself. Matches are converted in name\n"
+        "order; a page of the batch itself (notes.html beside notes.txt) is not taken as an\n"
+        "input.\n"
         "Each file is written beside its source with the extension .html.\n"
         "\n"
         "Exit status: 0 all converted; 1 at least one file failed (or its library row could\n"

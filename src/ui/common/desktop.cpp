@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTextStream>
 
 namespace quillmar {
 
@@ -17,10 +19,36 @@ void Desktop::ShowError(QWidget *parent, const std::exception &error) {
     ShowMessage(parent, ErrorMessage(error));
 }
 
-void Desktop::ShowMessage(QWidget *parent, const QString &text) {
+namespace {
+
+QString WithNewLines(const QString &text) {
     QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    QMessageBox::information(parent, QCoreApplication::applicationName(), shown);
+    return shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
+void WriteToStandardError(const QString &text) {
+    QTextStream(stderr) << text << Qt::endl;
+}
+
+} // namespace
+
+bool Desktop::CanAskUser() const {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void Desktop::ShowMessage(QWidget *parent, const QString &text) {
+    if (!CanAskUser()) {
+        WriteToStandardError(WithNewLines(text));
+        return;
+    }
+    QMessageBox::information(parent, QCoreApplication::applicationName(), WithNewLines(text));
+}
+
+void Desktop::ShowFailure(QWidget *parent, const QString &line) {
+    WriteToStandardError(line);
+    if (CanAskUser())
+        ShowMessage(parent, line);
 }
 
 QString Desktop::ChooseFileToOpen(QWidget *parent, const QString &filter) {

@@ -22,10 +22,18 @@ namespace quillmar {
 // in its place so that no message box or dialog blocks and no browser starts.
 class Desktop : public Shell {
 public:
-    // A modal information box with one OK button ("\r" starts a new line).
+    // Whether a person can see and answer a box: not on the platforms that
+    // show nothing (offscreen, minimal), where a modal box would wait forever.
+    virtual bool CanAskUser() const;
+    // A modal information box with one OK button ("\r" starts a new line);
+    // where no one can answer it (CanAskUser), the text goes to standard
+    // error instead.
     virtual void ShowMessage(QWidget *parent, const QString &text);
     // The message of a failure (see ErrorMessage) in such a box.
     void ShowError(QWidget *parent, const std::exception &error);
+    // A failure of the batch of `quillmar PATTERN`: the line on standard
+    // error, as `quillmar --convert` prints it, and the same text in a box.
+    void ShowFailure(QWidget *parent, const QString &line);
     // The file and colour dialogs of the Options dialog (see filedialogs.h):
     // an empty name or false when the user cancelled.
     virtual QString ChooseFileToOpen(QWidget *parent, const QString &filter);

@@ -13,6 +13,7 @@
 #include "engine/headingdetector.h"
 #include "platform/paths.h"
 #include "workflow/batchconversion.h"
+#include "workflow/batchinputs.h"
 #include "workflow/documentrun.h"
 #include "workflow/fileloading.h"
 #include "workflow/messages.h"
@@ -85,7 +86,9 @@ void MainWindow::ActOnRunEnding(const RunResult &result) {
         break;
     case RunEnding::TemplateMarkerMissing:
         ShowMessage(Messages::TemplateMarkerMissing());
-        ShowOptionsPage(AdvancedOptionsPage);
+        // Where no one can choose another template, the batch goes on.
+        if (m_desktop.CanAskUser())
+            ShowOptionsPage(AdvancedOptionsPage);
         break;
     case RunEnding::CancelledPartialPage:
         ShowMessage(Messages::CancelledPartialPage());
@@ -166,23 +169,29 @@ void MainWindow::Convert() {
     RunConversion();
 }
 
-void MainWindow::ConvertCommandLineFiles(const QString &pattern) {
+int MainWindow::ConvertCommandLineFiles(const QString &pattern) {
     m_app.BatchConversion = true;
-    try {
-        ConvertBatchMatches(MatchCommandLinePattern(pattern));
-    } catch (const std::exception &error) {
-        // The remaining files are skipped and the window stays for the user.
-        m_app.BatchConversion = false;
-        StatusPanels()->FinishProgress();
-        m_desktop.ShowError(this, error);
-        return;
+    // The file manager's verb takes "-" as a file's name: it has no
+    // standard input to read.
+    const BatchInputs inputs = MatchBatchInputs({pattern}, DashArgument::FileName);
+    int failures = 0;
+    for (const QString &problem : inputs.problems) {
+        m_desktop.ShowFailure(this, problem);
+        ++failures;
+    }
+    for (const QString &path : inputs.sources) {
+        if (!ConvertBatchMatch(path))
+            ++failures;
     }
     m_app.BatchConversion = false;
     m_desktop.QuitApplication();
+    return BatchExitStatus(inputs.sources.size(), failures);
 }
 
-void MainWindow::ConvertBatchMatches(const QStringList &matches) {
-    for (const QString &path : matches) {
+// True when the page was written whole. A file that cannot be converted is
+// said in the window and on standard error, and the batch goes on.
+bool MainWindow::ConvertBatchMatch(const QString &path) {
+    try {
         RefuseOwnSourceAsOutput(path, BatchOutputName(path));
         // The batch adds no empty line after the loaded text.
         const LoadedDocument document = LoadDocumentShowingDosCaption(path);
@@ -190,7 +199,12 @@ void MainWindow::ConvertBatchMatches(const QStringList &matches) {
         Preview()->document()->setModified(false);
         SetOutputFileName(BatchOutputName(path));
         ConvertCommandsLock lock{Command(CommandId::Convert), Command(CommandId::ChoosePath)};
-        ConvertPreview();
+        const RunResult result = ConvertPreview();
+        return result.Outcome == RunOutcome::Completed && !result.Cancelled;
+    } catch (const std::exception &error) {
+        StatusPanels()->FinishProgress();
+        m_desktop.ShowFailure(this, BatchFailureLine(error));
+        return false;
     }
 }
 

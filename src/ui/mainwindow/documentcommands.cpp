@@ -291,7 +291,10 @@ void MainWindow::OpenFile() {
     const QStringList chosen = m_desktop.ChooseDocumentsToOpen(this, folder);
     if (chosen.isEmpty())
         return;
-    const QString source = chosen.first(); // further files of the selection are ignored
+    OpenNamedFile(chosen.first()); // further files of the selection are ignored
+}
+
+void MainWindow::OpenNamedFile(const QString &source) {
     if (!MayLoadAsText(source))
         return;
     try {

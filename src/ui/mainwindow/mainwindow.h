@@ -80,6 +80,9 @@ public:
     // File commands.
     void NewFile();
     void OpenFile();
+    // Open's loading of a file it was given (`quillmar --open FILE`): the
+    // same question for a binary file, the same refusals.
+    void OpenNamedFile(const QString &source);
     void PasteFile();
     void ChoosePath();
     void GenerateOutputName();
@@ -121,8 +124,10 @@ public:
     bool ShowOptionsPage(int page);
 
     // The windowed batch of `quillmar PATTERN`: every match converted with the
-    // window's dialogs, then the program ends.
-    void ConvertCommandLineFiles(const QString &pattern);
+    // window's dialogs, refused as `quillmar --convert` refuses it (the same
+    // line in a box and on standard error), then the program ends. Returns
+    // the exit status --convert would give (see BatchExitStatus).
+    int ConvertCommandLineFiles(const QString &pattern);
 
     // One run of the preview with the convert commands disabled while it runs. File
     // errors are shown to the user.
@@ -207,7 +212,7 @@ private:
     // the caption changes through the window's event queue.
     LoadedDocument LoadDocumentPostingDosCaption(const QString &path, DosTest dosTest);
     void ShowReadingWarnings(const QStringList &warnings);
-    void ConvertBatchMatches(const QStringList &matches);
+    bool ConvertBatchMatch(const QString &path);
     // Converts the preview as one run that Escape can stop, and acts on its end.
     RunResult ConvertPreview();
     void ActOnRunEnding(const RunResult &result);

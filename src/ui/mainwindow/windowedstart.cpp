@@ -6,13 +6,25 @@
 #include "ui/common/desktop.h"
 #include "ui/common/settingswiring.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/preview/previewedit.h"
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTextStream>
 #include <QTimer>
 
 namespace quillmar {
+
+namespace {
+
+// The tests' view of the window from outside (see windowedstart.h).
+void PrintPreviewAndQuit(const MainWindow &window) {
+    QTextStream(stdout) << window.Preview()->PreviewText() << Qt::flush;
+    QCoreApplication::quit();
+}
+
+} // namespace
 
 int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
     QApplication application(argc, argv);
@@ -33,12 +45,23 @@ int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
     const QStringList startUpProblems = report.Texts();
     if (!startUpProblems.isEmpty())
         desktop.ShowMessage(&window, startUpProblems.join(u'\n'));
+    int batchStatus = ExitOk;
     if (commandLine.mode == StartMode::WindowedBatch) {
         const QString pattern = commandLine.patterns.value(0);
-        QTimer::singleShot(0, &window,
-                           [&window, pattern] { window.ConvertCommandLineFiles(pattern); });
+        QTimer::singleShot(0, &window, [&window, &batchStatus, pattern] {
+            batchStatus = window.ConvertCommandLineFiles(pattern);
+        });
+    } else {
+        const QString path = commandLine.openFile;
+        QTimer::singleShot(0, &window, [&window, path] {
+            if (!path.isEmpty())
+                window.OpenNamedFile(path);
+            if (qEnvironmentVariableIsSet(PrintPreviewVariable))
+                PrintPreviewAndQuit(window);
+        });
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status != 0 ? status : batchStatus;
 }
 
 } // namespace quillmar

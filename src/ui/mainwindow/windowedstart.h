@@ -6,7 +6,14 @@
 namespace quillmar {
 
 // The program with its window: loads the settings, shows the main window and,
-// for `quillmar PATTERN`, converts every match and ends. Returns the exit code.
+// for `quillmar PATTERN`, converts every match and ends with the batch's exit
+// status; for `quillmar --open FILE`, loads the file as Open does.
 int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine);
+
+// With this variable set, the window (not the batch) writes the preview's
+// text to standard output once it has started and loaded or refused the file
+// of --open, and ends: how the tests see what the window shows from outside
+// its process.
+inline constexpr char PrintPreviewVariable[] = "QUILLMAR_TEST_PRINT_PREVIEW";
 
 } // namespace quillmar

@@ -44,6 +44,10 @@ void WindowHost::ParagraphRuleChosen(ParagraphRule parType) {
 }
 
 bool WindowHost::ConfirmHeadings(HeadingList &headings, ConversionOptions &options) {
+    // Where no one can answer the dialog, the headings stand as found, as
+    // the command line takes them.
+    if (!m_desktop.CanAskUser())
+        return true;
     const bool confirmed = m_window.HeadingWindow()->Confirm(headings);
     // The dialog's "Change settings" changes the program's options; the rest
     // of the run follows them.
