@@ -11,7 +11,8 @@ namespace quillmar {
 // stop at its next safe point instead of ending it where it stands: the
 // handler only records the signal, which the work polls (StopSignal,
 // StopIfInterrupted) between files and between the writes of a page. A
-// second such signal ends the program at once, as without this call.
+// second such signal ends the program at once, as without this call. A
+// signal the caller ignores (nohup, a background job) stays ignored.
 void StopAtSafePointsOnSignals();
 
 // The signal that asked to stop; 0 while none did.

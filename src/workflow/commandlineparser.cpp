@@ -253,7 +253,9 @@ QString UsageText() {
         "Each file is written beside its source with the extension .html.\n"
         "\n"
         "Exit status: 0 all converted; 1 at least one file failed (or its library row could\n"
-        "not be added); 2 bad usage, no file matched, or no display for the window.\n");
+        "not be added); 2 bad usage, no file matched, or no display for the window;\n"
+        "130, 143, 129 stopped by SIGINT, SIGTERM, SIGHUP (\"quillmar: interrupted by\n"
+        "SIGINT; N pages written\", after the library rows of those pages).\n");
 }
 
 } // namespace quillmar
