@@ -8,6 +8,7 @@
 #include "platform/atomicfilewriter.h"
 #include "platform/fileerror.h"
 #include "platform/textfile.h"
+#include "support/namedonlymount.h"
 #include "support/quillmarprocess.h"
 
 #include <QRegularExpression>
@@ -81,6 +82,7 @@ private slots:
     void init();
     void cleanup();
     void newFileHasNoNameBeforeItsCommit();
+    void withoutUnnamedFilesTheTemporaryFileIsNamedAndRemoved();
     void readOnlyModeIsRefusedAlsoForRoot_data();
     void readOnlyModeIsRefusedAlsoForRoot();
     void readOnlyPageIsRefusedOnTheCommandLine();
@@ -127,6 +129,36 @@ void TestAtomicWrites::newFileHasNoNameBeforeItsCommit() {
     writer.Commit();
     QCOMPARE(ReadBytes(path), QByteArray("the second page"));
     QCOMPARE(EntriesOf(m_work), QStringList{QStringLiteral("page.html")});
+}
+
+// Where the file system makes no unnamed files, the new file is a hidden one
+// of Quillmar's naming until its commit; dropped, it goes.
+void TestAtomicWrites::withoutUnnamedFilesTheTemporaryFileIsNamedAndRemoved() {
+    const QString mountPoint = Path(QStringLiteral("mount"));
+    QVERIFY(QDir().mkpath(Path(QStringLiteral("backing"))));
+    QVERIFY(QDir().mkpath(mountPoint));
+    const NamedOnlyMount mount(Path(QStringLiteral("backing")), mountPoint);
+    if (!mount.Problem().isEmpty())
+        QSKIP(qPrintable(mount.Problem()));
+    const QString path = mountPoint + QStringLiteral("/page.html");
+    WriteBytes(path, "old");
+    const QRegularExpression temporary(
+        QStringLiteral(R"(^\.page\.html\.quillmar-[0-9a-z]+\.tmp$)"));
+    {
+        AtomicFileWriter dropped(path);
+        dropped.Write("never committed");
+        const QStringList entries = EntriesOf(mountPoint);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.filter(temporary).size(), 1);
+    }
+    QCOMPARE(EntriesOf(mountPoint), QStringList{QStringLiteral("page.html")});
+    QCOMPARE(ReadBytes(path), QByteArray("old"));
+
+    QCOMPARE(WriteFailure(path, "new"), QString());
+    QCOMPARE(WriteFailure(mountPoint + QStringLiteral("/fresh.html"), "fresh"), QString());
+    QCOMPARE(ReadBytes(path), QByteArray("new"));
+    QCOMPARE(ReadBytes(mountPoint + QStringLiteral("/fresh.html")), QByteArray("fresh"));
+    QCOMPARE(EntriesOf(mountPoint).size(), 2); // page.html, fresh.html, nothing else
 }
 
 void TestAtomicWrites::readOnlyModeIsRefusedAlsoForRoot_data() {

@@ -3,6 +3,7 @@
 // batch leaves no temporary file, keeps a library row for every page it
 // wrote and says so in one line; a kill -9 leaves no named temporary file;
 // the window killed while its heading dialog waits leaves no file at all.
+#include "support/namedonlymount.h"
 #include "support/quillmarprocess.h"
 
 #include <QDeadlineTimer>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <memory>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -78,6 +80,7 @@ private:
     QString m_text; // one large text, linked under every input name
     QString m_work;
     QString m_settings;
+    std::unique_ptr<NamedOnlyMount> m_mount;
 
     QString Path(const QString &name) const { return m_work + u'/' + name; }
     QStringList Pages() const {
@@ -104,6 +107,17 @@ private:
                      .exitCode,
                  0);
     }
+    // From here on the work folder is seen through a file system that makes
+    // no unnamed files, so writers name their temporary files.
+    // Returns why it cannot be, empty when it is.
+    QString SeeWorkWithoutUnnamedFiles() {
+        const QString backing = m_work;
+        m_work += QStringLiteral("-named-only");
+        if (!QDir().mkpath(m_work))
+            return QStringLiteral("cannot make ") + m_work;
+        m_mount = std::make_unique<NamedOnlyMount>(backing, m_work);
+        return m_mount->Problem();
+    }
     // Starts the batch and waits for its first page.
     void StartBatch(QProcess &process, int jobs) const {
         process.start(QStringLiteral(QUILLMAR_EXECUTABLE),
@@ -121,9 +135,11 @@ private:
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void signalStopsBatchWithRowsOfItsPages_data();
     void signalStopsBatchWithRowsOfItsPages();
     void killLeavesNoNamedTemporaryFile();
+    void windowKilledAtHeadingDialogLeavesNoFile_data();
     void windowKilledAtHeadingDialogLeavesNoFile();
 };
 
@@ -142,23 +158,33 @@ void TestInterruptedBatch::init() {
     QVERIFY(QDir().mkpath(m_settings));
 }
 
+void TestInterruptedBatch::cleanup() {
+    m_mount.reset();
+}
+
 void TestInterruptedBatch::signalStopsBatchWithRowsOfItsPages_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<int>("jobs");
-    QTest::newRow("SIGINT, one file at a time") << int(SIGINT) << 1;
-    QTest::newRow("SIGINT, sixteen at once") << int(SIGINT) << 16;
-    QTest::newRow("SIGTERM, one file at a time") << int(SIGTERM) << 1;
-    QTest::newRow("SIGTERM, sixteen at once") << int(SIGTERM) << 16;
-    QTest::newRow("SIGHUP (terminal closed), one file at a time") << int(SIGHUP) << 1;
-    QTest::newRow("SIGHUP (terminal closed), sixteen at once") << int(SIGHUP) << 16;
+    QTest::addColumn<bool>("namedOnly");
+    QTest::newRow("SIGINT, one file at a time") << int(SIGINT) << 1 << false;
+    QTest::newRow("SIGINT, sixteen at once") << int(SIGINT) << 16 << false;
+    QTest::newRow("SIGTERM, one file at a time") << int(SIGTERM) << 1 << false;
+    QTest::newRow("SIGTERM, sixteen at once") << int(SIGTERM) << 16 << false;
+    QTest::newRow("SIGHUP (terminal closed), one file at a time") << int(SIGHUP) << 1 << false;
+    QTest::newRow("SIGHUP (terminal closed), sixteen at once") << int(SIGHUP) << 16 << false;
+    QTest::newRow("SIGTERM, sixteen at once, named temporary files") << int(SIGTERM) << 16 << true;
 }
 
 void TestInterruptedBatch::signalStopsBatchWithRowsOfItsPages() {
     QFETCH(int, signal);
     QFETCH(int, jobs);
+    QFETCH(bool, namedOnly);
     PrepareSettings();
     const int inputs = jobs == 1 ? 24 : 96;
     MakeInputs(inputs);
+    if (const QString problem = namedOnly ? SeeWorkWithoutUnnamedFiles() : QString();
+        !problem.isEmpty())
+        QSKIP(qPrintable(problem));
     QProcess process;
     StartBatch(process, jobs);
     if (QTest::currentTestFailed())
@@ -204,7 +230,17 @@ void TestInterruptedBatch::killLeavesNoNamedTemporaryFile() {
 // The file-manager verb converts with the window's dialogs; while the
 // heading dialog waits, the page is open for writing. A copy of the program
 // keeps its settings beside itself, away from the build's.
+void TestInterruptedBatch::windowKilledAtHeadingDialogLeavesNoFile_data() {
+    QTest::addColumn<bool>("namedOnly");
+    QTest::newRow("unnamed new file") << false;
+    QTest::newRow("named temporary file") << true;
+}
+
 void TestInterruptedBatch::windowKilledAtHeadingDialogLeavesNoFile() {
+    QFETCH(bool, namedOnly);
+    if (const QString problem = namedOnly ? SeeWorkWithoutUnnamedFiles() : QString();
+        !problem.isEmpty())
+        QSKIP(qPrintable(problem));
     const QString program = m_dir.filePath(QStringLiteral("portable/quillmar"));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("portable"))));
     const QString built = QFileInfo(QStringLiteral(QUILLMAR_EXECUTABLE)).absolutePath();

@@ -2,6 +2,7 @@
 #include "platform/atomicfilewriter.h"
 
 #include "platform/fileerror.h"
+#include "platform/namedtemporaries.h"
 #include "platform/pathbytes.h"
 #include "platform/temporaryfiles.h"
 
@@ -131,8 +132,10 @@ bool AtomicFileWriter::OpenUnnamed(unsigned mode) {
 void AtomicFileWriter::OpenNamed(unsigned mode) {
     for (int attempt = 0; attempt < NamingAttempts && m_fd < 0; ++attempt) {
         const QByteArray name = TemporaryNameFor(m_name);
-        m_fd =
-            ::openat(m_folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        m_fd = NamedTemporaries::Make(m_folderFd, name, [&] {
+            return ::openat(m_folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            mode);
+        });
         if (m_fd >= 0)
             m_temporary = name;
         else if (errno != EEXIST)
@@ -208,7 +211,7 @@ void AtomicFileWriter::LinkUnnamedFile() {
     }
     for (int attempt = 0; attempt < NamingAttempts && m_temporary.isEmpty(); ++attempt) {
         const QByteArray name = TemporaryNameFor(m_name);
-        if (LinkUnnamedFileAs(name) == 0)
+        if (NamedTemporaries::Make(m_folderFd, name, [&] { return LinkUnnamedFileAs(name); }) == 0)
             m_temporary = name;
         else if (errno != EEXIST)
             Fail(errno);
@@ -233,7 +236,7 @@ int AtomicFileWriter::LinkUnnamedFileAs(const QByteArray &name) const {
 }
 
 void AtomicFileWriter::RenameIntoPlace() {
-    if (::renameat(m_folderFd, m_temporary.constData(), m_folderFd, m_name.constData()) != 0)
+    if (NamedTemporaries::RenameOver(m_folderFd, m_temporary, m_name) != 0)
         Fail(errno);
     m_temporary.clear();
 }
@@ -254,7 +257,7 @@ void AtomicFileWriter::Discard() {
     if (m_fd >= 0)
         ::close(std::exchange(m_fd, -1));
     if (!m_temporary.isEmpty())
-        ::unlinkat(m_folderFd, std::exchange(m_temporary, QByteArray()).constData(), 0);
+        NamedTemporaries::Remove(m_folderFd, std::exchange(m_temporary, QByteArray()));
     if (m_folderFd >= 0)
         ::close(std::exchange(m_folderFd, -1));
 }

@@ -11,9 +11,16 @@ namespace quillmar {
 // stop at its next safe point instead of ending it where it stands: the
 // handler only records the signal, which the work polls (StopSignal,
 // StopIfInterrupted) between files and between the writes of a page. A
-// second such signal ends the program at once, as without this call. A
-// signal the caller ignores (nohup, a background job) stays ignored.
+// second such signal ends the program at once, as in
+// EndOnSignalsWithoutTemporaries. A signal the caller ignores (nohup, a
+// background job) stays ignored. Call it once, before any other thread starts.
 void StopAtSafePointsOnSignals();
+
+// Makes SIGINT, SIGTERM and SIGHUP end the program as their default does,
+// but only after a thread of its own has removed the named temporary files
+// of the writers (namedtemporaries.h); for the window, which has nothing
+// else to save. Call it once, before any other thread starts.
+void EndOnSignalsWithoutTemporaries();
 
 // The signal that asked to stop; 0 while none did.
 int StopSignal();
