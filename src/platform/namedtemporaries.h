@@ -5,14 +5,12 @@
 
 #include <functional>
 
-namespace quillmar {
-
 // The temporary files the writers of this process have given a name (see
 // atomicfilewriter.h), each as its folder's descriptor and its name there, so
 // that a signal that ends the program removes them first. Each call is one
 // step against RemoveAllAndHold from another thread; none is for a signal
 // handler.
-namespace NamedTemporaries {
+namespace quillmar::NamedTemporaries {
 
 // Runs make(), which gives the file the name and returns a negative number
 // when it fails (errno set), and notes the name when it did not.
@@ -29,6 +27,4 @@ void Remove(int folderFd, const QByteArray &name);
 // as the program is about to end.
 void RemoveAllAndHold();
 
-} // namespace NamedTemporaries
-
-} // namespace quillmar
+} // namespace quillmar::NamedTemporaries

@@ -19,7 +19,7 @@ namespace quillmar {
 namespace {
 
 constexpr qsizetype LongestNamePart = 200; // keeps the temporary name within NAME_MAX
-constexpr time_t StaleAfterSeconds = 24 * 60 * 60;
+constexpr time_t StaleAfterSeconds = time_t{24} * 60 * 60;
 constexpr QByteArrayView OwnMark = ".quillmar-";
 constexpr QByteArrayView Ending = ".tmp";
 
