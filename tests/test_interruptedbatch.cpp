@@ -138,6 +138,7 @@ private slots:
     void cleanup();
     void signalStopsBatchWithRowsOfItsPages_data();
     void signalStopsBatchWithRowsOfItsPages();
+    void signalEndsWaitForStandardInput();
     void killLeavesNoNamedTemporaryFile();
     void windowKilledAtHeadingDialogLeavesNoFile_data();
     void windowKilledAtHeadingDialogLeavesNoFile();
@@ -211,6 +212,30 @@ void TestInterruptedBatch::signalStopsBatchWithRowsOfItsPages() {
         QVERIFY2(library.contains(u'>' + page + u'<'), qPrintable(page));
         QVERIFY(ReadBytes(Path(page)).endsWith("</html>\r\n"));
     }
+}
+
+// Standard input that never ends (a terminal, a pipe nobody writes) is no
+// place to wait for ever once a stop was asked for.
+void TestInterruptedBatch::signalEndsWaitForStandardInput() {
+    PrepareSettings();
+    WriteBytes(Path(QStringLiteral("a.txt")), "A short text\n");
+    QProcess process;
+    process.start(QStringLiteral(QUILLMAR_EXECUTABLE),
+                  {QStringLiteral("--convert"), QStringLiteral("-q"),
+                   QStringLiteral("--settings-dir"), m_settings, Path(QStringLiteral("a.txt")),
+                   QStringLiteral("-")});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(WaitUntil([&] { return !Pages().isEmpty() || process.state() == QProcess::NotRunning; },
+                      RunLimitMs));
+    QCOMPARE(process.state(), QProcess::Running); // reading standard input, which stays open
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(RunLimitMs));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + SIGINT);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("quillmar: interrupted by SIGINT; 1 page written\n"));
+    QCOMPARE(Pages(), QStringList{QStringLiteral("a.html")});
+    QVERIFY(ReadBytes(m_settings + QStringLiteral("/library.html")).contains(">a.html<"));
 }
 
 void TestInterruptedBatch::killLeavesNoNamedTemporaryFile() {

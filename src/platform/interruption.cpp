@@ -20,17 +20,20 @@ namespace {
 std::atomic<int> stopSignal{0};
 std::atomic<bool> stopsAtSafePoints{false};
 std::atomic<int> wakeEnding{-1}; // the self-pipe's end the handler writes
+std::atomic<int> stopNoticeWrite{-1};
+std::atomic<int> stopNoticeRead{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void OnSignal(int signal) {
-    if (stopsAtSafePoints.load() && stopSignal.exchange(signal) == 0)
-        return; // the first one is polled
     const int savedErrno = errno;
     const auto byte = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(wakeEnding.load(), &byte, 1);
+    // The first one is polled, and wakes a wait for input; a second one ends.
+    const bool first = stopsAtSafePoints.load() && stopSignal.exchange(signal) == 0;
+    [[maybe_unused]] const ssize_t written =
+        ::write(first ? stopNoticeWrite.load() : wakeEnding.load(), &byte, 1);
     errno = savedErrno;
 }
 
@@ -51,8 +54,13 @@ extern "C" void OnSignal(int signal) {
 void Install(bool atSafePoints) {
     static std::atomic<bool> installed{false};
     int pipeEnds[2];
+    int noticeEnds[2];
     if (installed.exchange(true) || ::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return; // without the pipe, the signals keep their default
+    if (::pipe2(noticeEnds, O_CLOEXEC | O_NONBLOCK) == 0) {
+        stopNoticeRead = noticeEnds[0];
+        stopNoticeWrite = noticeEnds[1];
+    }
     wakeEnding = pipeEnds[1];
     stopsAtSafePoints = atSafePoints;
     std::thread(EndWhenWoken, pipeEnds[0]).detach();
@@ -80,6 +88,10 @@ void StopAtSafePointsOnSignals() {
 
 void EndOnSignalsWithoutTemporaries() {
     Install(false);
+}
+
+int StopNotice() {
+    return stopNoticeRead.load();
 }
 
 int StopSignal() {

@@ -22,6 +22,10 @@ void StopAtSafePointsOnSignals();
 // else to save. Call it once, before any other thread starts.
 void EndOnSignalsWithoutTemporaries();
 
+// A descriptor that becomes readable once a stop was asked for, to wait on
+// together with input (poll); -1 without StopAtSafePointsOnSignals.
+int StopNotice();
+
 // The signal that asked to stop; 0 while none did.
 int StopSignal();
 
