@@ -92,6 +92,7 @@ private slots:
     void regularFileIsReplacedWhateverItsPath_data();
     void regularFileIsReplacedWhateverItsPath();
     void deviceReachedThroughLinkIsWrittenInPlace();
+    void standardOutputThatIsAFileIsReplacedWhole();
     void staleTemporaryFilesAreRemoved();
     void folderIsSyncedAfterEveryCommit();
     void readOnlyFileSystemIsNamed_data();
@@ -277,6 +278,27 @@ void TestAtomicWrites::deviceReachedThroughLinkIsWrittenInPlace() {
     QCOMPARE(WriteFailure(link, "into the device"), QString());
     QCOMPARE(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/null"));
     QCOMPARE(EntriesOf(m_work), QStringList{QStringLiteral("page.html")});
+}
+
+// "-o /dev/stdout" leads to whatever standard output is: a regular file is
+// replaced by the whole page, and nothing printed after it gets into it.
+void TestAtomicWrites::standardOutputThatIsAFileIsReplacedWhole() {
+    const QString output = Path(QStringLiteral("out.html"));
+    WriteBytes(output, "what was there before, longer than nothing\n");
+    WriteBytes(Path(QStringLiteral("doc.txt")), "The text\n");
+    ProcessSetup setup;
+    setup.standardOutputFile = output;
+    const ProcessResult r =
+        RunQuillmar(Convert({QStringLiteral("-o"), QStringLiteral("/dev/stdout"),
+                             Path(QStringLiteral("doc.txt"))}),
+                    setup);
+    QCOMPARE(r.exitCode, 0);
+    const QByteArray page = ReadBytes(output);
+    QVERIFY(page.startsWith("\xEF\xBB\xBF<"));
+    QVERIFY(page.contains("The text"));
+    QVERIFY(page.endsWith("</html>\r\n"));
+    QCOMPARE(EntriesOf(m_work), (QStringList{QStringLiteral("doc.txt"), QStringLiteral("out.html"),
+                                             QStringLiteral("settings")}));
 }
 
 // What a killed run of this or an earlier version left goes after a day;
