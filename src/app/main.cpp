@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/interruption.h"
 #include "platform/pathbytes.h"
 #include "quillmarversion.h"
 #include "windowmodule.h"
@@ -39,6 +40,9 @@ int RunWithoutWindow(int argc, char *argv[], const CommandLine &commandLine) {
         err << "quillmar: " << commandLine.error << "\n\n" << UsageText();
         return ExitUsage;
     default:
+        // A signal lets the batch drop the page it is writing and add the
+        // library rows of the pages it wrote before it ends.
+        StopAtSafePointsOnSignals();
         return RunHeadlessConversion(commandLine, out, err);
     }
 }

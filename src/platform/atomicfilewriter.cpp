@@ -2,15 +2,15 @@
 #include "platform/atomicfilewriter.h"
 
 #include "platform/fileerror.h"
+#include "platform/namedtemporaries.h"
 #include "platform/pathbytes.h"
+#include "platform/temporaryfiles.h"
 
-#include <QRandomGenerator>
-
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,27 +20,46 @@ namespace quillmar {
 
 namespace {
 
-constexpr int NewFileMode = 0666;          // narrowed by the umask, like any new file
-constexpr qsizetype LongestNamePart = 200; // keeps the temporary name within NAME_MAX
+constexpr unsigned NewFileMode = 0666; // narrowed by the umask, like any new file
+constexpr int NamingAttempts = 100;
 
-// Device files and the process's own descriptors are written in place even
-// when they lead to a regular file (/dev/stdout redirected to a file).
-bool IsSystemFolderPath(const QByteArray &path) {
-    return path.startsWith("/dev/") || path.startsWith("/proc/");
-}
-
-QByteArray ResolvedTarget(const QByteArray &path) {
+// The name of the regular file `status` describes, links resolved; none when
+// no name leads there (a deleted file reached through /proc/self/fd).
+std::optional<QByteArray> NameOfFile(const QByteArray &path, const struct stat &status) {
     char resolved[PATH_MAX];
-    return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
+    if (!::realpath(path.constData(), resolved))
+        return std::nullopt;
+    struct stat found {};
+    if (::stat(resolved, &found) != 0 || found.st_dev != status.st_dev ||
+        found.st_ino != status.st_ino)
+        return std::nullopt;
+    return QByteArray(resolved);
 }
 
-QByteArray TemporaryName(const QByteArray &target) {
+// Root may write any file, but a mode that allows nobody to write says the
+// file is to stay as it is.
+void RefuseReadOnly(const QString &path, const QByteArray &bytes, const struct stat &status) {
+    if ((status.st_mode & 0222) == 0)
+        throw FileError(path, QStringLiteral("the file is read-only (mode %1); not replaced")
+                                  .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0')));
+    if (::faccessat(AT_FDCWD, bytes.constData(), W_OK, AT_EACCESS) != 0)
+        throw FileError(path, SystemReason(errno));
+}
+
+// The folder, open to make files in and to sync; a folder that may be
+// written but not read is only made files in (the sync is then skipped).
+int OpenFolder(const QByteArray &folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    return ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+QByteArray FolderOf(const QByteArray &target) {
     const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = target.first(slash + 1);
-    const QByteArray name =
-        target.sliced(slash + 1).first(std::min(LongestNamePart, target.size() - slash - 1));
-    return folder + '.' + name + '.' +
-           QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : target.first(slash);
 }
 
 } // namespace
@@ -51,50 +70,93 @@ AtomicFileWriter::AtomicFileWriter(const QString &path) : m_path(path) {
     if (::stat(bytes.constData(), &status) != 0) {
         if (errno != ENOENT)
             throw FileError(path, SystemReason(errno));
-        m_target = bytes;
-        OpenTemporaryBeside(bytes, NewFileMode);
+        OpenReplacement(bytes, nullptr);
         return;
     }
     if (S_ISDIR(status.st_mode))
         throw FileError(path, SystemReason(EISDIR));
-    m_target = bytes;
-    if (!S_ISREG(status.st_mode))
-        OpenDirectly(0);
-    else if (::faccessat(AT_FDCWD, bytes.constData(), W_OK, AT_EACCESS) != 0)
-        throw FileError(path, SystemReason(errno)); // a read-only file is not replaced
-    else if (IsSystemFolderPath(bytes))
-        OpenDirectly(O_TRUNC);
+    if (!S_ISREG(status.st_mode)) {
+        OpenInPlace(bytes, 0);
+        return;
+    }
+    RefuseReadOnly(path, bytes, status);
+    if (const std::optional<QByteArray> name = NameOfFile(bytes, status))
+        OpenReplacement(*name, &status);
     else
-        OpenTemporaryBeside(ResolvedTarget(bytes), status.st_mode & 07777);
+        OpenInPlace(bytes, O_TRUNC); // there is no name to give a new file
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
     Discard();
 }
 
-void AtomicFileWriter::OpenDirectly(int extraFlags) {
-    m_fd = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC | extraFlags);
+void AtomicFileWriter::OpenInPlace(const QByteArray &path, int extraFlags) {
+    m_fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | extraFlags);
     if (m_fd < 0)
         throw FileError(m_path, SystemReason(errno));
 }
 
-void AtomicFileWriter::OpenTemporaryBeside(const QByteArray &target, int mode) {
-    m_target = target;
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temporary = TemporaryName(target);
-        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (m_fd < 0 && errno != EEXIST) {
-            const int error = errno;
-            m_temporary.clear();
-            throw FileError(m_path, SystemReason(error));
-        }
+void AtomicFileWriter::OpenReplacement(const QByteArray &target, const struct stat *old) {
+    m_name = target.sliced(target.lastIndexOf('/') + 1);
+    if (m_name.isEmpty())
+        throw FileError(m_path, SystemReason(EISDIR));
+    m_folderFd = OpenFolder(FolderOf(target));
+    if (m_folderFd < 0)
+        throw FileError(m_path, SystemReason(errno));
+    RemoveStaleTemporaryFiles(m_folderFd);
+    m_replaces = old != nullptr;
+    const unsigned mode = old ? old->st_mode & 07777 : NewFileMode;
+    try {
+        if (!OpenUnnamed(mode))
+            OpenNamed(mode);
+    } catch (...) {
+        Discard();
+        throw;
     }
-    if (m_fd < 0) {
-        m_temporary.clear();
+    if (old)
+        KeepOwnerAndMode(*old);
+}
+
+// False when the file system makes no unnamed files.
+bool AtomicFileWriter::OpenUnnamed(unsigned mode) {
+    m_fd = ::openat(m_folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (m_fd >= 0) {
+        m_unnamed = true;
+        return true;
+    }
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+        return false;
+    throw FileError(m_path, SystemReason(errno));
+}
+
+void AtomicFileWriter::OpenNamed(unsigned mode) {
+    for (int attempt = 0; attempt < NamingAttempts && m_fd < 0; ++attempt) {
+        const QByteArray name = TemporaryNameFor(m_name);
+        m_fd = NamedTemporaries::Make(m_folderFd, name, [&] {
+            return ::openat(m_folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            mode);
+        });
+        if (m_fd >= 0)
+            m_temporary = name;
+        else if (errno != EEXIST)
+            throw FileError(m_path, SystemReason(errno));
+    }
+    if (m_fd < 0)
         throw FileError(m_path, SystemReason(EEXIST));
-    }
-    if (mode != NewFileMode)
-        ::fchmod(m_fd, static_cast<mode_t>(mode)); // an existing file keeps its permissions
+}
+
+// The new file gets the old one's owner and group only where the writer may
+// give them (root, or the owner keeping a group of its own); the mode goes
+// last, as a change of owner clears the set-ID bits.
+void AtomicFileWriter::KeepOwnerAndMode(const struct stat &old) {
+    struct stat made {};
+    if (::fstat(m_fd, &made) != 0)
+        Fail(errno);
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(m_fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
+        Fail(errno);
+    if (::fchmod(m_fd, old.st_mode & 07777) != 0)
+        Fail(errno);
 }
 
 void AtomicFileWriter::Write(QByteArrayView bytes) {
@@ -116,18 +178,74 @@ void AtomicFileWriter::Write(QByteArrayView bytes) {
 void AtomicFileWriter::Commit() {
     if (m_fd < 0)
         Fail(EBADF);
+    if (m_folderFd < 0) {
+        if (::close(std::exchange(m_fd, -1)) != 0 && errno != EINTR)
+            Fail(errno);
+        return;
+    }
     // The data must be on disk before the name points to it, or a crash could
     // leave an empty page where the old one was.
-    if (!m_temporary.isEmpty() && ::fdatasync(m_fd) != 0 && errno != EINVAL)
+    if (::fdatasync(m_fd) != 0 && errno != EINVAL)
         Fail(errno);
-    const int fd = std::exchange(m_fd, -1);
-    if (::close(fd) != 0 && errno != EINTR)
-        Fail(errno);
+    if (m_unnamed) {
+        LinkUnnamedFile();
+        ::close(std::exchange(m_fd, -1)); // the data is on disk and in place
+    } else {
+        if (::close(std::exchange(m_fd, -1)) != 0 && errno != EINTR)
+            Fail(errno);
+        RenameIntoPlace();
+    }
+    SyncFolder();
+    Discard();
+}
+
+// A new name is linked straight to the file; an existing file is replaced in
+// one step by a rename from a temporary name, which the file has only for
+// that moment.
+void AtomicFileWriter::LinkUnnamedFile() {
+    if (!m_replaces) {
+        if (LinkUnnamedFileAs(m_name) == 0)
+            return;
+        if (errno != EEXIST) // made meanwhile: replaced as any existing file
+            Fail(errno);
+    }
+    for (int attempt = 0; attempt < NamingAttempts && m_temporary.isEmpty(); ++attempt) {
+        const QByteArray name = TemporaryNameFor(m_name);
+        if (NamedTemporaries::Make(m_folderFd, name, [&] { return LinkUnnamedFileAs(name); }) == 0)
+            m_temporary = name;
+        else if (errno != EEXIST)
+            Fail(errno);
+    }
     if (m_temporary.isEmpty())
-        return;
-    if (::rename(m_temporary.constData(), m_target.constData()) != 0)
+        Fail(EEXIST);
+    RenameIntoPlace();
+}
+
+// Through /proc/self/fd, which needs no privilege; AT_EMPTY_PATH where /proc
+// is missing.
+int AtomicFileWriter::LinkUnnamedFileAs(const QByteArray &name) const {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+    if (::linkat(AT_FDCWD, self.constData(), m_folderFd, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return -1;
+    if (::linkat(m_fd, "", m_folderFd, name.constData(), AT_EMPTY_PATH) == 0)
+        return 0;
+    errno = ENOENT;
+    return -1;
+}
+
+void AtomicFileWriter::RenameIntoPlace() {
+    if (NamedTemporaries::RenameOver(m_folderFd, m_temporary, m_name) != 0)
         Fail(errno);
     m_temporary.clear();
+}
+
+// Without it, a power cut soon after could bring the old file back. A folder
+// that could only be opened to make files in (O_PATH) cannot be synced.
+void AtomicFileWriter::SyncFolder() {
+    if (::fsync(m_folderFd) != 0 && errno != EBADF && errno != EINVAL)
+        Fail(errno);
 }
 
 void AtomicFileWriter::Fail(int error) {
@@ -139,7 +257,9 @@ void AtomicFileWriter::Discard() {
     if (m_fd >= 0)
         ::close(std::exchange(m_fd, -1));
     if (!m_temporary.isEmpty())
-        ::unlink(std::exchange(m_temporary, QByteArray()).constData());
+        NamedTemporaries::Remove(m_folderFd, std::exchange(m_temporary, QByteArray()));
+    if (m_folderFd >= 0)
+        ::close(std::exchange(m_folderFd, -1));
 }
 
 } // namespace quillmar

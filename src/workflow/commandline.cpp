@@ -8,6 +8,7 @@
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/filelock.h"
+#include "platform/interruption.h"
 #include "platform/pathbytes.h"
 #include "platform/programfolder.h"
 #include "workflow/batchconversion.h"
@@ -175,6 +176,8 @@ bool ConvertOne(ApplicationState &app, HeadlessHost &host, const QString &path,
         report.Converted(path, outputName);
         ReportLibraryProblems(host, report);
         return true;
+    } catch (const Interrupted &) {
+        return false; // the batch says it was interrupted, once, at its end
     } catch (const FileError &error) {
         report.Warn(readingWarnings);
         report.Failed(error.path(), error.reason());
@@ -343,8 +346,9 @@ void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
     }
 }
 
-void ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> files,
-                  const CommandLine &commandLine, BatchReport &report) {
+// Returns how many pages were written.
+int ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> files,
+                 const CommandLine &commandLine, BatchReport &report) {
     const int count = static_cast<int>(files.size());
     const int wanted = commandLine.jobs.value_or(QThread::idealThreadCount());
     const int jobs = CanConvertSideBySide(files) ? std::clamp(wanted, 1, std::max(count, 1)) : 1;
@@ -354,6 +358,8 @@ void ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFi
     WrittenPages written;
     const auto work = [&](int index, int worker) {
         BatchFile &file = files[static_cast<size_t>(index)];
+        if (StopSignal() != 0)
+            return; // interrupted: no file is begun any more
         if (jobs > 1) {
             workers[static_cast<size_t>(worker)]->Convert(file, commandLine.encoding);
             return;
@@ -372,6 +378,15 @@ void ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFi
     OrderedParallelFor(count, jobs, work, finish);
     for (const std::unique_ptr<BatchWorker> &worker : workers)
         AddCounters(app.State.Statistics, worker->Counters());
+    return static_cast<int>(std::count_if(files.begin(), files.end(),
+                                          [](const BatchFile &file) { return file.written; }));
+}
+
+// The one line of a batch a signal stopped, after the rows of its pages were added.
+int ReportInterruption(QTextStream &err, int signal, int pagesWritten) {
+    err << "quillmar: interrupted by " << SignalName(signal) << "; " << pagesWritten
+        << (pagesWritten == 1 ? " page" : " pages") << " written" << Qt::endl;
+    return InterruptedExitStatus(signal);
 }
 
 // The start-up settings, with what their load met on standard error. A file
@@ -420,11 +435,14 @@ int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTex
 
     app.BatchConversion = true;
     HeadlessHost host(app, out);
-    ConvertBatch(app, host, BatchFilesOf(sources, commandLine.output), commandLine, report);
+    const int pagesWritten =
+        ConvertBatch(app, host, BatchFilesOf(sources, commandLine.output), commandLine, report);
     host.AddWaitingLibraryRows();
     ReportLibraryProblems(host, report);
     app.BatchConversion = false;
     report.ReportOutputFailure();
+    if (const int signal = StopSignal())
+        return ReportInterruption(err, signal, pagesWritten);
     return BatchExitStatus(sources.size(), report.failures);
 }
 

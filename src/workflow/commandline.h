@@ -37,6 +37,12 @@ QString UsageText();
 // failed, 2 bad usage or no file matched.
 enum ExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
 
+// A batch stopped by a signal (SIGINT, SIGTERM, SIGHUP) exits with 128 + its
+// number, as a shell reports a program the signal ended: 130, 143, 129.
+constexpr int InterruptedExitStatus(int signal) {
+    return 128 + signal;
+}
+
 // Converts every match of the patterns without a window.
 int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTextStream &err);
 

@@ -279,7 +279,9 @@ QString UsageText() {
         "\n"
         "Exit status: 0 all converted; 1 at least one file failed (or its library row could\n"
         "not be added, or a side file could not be created or read); 2 bad usage, no file\n"
-        "matched, or no display for the window.\n");
+        "matched, or no display for the window; 130, 143, 129 stopped by SIGINT, SIGTERM,\n"
+        "SIGHUP (\"quillmar: interrupted by SIGINT; N pages written\", after the library\n"
+        "rows of those pages).\n");
 }
 
 } // namespace quillmar

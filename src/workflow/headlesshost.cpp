@@ -5,6 +5,7 @@
 #include "library/libraryrow.h"
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
+#include "platform/interruption.h"
 #include "platform/textfile.h"
 #include "quillmarversion.h"
 
@@ -68,12 +69,30 @@ private:
     bool m_first = true;
 };
 
+// An unattended run stops between two writes of its page when a signal asks
+// it to; the page, not yet committed, is dropped and the old one stays.
+class StoppableDocument : public DocumentSink {
+public:
+    explicit StoppableDocument(std::unique_ptr<DocumentSink> document)
+        : m_document(std::move(document)) {}
+
+    void Write(QByteArrayView bytes) override {
+        StopIfInterrupted();
+        m_document->Write(bytes);
+    }
+    void Commit() override { m_document->Commit(); }
+
+private:
+    std::unique_ptr<DocumentSink> m_document;
+};
+
 } // namespace
 
 std::unique_ptr<DocumentSink> HeadlessHost::OpenDocument(const QString &path) {
     if (path == QLatin1String("-"))
-        return std::make_unique<StandardOutputWriter>(m_stdout);
-    return ConversionHost::OpenDocument(path);
+        return std::make_unique<StoppableDocument>(
+            std::make_unique<StandardOutputWriter>(m_stdout));
+    return std::make_unique<StoppableDocument>(ConversionHost::OpenDocument(path));
 }
 
 void HeadlessHost::AddLibraryRow(const QString &outputPath) {

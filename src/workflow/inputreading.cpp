@@ -3,14 +3,14 @@
 
 #include "platform/fileerror.h"
 #include "platform/paths.h"
+#include "platform/stoppableread.h"
 #include "platform/textcodec.h"
 #include "platform/textfile.h"
 #include "workflow/rtfreader.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
-#include <cstdio>
+#include <unistd.h>
 
 namespace quillmar {
 
@@ -36,12 +36,8 @@ QString StandardInputName() {
 }
 
 QString ReadStandardInputText() {
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        throw FileError(StandardInputName(), input.errorString());
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        throw FileError(StandardInputName(), input.errorString());
+    // A stop signal ends a wait for a terminal or a slow pipe.
+    const QByteArray bytes = ReadToEndUnlessStopped(STDIN_FILENO, StandardInputName());
     QString text;
     if (ReadAsRichText(bytes, text))
         return text;
