@@ -92,7 +92,8 @@ Construct ReadTag(QStringView s, qsizetype lt, bool endTag) {
         const qsizetype attributeStart = i;
         if (s[i] == u'=') // a name may begin with "="
             ++i;
-        i = NameEnd(s, i, true, tag.active);
+        bool ignored = false; // an attribute named "<x" is just an attribute
+        i = NameEnd(s, i, true, ignored);
         const QStringView name = s.sliced(attributeStart, i - attributeStart);
         i = SkipTagSpaces(s, i);
         QStringView value;
@@ -103,7 +104,7 @@ Construct ReadTag(QStringView s, qsizetype lt, bool endTag) {
             value = read.text;
             i = read.end;
         }
-        if (IndexOfUnit(value, u'<') >= 0 || (!endTag && IsActiveAttribute(name, value)))
+        if (!endTag && IsActiveAttribute(name, value))
             tag.active = true;
     }
 }

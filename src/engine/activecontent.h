@@ -13,8 +13,9 @@ namespace quillmar {
 //   attribute (activemarkup.h);
 // - a tag, comment or declaration still open where `markup` ends: a browser
 //   would read on into the page's own markup and the next line;
-// - a tag holding a "<" and a "<![" declaration: whether a browser reads them
-//   as markup or as text depends on what encloses them;
+// - a tag whose name holds a "<" (never a real element: "<scr<script>"), and
+//   a "<![" declaration, which a browser reads as text inside SVG and MathML
+//   and as a comment elsewhere;
 // - a "<" just before a final hyphen, which joining a hyphenated word with
 //   the next line would make markup.
 // Everything else from `from` on, and everything before it, stays as it is;
