@@ -163,9 +163,13 @@ bool IsListSeparator(QChar c) {
     return c == u',' || c == u';' || c.unicode() <= u' ';
 }
 
+// Each item is read from its first character that is no separator, so that a
+// run of blanks is not read again from each of its characters.
 bool HasActiveItem(QStringView addresses) {
     for (qsizetype i = 0; i < addresses.size(); ++i) {
-        if ((i == 0 || IsListSeparator(addresses[i - 1])) && HasActiveScheme(addresses, i))
+        const bool itemStart =
+            (i == 0 || IsListSeparator(addresses[i - 1])) && !IsListSeparator(addresses[i]);
+        if (itemStart && HasActiveScheme(addresses, i))
             return true;
     }
     return false;
