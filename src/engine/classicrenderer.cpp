@@ -74,7 +74,8 @@ void ClassicRenderer::AppendStyleSheet() {
 
 void ClassicRenderer::BeginPage(const PageHead &head) {
     const ConversionOptions &o = m_options;
-    // The title may be a whole long line, which is not copied into the line.
+    // The title may be a whole long line, which is not copied into the line
+    // (nor when it holds no "</title", the one thing that could end it early).
     if (o.ApplyTitle)
         m_out.AppendFramed(u"<html><head><title>", TitleElementText(head.title), u"</title>");
     else
@@ -224,6 +225,8 @@ void ClassicRenderer::AppendLineMarkup(const LineEvent &line, QString &markup) c
     const bool paragraphMark = markup.size() == begin && !HasEndMarkup(line);
     if (paragraphMark && line.paragraph == ParagraphBreak::Before)
         AppendInPlace(markup, m_paragraphTag);
+    // The text's markup takes effect, its active content never; the page's
+    // own markup around it is not looked at.
     const qsizetype content = markup.size();
     AppendContentMarkup(line, markup);
     DisarmActiveContent(markup, content);
