@@ -209,6 +209,15 @@ bool IsHandlerAnimation(QStringView value) {
     return StartsWithAscii(QStringView(target).sliced(i), Latin1("on"));
 }
 
+// `check` on the value as a browser reads it; most values hold no reference
+// and are read as they stand, without a copy.
+template <typename Check> bool OnDecoded(QStringView value, Check check) {
+    if (IndexOfUnit(value, u'&') < 0)
+        return check(value);
+    const QString decoded = DecodeCharacterReferences(value);
+    return check(QStringView(decoded));
+}
+
 bool IsUrlAttribute(QStringView name) {
     return IsOneOf(name, UrlAttributes) || EndsWithAscii(name, Latin1(":href"));
 }
@@ -227,9 +236,9 @@ bool IsActiveAttribute(QStringView name, QStringView value) {
     if (EqualsAscii(name, Latin1("attributename")))
         return IsHandlerAnimation(value);
     if (IsUrlAttribute(name))
-        return HasActiveScheme(DecodeCharacterReferences(value));
+        return OnDecoded(value, [](QStringView address) { return HasActiveScheme(address); });
     if (IsOneOf(name, UrlListAttributes))
-        return HasActiveItem(DecodeCharacterReferences(value));
+        return OnDecoded(value, HasActiveItem);
     return false;
 }
 
