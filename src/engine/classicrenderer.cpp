@@ -213,7 +213,11 @@ void ClassicRenderer::AppendContentMarkup(const LineEvent &line, QString &markup
     }
     const TableRow &row = *line.row;
     markup += ClassicTableRow(row.cells, [&row](const QString &cell) {
-        return ClassicInlineMarkup(row.cellContent ? row.cellContent(cell) : PlainInline(cell));
+        QString content =
+            ClassicInlineMarkup(row.cellContent ? row.cellContent(cell) : PlainInline(cell));
+        // A tag that a cell leaves open is text in that cell, not read on into the row.
+        DisarmActiveContent(content);
+        return content;
     });
 }
 
