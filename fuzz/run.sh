@@ -16,7 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-"fuzz_convertline fuzz_conversionrun fuzz_rtfreader fuzz_decodetext fuzz_profilefile fuzz_settingsfile fuzz_libraryinsert"}
+targets=${*:-"fuzz_convertline fuzz_conversionrun fuzz_rtfreader fuzz_decodetext fuzz_profilefile fuzz_settingsfile fuzz_libraryinsert fuzz_activecontent"}
 build=${QUILLMAR_FUZZ_BUILD:-$root/build-fuzz}
 
 # The settings, library and run targets write scratch files for every input:

@@ -81,6 +81,13 @@ QList<GoldenText> GoldenTexts() {
          QStringLiteral("documents/faq.txt"),
          {},
          {defaults, everyRule, QStringLiteral("table-list"), QStringLiteral("uncompressed")}},
+        // Markup written in the text, none of it active: its pages are those
+        // written before active content was disarmed.
+        {QStringLiteral("markup"),
+         QStringLiteral("golden/texts/markup.txt"),
+         {},
+         {defaults, everyRule, QStringLiteral("pairs-links"), QStringLiteral("toc"),
+          QStringLiteral("uncompressed"), QStringLiteral("par-leave-as-is")}},
         {QStringLiteral("notice"),
          QStringLiteral("documents/notice.txt"),
          {},

@@ -323,6 +323,12 @@ void TestPageRenderer::classicLineMarkup_data() {
     QTest::newRow("heading with anchor and Smart Search mark")
         << heading << OptionsChange() << QStringLiteral("<a name=\"3\"><H2>ONE</H2><p>");
 
+    LineEvent activeHeading = heading;
+    activeHeading.text = PlainInline(QStringLiteral("<script>x</script> <b>ONE</b>"));
+    QTest::newRow("heading's active content as text, the page's markup and the text's kept")
+        << activeHeading << OptionsChange()
+        << QStringLiteral("<a name=\"3\"><H2>&lt;script&gt;x&lt;/script&gt; <b>ONE</b></H2><p>");
+
     LineEvent rule;
     rule.start = BlockStart::HorizontalRule;
     rule.end = BlockEnd::HorizontalRule;
@@ -350,6 +356,20 @@ void TestPageRenderer::classicLineMarkup_data() {
                           [](const QString &cell) { return PlainInline(cell); }};
     QTest::newRow("row whose first cell holds \"/t\" at its second character is cut")
         << cutRow << OptionsChange() << QStringLiteral("<tr></td><td>c</td></tr>");
+
+    LineEvent openCell;
+    openCell.row = TableRow{{QStringLiteral("<a title=\"x"), QStringLiteral("y\" onclick=z>")},
+                            [](const QString &cell) { return PlainInline(cell); }};
+    QTest::newRow("a tag a cell leaves open is text in that cell")
+        << openCell << OptionsChange()
+        << QStringLiteral("<tr><td>&lt;a title=\"x</td><td>y\" onclick=z></td></tr>");
+
+    LineEvent handlerLink;
+    handlerLink.text = {{InlinePiece::Kind::Text, QStringLiteral("see ")},
+                        {InlinePiece::Kind::Link, QStringLiteral("http://x\"onclick=\"z")}};
+    QTest::newRow("an address that closes its href and adds a handler is text")
+        << handlerLink << OptionsChange()
+        << QStringLiteral("see &lt;a href=\"http://x\"onclick=\"z\"&gt;http://x\"onclick=\"z</a>");
 
     LineEvent item;
     item.start = BlockStart::List;

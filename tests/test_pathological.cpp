@@ -271,6 +271,13 @@ void TestPathological::engineTakesLinearTime_data() {
     QTest::newRow("lines of blanks") << line(u' ') << 2 * MB;
     QTest::newRow("table rows") << QStringLiteral("a;b;c") + crlf << MB / 4;
     QTest::newRow("every line hyphenated") << QStringLiteral("con-") + crlf << MB;
+    QTest::newRow("one line of harmless tags") << QStringLiteral("<b>x</b> ") << 2 * MB;
+    QTest::newRow("one line of active tags") << QStringLiteral("<img src=x onerror=y> ") << 2 * MB;
+    QTest::newRow("one tag left open with many names") << QStringLiteral("<a ") << 2 * MB;
+    QTest::newRow("one comment left open") << QStringLiteral("<!-- <a title=\"-") << 2 * MB;
+    QTest::newRow("one line of encoded script addresses")
+        << QStringLiteral("<a href=\" &#106;&Tab;avascript:x\" srcset=\"a, b\tc\"> ") << 2 * MB;
+    QTest::newRow("lines of open tags") << QStringLiteral("<img src=x") + crlf << MB;
 }
 
 void TestPathological::engineTakesLinearTime() {

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "engine/activecontent.h"
 #include "engine/classicfinishing.h"
 #include "engine/inlinetext.h"
 #include "engine/tablerow.h"
@@ -73,9 +74,10 @@ void ClassicRenderer::AppendStyleSheet() {
 
 void ClassicRenderer::BeginPage(const PageHead &head) {
     const ConversionOptions &o = m_options;
-    // The title may be a whole long line, which is not copied into the line.
+    // The title may be a whole long line, which is not copied into the line
+    // (nor when it holds no "</title", the one thing that could end it early).
     if (o.ApplyTitle)
-        m_out.AppendFramed(u"<html><head><title>", head.title, u"</title>");
+        m_out.AppendFramed(u"<html><head><title>", TitleElementText(head.title), u"</title>");
     else
         m_out.Append(QStringLiteral("<html><head>"));
     AppendStyleSheet();
@@ -110,7 +112,9 @@ void ClassicRenderer::EndPreformatted() {
 void ClassicRenderer::Title(const QString &title) {
     const QString tag =
         m_options.ParType == ParagraphRule::SmartSearch ? m_paragraphTag : QString();
-    m_out.AppendFramed(u"<H1>", title, QString(QStringLiteral("</H1>") % tag));
+    QString heading = title;
+    DisarmActiveContent(heading);
+    m_out.AppendFramed(u"<H1>", heading, QString(QStringLiteral("</H1>") % tag));
 }
 
 void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {
@@ -125,7 +129,9 @@ void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {
         const auto written = std::to_chars(digits, digits + sizeof digits, entry.anchor);
         line.append(QLatin1StringView(digits, written.ptr - digits));
         AppendInPlace(line, u"\">");
+        const qsizetype text = line.size();
         AppendInPlace(line, entry.text);
+        DisarmActiveContent(line, text);
         AppendInPlace(line, u"</a><br>");
         m_out.Append(std::move(line));
     }
@@ -207,7 +213,11 @@ void ClassicRenderer::AppendContentMarkup(const LineEvent &line, QString &markup
     }
     const TableRow &row = *line.row;
     markup += ClassicTableRow(row.cells, [&row](const QString &cell) {
-        return ClassicInlineMarkup(row.cellContent ? row.cellContent(cell) : PlainInline(cell));
+        QString content =
+            ClassicInlineMarkup(row.cellContent ? row.cellContent(cell) : PlainInline(cell));
+        // A tag that a cell leaves open is text in that cell, not read on into the row.
+        DisarmActiveContent(content);
+        return content;
     });
 }
 
@@ -219,7 +229,11 @@ void ClassicRenderer::AppendLineMarkup(const LineEvent &line, QString &markup) c
     const bool paragraphMark = markup.size() == begin && !HasEndMarkup(line);
     if (paragraphMark && line.paragraph == ParagraphBreak::Before)
         AppendInPlace(markup, m_paragraphTag);
+    // The text's markup takes effect, its active content never; the page's
+    // own markup around it is not looked at.
+    const qsizetype content = markup.size();
     AppendContentMarkup(line, markup);
+    DisarmActiveContent(markup, content);
     AppendEndMarkup(line, markup);
     if (paragraphMark && line.paragraph == ParagraphBreak::After)
         AppendInPlace(markup, m_paragraphTag);
@@ -251,6 +265,7 @@ void ClassicRenderer::Line(const LineEvent &line, bool first) {
     const ClassicFinishing finishing{m_options, m_paragraphTag, m_out};
     if (IsTextAlone(line)) {
         QString text = line.text.first().text;
+        DisarmActiveContent(text);
         FinishAndAppendLine(finishing, text, line.nextLineHasText);
         // The page handed back the buffer of the line before.
         if (!m_line.isDetached())

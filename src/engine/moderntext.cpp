@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/moderntext.h"
 
+#include "engine/activecontent.h"
 #include "engine/links.h"
 
 #include <QList>
@@ -174,6 +175,9 @@ QString ModernInlineMarkup(const InlineText &text) {
             break;
         }
     }
+    // The pairs' markup may join with escaped words into active content
+    // ("[" and "]" replaced by "<" and ">"): that never takes effect either.
+    DisarmActiveContent(markup);
     return markup;
 }
 
