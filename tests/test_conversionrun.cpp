@@ -830,7 +830,7 @@ void TestConversionRun::runsOnTwoThreadsAtOnceMatchRunsAlone() {
     second.Options.PageStyle = secondStyle;
     second.Options.ProcessTags = false;
     second.Options.ConvertToUpperCase = true;
-    const auto convert = [](const RunInput &input) {
+    const auto convert = [](RunInput input) {
         OutputBuffer page;
         RunObserver observer;
         CancelFlag cancel;

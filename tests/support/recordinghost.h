@@ -28,6 +28,8 @@ public:
     QStringList written; // page files opened for writing
     QStringList shellOpened;
     QStringList libraryRows; // output paths
+    QStringList libraryTitles;
+    QStringList librarySamples;
     QList<int> countedDocuments;
     QList<qint64> addedCharacters;
     QStringList progress; // "Start 0", "Step 50", "Finish"
@@ -78,7 +80,12 @@ public:
         return ConversionHost::OpenDocument(path);
     }
     void OpenWithShell(const QString &path) override { shellOpened.append(path); }
-    void AddLibraryRow(const QString &outputPath) override { libraryRows.append(outputPath); }
+    void AddLibraryRow(const QString &outputPath, const QString &title,
+                       const QString &sample) override {
+        libraryRows.append(outputPath);
+        libraryTitles.append(title);
+        librarySamples.append(sample);
+    }
     void CountDocument(int lines) override { countedDocuments.append(lines); }
     void AddCharactersToTotal(qint64 characters) override { addedCharacters.append(characters); }
 };

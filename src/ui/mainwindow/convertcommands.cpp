@@ -106,8 +106,8 @@ void MainWindow::CancelRun() {
 }
 
 void MainWindow::SearchHeadingsAgain(HeadingList &headings) {
-    // The preview is read-only while the run is under way: these are its lines.
-    const QString text = m_host->PreviewText();
+    // The run's own text, whatever the preview shows by now.
+    const QString text = headings.SearchedText();
     LineStarts lines(text);
     lines.AddEmptyLineIfNone();
     CancelFlag unstoppable;
