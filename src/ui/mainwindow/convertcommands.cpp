@@ -30,31 +30,14 @@ namespace {
 
 constexpr int AdvancedOptionsPage = 5;
 
-// Disables the commands that start a run for as long as one is under way, so
-// that the events the run lets through cannot start a second one.
-class ConvertCommandsLock {
-public:
-    explicit ConvertCommandsLock(std::initializer_list<QAction *> actions) : m_actions(actions) {
-        for (QAction *action : m_actions)
-            action->setEnabled(false);
-    }
-    ~ConvertCommandsLock() {
-        for (QAction *action : m_actions)
-            action->setEnabled(true);
-    }
-    ConvertCommandsLock(const ConvertCommandsLock &) = delete;
-    ConvertCommandsLock &operator=(const ConvertCommandsLock &) = delete;
-
-private:
-    QList<QAction *> m_actions;
-};
-
 } // namespace
 
 void MainWindow::RunConversion() {
     if (m_app.RunUnderWay)
         return;
-    ConvertCommandsLock lock{Command(CommandId::Convert), Command(CommandId::ChoosePath)};
+    // The events the run lets through cannot start a second run, nor change
+    // the document, its name or the settings under it.
+    const ActivityScope converting = Busy(WindowActivity::Converting);
     // The text being converted cannot be edited under the run's feet.
     const bool wasReadOnly = Preview()->isReadOnly();
     Preview()->setReadOnly(true);
@@ -121,6 +104,8 @@ void MainWindow::ChoosePathIfEnabled() {
 }
 
 void MainWindow::ChoosePath() {
+    if (!MayUse(CommandId::ChoosePath))
+        return;
     ConversionOptions &o = m_app.Options;
     if (o.UltraFastSave) {
         RunConversion();
@@ -139,7 +124,7 @@ void MainWindow::ChoosePath() {
 }
 
 void MainWindow::Convert() {
-    if (!Command(CommandId::Convert)->isEnabled())
+    if (!MayUse(CommandId::Convert))
         return;
     const QString name = OutputFileName();
     if (name.isEmpty()) {
@@ -167,6 +152,7 @@ void MainWindow::Convert() {
 }
 
 void MainWindow::ConvertCommandLineFiles(const QString &pattern) {
+    const ActivityScope converting = Busy(WindowActivity::Converting);
     m_app.BatchConversion = true;
     try {
         ConvertBatchMatches(MatchCommandLinePattern(pattern));
@@ -189,7 +175,6 @@ void MainWindow::ConvertBatchMatches(const QStringList &matches) {
         Preview()->SetPreviewDocument(document.text, document.formats);
         Preview()->document()->setModified(false);
         SetOutputFileName(BatchOutputName(path));
-        ConvertCommandsLock lock{Command(CommandId::Convert), Command(CommandId::ChoosePath)};
         ConvertPreview();
     }
 }
