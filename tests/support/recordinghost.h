@@ -39,6 +39,9 @@ public:
     // Called on every progress step with its value; lets a test act mid-run.
     std::function<void(int)> onStep;
     std::function<void()> onEvents;
+    // Changes the run's options while the headings are confirmed, as the
+    // heading dialog's "Change settings" does.
+    std::function<void(ConversionOptions &)> onConfirm;
 
     QString PreviewText() const override { return previewText; }
     QString TitleText() const override { return titleText; }
@@ -48,9 +51,11 @@ public:
         captions.append(text);
     }
     void ParagraphRuleChosen(ParagraphRule parType) override { chosenRules.append(parType); }
-    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &) override {
+    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override {
         ++confirmCalls;
         headingsShown = headings;
+        if (onConfirm)
+            onConfirm(options);
         return confirmHeadings;
     }
     void ShowRunProgress(ProgressMode mode, int value) override {
