@@ -124,14 +124,16 @@ void TestMainWindowRunState::commandsDoNothingDuringRun() {
     const ModalCloser<QDialog> dialogs;
 
     bool triedDuringRun = false;
-    bool copyOffered = false;
+    bool harmlessOffered = true; // and the other commands that change nothing
     bool newOffered = true;
     const auto trigger = [&](CommandId id) { window.Command(id)->trigger(); };
     // Runs as soon as the run lets pending events through.
     QTimer::singleShot(0, &window, [&] {
         triedDuringRun =
             fixture.app.RunUnderWay != nullptr && window.Activity() == WindowActivity::Converting;
-        copyOffered = window.Command(CommandId::Copy)->isEnabled();
+        for (const CommandId id : {CommandId::Copy, CommandId::SelectAll, CommandId::Help,
+                                   CommandId::About, CommandId::Statistics, CommandId::Library})
+            harmlessOffered = harmlessOffered && window.Command(id)->isEnabled();
         newOffered = window.Command(CommandId::NewFile)->isEnabled();
         if (command == QLatin1String("New")) {
             trigger(CommandId::NewFile);
@@ -218,7 +220,7 @@ void TestMainWindowRunState::commandsDoNothingDuringRun() {
     QVERIFY(!QFile::exists(fixture.Path(QStringLiteral("renamed.html"))));
     QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
     // Commands that change nothing stay offered during the run.
-    QVERIFY(copyOffered);
+    QVERIFY(harmlessOffered);
     QVERIFY(!newOffered);
     // Once the run is over, the commands are back.
     QCOMPARE(window.Activity(), WindowActivity::Idle);
