@@ -427,6 +427,7 @@ void ConvertSideBySide(ApplicationState &app, HeadlessHost &host, std::vector<Ba
                        int jobs, const QByteArray &encoding, BatchReport &report) {
     const ParagraphRule guessed = app.Options.ParType;
     std::vector<std::unique_ptr<BatchWorker>> workers;
+    workers.reserve(static_cast<size_t>(jobs));
     for (int worker = 0; worker < jobs; ++worker)
         workers.push_back(std::make_unique<BatchWorker>(app));
     BatchWorker again(app); // on this thread, for the files converted again

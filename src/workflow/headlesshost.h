@@ -31,7 +31,7 @@ public:
     // run (or a run that failed half way) announced, so that no file of a
     // batch hands a caption on to the next one's page head.
     QString Caption() const override { return ProductCaption(); }
-    void SetCaption(const QString &) override {}
+    void SetCaption(const QString &caption) override { (void)caption; }
     void ParagraphRuleChosen(ParagraphRule parType) override { m_chosenRule = parType; }
     // The rule the paragraph analysis chose since the last call, if it chose
     // one: what a file of a batch hands on to the next.

@@ -334,7 +334,7 @@ void MainWindow::ConnectCommands() {
 }
 
 ActivityScope MainWindow::Busy(WindowActivity activity) {
-    return ActivityScope(m_activity, activity, [this] { ApplyCommandStates(); });
+    return {m_activity, activity, [this] { ApplyCommandStates(); }};
 }
 
 bool MainWindow::OwnConditionHolds(CommandId command) const {
