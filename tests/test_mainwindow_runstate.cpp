@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace quillmar;
 using namespace quillmar::testing;
 
@@ -83,6 +85,7 @@ class TestMainWindowRunState : public QObject {
 private slots:
     void commandsDoNothingDuringRun_data();
     void commandsDoNothingDuringRun();
+    void windowedBatchIsOneRunForTheCommands();
     void changeSettingsHoldsForTheWholeRun_data();
     void changeSettingsHoldsForTheWholeRun();
 };
@@ -188,6 +191,8 @@ void TestMainWindowRunState::commandsDoNothingDuringRun() {
             QTest::keyClicks(window.TitleEdit(), QStringLiteral(" typed"));
             QTest::mouseClick(window.TitleLabel(), Qt::LeftButton);
             window.ReplaceFirstLineWithTitle();
+        } else if (command == QLatin1String("Typing in the preview")) {
+            QTest::keyClicks(window.Preview(), QStringLiteral("typed"));
         } else if (command == QLatin1String("Preview menu New")) {
             trigger(CommandId::PopupNew);
         } else if (command == QLatin1String("Preview menu Open")) {
@@ -227,6 +232,48 @@ void TestMainWindowRunState::commandsDoNothingDuringRun() {
     QVERIFY(window.Command(CommandId::NewFile)->isEnabled());
     QVERIFY(!window.TitleEdit()->isReadOnly());
     QVERIFY(window.ParagraphRuleBox()->isEnabled());
+}
+
+// The windowed batch of `quillmar PATTERN` is busy from its first file to its
+// last: a command tried during it changes none of the files' pages or rows.
+void TestMainWindowRunState::windowedBatchIsOneRunForTheCommands() {
+    WindowFixture fixture(QuietConversion);
+    MainWindow &window = *fixture.window;
+    fixture.WriteFile(QStringLiteral("a.txt"), LargeText().toUtf8());
+    fixture.WriteFile(QStringLiteral("b.txt"), "Second title\nThe sample of b\n");
+    const QString other = fixture.WriteFile(QStringLiteral("other.dat"), "Other title\nother\n");
+    fixture.desktop.fileAnswers = {other};
+    const ModalCloser<QDialog> dialogs;
+    QList<WindowActivity> seen;
+    QTimer tries;
+    QObject::connect(&tries, &QTimer::timeout, &window, [&] {
+        seen.append(window.Activity());
+        window.Command(CommandId::NewFile)->trigger();
+        window.OpenFile();
+        QTest::keyClicks(window.Preview(), QStringLiteral("typed"));
+    });
+    tries.start(0);
+    window.ConvertCommandLineFiles(fixture.Path(QStringLiteral("*.txt")));
+    tries.stop();
+
+    QVERIFY(!seen.isEmpty());
+    QVERIFY(std::all_of(seen.cbegin(), seen.cend(),
+                        [](WindowActivity a) { return a == WindowActivity::Converting; }));
+    QCOMPARE(dialogs.opened, 0);
+    QCOMPARE(fixture.desktop.fileAnswers, QStringList{other});
+    QVERIFY(Text(WindowFixture::ReadFile(fixture.Path(QStringLiteral("a.html"))))
+                .contains(QStringLiteral("<title>") + OriginalTitle + QStringLiteral("</title>")));
+    QVERIFY(Text(WindowFixture::ReadFile(fixture.Path(QStringLiteral("b.html"))))
+                .contains(QStringLiteral("<title>Second title</title>")));
+    const QString library =
+        Text(WindowFixture::ReadFile(fixture.Path(QStringLiteral("library.html"))));
+    QVERIFY(library.contains(QStringLiteral("<td>") + OriginalTitle + QStringLiteral("</td>")));
+    QVERIFY(library.contains(SampleStart));
+    QVERIFY(library.contains(QStringLiteral("<td>Second title</td>")));
+    QVERIFY(library.contains(QStringLiteral("The sample of b")));
+    QCOMPARE(window.Preview()->PreviewText(), QStringLiteral("Second title\nThe sample of b\n"));
+    QCOMPARE(fixture.desktop.quitRequests, 1);
+    QCOMPARE(window.Activity(), WindowActivity::Idle);
 }
 
 // The heading dialog's "Change settings" shows the Options dialog; what is

@@ -36,12 +36,8 @@ void MainWindow::RunConversion() {
     if (m_app.RunUnderWay)
         return;
     // The events the run lets through cannot start a second run, nor change
-    // the document, its name or the settings under it.
+    // the document (the preview is read-only), its name or the settings.
     const ActivityScope converting = Busy(WindowActivity::Converting);
-    // The text being converted cannot be edited under the run's feet.
-    const bool wasReadOnly = Preview()->isReadOnly();
-    Preview()->setReadOnly(true);
-    const auto editable = qScopeGuard([&] { Preview()->setReadOnly(wasReadOnly); });
     try {
         const RunResult result = ConvertPreview();
         // From a finished page on, the text counts as saved.

@@ -100,14 +100,11 @@ bool MainWindow::FillShowingProgress(const QString &status,
     // The commands and controls that would change the document, its name or
     // the settings, or start a run, are off (the command-state table).
     const ActivityScope loading = Busy(WindowActivity::Loading);
-    const bool wasReadOnly = Preview()->isReadOnly();
-    Preview()->setReadOnly(true);
     const auto restore = qScopeGuard([&] {
         if (Preview()->IsLoading()) // stopped by an error half way
             Preview()->CancelLoading();
         StatusPanels()->FinishProgress();
         setWindowTitle(m_captionBeforeLoading);
-        Preview()->setReadOnly(wasReadOnly);
         m_loading = false;
         RefreshUndoCaptions();
     });

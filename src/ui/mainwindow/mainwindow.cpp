@@ -360,6 +360,7 @@ void MainWindow::ApplyCommandStates() {
         control->setEnabled(idle);
     m_paragraphRule->setEnabled(idle && !m_app.Options.AutoPar);
     m_titleBox->setReadOnly(!idle);
+    m_preview->setReadOnly(!idle);
     m_reopenMenu->setEnabled(idle && !m_loadedFile.isEmpty());
     setAcceptDrops(idle);
 }

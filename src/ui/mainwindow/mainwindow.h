@@ -190,7 +190,8 @@ private:
     bool IsIdle() const { return m_activity == WindowActivity::Idle; }
     // Enables every command as the table says for the activity and its own
     // condition allows; the controls that edit the document, its output name
-    // or the settings are off (the title box read-only) while busy.
+    // or the settings are off (the preview and the title box read-only)
+    // while busy.
     void ApplyCommandStates();
     bool OwnConditionHolds(CommandId command) const;
     ActivityScope Busy(WindowActivity activity);
