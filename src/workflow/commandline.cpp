@@ -367,6 +367,7 @@ public:
         file.report = FileReport();
         file.row.reset();
         ClearCounts(m_app.State.Statistics);
+        m_host.TakeChosenParagraphRule(); // nothing of an earlier file stays
         m_host.RowsFor(&file.row);
         file.written =
             ConvertOne(m_app, m_host, options, file.source, file.output, encoding, file.report);
@@ -410,6 +411,7 @@ void ConvertOneAtATime(ApplicationState &app, HeadlessHost &host, std::vector<Ba
         } else {
             ConversionOptions options = app.Options;
             options.ParType = handedOn;
+            host.TakeChosenParagraphRule(); // nothing of an earlier file stays
             file.written =
                 ConvertOne(app, host, options, file.source, file.output, encoding, file.report);
             file.chosenRule = host.TakeChosenParagraphRule();
