@@ -405,6 +405,9 @@ private slots:
     void templateWithoutMarkerEndsRunQuietly();
     void missingTemplateIsAFileError();
     void deliversToFileThenBrowserThenLibrary();
+    void runKeepsTheTextTitleAndSampleItBeganWith();
+    void settingsChangedWhileConfirmingHoldForTheDelivery_data();
+    void settingsChangedWhileConfirmingHoldForTheDelivery();
     void unwritableFileFailsAtDeliveryAfterCounting();
     void pageGoesWhereTheRunBeganForIt();
     void previewAndNoTargetDelivery();
@@ -572,6 +575,92 @@ void TestConversionRun::deliversToFileThenBrowserThenLibrary() {
     QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
     QVERIFY(host.shellOpened.isEmpty());
     QVERIFY(host.libraryRows.isEmpty());
+}
+
+// The host's text and title may change while the run lets events through
+// (a new document); the page and its library row keep what the run took.
+void TestConversionRun::runKeepsTheTextTitleAndSampleItBeganWith() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.html"));
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
+    options.Output = OutputTarget::File;
+    options.Library = true;
+    QString text = QStringLiteral("First title\nThe sample of the first text\n");
+    for (int i = 0; i < 400; ++i)
+        text += QStringLiteral("line %1 of the first text\n").arg(i);
+    host.previewText = text;
+    host.titleText = QStringLiteral("First title");
+    host.outputFileName = path;
+    host.onStep = [&host](int) {
+        host.previewText = QStringLiteral("Second title\nanother sample\n");
+        host.titleText = QStringLiteral("Second title");
+    };
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
+    QVERIFY(host.progress.size() > 3);
+    QCOMPARE(host.libraryTitles, QStringList{QStringLiteral("First title")});
+    QCOMPARE(host.librarySamples.size(), 1);
+    QVERIFY(host.librarySamples[0].contains(QStringLiteral("The sample of the first text")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray page = file.readAll();
+    QVERIFY(page.contains("<title>First title</title>"));
+    QVERIFY(page.contains("line 399 of the first text"));
+}
+
+// What the heading confirmation changes in the run's options holds for the
+// page and for what follows it; the target stays the one the page is written
+// to.
+void TestConversionRun::settingsChangedWhileConfirmingHoldForTheDelivery_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("signature");
+    QTest::addColumn<bool>("browser");
+    QTest::addColumn<bool>("row");
+    QTest::newRow("nominal: nothing changed") << QString() << true << true << true;
+    QTest::newRow("signature and browser off") << "signature browser" << false << false << true;
+    QTest::newRow("library off") << "library" << true << true << false;
+    QTest::newRow("target changed to the clipboard") << "target" << true << true << true;
+}
+
+void TestConversionRun::settingsChangedWhileConfirmingHoldForTheDelivery() {
+    QFETCH(QString, change);
+    QFETCH(bool, signature);
+    QFETCH(bool, browser);
+    QFETCH(bool, row);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.html"));
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
+    options.Output = OutputTarget::File;
+    options.ConfirmHeading = true;
+    options.AutoTit = true;
+    options.SignText = true;
+    options.Signature = QStringLiteral("Signed by the test");
+    options.ViewResults = true;
+    options.Library = true;
+    host.previewText = QStringLiteral("Title\n\nCHAPTER ONE\n\nsome words\n");
+    host.titleText = QStringLiteral("Title");
+    host.outputFileName = path;
+    host.onConfirm = [&change](ConversionOptions &o) {
+        if (change.contains(QLatin1String("signature")))
+            o.SignText = false;
+        if (change.contains(QLatin1String("browser")))
+            o.ViewResults = false;
+        if (change.contains(QLatin1String("library")))
+            o.Library = false;
+        if (change.contains(QLatin1String("target")))
+            o.Output = OutputTarget::Clipboard;
+    };
+    QCOMPARE(fixture.Convert().Outcome, RunOutcome::Completed);
+    QCOMPARE(host.confirmCalls, 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray page = file.readAll();
+    QVERIFY(page.contains("some words"));
+    QCOMPARE(page.contains("Signed by the test"), signature);
+    QCOMPARE(host.shellOpened, browser ? QStringList{path} : QStringList());
+    QCOMPARE(host.libraryRows, row ? QStringList{path} : QStringList());
+    QVERIFY(host.clipboard.isEmpty());
 }
 
 // A page file that cannot be written fails the run at delivery: the files and
@@ -830,7 +919,7 @@ void TestConversionRun::runsOnTwoThreadsAtOnceMatchRunsAlone() {
     second.Options.PageStyle = secondStyle;
     second.Options.ProcessTags = false;
     second.Options.ConvertToUpperCase = true;
-    const auto convert = [](const RunInput &input) {
+    const auto convert = [](RunInput input) {
         OutputBuffer page;
         RunObserver observer;
         CancelFlag cancel;

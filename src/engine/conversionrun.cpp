@@ -156,9 +156,9 @@ qint64 NextPercentChange(qint64 step, qint64 last) {
     return above;
 }
 
-RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver &observer,
+RunResult ConvertDocument(RunInput &input, OutputBuffer &page, RunObserver &observer,
                           CancelFlag &cancel, PageRenderer *renderer) {
-    ConversionOptions options = input.Options;
+    ConversionOptions &options = input.Options;
     RunState run;
     EventThrottle repaints(observer, &RunObserver::Repaint, false);
     run.SetSourceText(input.Text, [&repaints] { repaints.Tick(); });

@@ -16,7 +16,10 @@
 namespace quillmar {
 
 // What one run converts. Everything is a value of this run: the options are a
-// copy, the template was read by the caller.
+// copy, the template was read by the caller. The run changes its options in
+// place (the rule the paragraph analysis chose, the settings changed while
+// the headings are confirmed), so that whoever delivers its page afterwards
+// reads the same options the page was written with.
 struct RunInput {
     ConversionOptions Options;
     QString Text;         // the document's lines
@@ -99,10 +102,11 @@ struct RunResult {
 };
 
 // Converts the input into one HTML page, written line by line into `page`
-// (which the caller may stream to a file). The page is written through
-// `renderer`, or through the page style's renderer when none is given. Two
-// runs share nothing but the observer and flag their callers give them.
-RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver &observer,
+// (which the caller may stream to a file), changing input.Options as the run
+// goes (see RunInput). The page is written through `renderer`, or through the
+// page style's renderer when none is given. Two runs share nothing but the
+// observer and flag their callers give them.
+RunResult ConvertDocument(RunInput &input, OutputBuffer &page, RunObserver &observer,
                           CancelFlag &cancel, PageRenderer *renderer = nullptr);
 
 // Rounds numerator / denominator to the nearest integer, halves to even.

@@ -117,7 +117,8 @@ void RefuseOwnSourceAsOutput(const QString &source, const QString &outputName) {
                             QStringLiteral(" would replace the file itself; not converted"));
 }
 
-RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host, const QString &path,
+RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host,
+                            const ConversionOptions &options, const QString &path,
                             const QString &outputName, QStringList &readingWarnings,
                             const QByteArray &encoding) {
     RefuseOwnSourceAsOutput(path, outputName);
@@ -141,7 +142,7 @@ RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host, const Q
     app.Document.TitleText = TitleInPlace(app.Document.PreviewText);
     app.Document.OutputFileName = outputName;
     CancelFlag cancel; // nothing stops an unattended run
-    return RunDocument(host, app.Options, cancel).Outcome;
+    return RunDocument(host, options, cancel).Outcome;
 }
 
 } // namespace quillmar

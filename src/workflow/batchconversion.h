@@ -30,10 +30,12 @@ void RefuseOwnSourceAsOutput(const QString &source, const QString &outputName);
 
 // One file of a batch: loads it as the preview text (the title box follows),
 // "-" from standard input, in `encoding` when one is given, sets the output
-// name and runs the conversion. File errors propagate, also that of
-// RefuseOwnSourceAsOutput; the warnings of reading the file are kept in
-// readingWarnings as soon as it is read.
-RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host, const QString &path,
+// name and runs the conversion with `options` (which the batch gives each
+// file: the paragraph rule is the one the file before handed on). File errors
+// propagate, also that of RefuseOwnSourceAsOutput; the warnings of reading the
+// file are kept in readingWarnings as soon as it is read.
+RunOutcome ConvertBatchFile(ApplicationState &app, ConversionHost &host,
+                            const ConversionOptions &options, const QString &path,
                             const QString &outputName, QStringList &readingWarnings,
                             const QByteArray &encoding = {});
 

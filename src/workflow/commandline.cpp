@@ -161,14 +161,15 @@ template <typename Report> void ReportLibraryProblems(HeadlessHost &host, Report
 
 // True when the page was written (a library page that could not be updated
 // is reported, but the document counts as converted).
-bool ConvertOne(ApplicationState &app, HeadlessHost &host, const QString &path,
-                const QString &outputName, const QByteArray &encoding, FileReport &report) {
+bool ConvertOne(ApplicationState &app, HeadlessHost &host, const ConversionOptions &options,
+                const QString &path, const QString &outputName, const QByteArray &encoding,
+                FileReport &report) {
     QStringList readingWarnings;
     try {
         const RunOutcome outcome =
-            ConvertBatchFile(app, host, path, outputName, readingWarnings, encoding);
+            ConvertBatchFile(app, host, options, path, outputName, readingWarnings, encoding);
         report.Warn(readingWarnings);
-        const QString problem = OutcomeProblem(outcome, app.Options);
+        const QString problem = OutcomeProblem(outcome, options);
         if (!problem.isEmpty()) {
             report.Failed(path, problem);
             return false;
@@ -236,33 +237,50 @@ struct LibraryRowRequest {
 // A headless host that keeps the library row a run asks for instead of adding it.
 class RowCollectingHost : public HeadlessHost {
 public:
-    RowCollectingHost(ApplicationState &app, QTextStream &standardOutput)
-        : HeadlessHost(app, standardOutput), m_app(app) {}
+    using HeadlessHost::HeadlessHost;
 
     void RowsFor(std::optional<LibraryRowRequest> *row) { m_row = row; }
-    void AddLibraryRow(const QString &outputPath) override {
+    void AddLibraryRow(const QString &outputPath, const QString &title,
+                       const QString &sample) override {
         // The row waits for its turn while this worker reads the next text,
         // which the title may have been read from: it keeps copies.
         if (m_row)
-            *m_row = LibraryRowRequest{outputPath, LibraryTitleStart(m_app.Document.TitleText),
-                                       LibrarySampleOfText(m_app.Document.PreviewText)};
+            *m_row = LibraryRowRequest{outputPath, LibraryTitleStart(title), sample};
     }
     void ProcessPendingEvents() override {}
 
 private:
-    ApplicationState &m_app;
     std::optional<LibraryRowRequest> *m_row = nullptr;
 };
 
 // One file of a batch: where its page goes and, once converted, what is to be
-// said about it and the library row it asks for.
+// said about it, the library row it asks for and what it hands on.
 struct BatchFile {
     QString source;
     QString output;
     FileReport report;
     bool written = false;
     std::optional<LibraryRowRequest> row;
+    // With AutoPar, the rule the file's paragraph analysis chose, if it chose
+    // one; a file whose analysis decides nothing keeps the rule handed to it,
+    // which it was converted with, and hands that on.
+    std::optional<ParagraphRule> chosenRule;
+    ParagraphRule convertedWith = ParagraphRule::SmartSearch;
+    LifetimeCounters counted; // what converting it counted, side by side
 };
+
+// What a file hands on to the next one in name order: the rule handed to it,
+// unless its own analysis chose one.
+ParagraphRule HandedOn(const BatchFile &file, ParagraphRule handedToIt) {
+    return file.chosenRule.value_or(handedToIt);
+}
+
+// A file converted side by side got a rule guessed before the one handed to
+// it was known; its page is that of a batch one at a time unless it kept the
+// guess (no rule of its own) and the guess was wrong.
+bool NeedsTheRuleHandedToIt(const BatchFile &file, ParagraphRule handedToIt) {
+    return !file.chosenRule && file.convertedWith != handedToIt;
+}
 
 std::vector<BatchFile> BatchFilesOf(const QStringList &sources, const QString &output) {
     std::vector<BatchFile> files;
@@ -295,29 +313,49 @@ bool CanConvertSideBySide(const std::vector<BatchFile> &files) {
     return true;
 }
 
+void ClearCounts(LifetimeCounters &counters) {
+    counters.FilesProcessed = 0;
+    counters.LinesProcessed = 0;
+    counters.CharactersProcessed = 0;
+}
+
+void AddCounters(LifetimeCounters &total, const LifetimeCounters &more) {
+    total.FilesProcessed += more.FilesProcessed;
+    total.LinesProcessed += more.LinesProcessed;
+    total.CharactersProcessed += more.CharactersProcessed;
+}
+
 // The state of one worker of a batch converted side by side: its own copy of
 // the settings, run state and document, and a host that leaves the library
-// rows to the batch, which adds them in name order.
+// rows to the batch, which adds them in name order. Everything a file's
+// conversion gives the batch goes into its BatchFile, so a file converted
+// again replaces it all.
 class BatchWorker {
 public:
     explicit BatchWorker(const ApplicationState &app) : m_host(m_app, m_unusedOutput) {
         m_app.Options = app.Options;
         m_app.State = app.State;
-        // Each worker counts its own files; the batch adds the counts up at its end.
-        m_app.State.Statistics.FilesProcessed = 0;
-        m_app.State.Statistics.LinesProcessed = 0;
-        m_app.State.Statistics.CharactersProcessed = 0;
         m_app.ProgramFolder = app.ProgramFolder;
         m_app.BatchConversion = true;
     }
 
-    void Convert(BatchFile &file, const QByteArray &encoding) {
+    // Converts the file with the paragraph rule given, from what the batch's
+    // settings say otherwise.
+    void Convert(BatchFile &file, ParagraphRule rule, const QByteArray &encoding) {
+        ConversionOptions options = m_app.Options;
+        options.ParType = rule;
+        file.report = FileReport();
+        file.row.reset();
+        ClearCounts(m_app.State.Statistics);
+        m_host.TakeChosenParagraphRule(); // nothing of an earlier file stays
         m_host.RowsFor(&file.row);
-        file.written = ConvertOne(m_app, m_host, file.source, file.output, encoding, file.report);
+        file.written =
+            ConvertOne(m_app, m_host, options, file.source, file.output, encoding, file.report);
         m_host.RowsFor(nullptr);
+        file.convertedWith = rule;
+        file.chosenRule = m_host.TakeChosenParagraphRule();
+        file.counted = m_app.State.Statistics;
     }
-
-    const LifetimeCounters &Counters() const { return m_app.State.Statistics; }
 
 private:
     ApplicationState m_app;
@@ -325,12 +363,6 @@ private:
     QTextStream m_unusedOutput{&m_unusedText}; // no page goes to standard output here
     RowCollectingHost m_host;
 };
-
-void AddCounters(LifetimeCounters &total, const LifetimeCounters &more) {
-    total.FilesProcessed += more.FilesProcessed;
-    total.LinesProcessed += more.LinesProcessed;
-    total.CharactersProcessed += more.CharactersProcessed;
-}
 
 // A converted file's turn: what it has to say, and its library row.
 void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
@@ -346,38 +378,72 @@ void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
     }
 }
 
+// One file at a time, in name order: each gets the rule the file before
+// handed on, and a page may only be refused for what earlier files wrote.
+void ConvertOneAtATime(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> &files,
+                       const QByteArray &encoding, BatchReport &report) {
+    WrittenPages written;
+    ParagraphRule handedOn = app.Options.ParType;
+    for (BatchFile &file : files) {
+        if (StopSignal() != 0)
+            break; // interrupted: no file is begun any more
+        const QString conflict = OutputConflict(file.output, written);
+        if (!conflict.isEmpty()) {
+            file.report.Failed(file.source, conflict);
+        } else {
+            ConversionOptions options = app.Options;
+            options.ParType = handedOn;
+            host.TakeChosenParagraphRule(); // nothing of an earlier file stays
+            file.written =
+                ConvertOne(app, host, options, file.source, file.output, encoding, file.report);
+            file.chosenRule = host.TakeChosenParagraphRule();
+        }
+        handedOn = HandedOn(file, handedOn);
+        FinishBatchFile(host, file, written, report);
+    }
+}
+
+// Side by side: every worker converts its files with the rule the batch
+// starts with, as most files choose their own; when a file's turn comes in
+// name order, one that needs the rule handed to it and did not get it is
+// converted again with it, before the files after it are finished.
+void ConvertSideBySide(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> &files,
+                       int jobs, const QByteArray &encoding, BatchReport &report) {
+    const ParagraphRule guessed = app.Options.ParType;
+    std::vector<std::unique_ptr<BatchWorker>> workers;
+    workers.reserve(static_cast<size_t>(jobs));
+    for (int worker = 0; worker < jobs; ++worker)
+        workers.push_back(std::make_unique<BatchWorker>(app));
+    BatchWorker again(app); // on this thread, for the files converted again
+    WrittenPages written;
+    ParagraphRule handedOn = guessed;
+    const auto work = [&](int index, int worker) {
+        if (StopSignal() != 0)
+            return; // interrupted: no file is begun any more
+        workers[static_cast<size_t>(worker)]->Convert(files[static_cast<size_t>(index)], guessed,
+                                                      encoding);
+    };
+    const auto finish = [&](int index) {
+        BatchFile &file = files[static_cast<size_t>(index)];
+        if (StopSignal() == 0 && NeedsTheRuleHandedToIt(file, handedOn))
+            again.Convert(file, handedOn, encoding);
+        handedOn = HandedOn(file, handedOn);
+        AddCounters(app.State.Statistics, file.counted);
+        FinishBatchFile(host, file, written, report);
+    };
+    OrderedParallelFor(static_cast<int>(files.size()), jobs, work, finish);
+}
+
 // Returns how many pages were written.
 int ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> files,
                  const CommandLine &commandLine, BatchReport &report) {
     const int count = static_cast<int>(files.size());
     const int wanted = commandLine.jobs.value_or(QThread::idealThreadCount());
     const int jobs = CanConvertSideBySide(files) ? std::clamp(wanted, 1, std::max(count, 1)) : 1;
-    std::vector<std::unique_ptr<BatchWorker>> workers;
-    for (int worker = 0; jobs > 1 && worker < jobs; ++worker)
-        workers.push_back(std::make_unique<BatchWorker>(app));
-    WrittenPages written;
-    const auto work = [&](int index, int worker) {
-        BatchFile &file = files[static_cast<size_t>(index)];
-        if (StopSignal() != 0)
-            return; // interrupted: no file is begun any more
-        if (jobs > 1) {
-            workers[static_cast<size_t>(worker)]->Convert(file, commandLine.encoding);
-            return;
-        }
-        // One at a time, a page may only be refused for what earlier files wrote.
-        const QString conflict = OutputConflict(file.output, written);
-        if (!conflict.isEmpty())
-            file.report.Failed(file.source, conflict);
-        else
-            file.written =
-                ConvertOne(app, host, file.source, file.output, commandLine.encoding, file.report);
-    };
-    const auto finish = [&](int index) {
-        FinishBatchFile(host, files[static_cast<size_t>(index)], written, report);
-    };
-    OrderedParallelFor(count, jobs, work, finish);
-    for (const std::unique_ptr<BatchWorker> &worker : workers)
-        AddCounters(app.State.Statistics, worker->Counters());
+    if (jobs > 1)
+        ConvertSideBySide(app, host, files, jobs, commandLine.encoding, report);
+    else
+        ConvertOneAtATime(app, host, files, commandLine.encoding, report);
     return static_cast<int>(std::count_if(files.begin(), files.end(),
                                           [](const BatchFile &file) { return file.written; }));
 }

@@ -37,8 +37,11 @@ public:
     virtual std::unique_ptr<DocumentSink> OpenDocument(const QString &path);
     // Hands a written file to the desktop's default application.
     virtual void OpenWithShell(const QString &path) = 0;
-    // After a document was written to a file while the library is on.
-    virtual void AddLibraryRow(const QString &outputPath) = 0;
+    // After a document was written to a file while the library is on: the
+    // row shows the run's title and the sample of its text
+    // (LibrarySampleOfText), both as the run took them when it began.
+    virtual void AddLibraryRow(const QString &outputPath, const QString &title,
+                               const QString &sample) = 0;
 
     // Statistics: one document of `lines` counted lines, and characters added
     // to the lifetime total at the end of a run.

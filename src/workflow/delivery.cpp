@@ -10,8 +10,8 @@ namespace quillmar {
 // nothing).
 PageDelivery::PageDelivery(ConversionHost &host, const ConversionOptions &options,
                            qsizetype textLength)
-    : m_host(host), m_options(options) {
-    if (options.Output != OutputTarget::File) {
+    : m_host(host), m_options(options), m_target(options.Output) {
+    if (m_target != OutputTarget::File) {
         m_page.Reserve(textLength + textLength / 4 + 65536);
         return;
     }
@@ -25,10 +25,10 @@ PageDelivery::PageDelivery(ConversionHost &host, const ConversionOptions &option
     m_page.StreamTo(m_writer.get());
 }
 
-void PageDelivery::Deliver() {
+void PageDelivery::Deliver(const QString &title, const QString &sample) {
     if (m_openError)
         std::rethrow_exception(m_openError);
-    switch (m_options.Output) {
+    switch (m_target) {
     case OutputTarget::Clipboard:
         m_host.SetClipboardText(m_page.ToText());
         break;
@@ -36,7 +36,7 @@ void PageDelivery::Deliver() {
         m_host.ReplacePreviewText(m_page.ToText());
         break;
     case OutputTarget::File:
-        DeliverToFile(m_path);
+        DeliverToFile(title, sample);
         break;
     default:
         break;
@@ -44,13 +44,13 @@ void PageDelivery::Deliver() {
     m_page.Clear();
 }
 
-void PageDelivery::DeliverToFile(const QString &path) {
+void PageDelivery::DeliverToFile(const QString &title, const QString &sample) {
     m_page.WriteRest();
     m_writer->Commit();
     if (m_options.ViewResults)
-        m_host.OpenWithShell(path);
+        m_host.OpenWithShell(m_path);
     if (m_options.Library)
-        m_host.AddLibraryRow(path);
+        m_host.AddLibraryRow(m_path, title, sample);
 }
 
 } // namespace quillmar

@@ -13,8 +13,11 @@
 namespace quillmar {
 
 // Where a run's page goes, chosen when the run begins: a page for a file is
-// written there as it is assembled, even if the output name changes during
-// the run; a page for the clipboard or the preview is held whole.
+// written there as it is assembled, even if the output name or the target
+// option changes during the run; a page for the clipboard or the preview is
+// held whole. What happens after a file is written (the browser, the library
+// row) follows `options` as they are at the end of the run: the run's own
+// copy, which the heading dialog may have changed.
 class PageDelivery {
 public:
     PageDelivery(ConversionHost &host, const ConversionOptions &options, qsizetype textLength);
@@ -24,16 +27,17 @@ public:
     OutputBuffer &Page() { return m_page; }
 
     // Sends the finished page to its target; after a file, opens it when
-    // ViewResults is on and adds the library row. A file that could not be
-    // opened or written throws FileError here. A page never delivered leaves
-    // an earlier file as it was.
-    void Deliver();
+    // ViewResults is on and adds the library row with the run's title and
+    // sample. A file that could not be opened or written throws FileError
+    // here. A page never delivered leaves an earlier file as it was.
+    void Deliver(const QString &title, const QString &sample);
 
 private:
-    void DeliverToFile(const QString &path);
+    void DeliverToFile(const QString &title, const QString &sample);
 
     ConversionHost &m_host;
     const ConversionOptions &m_options;
+    const OutputTarget m_target;
     OutputBuffer m_page;
     std::unique_ptr<DocumentSink> m_writer;
     QString m_path;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workflow/documentrun.h"
 
+#include "library/libraryrow.h"
 #include "platform/textfile.h"
 #include "workflow/delivery.h"
 
@@ -9,15 +10,16 @@ namespace quillmar {
 RunResult RunDocument(ConversionHost &host, const ConversionOptions &options, CancelFlag &cancel,
                       PageRenderer *renderer) {
     RunInput input{options, host.PreviewText(), host.TitleText(), host.Caption(), {}};
-    if (options.EnableExternal)
-        input.Template = ReadTextLines(options.ExtName);
+    const QString sample = LibrarySampleOfText(input.Text);
+    if (input.Options.EnableExternal)
+        input.Template = ReadTextLines(input.Options.ExtName);
     PageDelivery delivery(host, input.Options, input.Text.size());
     const RunResult result = ConvertDocument(input, delivery.Page(), host, cancel, renderer);
     if (result.Outcome != RunOutcome::Completed)
         return result;
     if (result.Counted)
         host.CountDocument(result.Count.Lines);
-    delivery.Deliver();
+    delivery.Deliver(input.Title, sample);
     host.AddCharactersToTotal(result.Count.Characters);
     return result;
 }

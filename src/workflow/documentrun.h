@@ -6,9 +6,13 @@
 
 namespace quillmar {
 
-// Converts the host's document with these options (copied for the run) and
-// delivers the page: the template is read first, the page goes to the target
-// the options name, the statistics to the host. File errors propagate as
+// Converts the host's document with these options and delivers the page: the
+// template is read first, the page goes to the target the options name, the
+// statistics to the host. The run takes one copy of the options, the text,
+// the title and the library row's sample when it begins; later changes in the
+// host do not reach it, while what the run changes in its copy (the heading
+// dialog's "Change settings") holds for its page and delivery alike: the
+// signature, the browser and the library row. File errors propagate as
 // FileError; work done before them stays done. The caller acts on the result.
 RunResult RunDocument(ConversionHost &host, const ConversionOptions &options, CancelFlag &cancel,
                       PageRenderer *renderer = nullptr);

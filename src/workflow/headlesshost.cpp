@@ -23,13 +23,7 @@ QString ProductCaption() {
 }
 
 HeadlessHost::HeadlessHost(ApplicationState &app, QTextStream &standardOutput)
-    : m_app(app), m_stdout(standardOutput), m_caption(ProductCaption()) {}
-
-// A rule chosen for one file stays chosen where the next file's analysis
-// decides nothing.
-void HeadlessHost::ParagraphRuleChosen(ParagraphRule parType) {
-    m_app.Options.ParType = parType;
-}
+    : m_app(app), m_stdout(standardOutput) {}
 
 namespace {
 
@@ -93,11 +87,6 @@ std::unique_ptr<DocumentSink> HeadlessHost::OpenDocument(const QString &path) {
         return std::make_unique<StoppableDocument>(
             std::make_unique<StandardOutputWriter>(m_stdout));
     return std::make_unique<StoppableDocument>(ConversionHost::OpenDocument(path));
-}
-
-void HeadlessHost::AddLibraryRow(const QString &outputPath) {
-    AddLibraryRow(outputPath, m_app.Document.TitleText,
-                  LibrarySampleOfText(m_app.Document.PreviewText));
 }
 
 void HeadlessHost::AddLibraryRow(const QString &outputPath, const QString &title,

@@ -8,9 +8,16 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
 #include <utility>
 
 namespace quillmar {
+
+// How messages name standard output ("-").
+QString StandardOutputName();
+
+// The caption of the main window, which the document head names.
+QString ProductCaption();
 
 // The host of an unattended conversion: no window, every heading found is
 // confirmed, the document always goes to a file ("-" is standard output).
@@ -20,9 +27,17 @@ public:
 
     QString PreviewText() const override { return m_app.Document.PreviewText; }
     QString TitleText() const override { return m_app.Document.TitleText; }
-    QString Caption() const override { return m_caption; }
-    void SetCaption(const QString &caption) override { m_caption = caption; }
-    void ParagraphRuleChosen(ParagraphRule parType) override;
+    // No window shows the caption: it stays the product's, whatever step a
+    // run (or a run that failed half way) announced, so that no file of a
+    // batch hands a caption on to the next one's page head.
+    QString Caption() const override { return ProductCaption(); }
+    void SetCaption(const QString &caption) override { (void)caption; }
+    void ParagraphRuleChosen(ParagraphRule parType) override { m_chosenRule = parType; }
+    // The rule the paragraph analysis chose since the last call, if it chose
+    // one: what a file of a batch hands on to the next.
+    std::optional<ParagraphRule> TakeChosenParagraphRule() {
+        return std::exchange(m_chosenRule, {});
+    }
     void ShowRunProgress(ProgressMode, int) override {}
     void ProcessPendingEvents() override { AddLibraryRowsWhenDue(); }
     void SetClipboardText(const QString &) override {}
@@ -30,10 +45,8 @@ public:
     QString OutputFileName() const override { return m_app.Document.OutputFileName; }
     std::unique_ptr<DocumentSink> OpenDocument(const QString &path) override;
     void OpenWithShell(const QString &) override {}
-    void AddLibraryRow(const QString &outputPath) override;
-    // The same for a document no longer at hand: its title and its sample
-    // (LibrarySampleOfText).
-    void AddLibraryRow(const QString &outputPath, const QString &title, const QString &sample);
+    void AddLibraryRow(const QString &outputPath, const QString &title,
+                       const QString &sample) override;
     void CountDocument(int lines) override;
     void AddCharactersToTotal(qint64 characters) override;
 
@@ -53,16 +66,10 @@ public:
 private:
     ApplicationState &m_app;
     QTextStream &m_stdout;
-    QString m_caption;
+    std::optional<ParagraphRule> m_chosenRule;
     QStringList m_libraryProblems;
     QStringList m_waitingRowLines;
     QElapsedTimer m_oldestWaitingRow;
 };
-
-// How messages name standard output ("-").
-QString StandardOutputName();
-
-// The caption of the main window, which the document head names.
-QString ProductCaption();
 
 } // namespace quillmar

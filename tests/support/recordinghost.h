@@ -28,6 +28,8 @@ public:
     QStringList written; // page files opened for writing
     QStringList shellOpened;
     QStringList libraryRows; // output paths
+    QStringList libraryTitles;
+    QStringList librarySamples;
     QList<int> countedDocuments;
     QList<qint64> addedCharacters;
     QStringList progress; // "Start 0", "Step 50", "Finish"
@@ -37,6 +39,9 @@ public:
     // Called on every progress step with its value; lets a test act mid-run.
     std::function<void(int)> onStep;
     std::function<void()> onEvents;
+    // Changes the run's options while the headings are confirmed, as the
+    // heading dialog's "Change settings" does.
+    std::function<void(ConversionOptions &)> onConfirm;
 
     QString PreviewText() const override { return previewText; }
     QString TitleText() const override { return titleText; }
@@ -46,9 +51,11 @@ public:
         captions.append(text);
     }
     void ParagraphRuleChosen(ParagraphRule parType) override { chosenRules.append(parType); }
-    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &) override {
+    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override {
         ++confirmCalls;
         headingsShown = headings;
+        if (onConfirm)
+            onConfirm(options);
         return confirmHeadings;
     }
     void ShowRunProgress(ProgressMode mode, int value) override {
@@ -78,7 +85,12 @@ public:
         return ConversionHost::OpenDocument(path);
     }
     void OpenWithShell(const QString &path) override { shellOpened.append(path); }
-    void AddLibraryRow(const QString &outputPath) override { libraryRows.append(outputPath); }
+    void AddLibraryRow(const QString &outputPath, const QString &title,
+                       const QString &sample) override {
+        libraryRows.append(outputPath);
+        libraryTitles.append(title);
+        librarySamples.append(sample);
+    }
     void CountDocument(int lines) override { countedDocuments.append(lines); }
     void AddCharactersToTotal(qint64 characters) override { addedCharacters.append(characters); }
 };

@@ -45,12 +45,9 @@ void SaveSettings(const ApplicationState &app, const QString &lastOpenedFile) {
 }
 
 void AddLibraryRow(const ApplicationState &app, const QString &outputPath, const QString &title,
-                   const QString &previewText) {
-    // The sample counts the preview's line breaks as CR LF.
-    QString textCrLf = previewText;
-    textCrLf.replace(u'\n', QLatin1String("\r\n"));
-    quillmar::AddLibraryRow(LibraryPagePath(app.ProgramFolder), outputPath, title, textCrLf,
-                            QLocale::system());
+                   const QString &sample) {
+    AddLibraryRows(LibraryPagePath(app.ProgramFolder),
+                   LibraryRowWithSample(outputPath, title, sample, QLocale::system()));
 }
 
 QString StatisticsTotalText(LifetimeCounters &statistics) {

@@ -36,9 +36,10 @@ bool ContextMenuAvailable(const QString &extension);
 // when none was. Throws FileError when writing fails.
 void SaveSettings(const ApplicationState &app, const QString &lastOpenedFile);
 
-// Adds the row of a written document to the library page. Throws FileError.
+// Adds the row of a written document to the library page, with the title and
+// sample (LibrarySampleOfText) its run took. Throws FileError.
 void AddLibraryRow(const ApplicationState &app, const QString &outputPath, const QString &title,
-                   const QString &previewText);
+                   const QString &sample);
 
 // The "Total" cell of the statistics dialog, e.g. "1,234.50 kb"; may move the
 // unit from kb to Mb. A null text when the stored unit is unknown.

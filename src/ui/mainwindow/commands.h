@@ -53,6 +53,7 @@ public:
     explicit Commands(QWidget *window);
 
     QAction *operator[](CommandId command) const { return m_actions.value(command); }
+    QList<CommandId> Ids() const { return m_actions.keys(); }
     // Captions and hints again, after the interface language changed.
     void Retranslate();
 

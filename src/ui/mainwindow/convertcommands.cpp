@@ -31,35 +31,14 @@ namespace {
 
 constexpr int AdvancedOptionsPage = 5;
 
-// Disables the commands that start a run for as long as one is under way, so
-// that the events the run lets through cannot start a second one.
-class ConvertCommandsLock {
-public:
-    explicit ConvertCommandsLock(std::initializer_list<QAction *> actions) : m_actions(actions) {
-        for (QAction *action : m_actions)
-            action->setEnabled(false);
-    }
-    ~ConvertCommandsLock() {
-        for (QAction *action : m_actions)
-            action->setEnabled(true);
-    }
-    ConvertCommandsLock(const ConvertCommandsLock &) = delete;
-    ConvertCommandsLock &operator=(const ConvertCommandsLock &) = delete;
-
-private:
-    QList<QAction *> m_actions;
-};
-
 } // namespace
 
 void MainWindow::RunConversion() {
     if (m_app.RunUnderWay)
         return;
-    ConvertCommandsLock lock{Command(CommandId::Convert), Command(CommandId::ChoosePath)};
-    // The text being converted cannot be edited under the run's feet.
-    const bool wasReadOnly = Preview()->isReadOnly();
-    Preview()->setReadOnly(true);
-    const auto editable = qScopeGuard([&] { Preview()->setReadOnly(wasReadOnly); });
+    // The events the run lets through cannot start a second run, nor change
+    // the document (the preview is read-only), its name or the settings.
+    const ActivityScope converting = Busy(WindowActivity::Converting);
     try {
         const RunResult result = ConvertPreview();
         // From a finished page on, the text counts as saved.
@@ -109,8 +88,8 @@ void MainWindow::CancelRun() {
 }
 
 void MainWindow::SearchHeadingsAgain(HeadingList &headings) {
-    // The preview is read-only while the run is under way: these are its lines.
-    const QString text = m_host->PreviewText();
+    // The run's own text, whatever the preview shows by now.
+    const QString text = headings.SearchedText();
     LineStarts lines(text);
     lines.AddEmptyLineIfNone();
     CancelFlag unstoppable;
@@ -124,6 +103,8 @@ void MainWindow::ChoosePathIfEnabled() {
 }
 
 void MainWindow::ChoosePath() {
+    if (!MayUse(CommandId::ChoosePath))
+        return;
     ConversionOptions &o = m_app.Options;
     if (o.UltraFastSave) {
         RunConversion();
@@ -142,7 +123,7 @@ void MainWindow::ChoosePath() {
 }
 
 void MainWindow::Convert() {
-    if (!Command(CommandId::Convert)->isEnabled())
+    if (!MayUse(CommandId::Convert))
         return;
     const QString name = OutputFileName();
     if (name.isEmpty()) {
@@ -170,6 +151,7 @@ void MainWindow::Convert() {
 }
 
 int MainWindow::ConvertCommandLineFiles(const QString &pattern) {
+    const ActivityScope converting = Busy(WindowActivity::Converting);
     m_app.BatchConversion = true;
     // The file manager's verb takes "-" as a file's name: it has no
     // standard input to read.
@@ -198,7 +180,6 @@ bool MainWindow::ConvertBatchMatch(const QString &path) {
         Preview()->SetPreviewDocument(document.text, document.formats);
         Preview()->document()->setModified(false);
         SetOutputFileName(BatchOutputName(path));
-        ConvertCommandsLock lock{Command(CommandId::Convert), Command(CommandId::ChoosePath)};
         const RunResult result = ConvertPreview();
         return result.Outcome == RunOutcome::Completed && !result.Cancelled;
     } catch (const std::exception &error) {

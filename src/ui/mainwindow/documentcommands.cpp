@@ -55,28 +55,6 @@ public:
     BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
-// The commands and controls that would change the document, its name or the
-// settings, or start a run, are off while a file is loaded, and come back as
-// they were.
-template <class Switchable> class OffForAWhile {
-public:
-    explicit OffForAWhile(const QList<Switchable *> &items) {
-        for (Switchable *item : items) {
-            m_states.append({item, item->isEnabled()});
-            item->setEnabled(false);
-        }
-    }
-    ~OffForAWhile() {
-        for (const auto &[item, enabled] : m_states)
-            item->setEnabled(enabled);
-    }
-    OffForAWhile(const OffForAWhile &) = delete;
-    OffForAWhile &operator=(const OffForAWhile &) = delete;
-
-private:
-    QList<std::pair<Switchable *, bool>> m_states;
-};
-
 // Each step of putting a loaded text into the preview adds one part that
 // takes about this long before the window handles its events again: short
 // enough for the window to answer at once, long enough for the text to go in
@@ -119,26 +97,14 @@ bool MainWindow::FillShowingProgress(const QString &status,
     m_loadCancelRequested = false;
     m_captionBeforeLoading = windowTitle();
     const BusyPointer busy;
-    const OffForAWhile<QAction> commandsOff(
-        {Command(CommandId::NewFile), Command(CommandId::OpenFile), Command(CommandId::PasteFile),
-         Command(CommandId::ChoosePath), Command(CommandId::GenerateFileName),
-         Command(CommandId::Convert), Command(CommandId::Font), Command(CommandId::Options),
-         Command(CommandId::SaveToFile), Command(CommandId::Cut), Command(CommandId::Paste),
-         Command(CommandId::LanguageEnglish), Command(CommandId::LanguageGerman),
-         Command(CommandId::LanguageRussian), Command(CommandId::LanguageDutch),
-         Command(CommandId::PopupNew), Command(CommandId::PopupOpen), m_reopenMenu->menuAction()});
-    const OffForAWhile<QWidget> controlsOff(
-        {m_titleLabel, m_paragraphLabel, m_paragraphRule, m_saveAsLabel});
-    const bool wasReadOnly = Preview()->isReadOnly();
-    Preview()->setReadOnly(true);
-    setAcceptDrops(false);
+    // The commands and controls that would change the document, its name or
+    // the settings, or start a run, are off (the command-state table).
+    const ActivityScope loading = Busy(WindowActivity::Loading);
     const auto restore = qScopeGuard([&] {
         if (Preview()->IsLoading()) // stopped by an error half way
             Preview()->CancelLoading();
         StatusPanels()->FinishProgress();
         setWindowTitle(m_captionBeforeLoading);
-        Preview()->setReadOnly(wasReadOnly);
-        setAcceptDrops(true);
         m_loading = false;
         RefreshUndoCaptions();
     });
@@ -275,6 +241,8 @@ void MainWindow::ShowReadingWarnings(const QStringList &warnings) {
 }
 
 void MainWindow::NewFile() {
+    if (!MayUse(CommandId::NewFile))
+        return;
     if (!MayDiscardText())
         return;
     SetLoadedFile(QString());
@@ -284,6 +252,8 @@ void MainWindow::NewFile() {
 }
 
 void MainWindow::OpenFile() {
+    if (!MayUse(CommandId::OpenFile))
+        return;
     if (!MayDiscardText())
         return;
     const QString folder = m_app.Options.SavePaths ? m_app.Options.OpenPath : QString();
@@ -322,6 +292,8 @@ void MainWindow::OpenNamedFile(const QString &source) {
 }
 
 void MainWindow::PasteFile() {
+    if (!MayUse(CommandId::PasteFile))
+        return;
     if (!ClipboardHoldsText()) {
         ShowMessage(Messages::NoTextInClipboard());
         ShowCaretPosition();
@@ -348,6 +320,8 @@ LoadedDocument MainWindow::LoadedInChosenEncoding(const QString &path) const {
 }
 
 void MainWindow::ReopenWithEncoding(const QByteArray &encoding) {
+    if (!MayUse(CommandId::OpenFile))
+        return;
     if (m_loadedFile.isEmpty() || !MayDiscardText())
         return;
     try {
@@ -366,6 +340,8 @@ void MainWindow::ReopenWithEncoding(const QByteArray &encoding) {
 }
 
 void MainWindow::OpenDroppedFile(const QString &path) {
+    if (!MayUse(CommandId::OpenFile))
+        return;
     if (!MayDiscardText() || !MayLoadAsText(path))
         return;
     try {
@@ -386,10 +362,14 @@ void MainWindow::OpenDroppedFile(const QString &path) {
 }
 
 void MainWindow::GenerateOutputName() {
+    if (!MayUse(CommandId::GenerateFileName))
+        return;
     SetOutputFileName(GenerateFileName(m_app.Options, NameSources(), OutputFileName()));
 }
 
 void MainWindow::SaveTextToFile() {
+    if (!MayUse(CommandId::SaveToFile))
+        return;
     const QString path = m_desktop.ChooseHtmlFileName(this, QString(), OutputFileName());
     if (path.isEmpty())
         return;

@@ -50,21 +50,29 @@ constexpr qsizetype SteppedRefreshLength = 1024 * 1024;
 } // namespace
 
 void MainWindow::CutText() {
+    if (!MayUse(CommandId::Cut))
+        return;
     Preview()->CutText();
 }
 void MainWindow::CopyText() {
     Preview()->copy();
 }
 void MainWindow::PasteText() {
+    if (!MayUse(CommandId::Paste))
+        return;
     Preview()->PasteText();
 }
 void MainWindow::SelectAllText() {
     Preview()->selectAll();
 }
 void MainWindow::UndoEdit() {
+    if (!MayUse(CommandId::Undo))
+        return;
     Preview()->UndoEdit();
 }
 void MainWindow::RedoEdit() {
+    if (!MayUse(CommandId::Redo))
+        return;
     Preview()->RedoEdit();
 }
 
@@ -80,16 +88,10 @@ void MainWindow::PreviewChanged() {
 }
 
 void MainWindow::RefreshUndoCaptions() {
-    const QTextDocument *document = Preview()->document();
-    const bool canUndo = document->isUndoAvailable();
-    const bool canRedo = document->isRedoAvailable();
+    ApplyCommandStates(); // Undo and Redo as the preview's history allows
     QAction *undo = Command(CommandId::Undo);
     QAction *redo = Command(CommandId::Redo);
-    undo->setEnabled(canUndo);
-    Command(CommandId::PopupUndo)->setEnabled(canUndo);
     undo->setText(tr("&Undo") + u' ' + UndoActionName(Preview()->UndoKind()));
-    redo->setEnabled(canRedo);
-    Command(CommandId::PopupRedo)->setEnabled(canRedo);
     redo->setText(tr("&Redo") + u' ' + UndoActionName(Preview()->RedoKind()));
 }
 
@@ -100,10 +102,14 @@ void MainWindow::ShowCaretPosition() {
 }
 
 void MainWindow::ReplaceFirstLineWithTitle() {
+    if (!IsIdle())
+        return;
     Preview()->ReplaceFirstLine(TitleEdit()->text());
 }
 
 void MainWindow::ParagraphRuleChanged(int index) {
+    if (!IsIdle())
+        return;
     RefreshPreviewForRule(static_cast<ParagraphRule>(index));
 }
 
@@ -129,14 +135,13 @@ void MainWindow::RefreshPreviewForRule(ParagraphRule rule) {
 }
 
 void MainWindow::ToggleAutoParagraphs() {
-    ConversionOptions &o = m_app.Options;
-    if (o.AutoPar) {
-        o.AutoPar = false;
-        ParagraphRuleBox()->setEnabled(true);
+    if (!IsIdle())
         return;
-    }
-    o.AutoPar = true;
-    ParagraphRuleBox()->setEnabled(false);
+    ConversionOptions &o = m_app.Options;
+    o.AutoPar = !o.AutoPar;
+    ApplyCommandStates();
+    if (!o.AutoPar)
+        return;
     if (ParagraphRuleBox()->currentIndex() == static_cast<int>(ParagraphRule::SmartSearch)) {
         ParagraphRuleBox()->setCurrentIndex(static_cast<int>(ParagraphRule::SpaceTab));
         RefreshPreviewForRule(ParagraphRule::SpaceTab);

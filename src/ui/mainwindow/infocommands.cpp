@@ -60,6 +60,8 @@ void MainWindow::LaunchLibraryManager() {
 
 // The font dialog, then (Qt's font dialog has no colour) the colour of the text.
 void MainWindow::ChooseFont() {
+    if (!MayUse(CommandId::Font))
+        return;
     ConversionOptions &o = m_app.Options;
     QFont font = Preview()->font();
     if (m_desktop.ChooseFont(this, font)) {
@@ -78,6 +80,8 @@ void MainWindow::ChooseFont() {
 }
 
 void MainWindow::OpenOptions() {
+    if (!MayUse(CommandId::Options))
+        return;
     ShowOptionsPage(OptionsDialog::CurrentPage);
 }
 

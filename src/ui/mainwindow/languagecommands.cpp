@@ -52,6 +52,8 @@ void MainWindow::SelectStartUpLanguage() {
 }
 
 void MainWindow::SwitchLanguage(QAction *item) {
+    if (!item->isEnabled()) // the table's say for the language commands
+        return;
     const QRect bounds = geometry();
     // The title box stays as the user left it, typed over or not.
     const QString title = TitleEdit()->text();

@@ -333,9 +333,41 @@ void MainWindow::ConnectCommands() {
         connect(Command(command), &QAction::triggered, this, handler);
 }
 
+ActivityScope MainWindow::Busy(WindowActivity activity) {
+    return {m_activity, activity, [this] { ApplyCommandStates(); }};
+}
+
+bool MainWindow::OwnConditionHolds(CommandId command) const {
+    const QTextDocument *document = m_preview->document();
+    switch (command) {
+    case CommandId::Undo:
+    case CommandId::PopupUndo:
+        return document->isUndoAvailable();
+    case CommandId::Redo:
+    case CommandId::PopupRedo:
+        return document->isRedoAvailable();
+    default:
+        return true;
+    }
+}
+
+void MainWindow::ApplyCommandStates() {
+    for (const CommandId command : m_commands->Ids())
+        Command(command)->setEnabled(MayUse(command) && OwnConditionHolds(command));
+    const bool idle = IsIdle();
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_titleLabel, m_paragraphLabel, m_saveAsLabel})
+        control->setEnabled(idle);
+    m_paragraphRule->setEnabled(idle && !m_app.Options.AutoPar);
+    m_titleBox->setReadOnly(!idle);
+    m_preview->setReadOnly(!idle);
+    m_reopenMenu->setEnabled(idle && !m_loadedFile.isEmpty());
+    setAcceptDrops(idle);
+}
+
 void MainWindow::ConnectOptionsDialog() {
-    connect(m_optionsDialog, &OptionsDialog::AutoParChanged, m_paragraphRule,
-            [this](bool on) { m_paragraphRule->setEnabled(!on); });
+    connect(m_optionsDialog, &OptionsDialog::AutoParChanged, this,
+            [this] { ApplyCommandStates(); });
     connect(m_optionsDialog, &OptionsDialog::BackgroundColorChosen, this,
             &MainWindow::ApplyPreviewColors);
     connect(m_optionsDialog, &OptionsDialog::HelpRequested, this, &MainWindow::ShowHelp);
@@ -390,7 +422,7 @@ void MainWindow::ApplyOptionsToWindow() {
     m_paragraphRule->setCurrentIndex(static_cast<int>(rule));
     m_app.Options.ParType = rule;
     m_preview->SetWrapping(rule == ParagraphRule::SmartSearch);
-    m_paragraphRule->setEnabled(!o.AutoPar);
+    ApplyCommandStates();
 }
 
 void MainWindow::ApplyPreviewFont() {
@@ -533,6 +565,10 @@ void MainWindow::dragMoveEvent(QDragMoveEvent *event) {
 }
 
 void MainWindow::dropEvent(QDropEvent *event) {
+    if (!MayUse(CommandId::OpenFile)) {
+        event->ignore();
+        return;
+    }
     QString path;
     for (const QUrl &url : event->mimeData()->urls()) {
         if (url.isLocalFile()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/mainwindow/commands.h"
+#include "ui/mainwindow/commandstates.h"
 
 #include "engine/headinglist.h"
 #include "settings/conversionoptions.h"
@@ -69,6 +70,8 @@ public:
     AboutDialog *AboutWindow() const { return m_aboutBox; }
     QAction *Command(CommandId command) const { return (*m_commands)[command]; }
     ApplicationState &State() const { return m_app; }
+    // What the window is busy with; the commands follow it (CommandEnabledIn).
+    WindowActivity Activity() const { return m_activity; }
 
     // The output file name, shown in the "Save as" box and its tooltip.
     QString OutputFileName() const;
@@ -186,6 +189,18 @@ private:
     void ApplyPreviewColors(const QColor &background);
     void RefreshPreviewForRule(ParagraphRule rule);
 
+    // Whether a command may be used now; a command that may not does nothing,
+    // however it is reached.
+    bool MayUse(CommandId command) const { return CommandEnabledIn(command, m_activity); }
+    bool IsIdle() const { return m_activity == WindowActivity::Idle; }
+    // Enables every command as the table says for the activity and its own
+    // condition allows; the controls that edit the document, its output name
+    // or the settings are off (the preview and the title box read-only)
+    // while busy.
+    void ApplyCommandStates();
+    bool OwnConditionHolds(CommandId command) const;
+    ActivityScope Busy(WindowActivity activity);
+
     void FormKeyDown(QKeyEvent *event);
     void ShowMessage(const QString &text);
     NameInputs NameSources() const;
@@ -259,6 +274,7 @@ private:
     bool m_startingUp = true;          // until the window and its dialogs exist
     bool m_languageSwitching = false;  // from the settings save to their reload
     bool m_loading = false;            // while a file is put into the preview
+    WindowActivity m_activity = WindowActivity::Idle;
     bool m_loadCancelRequested = false;
     QString m_captionBeforeLoading;
     QString m_loadingStatus; // added to the caption while loading; %1 the percent

@@ -49,8 +49,8 @@ bool WindowHost::ConfirmHeadings(HeadingList &headings, ConversionOptions &optio
     if (!m_desktop.CanAskUser())
         return true;
     const bool confirmed = m_window.HeadingWindow()->Confirm(headings);
-    // The dialog's "Change settings" changes the program's options; the rest
-    // of the run follows them.
+    // The dialog's "Change settings" changes the program's options; the run's
+    // copy takes them, and its page and delivery follow them.
     options = m_app.Options;
     return confirmed;
 }
@@ -100,8 +100,10 @@ void WindowHost::OpenWithShell(const QString &path) {
     m_desktop.OpenUrl(QUrl::fromLocalFile(path));
 }
 
-void WindowHost::AddLibraryRow(const QString &outputPath) {
-    quillmar::AddLibraryRow(m_app, outputPath, TitleText(), PreviewText());
+// The run's own title and sample: the window may show another text by now.
+void WindowHost::AddLibraryRow(const QString &outputPath, const QString &title,
+                               const QString &sample) {
+    quillmar::AddLibraryRow(m_app, outputPath, title, sample);
 }
 
 void WindowHost::CountDocument(int lines) {

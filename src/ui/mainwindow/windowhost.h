@@ -30,7 +30,8 @@ public:
     std::unique_ptr<DocumentSink> OpenDocument(const QString &path) override;
     QString OutputFileName() const override;
     void OpenWithShell(const QString &path) override;
-    void AddLibraryRow(const QString &outputPath) override;
+    void AddLibraryRow(const QString &outputPath, const QString &title,
+                       const QString &sample) override;
     void CountDocument(int lines) override;
     void AddCharactersToTotal(qint64 characters) override;
 
