@@ -18,9 +18,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The platform plugins draw the windows; the MIME database names the file types
-# of the file-manager actions; Qt's translations translate its own dialogs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, shared-mime-info, qt6-translations-l10n")
+# The platform plugins draw the windows (without them the window cannot start);
+# the MIME database names the file types of the file-manager actions; Qt's
+# translations translate its own dialogs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, qt6-translations-l10n")
 # The extended description; CPack indents it under the summary line.
 set(CPACK_PACKAGE_DESCRIPTION
 "Quillmar reads a plain-text file (UTF-8, UTF-16, a legacy code page or the

@@ -3,8 +3,9 @@
 # The main window comes back where it was closed, under a real X server with a
 # reparenting window manager (openbox draws a title bar and borders around the
 # window). Each case starts a copy of the program whose settings place the
-# window's frame at a point, closes it through the window manager and reads
-# the position saved: it must be the same point, start after start.
+# window's frame at a point, waits (polling, with a bound) until the frame
+# stands at that point, closes it through the window manager and reads the
+# position saved: it must be the same point, start after start.
 #   test_window_position.sh QUILLMAR_EXECUTABLE
 set -uo pipefail
 
@@ -31,25 +32,54 @@ settings="$folder/quillmar.ini"
 openbox >/dev/null 2>&1 &
 manager=$!
 trap 'kill "$manager" 2>/dev/null' EXIT
-sleep 1
 
-# Starts the program, waits for its window, closes it as the user would.
+# Runs a command every 50 ms until it succeeds, for at most the given seconds.
+poll() {
+    local seconds="$1"
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# The window manager is running once it answers for itself.
+poll 10 eval 'wmctrl -m >/dev/null 2>&1' || { echo "openbox did not start" >&2; exit 1; }
+
+# The outer corner of the window's frame as "LEFT TOP": the client area's corner
+# on the screen less the frame's left and top borders (_NET_FRAME_EXTENTS, set
+# by the window manager once it has framed the window). Nothing while unframed.
+frame_corner() {
+    local extents x y
+    extents="$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')"
+    [ -n "$extents" ] || return 1
+    x="$(xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Absolute upper-left X: *//p')"
+    y="$(xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Absolute upper-left Y: *//p')"
+    IFS=, read -r left _ top _ <<<"$extents"
+    echo "$((x - left)) $((y - top))"
+}
+
+# Starts the program, waits until the window manager has framed its window and
+# the frame stands at the corner given as "LEFT TOP", closes it as the user would.
 start_and_close() {
+    local corner="$1"
     "$folder/quillmar" >/dev/null 2>&1 &
     local program=$!
     local window=""
-    for _ in $(seq 300); do
+    find_window() {
         window="$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -1)"
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "no window appeared" >&2; kill "$program"; return 1; }
-    sleep 2 # the window manager frames the window, the program checks the frame
+        [ -n "$window" ]
+    }
+    poll 30 find_window || { echo "no window appeared" >&2; kill "$program"; return 1; }
+    if ! poll 10 eval '[ "$(frame_corner "$window")" = "$corner" ]'; then
+        echo "FAIL: the frame stands at $(frame_corner "$window" || echo "(no frame)")," \
+            "not at $corner" >&2
+        kill "$program"
+        return 1
+    fi
     wmctrl -i -c "$window"
-    for _ in $(seq 100); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
+    poll 10 eval '! kill -0 "$program" 2>/dev/null'
     if kill -0 "$program" 2>/dev/null; then
         echo "the window did not close" >&2
         kill "$program"
@@ -67,7 +97,7 @@ for corner in "200 300" "50 40" "333 17"; do
     read -r top left <<<"$corner"
     printf '[POS]\nTop=%s\nLeft=%s\nHeight=445\nWidth=650\n' "$top" "$left" >"$settings"
     for start in 1 2 3; do
-        start_and_close || { failures=$((failures + 1)); break; }
+        start_and_close "$left $top" || { failures=$((failures + 1)); break; }
         if [ "$(saved Top)" != "$top" ] || [ "$(saved Left)" != "$left" ]; then
             echo "FAIL: frame placed at top $top, left $left; after start $start saved" \
                 "top $(saved Top), left $(saved Left)" >&2
