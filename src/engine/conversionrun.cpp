@@ -10,6 +10,7 @@
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
 #include "engine/textcharacters.h"
+#include "engine/visibletext.h"
 
 namespace quillmar {
 
@@ -70,7 +71,7 @@ bool PrepareLines(RunContext &ctx) {
 }
 
 void BeginPage(RunContext &ctx) {
-    ctx.Renderer->BeginPage(PageHead{ctx.Run.Title, ctx.Run.Caption});
+    ctx.Renderer->BeginPage(PageHead{ctx.Run.Title, ctx.Run.Caption, ctx.Run.SourceText});
 }
 
 void EndPage(RunContext &ctx) {
@@ -161,8 +162,11 @@ RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver
     ConversionOptions options = input.Options;
     RunState run;
     EventThrottle repaints(observer, &RunObserver::Repaint, false);
-    run.SetSourceText(input.Text, [&repaints] { repaints.Tick(); });
-    run.Title = input.Title;
+    // The modern page reads the text as it is shown (see ModernSourceText).
+    run.SetSourceText(options.PageStyle == PageStyleModern ? ModernSourceText(input.Text)
+                                                           : input.Text,
+                      [&repaints] { repaints.Tick(); });
+    run.Title = options.PageStyle == PageStyleModern ? ModernSourceText(input.Title) : input.Title;
     run.Caption = input.Caption;
     run.TemplateLines = input.Template;
     run.MinEpigraphIndent = options.MinEpSpace;

@@ -4,6 +4,8 @@
 #include "engine/modernpage.h"
 #include "engine/moderntext.h"
 #include "platform/characters.h"
+#include "platform/languageidentifier.h"
+#include "platform/textutil.h"
 #include "settings/documentlanguage.h"
 
 namespace quillmar {
@@ -41,7 +43,38 @@ bool JoinHyphenated(OutputBuffer &out, const QString &markup) {
     return true;
 }
 
+// The longest title taken from a line of the text, in characters.
+constexpr qsizetype LongestLineTitle = 200;
+
+QString FirstNonBlankLine(QStringView text) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        const QStringView line = text.sliced(start, end - start).trimmed();
+        if (!line.isEmpty() && !IsAllBlanks(line))
+            return line.first(std::min(line.size(), LongestLineTitle)).toString();
+        start = end + 1;
+    }
+    return {};
+}
+
 } // namespace
+
+QString PageTitle(const QString &title, QStringView text) {
+    if (!title.trimmed().isEmpty() && !IsAllBlanks(title))
+        return title;
+    const QString line = FirstNonBlankLine(text);
+    return line.isEmpty() ? QStringLiteral("Untitled") : line;
+}
+
+QString PageLanguage(const ConversionOptions &options, QStringView text) {
+    if (!options.DocumentLanguage.isEmpty())
+        return options.DocumentLanguage;
+    const QString identified = IdentifyLanguage(text);
+    return identified.isEmpty() ? SystemDocumentLanguage() : identified;
+}
 
 QString HeadingId(int anchor) {
     return QStringLiteral("section-") + QString::number(anchor);
@@ -54,7 +87,8 @@ ModernRenderer::ModernRenderer(const ConversionOptions &options, OutputBuffer &o
              {options.UseBR, options.ParType == ParagraphRule::LeaveAsIs}) {}
 
 void ModernRenderer::BeginPage(const PageHead &head) {
-    const ModernPageFacts facts{head.title, head.generator, DocumentLanguageTag(m_options)};
+    const ModernPageFacts facts{PageTitle(head.title, head.text), head.generator,
+                                PageLanguage(m_options, head.text)};
     for (const QString &line : ModernPageHead(m_options, facts))
         m_out.Append(line);
 }

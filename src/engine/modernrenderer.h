@@ -39,6 +39,15 @@ private:
     QString m_title; // the title heading's text, once written
 };
 
+// The page's <title>: the title when it holds more than blanks, else the
+// text's first such line (its first LongestLineTitle characters), else
+// "Untitled"; never the program's name.
+QString PageTitle(const QString &title, QStringView text);
+
+// The page's language: the chosen one, else the one the text is written in
+// (IdentifyLanguage), else the system's.
+QString PageLanguage(const ConversionOptions &options, QStringView text);
+
 // The id of the heading a table of contents links to.
 QString HeadingId(int anchor);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/moderntext.h"
 
-#include "engine/links.h"
+#include "engine/visibletext.h"
+#include "engine/weblinks.h"
 
 #include <QList>
 #include <QUrl>
@@ -55,68 +56,27 @@ Pieces ApplyPair(const Pieces &pieces, const ReplacePair &pair) {
 }
 
 // The address as written is the link's text; in href, characters a URL may
-// not hold (such as a closing ">") are percent-encoded.
-QString LinkMarkup(QStringView address) {
-    const QString href =
-        QString::fromLatin1(QUrl(address.toString(), QUrl::TolerantMode).toEncoded());
+// not hold are percent-encoded.
+QString LinkMarkup(const InlinePiece &link) {
+    const QString &target = link.target.isEmpty() ? link.text : link.target;
+    const QString href = QString::fromLatin1(QUrl(target, QUrl::TolerantMode).toEncoded());
     return QStringLiteral("<a href=\"") + EscapeHtml(href) + QStringLiteral("\">") +
-           EscapeHtml(address) + QStringLiteral("</a>");
+           EscapeHtml(link.text) + QStringLiteral("</a>");
 }
 
-// Where an address starts: the piece and the offset in it.
-struct AddressStart {
-    qsizetype piece;
-    qsizetype at;
-    friend bool operator<(const AddressStart &a, const AddressStart &b) {
-        return a.piece != b.piece ? a.piece < b.piece : a.at < b.at;
+// The text with its web addresses as link pieces (see FindWebAddresses).
+Pieces LinkAddresses(QStringView text, const AddressNeighbours &neighbours) {
+    Pieces pieces;
+    qsizetype copied = 0;
+    for (const WebAddress &address : FindWebAddresses(text, neighbours)) {
+        AppendText(pieces, text.sliced(copied, address.begin - copied));
+        pieces.append({Kind::Link,
+                       text.sliced(address.begin, address.end - address.begin).toString(),
+                       address.target});
+        copied = address.end;
     }
-};
-
-// The first start of each scheme in the text pieces, in the order of the text.
-QList<AddressStart> FirstAddressStarts(const Pieces &pieces) {
-    QList<AddressStart> starts;
-    for (const char *scheme : {"http://", "https://", "ftp://"}) {
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            const qsizetype at =
-                !IsText(pieces[i])
-                    ? -1
-                    : pieces[i].text.indexOf(QLatin1StringView(scheme), 0, Qt::CaseInsensitive);
-            if (at >= 0) {
-                starts.append({i, at});
-                break;
-            }
-        }
-    }
-    std::sort(starts.begin(), starts.end());
-    return starts;
-}
-
-// The first address of each scheme as a link, as in the classic page: a scheme
-// found inside an earlier address belongs to that address. An address runs up
-// to the next space or the end of its piece.
-Pieces LinkAddresses(const Pieces &pieces) {
-    const QList<AddressStart> starts = FirstAddressStarts(pieces);
-    Pieces result;
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (next >= starts.size() || starts[next].piece != i) {
-            result.append(pieces[i]);
-            continue;
-        }
-        const QStringView text(pieces[i].text);
-        qsizetype copied = 0;
-        for (; next < starts.size() && starts[next].piece == i; ++next) {
-            const qsizetype at = starts[next].at;
-            if (at < copied)
-                continue;
-            const qsizetype end = FindUrlEnd(text, at);
-            AppendText(result, text.sliced(copied, at - copied));
-            result.append({Kind::Link, text.sliced(at, end - at).toString()});
-            copied = end;
-        }
-        AppendText(result, text.sliced(copied));
-    }
-    return result;
+    AppendText(pieces, text.sliced(copied));
+    return pieces;
 }
 
 } // namespace
@@ -124,38 +84,56 @@ Pieces LinkAddresses(const Pieces &pieces) {
 QString EscapeHtml(QStringView text) {
     QString escaped;
     escaped.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        switch (unit) {
         case u'&':
             escaped += QStringLiteral("&amp;");
-            break;
+            continue;
         case u'<':
             escaped += QStringLiteral("&lt;");
-            break;
+            continue;
         case u'>':
             escaped += QStringLiteral("&gt;");
-            break;
+            continue;
         case u'"':
             escaped += QStringLiteral("&quot;");
-            break;
+            continue;
         default:
-            escaped += c;
+            break;
         }
+        if (QChar::isSurrogate(unit)) {
+            const bool paired = QChar::isHighSurrogate(unit) && i + 1 < size &&
+                                QChar::isLowSurrogate(text[i + 1].unicode());
+            // U+xFFFE and U+xFFFF of every plane are noncharacters too.
+            if (paired && (QChar::surrogateToUcs4(unit, text[i + 1].unicode()) & 0xFFFE) != 0xFFFE)
+                escaped.append(text.sliced(i, 2));
+            else
+                escaped += QChar(0xFFFD);
+            i += paired ? 1 : 0;
+            continue;
+        }
+        const char16_t substitute = VisibleSubstitute(unit);
+        escaped += QChar(substitute != 0 ? substitute : unit);
     }
     return escaped;
 }
 
-InlineText ModernInline(const ConversionOptions &options, QStringView text) {
+InlineText ModernInline(const ConversionOptions &options, QStringView text,
+                        const AddressNeighbours &neighbours) {
     Pieces pieces;
-    AppendText(pieces, text);
+    // The addresses first: the pairs never reach into one.
+    if (options.ConvertLinks)
+        pieces = LinkAddresses(text, neighbours);
+    else
+        AppendText(pieces, text);
     if (options.ProcessTags) {
         for (const ReplacePair &pair : options.ReplacePairs) {
             if (!pair.search.isEmpty())
                 pieces = ApplyPair(pieces, pair);
         }
     }
-    if (options.ConvertLinks && text.contains(QLatin1StringView("://")))
-        pieces = LinkAddresses(pieces);
     return pieces.isEmpty() ? InlineText{{Kind::Text, QString()}} : pieces;
 }
 
@@ -170,7 +148,7 @@ QString ModernInlineMarkup(const InlineText &text) {
             markup += piece.text;
             break;
         case Kind::Link:
-            markup += LinkMarkup(piece.text);
+            markup += LinkMarkup(piece);
             break;
         }
     }

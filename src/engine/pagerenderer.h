@@ -6,9 +6,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The seam between finding a document's structure and writing its markup.
 // The line rules classify each source line and hand the result to a
@@ -56,8 +58,13 @@ namespace quillmar {
 // (Markup), so that it can escape the words around them.
 struct InlinePiece {
     enum class Kind { Text, Link, Markup };
+    InlinePiece() = default;
+    InlinePiece(Kind pieceKind, QString pieceText, QString linkTarget = {})
+        : kind(pieceKind), text(std::move(pieceText)), target(std::move(linkTarget)) {}
+
     Kind kind = Kind::Text;
-    QString text; // for a link, the address as written
+    QString text;   // for a link, the address as written
+    QString target; // for a link, where it goes when that is not its text
     friend bool operator==(const InlinePiece &, const InlinePiece &) = default;
 };
 using InlineText = QList<InlinePiece>;
@@ -120,6 +127,7 @@ struct LineEvent {
 struct PageHead {
     QString title;     // the title box; used when the title is applied
     QString generator; // the program's caption, named in the description
+    QStringView text;  // the source text, which outlives the page's writing
 };
 
 class PageRenderer {

@@ -25,10 +25,11 @@ const PairReplacer &PreparedFor(const QList<ReplacePair> &pairs) {
 // Search and replace (every pair in table order, case-insensitive search,
 // replacement as typed), then the links, then the compression of blanks, on
 // one piece of text, into `content` (whose storage is reused where it can be).
-void AssignTextRules(const ConversionOptions &o, QString text, InlineText &content) {
+void AssignTextRules(const ConversionOptions &o, QString text, InlineText &content,
+                     const AddressNeighbours &neighbours = {}) {
     if (o.PageStyle == PageStyleModern) {
         // The modern page escapes the words, so the replacements stay apart.
-        content = ModernInline(o, text);
+        content = ModernInline(o, text, neighbours);
     } else {
         if (o.ProcessTags)
             text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
@@ -55,7 +56,8 @@ void ApplyTextRules(const RunContext &ctx, LineWork &work) {
     const ConversionOptions &o = ctx.Options;
     if (work.IsTableRow)
         return;
-    AssignTextRules(o, std::move(work.Line), work.Content);
+    AssignTextRules(o, std::move(work.Line), work.Content,
+                    {work.Window.previous, work.Window.next});
 }
 
 TableRow TableRowOf(const RunContext &ctx, const LineWork &work) {

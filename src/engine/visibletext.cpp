@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/visibletext.h"
+
+#include "engine/unitsearch.h"
+
+namespace quillmar {
+
+namespace {
+
+constexpr char16_t Backspace = u'\b';
+
+// How many units the character ending just before `end` takes.
+qsizetype LastCharacterSize(const QString &text) {
+    const qsizetype size = text.size();
+    if (size >= 2 && QChar::isLowSurrogate(text[size - 1].unicode()) &&
+        QChar::isHighSurrogate(text[size - 2].unicode()))
+        return 2;
+    return size > 0 ? 1 : 0;
+}
+
+// How many units the character at `at` takes.
+qsizetype CharacterSize(QStringView text, qsizetype at) {
+    if (at + 1 < text.size() && QChar::isHighSurrogate(text[at].unicode()) &&
+        QChar::isLowSurrogate(text[at + 1].unicode()))
+        return 2;
+    return 1;
+}
+
+bool IsLineEnd(char16_t unit) {
+    return unit == u'\n' || unit == u'\r';
+}
+
+QString WithoutOverstrike(QStringView text) {
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const char16_t unit = text[at].unicode();
+        const qsizetype before = LastCharacterSize(shown);
+        const bool struck = unit == Backspace && before > 0 && at + 1 < text.size() &&
+                            !IsLineEnd(shown.back().unicode()) &&
+                            !IsLineEnd(text[at + 1].unicode()) && text[at + 1] != Backspace;
+        if (!struck) {
+            shown.append(QChar(unit));
+            ++at;
+            continue;
+        }
+        const qsizetype next = CharacterSize(text, at + 1);
+        // "X\b_": the underline goes under X, which stays.
+        if (text[at + 1] != u'_' || next != 1) {
+            shown.chop(before);
+            shown.append(text.sliced(at + 1, next));
+        }
+        at += 1 + next;
+    }
+    return shown;
+}
+
+// Below the combining marks nothing can change in Form C.
+bool MayNeedNormalizing(QStringView text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0300)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString ModernSourceText(const QString &text) {
+    QString shown = IndexOfUnit(text, Backspace) >= 0 ? WithoutOverstrike(text) : text;
+    if (MayNeedNormalizing(shown))
+        shown = shown.normalized(QString::NormalizationForm_C);
+    return shown;
+}
+
+char16_t VisibleSubstitute(char16_t unit) {
+    if (unit < 0x20)
+        return unit == u'\t' ? 0 : char16_t(0x2400 + unit);
+    if (unit == 0x7F)
+        return 0x2421;
+    if ((unit >= 0x80 && unit <= 0x9F) || (unit >= 0xFDD0 && unit <= 0xFDEF) || unit == 0xFFFE ||
+        unit == 0xFFFF)
+        return 0xFFFD;
+    return 0;
+}
+
+} // namespace quillmar
