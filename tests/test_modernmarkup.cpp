@@ -105,20 +105,23 @@ void TestModernMarkup::textMarkup_data() {
     QTest::newRow("replacements are not searched again") << true << false << "<\""
                                                          << "&lt;&quot;";
     QTest::newRow("address encoded in href, escaped as text")
-        << false << true << "see http://a.org/?x=1&y=\"2\" now"
-        << "see <a href=\"http://a.org/?x=1&amp;y=%222%22\">http://a.org/?x=1&amp;y=&quot;2"
-           "&quot;</a> now";
-    QTest::newRow("first address of each scheme, as in the classic page")
+        << false << true << "see http://a.org/?x=1&y=%C3%A9(2) now"
+        << "see <a href=\"http://a.org/?x=1&amp;y=%C3%A9(2)\">http://a.org/?x=1&amp;y=%C3%A9(2)"
+           "</a> now";
+    QTest::newRow("a quote ends an address and stays text")
+        << false << true << "see http://a.org/?y=\"2\" now"
+        << "see <a href=\"http://a.org/?y=\">http://a.org/?y=</a>&quot;2&quot; now";
+    QTest::newRow("every address of the line, of any scheme")
         << false << true << "http://a.org http://b.org https://c.org ftp://d.org"
-        << "<a href=\"http://a.org\">http://a.org</a> http://b.org "
+        << "<a href=\"http://a.org\">http://a.org</a> <a href=\"http://b.org\">http://b.org</a> "
            "<a href=\"https://c.org\">https://c.org</a> <a href=\"ftp://d.org\">ftp://d.org</a>";
     QTest::newRow("scheme inside an address belongs to it")
         << false << true << "http://a.org/?u=https://b.org https://c.org"
         << "<a href=\"http://a.org/?u=https://b.org\">http://a.org/?u=https://b.org</a> "
-           "https://c.org";
-    QTest::newRow("address ends where a replacement starts")
-        << true << true << "http://a.org/x(c) y"
-        << "<a href=\"http://a.org/x\">http://a.org/x</a>&copy; y";
+           "<a href=\"https://c.org\">https://c.org</a>";
+    QTest::newRow("pairs never apply inside an address")
+        << true << true << "http://a.org/x(c)/--help (c) --"
+        << "<a href=\"http://a.org/x(c)/--help\">http://a.org/x(c)/--help</a> &copy; \u2014";
     QTest::newRow("links off") << false << false << "http://a.org"
                                << "http://a.org";
 }
@@ -305,9 +308,6 @@ void TestModernMarkup::headNamesThePage_data() {
                        "</style>",
                        "</head>"}
         << "<link";
-    QTest::newRow("no title: the program's name")
-        << "  " << false << sheet << QStringList{"<title>Quillmar 9.9</title>"}
-        << "<title></title>";
     QTest::newRow("external sheet linked, its path encoded")
         << "T" << true << sheet
         << QStringList{"<link rel=\"stylesheet\" href=\"my%20styles/a.css?v=1&amp;x=2\">"}

@@ -153,7 +153,6 @@ void TestModernPages::sameStructureAsTheClassicPage() {
         // The classic page's layout table has a row of its own.
         {"table rows", "<tr>(?!<td valign=top>)", "<tr>"},
         {"rules", "<hr\\b", "<hr>"},
-        {"links", "<a href=\"(?!#)", "<a href=\"(?!#)"},
         {"epigraphs", "class=\"epigraph\"", "class=\"epigraph\""},
     };
     for (const auto &part : parts) {
@@ -164,6 +163,10 @@ void TestModernPages::sameStructureAsTheClassicPage() {
                                                        .arg(inClassic)
                                                        .arg(inModern)));
     }
+    // The classic page links the first address of each scheme in a line, the
+    // modern page every address.
+    const QString link = QStringLiteral("<a href=\"(?!#)");
+    QVERIFY(Count(modern, link) >= Count(classic, link));
 }
 
 void TestModernPages::textIsEscapedAndReplacementsAreMarkup_data() {

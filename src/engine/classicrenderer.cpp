@@ -5,6 +5,7 @@
 
 #include "engine/classicfinishing.h"
 #include "engine/inlinetext.h"
+#include "engine/linerules.h"
 #include "engine/tablerow.h"
 #include "platform/textutil.h"
 
@@ -125,7 +126,10 @@ void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {
         const auto written = std::to_chars(digits, digits + sizeof digits, entry.anchor);
         line.append(QLatin1StringView(digits, written.ptr - digits));
         AppendInPlace(line, u"\">");
-        AppendInPlace(line, entry.text);
+        if (m_options.ProcessTags)
+            line.append(ReplacedAsLine(m_options, entry.text));
+        else
+            AppendInPlace(line, entry.text);
         AppendInPlace(line, u"</a><br>");
         m_out.Append(std::move(line));
     }

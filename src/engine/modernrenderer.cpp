@@ -142,7 +142,7 @@ void ModernRenderer::Line(const LineEvent &line, bool) {
 void ModernRenderer::BlockLine(const LineEvent &line, const QString &markup) {
     switch (line.start) {
     case BlockStart::Heading:
-        m_body.Heading(line.anchor >= 0 ? HeadingId(line.anchor) : QString(), markup);
+        m_body.Heading(IsNewAnchor(line.anchor) ? HeadingId(line.anchor) : QString(), markup);
         return;
     case BlockStart::HorizontalRule:
         m_body.Rule();
@@ -160,6 +160,19 @@ void ModernRenderer::BlockLine(const LineEvent &line, const QString &markup) {
                             line.end == BlockEnd::Epigraph);
         return;
     }
+}
+
+// A line equal to the last confirmed heading is a heading each time it comes
+// again, with the same anchor; only the first holds the id.
+bool ModernRenderer::IsNewAnchor(int anchor) {
+    if (anchor < 0)
+        return false;
+    const auto index = std::size_t(anchor);
+    if (index >= m_anchorsWritten.size())
+        m_anchorsWritten.resize(index + 1, false);
+    const bool written = m_anchorsWritten[index];
+    m_anchorsWritten[index] = true;
+    return !written;
 }
 
 void ModernRenderer::TableRowLine(const LineEvent &line) {

@@ -6,6 +6,8 @@
 #include "engine/pagerenderer.h"
 #include "settings/conversionoptions.h"
 
+#include <vector>
+
 namespace quillmar {
 
 // The modern page: valid, responsive HTML5 with every element closed, the
@@ -31,12 +33,14 @@ private:
     void TextLine(const LineEvent &line, const QString &markup);
     void BlockLine(const LineEvent &line, const QString &markup);
     void TableRowLine(const LineEvent &line);
+    bool IsNewAnchor(int anchor);
 
     const ConversionOptions &m_options;
     OutputBuffer &m_out;
     ModernBodyWriter m_body;
     bool m_bodyStarted = false;
     QString m_title; // the title heading's text, once written
+    std::vector<bool> m_anchorsWritten;
 };
 
 // The page's <title>: the title when it holds more than blanks, else the

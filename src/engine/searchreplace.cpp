@@ -60,6 +60,12 @@ void ApplyTextRules(const RunContext &ctx, LineWork &work) {
                     {work.Window.previous, work.Window.next});
 }
 
+QString ReplacedAsLine(const ConversionOptions &options, QStringView text) {
+    if (!options.ProcessTags)
+        return text.toString();
+    return PreparedFor(options.ReplacePairs).Apply(text.toString());
+}
+
 TableRow TableRowOf(const RunContext &ctx, const LineWork &work) {
     const QString separator = SeparatorText(ctx.Options.SepType);
     const QString row = TrimLeadingBlanks(work.TableRowSource);

@@ -74,6 +74,15 @@ QString ModernSourceText(const QString &text) {
     return shown;
 }
 
+bool HoldsVisibleText(QStringView text) {
+    for (const QChar c : text) {
+        if (!c.isSpace() && c.category() != QChar::Other_Control && c != QChar(0x200B) &&
+            c != QChar(0xFEFF))
+            return true;
+    }
+    return false;
+}
+
 char16_t VisibleSubstitute(char16_t unit) {
     if (unit < 0x20)
         return unit == u'\t' ? 0 : char16_t(0x2400 + unit);

@@ -22,4 +22,8 @@ QString ModernSourceText(const QString &text);
 // stands as it is.
 char16_t VisibleSubstitute(char16_t unit);
 
+// Whether the text holds a character a reader sees: anything but spaces of
+// any kind (no-break spaces too) and controls.
+bool HoldsVisibleText(QStringView text);
+
 } // namespace quillmar

@@ -213,7 +213,9 @@ std::optional<Rest> RestOfAddress(QStringView line, bool afterScheme) {
         return std::nullopt;
     const QStringView word = line.sliced(begin, end - begin);
     if (afterScheme) {
-        if (!IsAuthority(word.first(AuthorityEnd(word))))
+        // A host of one label could be any word.
+        const QStringView authority = word.first(AuthorityEnd(word));
+        if (!IsAuthority(authority) || !authority.contains(u'.'))
             return std::nullopt;
     } else {
         // A word of the sentence is no rest of an address: the rest holds

@@ -44,10 +44,11 @@ QString IdentifyLanguage(QStringView text) {
         return {};
     const QByteArray sample = text.first(std::min(text.size(), LanguageSampleLength)).toUtf8();
     const QByteArray result = textcat_Classify(classifier, sample.constData(), sample.size());
-    // One candidate reads "[en--utf8]"; more than one is no answer.
-    if (!result.startsWith('[') || result.indexOf('[', 1) >= 0 || !result.endsWith(']'))
+    // The candidates read "[en--utf8][sco--utf8]", the likeliest first.
+    const qsizetype close = result.indexOf(']');
+    if (!result.startsWith('[') || close < 2)
         return {};
-    return LanguageTagOfModel(QString::fromLatin1(result.mid(1, result.size() - 2)));
+    return LanguageTagOfModel(QString::fromLatin1(result.mid(1, close - 1)));
 }
 
 } // namespace quillmar

@@ -11,9 +11,9 @@ constexpr qsizetype LanguageSampleLength = 4096;
 
 // The language the text is written in, as a language tag ("en", "ru",
 // "zh-CN"), told from its first LanguageSampleLength characters by the
-// n-gram models of libexttextcat. Empty when the text is too short or its
-// language unknown, when the models say two languages are as likely, or
-// when the models cannot be read.
+// n-gram models of libexttextcat (the likeliest when they name several).
+// Empty when the text is too short or its language unknown, or when the
+// models cannot be read.
 QString IdentifyLanguage(QStringView text);
 
 // libexttextcat's name of a model ("en--utf8", "zh-CN-utf8", "az-cyrillic-utf8")
