@@ -175,21 +175,50 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
            })
         << "<p>a</p>|<div class=\"table-scroll\"><table>|<tr><td>1</td><td>2</td></tr>|"
            "<tr><td>3</td><td>4</td></tr>|</table></div>";
-    QTest::newRow("first row spans the columns later rows add")
+    QTest::newRow("every row as wide as the widest")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.TableRow({"head"}, true, false);
                w.TableRow({"1", "2", "3"}, false, false);
                w.TableRow({"4", "5"}, false, true);
            })
-        << "<div class=\"table-scroll\"><table>|<tr><td colspan=\"3\">head</td></tr>|"
-           "<tr><td>1</td><td>2</td><td>3</td></tr>|<tr><td>4</td><td>5</td></tr>|</table></div>";
+        << "<div class=\"table-scroll\"><table>|<tr><td>head</td><td></td><td></td></tr>|"
+           "<tr><td>1</td><td>2</td><td>3</td></tr>|<tr><td>4</td><td>5</td><td></td></tr>|"
+           "</table></div>";
     QTest::newRow("table left open is written at the end")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.TableRow({"a", "b"}, true, false);
                w.TableRow({"c", "d", "e"}, false, false);
            })
-        << "<div class=\"table-scroll\"><table>|<tr><td>a</td><td colspan=\"2\">b</td></tr>|"
+        << "<div class=\"table-scroll\"><table>|<tr><td>a</td><td>b</td><td></td></tr>|"
            "<tr><td>c</td><td>d</td><td>e</td></tr>|</table></div>";
+    QTest::newRow("row of dashes under the first row: header in the same table")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TableRow({"Name", "Value"}, true, false);
+               w.TableRow({"-----", " :---+"}, false, false);
+               w.TableRow({"a"}, false, true);
+           })
+        << "<div class=\"table-scroll\"><table>|"
+           "<thead><tr><th>Name</th><th>Value</th></tr></thead>|<tbody>|"
+           "<tr><td>a</td><td></td></tr>|</tbody>|</table></div>";
+    QTest::newRow("header marked by a border line, rows after it")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TableRow({"Name", "Value", "Note"}, true, false);
+               QVERIFY(w.MarkTableHeader());
+               QVERIFY(!w.MarkTableHeader());
+               w.TableRow({"a", "1"}, false, true);
+           })
+        << "<div class=\"table-scroll\"><table>|"
+           "<thead><tr><th>Name</th><th>Value</th><th>Note</th></tr></thead>|<tbody>|"
+           "<tr><td>a</td><td>1</td><td></td></tr>|</tbody>|</table></div>";
+    QTest::newRow("header without rows under it is a row")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TableRow({"Name", "Value"}, true, false);
+               QVERIFY(w.MarkTableHeader());
+               w.EndTable();
+               w.TextLine("after");
+           })
+        << "<div class=\"table-scroll\"><table>|<tr><td>Name</td><td>Value</td></tr>|"
+           "</table></div>|<p>after</p>";
     QTest::newRow("epigraph lines broken, block closed")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.EpigraphLine("first", true, false);

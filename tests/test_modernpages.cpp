@@ -152,7 +152,6 @@ void TestModernPages::sameStructureAsTheClassicPage() {
         {"list items", "<li>", "<li>(?!<a href=\"#)"},
         // The classic page's layout table has a row of its own.
         {"table rows", "<tr>(?!<td valign=top>)", "<tr>"},
-        {"rules", "<hr\\b", "<hr>"},
         {"epigraphs", "class=\"epigraph\"", "class=\"epigraph\""},
     };
     for (const auto &part : parts) {
@@ -163,6 +162,12 @@ void TestModernPages::sameStructureAsTheClassicPage() {
                                                        .arg(inClassic)
                                                        .arg(inModern)));
     }
+    // A rule under a table's first row makes that row the modern table's
+    // header instead of a rule of its own.
+    const int classicRules = Count(classic, QStringLiteral("<hr\\b"));
+    const int modernRules = Count(modern, QStringLiteral("<hr>"));
+    QVERIFY(modernRules <= classicRules);
+    QVERIFY(modernRules + Count(modern, QStringLiteral("<thead>")) >= classicRules);
     // The classic page links the first address of each scheme in a line, the
     // modern page every address.
     const QString link = QStringLiteral("<a href=\"(?!#)");

@@ -50,6 +50,7 @@ LineEvent LineEventOf(const RunContext &ctx, LineWork &work) {
     event.paragraphAfterBlock = work.ParagraphAfterBlock;
     event.paragraph = ApplyParagraphMode(ctx, work);
     event.nextLineHasText = !IsAllBlanks(work.Window.next);
+    event.tableBorder = work.IsTableBorder;
     if (work.IsTableRow)
         event.row = TableRowOf(ctx, work);
     else

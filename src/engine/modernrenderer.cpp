@@ -8,6 +8,8 @@
 #include "platform/textutil.h"
 #include "settings/documentlanguage.h"
 
+#include <utility>
+
 namespace quillmar {
 
 namespace {
@@ -127,6 +129,8 @@ void ModernRenderer::TableOfContents(const ContentsEntries &entries) {
 
 void ModernRenderer::Line(const LineEvent &line, bool) {
     m_bodyStarted = true;
+    if (ContinuesHeaderTable(line))
+        return;
     if (line.row) {
         TableRowLine(line);
         return;
@@ -175,13 +179,45 @@ bool ModernRenderer::IsNewAnchor(int anchor) {
     return !written;
 }
 
+// Whether the line is the border under a table's first row, which makes
+// that row the header: a line emptied by the table rule or taken by the rule
+// of lines. A table of one row is kept open for such a line; any line but a
+// border or a row closes the kept table first.
+bool ModernRenderer::ContinuesHeaderTable(const LineEvent &line) {
+    const bool border = line.tableBorder || line.start == BlockStart::HorizontalRule;
+    if (border && m_headerWait != HeaderWait::RowAndBorder && m_body.MarkTableHeader()) {
+        m_headerWait = HeaderWait::RowAndBorder;
+        m_borderIsRule = line.start == BlockStart::HorizontalRule;
+        return true;
+    }
+    const HeaderWait wait = std::exchange(m_headerWait, HeaderWait::None);
+    if (wait == HeaderWait::None || line.row)
+        return false;
+    // No row under the border: the table was a row of its own, the border
+    // a rule if the rule of lines took it.
+    m_body.EndTable();
+    if (wait == HeaderWait::RowAndBorder && m_borderIsRule)
+        m_body.Rule();
+    return false;
+}
+
 void ModernRenderer::TableRowLine(const LineEvent &line) {
     QStringList cells;
     if (line.row) {
         for (const QString &cell : KeptCells(line.row->cells))
             cells.append(ModernInlineMarkup(line.row->cellContent(cell)));
     }
-    m_body.TableRow(cells, line.start == BlockStart::Table, line.end == BlockEnd::Table);
+    bool first = line.start == BlockStart::Table;
+    const bool last = line.end == BlockEnd::Table;
+    if (first && m_body.HasOpenTableWithHeader())
+        first = false; // the rows under the header kept open
+    if (first && last) {
+        // Perhaps a header: the next line tells.
+        m_body.TableRow(cells, true, false);
+        m_headerWait = HeaderWait::Row;
+        return;
+    }
+    m_body.TableRow(cells, first, last);
 }
 
 // Running text: the paragraph rule's breaks end paragraphs; an empty line is

@@ -34,6 +34,7 @@ private:
     void BlockLine(const LineEvent &line, const QString &markup);
     void TableRowLine(const LineEvent &line);
     bool IsNewAnchor(int anchor);
+    bool ContinuesHeaderTable(const LineEvent &line);
 
     const ConversionOptions &m_options;
     OutputBuffer &m_out;
@@ -41,6 +42,11 @@ private:
     bool m_bodyStarted = false;
     QString m_title; // the title heading's text, once written
     std::vector<bool> m_anchorsWritten;
+    // A table of one row stays open while the lines after it may show that
+    // row to be the header of the next rows: a border line, then a row.
+    enum class HeaderWait { None, Row, RowAndBorder };
+    HeaderWait m_headerWait = HeaderWait::None;
+    bool m_borderIsRule = false;
 };
 
 // The page's <title>: the title when it holds more than blanks, else the

@@ -117,6 +117,9 @@ struct LineEvent {
     bool paragraphAfterBlock = false; // Smart Search: a block's end ends the paragraph
     InlineText text;                  // the content, unless the line is a table row
     std::optional<TableRow> row;
+    // A border line of header characters, emptied by the table rule: under a
+    // table's first row it marks that row as the header.
+    bool tableBorder = false;
     ParagraphBreak paragraph = ParagraphBreak::None;
     // Whether the next source line holds more than blanks (the classic page
     // turns an empty line before text into a line feed and a paragraph mark).
