@@ -4,8 +4,11 @@
 // sequence of blocks the rules find.
 #include "engine/modernbody.h"
 #include "engine/modernpage.h"
+#include "engine/modernrenderer.h"
 #include "engine/modernstylesheet.h"
 #include "engine/moderntext.h"
+#include "platform/languageidentifier.h"
+#include "settings/documentlanguage.h"
 #include "settings/sidefiles.h"
 #include "support/htmlstructure.h"
 
@@ -46,6 +49,12 @@ private slots:
     void styleSheetTakesTheOptions();
     void headNamesThePage_data();
     void headNamesThePage();
+    void pageTitle_data();
+    void pageTitle();
+    void pageLanguage_data();
+    void pageLanguage();
+    void modelNamesAsLanguageTags_data();
+    void modelNamesAsLanguageTags();
 };
 
 // The check itself must see the faults the pages are tested for.
@@ -372,6 +381,101 @@ void TestModernMarkup::headNamesThePage() {
     const QString page = head.join(u'\n') + ModernPageClosing().join(u'\n');
     QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
              qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+}
+
+void TestModernMarkup::pageTitle_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nominal: the title box") << "My Title"
+                                            << "First line\nmore"
+                                            << "My Title";
+    QTest::newRow("blank title: the first line") << "  "
+                                                 << "First line\nmore"
+                                                 << "First line";
+    QTest::newRow("first line blank: the first non-blank line")
+        << ""
+        << "\n   \r\n\t\n  Real start  \nmore"
+        << "Real start";
+    QTest::newRow("line of no-break spaces skipped")
+        << QStringLiteral("\u00A0") << QStringLiteral("\u00A0 \u00A0\nWords") << "Words";
+    QTest::newRow("empty text: never the program's name") << ""
+                                                          << ""
+                                                          << "Untitled";
+    QTest::newRow("long first line cut") << "" << QString(300, u'x') << QString(200, u'x');
+}
+
+void TestModernMarkup::pageTitle() {
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(PageTitle(title, text), expected);
+}
+
+void TestModernMarkup::pageLanguage_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString russian =
+        QStringLiteral("\u0412 \u044D\u0442\u043E\u043C \u0440\u0443\u043A\u043E\u0432\u043E\u0434"
+                       "\u0441\u0442\u0432\u0435 \u043E\u043F\u0438\u0441\u0430\u043D\u043E, "
+                       "\u043A\u0430\u043A \u0443\u0441\u0442\u0430\u043D\u043E\u0432\u0438\u0442"
+                       "\u044C \u043F\u0440\u043E\u0433\u0440\u0430\u043C\u043C\u0443 \u0438 "
+                       "\u043D\u0430\u0441\u0442\u0440\u043E\u0438\u0442\u044C \u0435\u0451 "
+                       "\u0434\u043B\u044F \u0440\u0430\u0431\u043E\u0442\u044B \u0441 "
+                       "\u0434\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u0430\u043C\u0438 "
+                       "\u043D\u0430 \u0432\u0430\u0448\u0435\u043C \u043A\u043E\u043C\u043F"
+                       "\u044C\u044E\u0442\u0435\u0440\u0435.");
+    const QString german = QStringLiteral(
+        "Diese Anleitung beschreibt, wie man das Programm installiert und f\u00FCr die Arbeit "
+        "mit den Dokumenten auf dem eigenen Rechner einrichtet. Die Einstellungen werden in "
+        "einer Datei gespeichert, die man auch von Hand bearbeiten kann.");
+    const QString english = QStringLiteral(
+        "This manual describes how to install the program and set it up for the work with the "
+        "documents on your own computer. The settings are kept in a file that you can also "
+        "edit by hand. See https://example.org/manual/ and /usr/share/doc/example for more.");
+    QTest::newRow("nominal: the chosen language wins") << "pt-BR" << russian << "pt-BR";
+    QTest::newRow("Russian text") << "" << russian.repeated(3) << "ru";
+    QTest::newRow("German text") << "" << german.repeated(3) << "de";
+    QTest::newRow("English text, addresses and paths left out")
+        << "" << english.repeated(3) << "en";
+    QTest::newRow("too short: the system's language") << ""
+                                                      << "ok" << SystemDocumentLanguage();
+    QTest::newRow("no words: the system's language")
+        << ""
+        << "12 34 /usr/bin http://a.org 0x1F" << SystemDocumentLanguage();
+}
+
+void TestModernMarkup::pageLanguage() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    ConversionOptions o;
+    o.DocumentLanguage = chosen;
+    QCOMPARE(PageLanguage(o, text), expected);
+}
+
+void TestModernMarkup::modelNamesAsLanguageTags_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("nominal: language alone") << "en--utf8"
+                                             << "en";
+    QTest::newRow("language and country") << "zh-CN-utf8"
+                                          << "zh-CN";
+    QTest::newRow("script named in full") << "az-cyrillic-utf8"
+                                          << "az-Cyrl";
+    QTest::newRow("script tag kept") << "uz-Cyrl-utf8"
+                                     << "uz-Cyrl";
+    QTest::newRow("three-letter language, one dash") << "haw-utf8"
+                                                     << "haw";
+    QTest::newRow("Serbo-Croatian as Serbian in Latin script") << "sh--utf8"
+                                                               << "sr-Latn";
+}
+
+void TestModernMarkup::modelNamesAsLanguageTags() {
+    QFETCH(QString, model);
+    QFETCH(QString, tag);
+    QCOMPARE(LanguageTagOfModel(model), tag);
 }
 
 QTEST_GUILESS_MAIN(TestModernMarkup)

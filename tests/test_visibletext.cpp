@@ -53,7 +53,7 @@ void TestVisibleText::overstrike_data() {
 void TestVisibleText::overstrike() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(ModernSourceText(text), shown);
+    QCOMPARE(ShownOrSame(text), shown);
 }
 
 void TestVisibleText::controlsShown_data() {

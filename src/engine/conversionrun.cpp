@@ -10,7 +10,6 @@
 #include "engine/paragraphanalysis.h"
 #include "engine/templateinsertion.h"
 #include "engine/textcharacters.h"
-#include "engine/visibletext.h"
 
 namespace quillmar {
 
@@ -162,11 +161,8 @@ RunResult ConvertDocument(const RunInput &input, OutputBuffer &page, RunObserver
     ConversionOptions options = input.Options;
     RunState run;
     EventThrottle repaints(observer, &RunObserver::Repaint, false);
-    // The modern page reads the text as it is shown (see ModernSourceText).
-    run.SetSourceText(options.PageStyle == PageStyleModern ? ModernSourceText(input.Text)
-                                                           : input.Text,
-                      [&repaints] { repaints.Tick(); });
-    run.Title = options.PageStyle == PageStyleModern ? ModernSourceText(input.Title) : input.Title;
+    run.SetSourceText(input.Text, [&repaints] { repaints.Tick(); });
+    run.Title = input.Title;
     run.Caption = input.Caption;
     run.TemplateLines = input.Template;
     run.MinEpigraphIndent = options.MinEpSpace;

@@ -3,6 +3,7 @@
 
 #include "engine/modernpage.h"
 #include "engine/moderntext.h"
+#include "engine/visibletext.h"
 #include "platform/characters.h"
 #include "platform/languageidentifier.h"
 #include "platform/textutil.h"
@@ -55,7 +56,7 @@ QString FirstNonBlankLine(QStringView text) {
         while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
             ++end;
         const QStringView line = text.sliced(start, end - start).trimmed();
-        if (!line.isEmpty() && !IsAllBlanks(line))
+        if (HoldsVisibleText(line))
             return line.first(std::min(line.size(), LongestLineTitle)).toString();
         start = end + 1;
     }
@@ -65,16 +66,17 @@ QString FirstNonBlankLine(QStringView text) {
 } // namespace
 
 QString PageTitle(const QString &title, QStringView text) {
-    if (!title.trimmed().isEmpty() && !IsAllBlanks(title))
-        return title;
+    if (HoldsVisibleText(title))
+        return ShownOrSame(title);
     const QString line = FirstNonBlankLine(text);
-    return line.isEmpty() ? QStringLiteral("Untitled") : line;
+    return line.isEmpty() ? QStringLiteral("Untitled") : ShownOrSame(line);
 }
 
 QString PageLanguage(const ConversionOptions &options, QStringView text) {
     if (!options.DocumentLanguage.isEmpty())
         return options.DocumentLanguage;
-    const QString identified = IdentifyLanguage(text);
+    const QString identified =
+        IdentifyLanguage(ShownOrSame(text.first(std::min(text.size(), LanguageSearchLength))));
     return identified.isEmpty() ? SystemDocumentLanguage() : identified;
 }
 
@@ -112,7 +114,7 @@ void ModernRenderer::EndTemplateBody() {
 void ModernRenderer::Title(const QString &title) {
     m_bodyStarted = true;
     m_title = title.trimmed();
-    m_body.Title(EscapeHtml(title));
+    m_body.Title(EscapeHtml(ShownOrSame(title)));
 }
 
 void ModernRenderer::TableOfContents(const ContentsEntries &entries) {
@@ -122,7 +124,7 @@ void ModernRenderer::TableOfContents(const ContentsEntries &entries) {
     // would find its target.
     for (const TocEntry &entry : entries) {
         if (entry.text != m_title)
-            contents.append({HeadingId(entry.anchor), EscapeHtml(entry.text)});
+            contents.append({HeadingId(entry.anchor), EscapeHtml(ShownOrSame(entry.text))});
     }
     m_body.Contents(contents);
 }

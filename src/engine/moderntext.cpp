@@ -81,47 +81,82 @@ Pieces LinkAddresses(QStringView text, const AddressNeighbours &neighbours) {
 
 } // namespace
 
-QString EscapeHtml(QStringView text) {
-    QString escaped;
-    escaped.reserve(text.size() + text.size() / 8);
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = text[i].unicode();
-        switch (unit) {
-        case u'&':
-            escaped += QStringLiteral("&amp;");
-            continue;
-        case u'<':
-            escaped += QStringLiteral("&lt;");
-            continue;
-        case u'>':
-            escaped += QStringLiteral("&gt;");
-            continue;
-        case u'"':
-            escaped += QStringLiteral("&quot;");
-            continue;
-        default:
-            break;
-        }
-        if (QChar::isSurrogate(unit)) {
-            const bool paired = QChar::isHighSurrogate(unit) && i + 1 < size &&
-                                QChar::isLowSurrogate(text[i + 1].unicode());
-            // U+xFFFE and U+xFFFF of every plane are noncharacters too.
-            if (paired && (QChar::surrogateToUcs4(unit, text[i + 1].unicode()) & 0xFFFE) != 0xFFFE)
-                escaped.append(text.sliced(i, 2));
-            else
-                escaped += QChar(0xFFFD);
-            i += paired ? 1 : 0;
-            continue;
-        }
-        const char16_t substitute = VisibleSubstitute(unit);
-        escaped += QChar(substitute != 0 ? substitute : unit);
+namespace {
+
+// Whether the unit needs more than being copied: markup characters, controls,
+// C1 controls, surrogates (checked in pairs) and noncharacters.
+inline bool NeedsEscape(char16_t unit) {
+    if (unit >= 0xA0)
+        return (unit >= 0xD800 && unit <= 0xDFFF) || (unit >= 0xFDD0 && unit <= 0xFDEF) ||
+               unit >= 0xFFFE;
+    if (unit >= 0x7F || (unit < 0x20 && unit != u'\t'))
+        return true;
+    return unit == u'&' || unit == u'<' || unit == u'>' || unit == u'"';
+}
+
+// Appends the character at `i` (one unit, or a surrogate pair) as a page shows
+// it; returns how many units it took.
+qsizetype AppendEscaped(QString &escaped, QStringView text, qsizetype i) {
+    const char16_t unit = text[i].unicode();
+    switch (unit) {
+    case u'&':
+        escaped += QStringLiteral("&amp;");
+        return 1;
+    case u'<':
+        escaped += QStringLiteral("&lt;");
+        return 1;
+    case u'>':
+        escaped += QStringLiteral("&gt;");
+        return 1;
+    case u'"':
+        escaped += QStringLiteral("&quot;");
+        return 1;
+    default:
+        break;
     }
+    if (QChar::isSurrogate(unit)) {
+        const bool paired = QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+                            QChar::isLowSurrogate(text[i + 1].unicode());
+        // U+xFFFE and U+xFFFF of every plane are noncharacters too.
+        if (paired && (QChar::surrogateToUcs4(unit, text[i + 1].unicode()) & 0xFFFE) != 0xFFFE)
+            escaped.append(text.sliced(i, 2));
+        else
+            escaped += QChar(0xFFFD);
+        return paired ? 2 : 1;
+    }
+    const char16_t substitute = VisibleSubstitute(unit);
+    escaped += QChar(substitute != 0 ? substitute : unit);
+    return 1;
+}
+
+} // namespace
+
+QString EscapeHtml(QStringView text) {
+    const qsizetype size = text.size();
+    const char16_t *units = text.utf16();
+    qsizetype i = 0;
+    while (i < size && !NeedsEscape(units[i]))
+        ++i;
+    if (i == size)
+        return text.toString();
+    QString escaped;
+    escaped.reserve(size + size / 8 + 8);
+    qsizetype copied = 0;
+    while (i < size) {
+        escaped.append(text.sliced(copied, i - copied));
+        i += AppendEscaped(escaped, text, i);
+        copied = i;
+        while (i < size && !NeedsEscape(units[i]))
+            ++i;
+    }
+    escaped.append(text.sliced(copied));
     return escaped;
 }
 
-InlineText ModernInline(const ConversionOptions &options, QStringView text,
+InlineText ModernInline(const ConversionOptions &options, QStringView source,
                         const AddressNeighbours &neighbours) {
+    const QString shown = ShownText(source);
+    const QStringView text = shown.isNull() ? source : QStringView(shown);
     Pieces pieces;
     // The addresses first: the pairs never reach into one.
     if (options.ConvertLinks)

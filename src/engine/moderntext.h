@@ -15,12 +15,11 @@ namespace quillmar {
 // lone surrogates, which no page may hold, are shown by VisibleSubstitute.
 QString EscapeHtml(QStringView text);
 
-// The text rules of the modern page on one piece of text (a line, a cell).
-// Every web address becomes a link (FindWebAddresses; `neighbours` are the
-// lines around a whole line). Search and replace then runs on the text
-// outside the addresses: every pair in table order, found
-// case-insensitively, its replacement written as markup and never searched
-// again. Everything else is escaped.
+// The text rules of the modern page on one piece of text (a line, a cell),
+// on the text as it is shown (ShownText). Every web address becomes a link (FindWebAddresses;
+// `neighbours` are the lines around a whole line). Search and replace then runs on the text outside
+// the addresses: every pair in table order, found case-insensitively, its replacement written as
+// markup and never searched again. Everything else is escaped.
 InlineText ModernInline(const ConversionOptions &options, QStringView text,
                         const AddressNeighbours &neighbours = {});
 

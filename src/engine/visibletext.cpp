@@ -65,13 +65,30 @@ bool MayNeedNormalizing(QStringView text) {
     return false;
 }
 
+// Whether the text may need either: a backspace, or a character from the
+// combining marks up.
+bool MayNeedShowing(QStringView text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0300 || c.unicode() == Backspace)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-QString ModernSourceText(const QString &text) {
-    QString shown = IndexOfUnit(text, Backspace) >= 0 ? WithoutOverstrike(text) : text;
+QString ShownText(QStringView text) {
+    if (!MayNeedShowing(text))
+        return {};
+    QString shown = IndexOfUnit(text, Backspace) >= 0 ? WithoutOverstrike(text) : text.toString();
     if (MayNeedNormalizing(shown))
         shown = shown.normalized(QString::NormalizationForm_C);
-    return shown;
+    return shown == text ? QString() : shown;
+}
+
+QString ShownOrSame(QStringView text) {
+    QString shown = ShownText(text);
+    return shown.isNull() ? text.toString() : shown;
 }
 
 bool HoldsVisibleText(QStringView text) {

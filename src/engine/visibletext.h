@@ -6,14 +6,16 @@
 
 namespace quillmar {
 
-// The text of a modern page as a reader sees it on a terminal, before any
-// rule reads it:
+// A text of a modern page as a reader sees it on a terminal:
 // - nroff overstrike is resolved: "X\bX" (bold) and "_\bX" or "X\b_"
 //   (underlined) show X, and any other "A\bB" shows B, which a terminal
 //   prints over A; a backspace with nothing before it on its line stays;
 // - the text is in Unicode Normalization Form C, as pages should be.
-// A text that needs neither is returned shared, not copied.
-QString ModernSourceText(const QString &text);
+// Null when the text is shown as it stands (most lines), so that it is not
+// copied. Line by line: one long string would move its rest for each change.
+QString ShownText(QStringView text);
+// The same, the text itself when it is shown as it stands.
+QString ShownOrSame(QStringView text);
 
 // The character as it may stand in a page's text: a C0 control (but tab),
 // DEL and a lone backspace as their symbols in the Control Pictures block

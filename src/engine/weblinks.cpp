@@ -173,6 +173,25 @@ bool StandsApart(QStringView text, qsizetype at) {
            before != u'-' && before != u'_' && before != u':';
 }
 
+bool IsW(QChar c) {
+    return c == u'w' || c == u'W';
+}
+
+// The first "www." in any case at or after `from`, or -1: a scan for the
+// letter, which the general search would prepare anew for every line.
+qsizetype IndexOfWww(QStringView text, qsizetype from) {
+    while (from + 4 <= text.size()) {
+        const qsizetype w = IndexOfEitherUnit(text.sliced(from), u'w', u'W');
+        if (w < 0)
+            return -1;
+        const qsizetype at = from + w;
+        if (at + 4 <= text.size() && IsW(text[at + 1]) && IsW(text[at + 2]) && text[at + 3] == u'.')
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
 // The first address start at or after `from`.
 AddressStart NextStart(QStringView text, qsizetype from) {
     AddressStart best;
@@ -185,9 +204,8 @@ AddressStart NextStart(QStringView text, qsizetype from) {
         }
     }
     const qsizetype searchEnd = best.at >= 0 ? best.at : text.size();
-    for (qsizetype www = text.indexOf(QLatin1StringView("www."), from, Qt::CaseInsensitive);
-         www >= 0 && www < searchEnd;
-         www = text.indexOf(QLatin1StringView("www."), www + 1, Qt::CaseInsensitive)) {
+    for (qsizetype www = IndexOfWww(text, from); www >= 0 && www < searchEnd;
+         www = IndexOfWww(text, www + 1)) {
         if (StandsApart(text, www))
             return {www, www, true};
     }
@@ -314,7 +332,7 @@ std::optional<WebAddress> ContinuedAddress(QStringView text, QStringView previou
 } // namespace
 
 bool MayHoldWebAddress(QStringView text) {
-    return IndexOfUnit(text, u':') >= 0 || IndexOfEitherUnit(text, u'w', u'W') >= 0;
+    return IndexOfUnit(text, u':') >= 0 || IndexOfWww(text, 0) >= 0;
 }
 
 QList<WebAddress> FindWebAddresses(QStringView text, const AddressNeighbours &neighbours) {

@@ -4,6 +4,7 @@
 #include <textcat.h>
 
 #include <QByteArray>
+#include <QList>
 
 #include <memory>
 
@@ -21,6 +22,50 @@ void *ThreadClassifier() {
     thread_local const Classifier classifier(
         special_textcat_Init(QUILLMAR_TEXTCAT_DATA "/fpdb.conf", QUILLMAR_TEXTCAT_DATA "/"));
     return classifier.get();
+}
+
+// Fewer bytes of prose than this are no sure sign of any language.
+constexpr qsizetype ShortestLanguageSample = 100;
+
+// Punctuation that stands around a word.
+bool IsAroundWord(QChar c) {
+    return c.isPunct() || c.isSymbol();
+}
+
+// A word of prose: letters, with apostrophes and hyphens between them.
+bool IsProseWord(QStringView word) {
+    for (const QChar c : word) {
+        if (!c.isLetter() && !c.isMark() && c != u'\'' && c != u'-' && c != QChar(0x2019))
+            return false;
+    }
+    return !word.isEmpty();
+}
+
+// The words of prose from the text's start, without the punctuation around
+// them: addresses, paths, numbers, code and names of files would only blur
+// the n-grams of the language.
+QString ProseSample(QStringView text) {
+    QString sample;
+    const QStringView start = text.first(std::min(text.size(), LanguageSearchLength));
+    qsizetype at = 0;
+    while (at < start.size() && sample.size() < LanguageSampleLength) {
+        while (at < start.size() && start[at].isSpace())
+            ++at;
+        qsizetype end = at;
+        while (end < start.size() && !start[end].isSpace())
+            ++end;
+        QStringView word = start.sliced(at, end - at);
+        while (!word.isEmpty() && IsAroundWord(word.front()))
+            word = word.sliced(1);
+        while (!word.isEmpty() && IsAroundWord(word.back()))
+            word.chop(1);
+        if (IsProseWord(word)) {
+            sample += word;
+            sample += u' ';
+        }
+        at = end;
+    }
+    return sample;
 }
 
 } // namespace
@@ -42,13 +87,22 @@ QString IdentifyLanguage(QStringView text) {
     void *classifier = ThreadClassifier();
     if (!classifier)
         return {};
-    const QByteArray sample = text.first(std::min(text.size(), LanguageSampleLength)).toUtf8();
+    const QByteArray sample = ProseSample(text).toUtf8();
+    if (sample.size() < ShortestLanguageSample)
+        return {};
     const QByteArray result = textcat_Classify(classifier, sample.constData(), sample.size());
     // The candidates read "[en--utf8][sco--utf8]", the likeliest first.
-    const qsizetype close = result.indexOf(']');
-    if (!result.startsWith('[') || close < 2)
+    QList<QByteArray> candidates;
+    for (const QByteArray &part : result.split(']')) {
+        if (part.startsWith('['))
+            candidates.append(part.mid(1));
+    }
+    // Scots, which the models take English for, only when it stands alone.
+    if (candidates.size() > 1 && candidates.first().startsWith("sco-"))
+        candidates.removeFirst();
+    if (candidates.isEmpty())
         return {};
-    return LanguageTagOfModel(QString::fromLatin1(result.mid(1, close - 1)));
+    return LanguageTagOfModel(QString::fromLatin1(candidates.first()));
 }
 
 } // namespace quillmar

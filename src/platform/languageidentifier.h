@@ -6,12 +6,15 @@
 
 namespace quillmar {
 
-// How much of a text's start IdentifyLanguage reads.
+// How much of a text's start IdentifyLanguage searches for words of prose,
+// and how many characters of them it reads.
+constexpr qsizetype LanguageSearchLength = 65536;
 constexpr qsizetype LanguageSampleLength = 4096;
 
 // The language the text is written in, as a language tag ("en", "ru",
-// "zh-CN"), told from its first LanguageSampleLength characters by the
-// n-gram models of libexttextcat (the likeliest when they name several).
+// "zh-CN"), told by the n-gram models of libexttextcat (the likeliest when
+// they name several) from the words of prose at the text's start: words of
+// letters only, so that addresses, paths, numbers and code do not count.
 // Empty when the text is too short or its language unknown, or when the
 // models cannot be read.
 QString IdentifyLanguage(QStringView text);
