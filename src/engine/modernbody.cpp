@@ -102,10 +102,22 @@ void ModernBodyWriter::LineBreak() {
 
 void ModernBodyWriter::Heading(const QString &id, const QString &markup) {
     CloseBlock();
-    const QString idAttribute =
-        id.isEmpty() ? QString() : QStringLiteral(" id=\"") + id + QStringLiteral("\"");
-    const QString level = m_hasTitle ? QStringLiteral("h2") : QStringLiteral("h1");
-    Line(u'<' + level + idAttribute + u'>' + markup + QStringLiteral("</") + level + u'>');
+    const QLatin1StringView level(m_hasTitle ? "h2" : "h1");
+    QString line;
+    line.reserve(markup.size() + id.size() + 20);
+    line += u'<';
+    line += level;
+    if (!id.isEmpty()) {
+        line += QLatin1StringView(" id=\"");
+        line += id;
+        line += u'"';
+    }
+    line += u'>';
+    line += markup;
+    line += QLatin1StringView("</");
+    line += level;
+    line += u'>';
+    Line(line);
 }
 
 void ModernBodyWriter::ListItem(const QString &markup, bool first, bool last) {

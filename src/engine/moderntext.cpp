@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/moderntext.h"
 
+#include "engine/pairreplacer.h"
+#include "engine/unitsearch.h"
 #include "engine/visibletext.h"
 #include "engine/weblinks.h"
 
@@ -16,43 +18,9 @@ namespace {
 using Pieces = InlineText;
 using Kind = InlinePiece::Kind;
 
-bool IsText(const InlinePiece &piece) {
-    return piece.kind == Kind::Text;
-}
-
-bool HasCase(const QString &text) {
-    for (QChar c : text) {
-        if (c.toUpper() != c || c.toLower() != c)
-            return true;
-    }
-    return false;
-}
-
 void AppendText(Pieces &pieces, QStringView text) {
     if (!text.isEmpty())
         pieces.append({Kind::Text, text.toString()});
-}
-
-// The text pieces with every match of the pair split out as markup.
-Pieces ApplyPair(const Pieces &pieces, const ReplacePair &pair) {
-    const Qt::CaseSensitivity cs = HasCase(pair.search) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    Pieces result;
-    for (const InlinePiece &piece : pieces) {
-        if (!IsText(piece)) {
-            result.append(piece);
-            continue;
-        }
-        const QStringView text(piece.text);
-        qsizetype copied = 0;
-        for (qsizetype at = text.indexOf(pair.search, 0, cs); at >= 0;
-             at = text.indexOf(pair.search, copied, cs)) {
-            AppendText(result, text.sliced(copied, at - copied));
-            result.append({Kind::Markup, pair.replacement});
-            copied = at + pair.search.size();
-        }
-        AppendText(result, text.sliced(copied));
-    }
-    return result;
 }
 
 // The address as written is the link's text; in href, characters a URL may
@@ -63,25 +31,6 @@ QString LinkMarkup(const InlinePiece &link) {
     return QStringLiteral("<a href=\"") + EscapeHtml(href) + QStringLiteral("\">") +
            EscapeHtml(link.text) + QStringLiteral("</a>");
 }
-
-// The text with its web addresses as link pieces (see FindWebAddresses).
-Pieces LinkAddresses(QStringView text, const AddressNeighbours &neighbours) {
-    Pieces pieces;
-    qsizetype copied = 0;
-    for (const WebAddress &address : FindWebAddresses(text, neighbours)) {
-        AppendText(pieces, text.sliced(copied, address.begin - copied));
-        pieces.append({Kind::Link,
-                       text.sliced(address.begin, address.end - address.begin).toString(),
-                       address.target});
-        copied = address.end;
-    }
-    AppendText(pieces, text.sliced(copied));
-    return pieces;
-}
-
-} // namespace
-
-namespace {
 
 // Whether the unit needs more than being copied: markup characters, controls,
 // C1 controls, surrogates (checked in pairs) and noncharacters.
@@ -131,53 +80,78 @@ qsizetype AppendEscaped(QString &escaped, QStringView text, qsizetype i) {
 
 } // namespace
 
-QString EscapeHtml(QStringView text) {
+void AppendEscapedHtml(QString &out, QStringView text) {
     const qsizetype size = text.size();
     const char16_t *units = text.utf16();
-    qsizetype i = 0;
-    while (i < size && !NeedsEscape(units[i]))
-        ++i;
-    if (i == size)
-        return text.toString();
-    QString escaped;
-    escaped.reserve(size + size / 8 + 8);
     qsizetype copied = 0;
+    qsizetype i = 0;
     while (i < size) {
-        escaped.append(text.sliced(copied, i - copied));
-        i += AppendEscaped(escaped, text, i);
-        copied = i;
-        while (i < size && !NeedsEscape(units[i]))
+        i = SkipPlainAscii(text, u'&', u'<', u'>', u'"', i);
+        // Beyond ASCII most units stand as they are: looked at one by one.
+        while (i < size && units[i] > 0x7E && !NeedsEscape(units[i]))
             ++i;
+        if (i == size)
+            break;
+        if (!NeedsEscape(units[i])) {
+            ++i;
+            continue;
+        }
+        out.append(text.sliced(copied, i - copied));
+        i += AppendEscaped(out, text, i);
+        copied = i;
     }
-    escaped.append(text.sliced(copied));
+    out.append(text.sliced(copied));
+}
+
+QString EscapeHtml(QStringView text) {
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    AppendEscapedHtml(escaped, text);
     return escaped;
 }
 
-InlineText ModernInline(const ConversionOptions &options, QStringView source,
+InlineText ModernInline(const ConversionOptions &options, QString source,
                         const AddressNeighbours &neighbours) {
-    const QString shown = ShownText(source);
-    const QStringView text = shown.isNull() ? source : QStringView(shown);
+    if (QString shown = ShownText(source); !shown.isNull())
+        source = std::move(shown);
+    const QStringView text = source;
+    const PairReplacer *pairs =
+        options.ProcessTags ? &PreparedPairs(options.ReplacePairs) : nullptr;
+    const QList<WebAddress> addresses =
+        options.ConvertLinks ? FindWebAddresses(text, neighbours) : QList<WebAddress>();
+    // Most lines are words alone: the line itself is the piece, not a copy.
+    if (!pairs && addresses.isEmpty())
+        return {{Kind::Text, std::move(source)}};
     Pieces pieces;
-    // The addresses first: the pairs never reach into one.
-    if (options.ConvertLinks)
-        pieces = LinkAddresses(text, neighbours);
-    else
-        AppendText(pieces, text);
-    if (options.ProcessTags) {
-        for (const ReplacePair &pair : options.ReplacePairs) {
-            if (!pair.search.isEmpty())
-                pieces = ApplyPair(pieces, pair);
-        }
+    // The words between the addresses take the pairs: none reaches into one.
+    const auto appendWords = [&](QStringView words) {
+        if (pairs)
+            pairs->AppendPieces(words, pieces);
+        else
+            AppendText(pieces, words);
+    };
+    qsizetype copied = 0;
+    for (const WebAddress &address : addresses) {
+        appendWords(text.sliced(copied, address.begin - copied));
+        pieces.append({Kind::Link,
+                       text.sliced(address.begin, address.end - address.begin).toString(),
+                       address.target});
+        copied = address.end;
     }
+    appendWords(text.sliced(copied));
     return pieces.isEmpty() ? InlineText{{Kind::Text, QString()}} : pieces;
 }
 
 QString ModernInlineMarkup(const InlineText &text) {
     QString markup;
+    qsizetype size = 0;
+    for (const InlinePiece &piece : text)
+        size += piece.text.size();
+    markup.reserve(size + size / 16 + 8);
     for (const InlinePiece &piece : text) {
         switch (piece.kind) {
         case Kind::Text:
-            markup += EscapeHtml(piece.text);
+            AppendEscapedHtml(markup, piece.text);
             break;
         case Kind::Markup:
             markup += piece.text;
@@ -191,7 +165,7 @@ QString ModernInlineMarkup(const InlineText &text) {
 }
 
 QString ModernTextMarkup(const ConversionOptions &options, QStringView text) {
-    return ModernInlineMarkup(ModernInline(options, text));
+    return ModernInlineMarkup(ModernInline(options, text.toString()));
 }
 
 } // namespace quillmar

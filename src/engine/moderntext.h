@@ -14,13 +14,15 @@ namespace quillmar {
 // any element and in a quoted attribute value. Controls, noncharacters and
 // lone surrogates, which no page may hold, are shown by VisibleSubstitute.
 QString EscapeHtml(QStringView text);
+// The same, appended to `out`.
+void AppendEscapedHtml(QString &out, QStringView text);
 
 // The text rules of the modern page on one piece of text (a line, a cell),
 // on the text as it is shown (ShownText). Every web address becomes a link (FindWebAddresses;
 // `neighbours` are the lines around a whole line). Search and replace then runs on the text outside
 // the addresses: every pair in table order, found case-insensitively, its replacement written as
 // markup and never searched again. Everything else is escaped.
-InlineText ModernInline(const ConversionOptions &options, QStringView text,
+InlineText ModernInline(const ConversionOptions &options, QString text,
                         const AddressNeighbours &neighbours = {});
 
 // Words escaped, replacements as they stand, addresses as escaped links.

@@ -8,19 +8,9 @@
 #include "engine/tablerow.h"
 #include "platform/textutil.h"
 
-#include <memory>
-
 namespace quillmar {
 
 namespace {
-
-// Prepared once per run and per thread, reused while the run's pairs are the same.
-const PairReplacer &PreparedFor(const QList<ReplacePair> &pairs) {
-    thread_local std::unique_ptr<PairReplacer> prepared;
-    if (!prepared || !prepared->Holds(pairs))
-        prepared = std::make_unique<PairReplacer>(pairs);
-    return *prepared;
-}
 
 // Search and replace (every pair in table order, case-insensitive search,
 // replacement as typed), then the links, then the compression of blanks, on
@@ -29,10 +19,10 @@ void AssignTextRules(const ConversionOptions &o, QString text, InlineText &conte
                      const AddressNeighbours &neighbours = {}) {
     if (o.PageStyle == PageStyleModern) {
         // The modern page escapes the words, so the replacements stay apart.
-        content = ModernInline(o, text, neighbours);
+        content = ModernInline(o, std::move(text), neighbours);
     } else {
         if (o.ProcessTags)
-            text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
+            text = PreparedPairs(o.ReplacePairs).Apply(std::move(text));
         if (o.ConvertLinks)
             AssignInlineWithLinks(content, std::move(text));
         else
@@ -63,7 +53,7 @@ void ApplyTextRules(const RunContext &ctx, LineWork &work) {
 QString ReplacedAsLine(const ConversionOptions &options, QStringView text) {
     if (!options.ProcessTags)
         return text.toString();
-    return PreparedFor(options.ReplacePairs).Apply(text.toString());
+    return PreparedPairs(options.ReplacePairs).Apply(text.toString());
 }
 
 TableRow TableRowOf(const RunContext &ctx, const LineWork &work) {

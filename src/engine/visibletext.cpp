@@ -58,21 +58,13 @@ QString WithoutOverstrike(QStringView text) {
 
 // Below the combining marks nothing can change in Form C.
 bool MayNeedNormalizing(QStringView text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x0300)
-            return true;
-    }
-    return false;
+    return SkipBelowOrOtherThan(text, 0x0300, 0x0300) < text.size();
 }
 
 // Whether the text may need either: a backspace, or a character from the
 // combining marks up.
 bool MayNeedShowing(QStringView text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x0300 || c.unicode() == Backspace)
-            return true;
-    }
-    return false;
+    return SkipBelowOrOtherThan(text, Backspace, 0x0300) < text.size();
 }
 
 } // namespace

@@ -180,14 +180,11 @@ bool IsW(QChar c) {
 // The first "www." in any case at or after `from`, or -1: a scan for the
 // letter, which the general search would prepare anew for every line.
 qsizetype IndexOfWww(QStringView text, qsizetype from) {
-    while (from + 4 <= text.size()) {
-        const qsizetype w = IndexOfEitherUnit(text.sliced(from), u'w', u'W');
-        if (w < 0)
-            return -1;
-        const qsizetype at = from + w;
-        if (at + 4 <= text.size() && IsW(text[at + 1]) && IsW(text[at + 2]) && text[at + 3] == u'.')
+    const qsizetype size = text.size();
+    for (qsizetype at = IndexOfDoubleW(text, from); at >= 0 && at + 4 <= size;
+         at = IndexOfDoubleW(text, at + 1)) {
+        if (IsW(text[at + 2]) && text[at + 3] == u'.')
             return at;
-        from = at + 1;
     }
     return -1;
 }
