@@ -48,6 +48,10 @@ void TestVisibleText::overstrike_data() {
         << QStringLiteral("e\u0301t\u00E9") << QStringLiteral("\u00E9t\u00E9");
     QTest::newRow("text without either unchanged") << "plain text"
                                                    << "plain text";
+    const QString marks =
+        QStringLiteral("e\u0301\u0323 \u0418\u0306\u4E00\u0301\u03B1\u0301").repeated(500);
+    QTest::newRow("long line composed piece by piece as if whole")
+        << marks << marks.normalized(QString::NormalizationForm_C);
 }
 
 void TestVisibleText::overstrike() {

@@ -3,6 +3,8 @@
 
 #include "engine/unitsearch.h"
 
+#include <algorithm>
+
 namespace quillmar {
 
 namespace {
@@ -67,6 +69,36 @@ bool MayNeedShowing(QStringView text) {
     return SkipBelowOrOtherThan(text, Backspace, 0x0300) < text.size();
 }
 
+// Whether Form C can never join the character before `unit` with it or
+// anything after: below the combining marks, and the starters of the
+// Greek, Cyrillic and CJK blocks, none of which ends a composition.
+bool StartsAPiece(char16_t unit) {
+    if (unit < 0x0300)
+        return true;
+    const bool block = (unit >= 0x0370 && unit < 0x0590) || (unit >= 0x4E00 && unit < 0xA000);
+    return block && QChar::combiningClass(unit) == 0;
+}
+
+// Form C in pieces of about PieceLength units cut where nothing composes
+// across the cut: Qt's normalization moves the rest of the string for each
+// change, so that one long line of marks would take quadratic time.
+QString NormalizedInPieces(const QString &text) {
+    constexpr qsizetype PieceLength = 1024;
+    if (text.size() <= PieceLength)
+        return text.normalized(QString::NormalizationForm_C);
+    QString normalized;
+    normalized.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = std::min(text.size(), start + PieceLength);
+        while (end < text.size() && !StartsAPiece(text[end].unicode()))
+            ++end;
+        normalized += text.sliced(start, end - start).normalized(QString::NormalizationForm_C);
+        start = end;
+    }
+    return normalized;
+}
+
 } // namespace
 
 QString ShownText(QStringView text) {
@@ -74,7 +106,7 @@ QString ShownText(QStringView text) {
         return {};
     QString shown = IndexOfUnit(text, Backspace) >= 0 ? WithoutOverstrike(text) : text.toString();
     if (MayNeedNormalizing(shown))
-        shown = shown.normalized(QString::NormalizationForm_C);
+        shown = NormalizedInPieces(shown);
     return shown == text ? QString() : shown;
 }
 

@@ -189,24 +189,66 @@ qsizetype IndexOfWww(QStringView text, qsizetype from) {
     return -1;
 }
 
-// The first address start at or after `from`.
-AddressStart NextStart(QStringView text, qsizetype from) {
-    AddressStart best;
+// The first scheme start at or after `from`.
+AddressStart NextScheme(QStringView text, qsizetype from) {
     for (qsizetype colon = IndexOfUnit(text, u':', from); colon >= 0;
          colon = IndexOfUnit(text, u':', colon + 1)) {
         const AddressStart start = SchemeBefore(text, colon);
-        if (start.at >= from) {
-            best = start;
-            break;
-        }
+        if (start.at >= from)
+            return start;
     }
-    const qsizetype searchEnd = best.at >= 0 ? best.at : text.size();
-    for (qsizetype www = IndexOfWww(text, from); www >= 0 && www < searchEnd;
-         www = IndexOfWww(text, www + 1)) {
+    return {};
+}
+
+AddressStart NextWww(QStringView text, qsizetype from) {
+    for (qsizetype www = IndexOfWww(text, from); www >= 0; www = IndexOfWww(text, www + 1)) {
         if (StandsApart(text, www))
             return {www, www, true};
     }
-    return best;
+    return {};
+}
+
+// The address starts of a text in order. Each kind is searched for again
+// only once the search has passed the one found, so that a line of many
+// starts is read once, not once per start.
+class StartFinder {
+public:
+    explicit StartFinder(QStringView text) : m_text(text) {}
+
+    AddressStart Next(qsizetype from) {
+        if (!m_schemeSearched || (m_scheme.at >= 0 && m_scheme.at < from)) {
+            m_scheme = NextScheme(m_text, from);
+            m_schemeSearched = true;
+        }
+        if (!m_wwwSearched || (m_www.at >= 0 && m_www.at < from)) {
+            m_www = NextWww(m_text, from);
+            m_wwwSearched = true;
+        }
+        if (m_www.at < 0)
+            return m_scheme;
+        if (m_scheme.at < 0 || m_www.at < m_scheme.at)
+            return m_www;
+        return m_scheme;
+    }
+
+private:
+    QStringView m_text;
+    AddressStart m_scheme;
+    AddressStart m_www;
+    bool m_schemeSearched = false;
+    bool m_wwwSearched = false;
+};
+
+// Where the text's content ends: after its last unit that is no blank.
+qsizetype ContentEnd(QStringView text) {
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return end;
+}
+
+bool IsPathStart(QChar c) {
+    return c == u'/' || c == u'?' || c == u'#';
 }
 
 QString TargetOf(QStringView address, bool www) {
@@ -252,21 +294,14 @@ bool IsCutAfterScheme(QStringView address) {
     return address.endsWith(QLatin1StringView("://"));
 }
 
-// Whether the address [at, end) of `line` runs to the line's end untrimmed.
-bool ReachesLineEnd(QStringView line, qsizetype end) {
-    for (qsizetype i = end; i < line.size(); ++i) {
-        if (line[i] != u' ' && line[i] != u'\t')
-            return false;
-    }
-    return true;
-}
-
 // The address the line ends with when the line end cuts it, else empty.
 QString CutAddressAtEnd(QStringView line) {
-    for (AddressStart start = NextStart(line, 0); start.at >= 0;) {
+    const qsizetype contentEnd = ContentEnd(line);
+    StartFinder starts(line);
+    for (AddressStart start = starts.Next(0); start.at >= 0;) {
         const qsizetype runEnd = RunEnd(line, start.host);
-        if (!ReachesLineEnd(line, runEnd)) {
-            start = NextStart(line, std::max(runEnd, start.host));
+        if (runEnd < contentEnd) {
+            start = starts.Next(std::max(runEnd, start.host + 1));
             continue;
         }
         const QStringView address = line.sliced(start.at, runEnd - start.at);
@@ -278,30 +313,68 @@ QString CutAddressAtEnd(QStringView line) {
     return {};
 }
 
-// The address at `start` with its extent in the text, if it is one.
-std::optional<WebAddress> AddressAt(QStringView text, const AddressStart &start, QStringView next) {
-    const qsizetype runEnd = RunEnd(text, start.host);
+// The end of the host (and port) from `host`: the first unit that no host
+// name or port holds.
+qsizetype AuthorityRunEnd(QStringView text, qsizetype host) {
+    qsizetype end = host;
+    while (end < text.size() && (IsHostUnit(text[end]) || text[end] == u'.' || text[end] == u':'))
+        ++end;
+    return end;
+}
+
+// The end of the punctuation after a host with no path, or -1 when anything
+// but punctuation stands between the host and the next stop.
+qsizetype PunctuationRunEnd(QStringView text, qsizetype from) {
+    while (from < text.size() && (IsTrailingPunctuation(text[from]) || text[from] == u')'))
+        ++from;
+    return from == text.size() || IsStop(text[from]) ? from : -1;
+}
+
+// A scheme the line end cuts right after its "//", when the next line starts
+// with the rest of the address.
+std::optional<WebAddress> CutAfterScheme(QStringView text, const AddressStart &start,
+                                         QStringView next, qsizetype contentEnd) {
+    if (start.www || start.host < contentEnd || next.isEmpty())
+        return std::nullopt;
+    const std::optional<Rest> rest = RestOfAddress(next, true);
+    if (!rest)
+        return std::nullopt;
+    const QString target = TargetOf(text.sliced(start.at, start.host - start.at), false) +
+                           next.sliced(rest->begin, rest->end - rest->begin).toString();
+    if (!IsLinkTarget(target))
+        return std::nullopt;
+    return WebAddress{start.at, start.host, target};
+}
+
+// The address at `start` with its extent in the text, if it is one. The host
+// is read first: a start that is no address is mostly told there, before
+// its whole run is read.
+std::optional<WebAddress> AddressAt(QStringView text, const AddressStart &start, QStringView next,
+                                    qsizetype contentEnd) {
+    const qsizetype authorityEnd = AuthorityRunEnd(text, start.host);
+    const bool pathFollows = authorityEnd < text.size() && IsPathStart(text[authorityEnd]);
+    const qsizetype runEnd =
+        pathFollows ? RunEnd(text, authorityEnd) : PunctuationRunEnd(text, authorityEnd);
+    if (runEnd < 0)
+        return std::nullopt; // a user name, or other characters glued to the host
     const qsizetype end = TrimmedEnd(text, start.at, runEnd);
+    const QStringView authority =
+        text.sliced(start.host, std::max(start.host, std::min(authorityEnd, end)) - start.host);
+    if (authority.isEmpty())
+        return CutAfterScheme(text, start, next, contentEnd);
+    if (!IsAuthority(authority) ||
+        (start.www && (authority.size() <= 4 || !authority.sliced(4).contains(u'.'))))
+        return std::nullopt;
     const QStringView address = text.sliced(start.at, end - start.at);
-    // Cut by the line end: the next line's first word is the rest.
-    if (end == runEnd && ReachesLineEnd(text, runEnd) && !next.isEmpty() &&
-        (IsCut(address) || IsCutAfterScheme(address))) {
-        const bool afterScheme = IsCutAfterScheme(address);
-        if (!(afterScheme && start.www)) {
-            if (const std::optional<Rest> rest = RestOfAddress(next, afterScheme)) {
-                const QString target = TargetOf(address, start.www) +
-                                       next.sliced(rest->begin, rest->end - rest->begin).toString();
-                if (IsLinkTarget(target))
-                    return WebAddress{start.at, end, target};
-            }
+    // Cut by the line end after a "/": the next line's first word is the rest.
+    if (end == runEnd && runEnd >= contentEnd && IsCut(address) && !next.isEmpty()) {
+        if (const std::optional<Rest> rest = RestOfAddress(next, false)) {
+            const QString target = TargetOf(address, start.www) +
+                                   next.sliced(rest->begin, rest->end - rest->begin).toString();
+            if (IsLinkTarget(target))
+                return WebAddress{start.at, end, target};
         }
     }
-    const QStringView rest = text.sliced(start.host, std::max(end, start.host) - start.host);
-    if (end <= start.host || !IsAuthority(rest.first(AuthorityEnd(rest))))
-        return std::nullopt;
-    const QStringView authority = rest.first(AuthorityEnd(rest));
-    if (start.www && (authority.size() <= 4 || !authority.sliced(4).contains(u'.')))
-        return std::nullopt;
     const QString target = TargetOf(address, start.www);
     if (!IsLinkTarget(target))
         return std::nullopt;
@@ -341,8 +414,11 @@ QList<WebAddress> FindWebAddresses(QStringView text, const AddressNeighbours &ne
     }
     if (!MayHoldWebAddress(text.sliced(from)))
         return found;
-    for (AddressStart start = NextStart(text, from); start.at >= 0; start = NextStart(text, from)) {
-        if (const std::optional<WebAddress> address = AddressAt(text, start, neighbours.next)) {
+    const qsizetype contentEnd = ContentEnd(text);
+    StartFinder starts(text);
+    for (AddressStart start = starts.Next(from); start.at >= 0; start = starts.Next(from)) {
+        if (const std::optional<WebAddress> address =
+                AddressAt(text, start, neighbours.next, contentEnd)) {
             found.append(*address);
             from = address->end;
         } else {
