@@ -143,6 +143,12 @@ InlineText ModernInline(const ConversionOptions &options, QString source,
 }
 
 QString ModernInlineMarkup(const InlineText &text) {
+    // Most lines are words with nothing to escape: they stand as they are.
+    if (text.size() == 1 && text.first().kind == Kind::Text) {
+        const QString &words = text.first().text;
+        if (SkipPlainAscii(words, u'&', u'<', u'>', u'"') == words.size())
+            return words;
+    }
     QString markup;
     qsizetype size = 0;
     for (const InlinePiece &piece : text)
