@@ -85,6 +85,8 @@ private slots:
     void templateMarkerOnTheLastLineLeavesNothingOpen_data();
     void templateMarkerOnTheLastLineLeavesNothingOpen();
     void headNamesLanguageAndCharset();
+    void languageOfTheTextWithoutSetting_data();
+    void languageOfTheTextWithoutSetting();
     void styleOptionOverridesTheSetting_data();
     void styleOptionOverridesTheSetting();
 };
@@ -290,6 +292,46 @@ void TestModernPages::headNamesLanguageAndCharset() {
           "<title>Tom &amp; Jerry &lt;2&gt;</title>", "<h1>Tom &amp; Jerry &lt;2&gt;</h1>",
           "<meta name=\"generator\" content=\"Quillmar", "prefers-color-scheme: dark"})
         QVERIFY2(page.contains(QLatin1String(part)), part);
+}
+
+void TestModernPages::languageOfTheTextWithoutSetting_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("option");
+    QTest::addColumn<QString>("expected");
+    // A first line that is blank: the title is the first line with words.
+    const QByteArray russian =
+        QByteArray("\n") +
+        QByteArray("\xD0\x92 \xD1\x8D\xD1\x82\xD0\xBE\xD0\xBC \xD1\x80\xD1\x83\xD0\xBA"
+                   "\xD0\xBE\xD0\xB2\xD0\xBE\xD0\xB4\xD1\x81\xD1\x82\xD0\xB2\xD0\xB5 "
+                   "\xD0\xBE\xD0\xBF\xD0\xB8\xD1\x81\xD0\xB0\xD0\xBD\xD0\xBE, \xD0\xBA"
+                   "\xD0\xB0\xD0\xBA \xD1\x83\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE"
+                   "\xD0\xB2\xD0\xB8\xD1\x82\xD1\x8C \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3"
+                   "\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x83 \xD0\xB8 \xD0\xBD\xD0\xB0"
+                   "\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xB8\xD1\x82\xD1\x8C \xD0\xB5"
+                   "\xD1\x91 \xD0\xB4\xD0\xBB\xD1\x8F \xD1\x80\xD0\xB0\xD0\xB1\xD0\xBE"
+                   "\xD1\x82\xD1\x8B.\n")
+            .repeated(4);
+    QTest::newRow("nominal: Russian text, no setting") << russian << QStringList() << "ru";
+    QTest::newRow("--lang wins over the text") << russian << QStringList{"--lang", "de"} << "de";
+}
+
+// Without a setting or --lang the page names the language its text is
+// written in, and the title is never the program's name.
+void TestModernPages::languageOfTheTextWithoutSetting() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, option);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString source = folder.filePath(QStringLiteral("text.txt"));
+    WriteBytes(source, text);
+    const QString page = ConvertedPage(source, folder.filePath(QStringLiteral("settings")),
+                                       QStringLiteral("modern"), option);
+    QVERIFY2(page.contains(QStringLiteral("<html lang=\"%1\">").arg(expected)),
+             qPrintable(page.left(300)));
+    QVERIFY2(page.contains(QStringLiteral("<title>\u0412 \u044D\u0442\u043E\u043C")),
+             qPrintable(page.left(600)));
+    QVERIFY(!page.contains(QLatin1String("<title>Quillmar")));
 }
 
 void TestModernPages::styleOptionOverridesTheSetting_data() {
