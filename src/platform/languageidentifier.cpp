@@ -25,16 +25,20 @@ void *ThreadClassifier() {
 }
 
 // Fewer bytes of prose than this are no sure sign of any language.
-constexpr qsizetype ShortestLanguageSample = 100;
+constexpr qsizetype ShortestLanguageSample = 60;
 
 // Punctuation that stands around a word.
 bool IsAroundWord(QChar c) {
     return c.isPunct() || c.isSymbol();
 }
 
-// A word of prose: letters, with apostrophes and hyphens between them.
+// A word of prose: letters, with apostrophes and hyphens between them, none
+// of them a capital. Names (lists of authors, copyright lines, sign-offs)
+// are written in capitals whatever the language around them.
 bool IsProseWord(QStringView word) {
     for (const QChar c : word) {
+        if (c.isUpper() || c.isTitleCase())
+            return false;
         if (!c.isLetter() && !c.isMark() && c != u'\'' && c != u'-' && c != QChar(0x2019))
             return false;
     }

@@ -14,7 +14,8 @@ constexpr qsizetype LanguageSampleLength = 4096;
 // The language the text is written in, as a language tag ("en", "ru",
 // "zh-CN"), told by the n-gram models of libexttextcat (the likeliest when
 // they name several) from the words of prose at the text's start: words of
-// letters only, so that addresses, paths, numbers and code do not count.
+// small letters only, so that names, addresses, paths, numbers and code do
+// not count.
 // Empty when the text is too short or its language unknown, or when the
 // models cannot be read.
 QString IdentifyLanguage(QStringView text);
