@@ -49,6 +49,8 @@ private slots:
     void styleSheetTakesTheOptions();
     void headNamesThePage_data();
     void headNamesThePage();
+    void entryMarkup_data();
+    void entryMarkup();
     void pageTitle_data();
     void pageTitle();
     void pageLanguage_data();
@@ -381,6 +383,27 @@ void TestModernMarkup::headNamesThePage() {
     const QString page = head.join(u'\n') + ModernPageClosing().join(u'\n');
     QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
              qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+}
+
+void TestModernMarkup::entryMarkup_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("nominal: escaped as the heading") << false << "$ </etc/motd pager"
+                                                     << "$ &lt;/etc/motd pager";
+    QTest::newRow("pairs applied as in the heading") << true << "(c) 2024 -- all"
+                                                     << "&copy; 2024 \u2014 all";
+    QTest::newRow("no link inside the entry") << false << "See http://a.org"
+                                              << "See http://a.org";
+    QTest::newRow("overstrike shown") << false << "N\bNA\bAM\bME\bE"
+                                      << "NAME";
+}
+
+void TestModernMarkup::entryMarkup() {
+    QFETCH(bool, replace);
+    QFETCH(QString, heading);
+    QFETCH(QString, markup);
+    QCOMPARE(ModernEntryMarkup(TextOptions(replace, true), heading), markup);
 }
 
 void TestModernMarkup::pageTitle_data() {

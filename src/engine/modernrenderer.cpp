@@ -124,7 +124,7 @@ void ModernRenderer::TableOfContents(const ContentsEntries &entries) {
     // would find its target.
     for (const TocEntry &entry : entries) {
         if (entry.text != m_title)
-            contents.append({HeadingId(entry.anchor), EscapeHtml(ShownOrSame(entry.text))});
+            contents.append({HeadingId(entry.anchor), ModernEntryMarkup(m_options, entry.text)});
     }
     m_body.Contents(contents);
 }

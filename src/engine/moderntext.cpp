@@ -170,6 +170,15 @@ QString ModernInlineMarkup(const InlineText &text) {
     return markup;
 }
 
+QString ModernEntryMarkup(const ConversionOptions &options, QStringView text) {
+    const QString shown = ShownOrSame(text);
+    if (!options.ProcessTags)
+        return EscapeHtml(shown);
+    InlineText pieces;
+    PreparedPairs(options.ReplacePairs).AppendPieces(shown, pieces);
+    return ModernInlineMarkup(pieces);
+}
+
 QString ModernTextMarkup(const ConversionOptions &options, QStringView text) {
     return ModernInlineMarkup(ModernInline(options, text.toString()));
 }

@@ -28,6 +28,10 @@ InlineText ModernInline(const ConversionOptions &options, QString text,
 // Words escaped, replacements as they stand, addresses as escaped links.
 QString ModernInlineMarkup(const InlineText &text);
 
+// A contents entry as its heading is written, without links (the entry is
+// one): shown, the pairs applied, the words escaped.
+QString ModernEntryMarkup(const ConversionOptions &options, QStringView text);
+
 // ModernInline written as ModernInlineMarkup.
 QString ModernTextMarkup(const ConversionOptions &options, QStringView text);
 
