@@ -120,7 +120,7 @@ InlineText ModernInline(const ConversionOptions &options, QString source,
     const QList<WebAddress> addresses =
         options.ConvertLinks ? FindWebAddresses(text, neighbours) : QList<WebAddress>();
     // Most lines are words alone: the line itself is the piece, not a copy.
-    if (!pairs && addresses.isEmpty())
+    if (addresses.isEmpty() && (!pairs || !pairs->AnyOccurs(text)))
         return {{Kind::Text, std::move(source)}};
     Pieces pieces;
     // The words between the addresses take the pairs: none reaches into one.

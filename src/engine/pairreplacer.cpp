@@ -396,6 +396,20 @@ std::vector<PairReplacer::Edit> PairReplacer::ChosenBySearch(QStringView text) c
     return chosen;
 }
 
+bool PairReplacer::AnyOccurs(QStringView text) const {
+    std::vector<Occurrence> found;
+    if (m_matcher && m_matcher->AppendCaseFoldedOccurrences(text, 0, found))
+        return !found.empty();
+    for (int index = 0; index < m_pairs.size(); ++index) {
+        const QString &search = m_pairs[index].search;
+        const Qt::CaseSensitivity cs =
+            m_caseInsensitive[std::size_t(index)] ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        if (!search.isEmpty() && text.contains(search, cs))
+            return true;
+    }
+    return false;
+}
+
 void PairReplacer::AppendPieces(QStringView text, InlineText &pieces) const {
     std::vector<Occurrence> found;
     std::vector<Edit> chosen;

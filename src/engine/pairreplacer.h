@@ -40,6 +40,8 @@ public:
     // is never searched again. The same one pass of the matcher finds every
     // pair's occurrences.
     void AppendPieces(QStringView text, InlineText &pieces) const;
+    // Whether any pair's search text occurs in the text (most lines hold none).
+    bool AnyOccurs(QStringView text) const;
 
 private:
     using Occurrence = MultiPatternMatcher::Occurrence;
