@@ -22,7 +22,7 @@ void AppendEscapedHtml(QString &out, QStringView text);
 // `neighbours` are the lines around a whole line). Search and replace then runs on the text outside
 // the addresses: every pair in table order, found case-insensitively, its replacement written as
 // markup and never searched again. Everything else is escaped.
-InlineText ModernInline(const ConversionOptions &options, QString text,
+InlineText ModernInline(const ConversionOptions &options, QString source,
                         const AddressNeighbours &neighbours = {});
 
 // Words escaped, replacements as they stand, addresses as escaped links.

@@ -116,12 +116,10 @@ QString ShownOrSame(QStringView text) {
 }
 
 bool HoldsVisibleText(QStringView text) {
-    for (const QChar c : text) {
-        if (!c.isSpace() && c.category() != QChar::Other_Control && c != QChar(0x200B) &&
-            c != QChar(0xFEFF))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(text, [](QChar c) {
+        return !c.isSpace() && c.category() != QChar::Other_Control && c != QChar(0x200B) &&
+               c != QChar(0xFEFF);
+    });
 }
 
 char16_t VisibleSubstitute(char16_t unit) {
