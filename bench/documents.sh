@@ -52,6 +52,8 @@ measure_documents() {
     INPUT_BYTES=$(stat -c %s "$CORPUS/utf8.txt")
     measure_set "documents UTF-8, default" "$utf8_list" "$OUT/settings-default"
     measure_set "documents UTF-8, every rule" "$utf8_list" "$OUT/settings-all"
+    measure_set "documents UTF-8, modern page" "$utf8_list" "$OUT/settings-modern"
+    measure_set "documents UTF-8, modern, every rule" "$utf8_list" "$OUT/settings-modern-all"
     measure_md4c "documents UTF-8" "$utf8_list"
     INPUT_BYTES=$(cat "$CORPUS"/mixed/* | wc -c)
     measure_set "documents mixed, default" "$mixed_list" "$OUT/settings-default"
@@ -60,6 +62,8 @@ measure_documents() {
     RATIO_ROWS+=("default options, UTF-8 documents|quillmar documents UTF-8, default|md4c documents UTF-8|1.0")
     RATIO_ROWS+=("default options, mixed code pages|quillmar documents mixed, default|md4c documents mixed|1.2")
     RATIO_ROWS+=("every rule on, UTF-8 documents|quillmar documents UTF-8, every rule|md4c documents UTF-8|1.5")
+    RATIO_ROWS+=("modern vs classic page, UTF-8 documents|quillmar documents UTF-8, modern page|quillmar documents UTF-8, default|1.2")
+    RATIO_ROWS+=("modern vs classic page, every rule|quillmar documents UTF-8, modern, every rule|quillmar documents UTF-8, every rule|1.2")
 }
 
 measure_md4c() {

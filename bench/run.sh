@@ -66,11 +66,14 @@ generate_text() {
     fi
 }
 
-# Two settings folders: an empty one (the defaults; side files are created on first use)
-# and one whose settings file switches every rule on.
+# Settings folders: an empty one (the defaults; side files are created on first use),
+# one whose settings file switches every rule on, and the same two for the modern page.
 prepare_settings() {
-    rm -rf "$OUT/settings-default" "$OUT/settings-all"
-    mkdir -p "$OUT/settings-default" "$OUT/settings-all"
+    rm -rf "$OUT/settings-default" "$OUT/settings-all" "$OUT/settings-modern" \
+        "$OUT/settings-modern-all"
+    mkdir -p "$OUT/settings-default" "$OUT/settings-all" "$OUT/settings-modern" \
+        "$OUT/settings-modern-all"
+    printf '[Main]\nPageStyle=1\n' >"$OUT/settings-modern/quillmar.ini"
     cat >"$OUT/settings-all/quillmar.ini" <<'INI'
 [Main]
 Delete-=1
@@ -87,6 +90,8 @@ HeadType=0
 ByLength=1
 FirstNum=1
 INI
+    sed 's/^\[Main\]$/[Main]\nPageStyle=1/' "$OUT/settings-all/quillmar.ini" \
+        >"$OUT/settings-modern-all/quillmar.ini"
 }
 
 INPUT_BYTES=0

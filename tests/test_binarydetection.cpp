@@ -51,6 +51,8 @@ void TestBinaryDetection::startsOfFiles_data() {
     QByteArray more(89, 'a');
     more.append(QByteArray(11, '\x02'));
     QTest::newRow("controls: more than one in ten") << more << true;
+    QTest::newRow("manual page in bold and underlined by overstrike")
+        << QByteArray("N\bNA\bAM\bME\bE\n       _\bl_\bs - list\n").repeated(20) << false;
     QTest::newRow("DEL characters count as controls") << QByteArray(20, '\x7F') << true;
 }
 

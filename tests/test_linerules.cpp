@@ -267,6 +267,12 @@ void TestLineRules::headingDetector_data() {
         << QStringList{text, QStringLiteral(" \t"), QStringLiteral("a quiet beginning"),
                        QStringLiteral("\u00A0 "), more}
         << 2 << defaults << true;
+    QTest::newRow("line of no-break spaces between blank lines is no heading")
+        << QStringList{text, QString(), QStringLiteral("\u00A0\u00A0 \u00A0"), QString(), more} << 2
+        << defaults << false;
+    QTest::newRow("line of other spaces between blank lines is no heading")
+        << QStringList{text, QString(), QStringLiteral("\u2003\u3000 "), QString(), more} << 2
+        << defaults << false;
     QTest::newRow("only one neighbour blank")
         << QStringList{text, QString(), QStringLiteral("a quiet beginning"), more} << 2 << defaults
         << false;
@@ -634,16 +640,13 @@ void TestLineRules::headingRule_data() {
                        QStringLiteral("ALPHA"), QStringLiteral("first part"),
                        Anchored(1, QStringLiteral("BETA")), QStringLiteral("second part")}
         << 1;
-    QTest::newRow("single entry equal to the title stays in the contents")
+    // Its anchor is never written: an entry would link to nothing.
+    QTest::newRow("single entry equal to the title leaves the contents")
         << QStringList{QStringLiteral("THE ONLY HEADING"), QStringLiteral("some text"),
                        QStringLiteral("more text")}
         << withToc << QStringLiteral("THE ONLY HEADING") << QList<int>{}
-        << QStringList{QStringLiteral("<H1>THE ONLY HEADING</H1>"),
-                       QStringLiteral("<br>"),
-                       TocLine(0, QStringLiteral("THE ONLY HEADING")),
-                       tocEnd,
-                       QStringLiteral("some text"),
-                       QStringLiteral("more text")}
+        << QStringList{QStringLiteral("<H1>THE ONLY HEADING</H1>"), QStringLiteral("<br>"), tocEnd,
+                       QStringLiteral("some text"), QStringLiteral("more text")}
         << 0;
     const QStringList theEndTwice = {QStringLiteral("Some words first"),
                                      QStringLiteral("and more words"),

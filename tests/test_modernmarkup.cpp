@@ -4,8 +4,11 @@
 // sequence of blocks the rules find.
 #include "engine/modernbody.h"
 #include "engine/modernpage.h"
+#include "engine/modernrenderer.h"
 #include "engine/modernstylesheet.h"
 #include "engine/moderntext.h"
+#include "platform/languageidentifier.h"
+#include "settings/documentlanguage.h"
 #include "settings/sidefiles.h"
 #include "support/htmlstructure.h"
 
@@ -46,6 +49,14 @@ private slots:
     void styleSheetTakesTheOptions();
     void headNamesThePage_data();
     void headNamesThePage();
+    void entryMarkup_data();
+    void entryMarkup();
+    void pageTitle_data();
+    void pageTitle();
+    void pageLanguage_data();
+    void pageLanguage();
+    void modelNamesAsLanguageTags_data();
+    void modelNamesAsLanguageTags();
 };
 
 // The check itself must see the faults the pages are tested for.
@@ -105,20 +116,23 @@ void TestModernMarkup::textMarkup_data() {
     QTest::newRow("replacements are not searched again") << true << false << "<\""
                                                          << "&lt;&quot;";
     QTest::newRow("address encoded in href, escaped as text")
-        << false << true << "see http://a.org/?x=1&y=\"2\" now"
-        << "see <a href=\"http://a.org/?x=1&amp;y=%222%22\">http://a.org/?x=1&amp;y=&quot;2"
-           "&quot;</a> now";
-    QTest::newRow("first address of each scheme, as in the classic page")
+        << false << true << "see http://a.org/?x=1&y=%C3%A9(2) now"
+        << "see <a href=\"http://a.org/?x=1&amp;y=%C3%A9(2)\">http://a.org/?x=1&amp;y=%C3%A9(2)"
+           "</a> now";
+    QTest::newRow("a quote ends an address and stays text")
+        << false << true << "see http://a.org/?y=\"2\" now"
+        << "see <a href=\"http://a.org/?y=\">http://a.org/?y=</a>&quot;2&quot; now";
+    QTest::newRow("every address of the line, of any scheme")
         << false << true << "http://a.org http://b.org https://c.org ftp://d.org"
-        << "<a href=\"http://a.org\">http://a.org</a> http://b.org "
+        << "<a href=\"http://a.org\">http://a.org</a> <a href=\"http://b.org\">http://b.org</a> "
            "<a href=\"https://c.org\">https://c.org</a> <a href=\"ftp://d.org\">ftp://d.org</a>";
     QTest::newRow("scheme inside an address belongs to it")
         << false << true << "http://a.org/?u=https://b.org https://c.org"
         << "<a href=\"http://a.org/?u=https://b.org\">http://a.org/?u=https://b.org</a> "
-           "https://c.org";
-    QTest::newRow("address ends where a replacement starts")
-        << true << true << "http://a.org/x(c) y"
-        << "<a href=\"http://a.org/x\">http://a.org/x</a>&copy; y";
+           "<a href=\"https://c.org\">https://c.org</a>";
+    QTest::newRow("pairs never apply inside an address")
+        << true << true << "http://a.org/x(c)/--help (c) --"
+        << "<a href=\"http://a.org/x(c)/--help\">http://a.org/x(c)/--help</a> &copy; \u2014";
     QTest::newRow("links off") << false << false << "http://a.org"
                                << "http://a.org";
 }
@@ -172,21 +186,50 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
            })
         << "<p>a</p>|<div class=\"table-scroll\"><table>|<tr><td>1</td><td>2</td></tr>|"
            "<tr><td>3</td><td>4</td></tr>|</table></div>";
-    QTest::newRow("first row spans the columns later rows add")
+    QTest::newRow("every row as wide as the widest")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.TableRow({"head"}, true, false);
                w.TableRow({"1", "2", "3"}, false, false);
                w.TableRow({"4", "5"}, false, true);
            })
-        << "<div class=\"table-scroll\"><table>|<tr><td colspan=\"3\">head</td></tr>|"
-           "<tr><td>1</td><td>2</td><td>3</td></tr>|<tr><td>4</td><td>5</td></tr>|</table></div>";
+        << "<div class=\"table-scroll\"><table>|<tr><td>head</td><td></td><td></td></tr>|"
+           "<tr><td>1</td><td>2</td><td>3</td></tr>|<tr><td>4</td><td>5</td><td></td></tr>|"
+           "</table></div>";
     QTest::newRow("table left open is written at the end")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.TableRow({"a", "b"}, true, false);
                w.TableRow({"c", "d", "e"}, false, false);
            })
-        << "<div class=\"table-scroll\"><table>|<tr><td>a</td><td colspan=\"2\">b</td></tr>|"
+        << "<div class=\"table-scroll\"><table>|<tr><td>a</td><td>b</td><td></td></tr>|"
            "<tr><td>c</td><td>d</td><td>e</td></tr>|</table></div>";
+    QTest::newRow("row of dashes under the first row: header in the same table")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TableRow({"Name", "Value"}, true, false);
+               w.TableRow({"-----", " :---+"}, false, false);
+               w.TableRow({"a"}, false, true);
+           })
+        << "<div class=\"table-scroll\"><table>|"
+           "<thead><tr><th>Name</th><th>Value</th></tr></thead>|<tbody>|"
+           "<tr><td>a</td><td></td></tr>|</tbody>|</table></div>";
+    QTest::newRow("header marked by a border line, rows after it")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TableRow({"Name", "Value", "Note"}, true, false);
+               QVERIFY(w.MarkTableHeader());
+               QVERIFY(!w.MarkTableHeader());
+               w.TableRow({"a", "1"}, false, true);
+           })
+        << "<div class=\"table-scroll\"><table>|"
+           "<thead><tr><th>Name</th><th>Value</th><th>Note</th></tr></thead>|<tbody>|"
+           "<tr><td>a</td><td>1</td><td></td></tr>|</tbody>|</table></div>";
+    QTest::newRow("header without rows under it is a row")
+        << false << false << BodyCalls([](ModernBodyWriter &w) {
+               w.TableRow({"Name", "Value"}, true, false);
+               QVERIFY(w.MarkTableHeader());
+               w.EndTable();
+               w.TextLine("after");
+           })
+        << "<div class=\"table-scroll\"><table>|<tr><td>Name</td><td>Value</td></tr>|"
+           "</table></div>|<p>after</p>";
     QTest::newRow("epigraph lines broken, block closed")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.EpigraphLine("first", true, false);
@@ -305,9 +348,6 @@ void TestModernMarkup::headNamesThePage_data() {
                        "</style>",
                        "</head>"}
         << "<link";
-    QTest::newRow("no title: the program's name")
-        << "  " << false << sheet << QStringList{"<title>Quillmar 9.9</title>"}
-        << "<title></title>";
     QTest::newRow("external sheet linked, its path encoded")
         << "T" << true << sheet
         << QStringList{"<link rel=\"stylesheet\" href=\"my%20styles/a.css?v=1&amp;x=2\">"}
@@ -343,6 +383,122 @@ void TestModernMarkup::headNamesThePage() {
     const QString page = head.join(u'\n') + ModernPageClosing().join(u'\n');
     QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
              qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+}
+
+void TestModernMarkup::entryMarkup_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("nominal: escaped as the heading") << false << "$ </etc/motd pager"
+                                                     << "$ &lt;/etc/motd pager";
+    QTest::newRow("pairs applied as in the heading") << true << "(c) 2024 -- all"
+                                                     << "&copy; 2024 \u2014 all";
+    QTest::newRow("no link inside the entry") << false << "See http://a.org"
+                                              << "See http://a.org";
+    QTest::newRow("overstrike shown") << false << "N\bNA\bAM\bME\bE"
+                                      << "NAME";
+}
+
+void TestModernMarkup::entryMarkup() {
+    QFETCH(bool, replace);
+    QFETCH(QString, heading);
+    QFETCH(QString, markup);
+    QCOMPARE(ModernEntryMarkup(TextOptions(replace, true), heading), markup);
+}
+
+void TestModernMarkup::pageTitle_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nominal: the title box") << "My Title"
+                                            << "First line\nmore"
+                                            << "My Title";
+    QTest::newRow("blank title: the first line") << "  "
+                                                 << "First line\nmore"
+                                                 << "First line";
+    QTest::newRow("first line blank: the first non-blank line")
+        << ""
+        << "\n   \r\n\t\n  Real start  \nmore"
+        << "Real start";
+    QTest::newRow("line of no-break spaces skipped")
+        << QStringLiteral("\u00A0") << QStringLiteral("\u00A0 \u00A0\nWords") << "Words";
+    QTest::newRow("empty text: never the program's name") << ""
+                                                          << ""
+                                                          << "Untitled";
+    QTest::newRow("long first line cut") << "" << QString(300, u'x') << QString(200, u'x');
+}
+
+void TestModernMarkup::pageTitle() {
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(PageTitle(title, text), expected);
+}
+
+void TestModernMarkup::pageLanguage_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString russian =
+        QStringLiteral("\u0412 \u044D\u0442\u043E\u043C \u0440\u0443\u043A\u043E\u0432\u043E\u0434"
+                       "\u0441\u0442\u0432\u0435 \u043E\u043F\u0438\u0441\u0430\u043D\u043E, "
+                       "\u043A\u0430\u043A \u0443\u0441\u0442\u0430\u043D\u043E\u0432\u0438\u0442"
+                       "\u044C \u043F\u0440\u043E\u0433\u0440\u0430\u043C\u043C\u0443 \u0438 "
+                       "\u043D\u0430\u0441\u0442\u0440\u043E\u0438\u0442\u044C \u0435\u0451 "
+                       "\u0434\u043B\u044F \u0440\u0430\u0431\u043E\u0442\u044B \u0441 "
+                       "\u0434\u043E\u043A\u0443\u043C\u0435\u043D\u0442\u0430\u043C\u0438 "
+                       "\u043D\u0430 \u0432\u0430\u0448\u0435\u043C \u043A\u043E\u043C\u043F"
+                       "\u044C\u044E\u0442\u0435\u0440\u0435.");
+    const QString german = QStringLiteral(
+        "Diese Anleitung beschreibt, wie man das Programm installiert und f\u00FCr die Arbeit "
+        "mit den Dokumenten auf dem eigenen Rechner einrichtet. Die Einstellungen werden in "
+        "einer Datei gespeichert, die man auch von Hand bearbeiten kann.");
+    const QString english = QStringLiteral(
+        "This manual describes how to install the program and set it up for the work with the "
+        "documents on your own computer. The settings are kept in a file that you can also "
+        "edit by hand. See https://example.org/manual/ and /usr/share/doc/example for more.");
+    QTest::newRow("nominal: the chosen language wins") << "pt-BR" << russian << "pt-BR";
+    QTest::newRow("Russian text") << "" << russian.repeated(3) << "ru";
+    QTest::newRow("German text") << "" << german.repeated(3) << "de";
+    QTest::newRow("English text, addresses and paths left out")
+        << "" << english.repeated(3) << "en";
+    QTest::newRow("too short: the system's language") << ""
+                                                      << "ok" << SystemDocumentLanguage();
+    QTest::newRow("no words: the system's language")
+        << ""
+        << "12 34 /usr/bin http://a.org 0x1F" << SystemDocumentLanguage();
+}
+
+void TestModernMarkup::pageLanguage() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    ConversionOptions o;
+    o.DocumentLanguage = chosen;
+    QCOMPARE(PageLanguage(o, text), expected);
+}
+
+void TestModernMarkup::modelNamesAsLanguageTags_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("nominal: language alone") << "en--utf8"
+                                             << "en";
+    QTest::newRow("language and country") << "zh-CN-utf8"
+                                          << "zh-CN";
+    QTest::newRow("script named in full") << "az-cyrillic-utf8"
+                                          << "az-Cyrl";
+    QTest::newRow("script tag kept") << "uz-Cyrl-utf8"
+                                     << "uz-Cyrl";
+    QTest::newRow("three-letter language, one dash") << "haw-utf8"
+                                                     << "haw";
+    QTest::newRow("Serbo-Croatian as Serbian in Latin script") << "sh--utf8"
+                                                               << "sr-Latn";
+}
+
+void TestModernMarkup::modelNamesAsLanguageTags() {
+    QFETCH(QString, model);
+    QFETCH(QString, tag);
+    QCOMPARE(LanguageTagOfModel(model), tag);
 }
 
 QTEST_GUILESS_MAIN(TestModernMarkup)

@@ -85,6 +85,8 @@ private slots:
     void templateMarkerOnTheLastLineLeavesNothingOpen_data();
     void templateMarkerOnTheLastLineLeavesNothingOpen();
     void headNamesLanguageAndCharset();
+    void languageOfTheTextWithoutSetting_data();
+    void languageOfTheTextWithoutSetting();
     void styleOptionOverridesTheSetting_data();
     void styleOptionOverridesTheSetting();
 };
@@ -152,8 +154,6 @@ void TestModernPages::sameStructureAsTheClassicPage() {
         {"list items", "<li>", "<li>(?!<a href=\"#)"},
         // The classic page's layout table has a row of its own.
         {"table rows", "<tr>(?!<td valign=top>)", "<tr>"},
-        {"rules", "<hr\\b", "<hr>"},
-        {"links", "<a href=\"(?!#)", "<a href=\"(?!#)"},
         {"epigraphs", "class=\"epigraph\"", "class=\"epigraph\""},
     };
     for (const auto &part : parts) {
@@ -164,6 +164,16 @@ void TestModernPages::sameStructureAsTheClassicPage() {
                                                        .arg(inClassic)
                                                        .arg(inModern)));
     }
+    // A rule under a table's first row makes that row the modern table's
+    // header instead of a rule of its own.
+    const int classicRules = Count(classic, QStringLiteral("<hr\\b"));
+    const int modernRules = Count(modern, QStringLiteral("<hr>"));
+    QVERIFY(modernRules <= classicRules);
+    QVERIFY(modernRules + Count(modern, QStringLiteral("<thead>")) >= classicRules);
+    // The classic page links the first address of each scheme in a line, the
+    // modern page every address.
+    const QString link = QStringLiteral("<a href=\"(?!#)");
+    QVERIFY(Count(modern, link) >= Count(classic, link));
 }
 
 void TestModernPages::textIsEscapedAndReplacementsAreMarkup_data() {
@@ -282,6 +292,46 @@ void TestModernPages::headNamesLanguageAndCharset() {
           "<title>Tom &amp; Jerry &lt;2&gt;</title>", "<h1>Tom &amp; Jerry &lt;2&gt;</h1>",
           "<meta name=\"generator\" content=\"Quillmar", "prefers-color-scheme: dark"})
         QVERIFY2(page.contains(QLatin1String(part)), part);
+}
+
+void TestModernPages::languageOfTheTextWithoutSetting_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("option");
+    QTest::addColumn<QString>("expected");
+    // A first line that is blank: the title is the first line with words.
+    const QByteArray russian =
+        QByteArray("\n") +
+        QByteArray("\xD0\x92 \xD1\x8D\xD1\x82\xD0\xBE\xD0\xBC \xD1\x80\xD1\x83\xD0\xBA"
+                   "\xD0\xBE\xD0\xB2\xD0\xBE\xD0\xB4\xD1\x81\xD1\x82\xD0\xB2\xD0\xB5 "
+                   "\xD0\xBE\xD0\xBF\xD0\xB8\xD1\x81\xD0\xB0\xD0\xBD\xD0\xBE, \xD0\xBA"
+                   "\xD0\xB0\xD0\xBA \xD1\x83\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE"
+                   "\xD0\xB2\xD0\xB8\xD1\x82\xD1\x8C \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3"
+                   "\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x83 \xD0\xB8 \xD0\xBD\xD0\xB0"
+                   "\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xB8\xD1\x82\xD1\x8C \xD0\xB5"
+                   "\xD1\x91 \xD0\xB4\xD0\xBB\xD1\x8F \xD1\x80\xD0\xB0\xD0\xB1\xD0\xBE"
+                   "\xD1\x82\xD1\x8B.\n")
+            .repeated(4);
+    QTest::newRow("nominal: Russian text, no setting") << russian << QStringList() << "ru";
+    QTest::newRow("--lang wins over the text") << russian << QStringList{"--lang", "de"} << "de";
+}
+
+// Without a setting or --lang the page names the language its text is
+// written in, and the title is never the program's name.
+void TestModernPages::languageOfTheTextWithoutSetting() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, option);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString source = folder.filePath(QStringLiteral("text.txt"));
+    WriteBytes(source, text);
+    const QString page = ConvertedPage(source, folder.filePath(QStringLiteral("settings")),
+                                       QStringLiteral("modern"), option);
+    QVERIFY2(page.contains(QStringLiteral("<html lang=\"%1\">").arg(expected)),
+             qPrintable(page.left(300)));
+    QVERIFY2(page.contains(QStringLiteral("<title>\u0412 \u044D\u0442\u043E\u043C")),
+             qPrintable(page.left(600)));
+    QVERIFY(!page.contains(QLatin1String("<title>Quillmar")));
 }
 
 void TestModernPages::styleOptionOverridesTheSetting_data() {

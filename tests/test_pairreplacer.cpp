@@ -39,6 +39,66 @@ QString ReplacedPairByPair(const Pairs &pairs, QString text) {
     return text;
 }
 
+using Kind = InlinePiece::Kind;
+
+// Each pair in turn on the words the earlier pairs left, by Qt's own search,
+// each replacement a piece of its own: the pieces the one-pass search must give.
+InlineText PiecesPairByPair(const Pairs &pairs, const QString &text) {
+    InlineText pieces{{Kind::Text, text}};
+    for (const ReplacePair &pair : pairs) {
+        if (pair.search.isEmpty())
+            continue;
+        bool hasCase = false;
+        for (QChar c : pair.search)
+            hasCase = hasCase || c.toUpper() != c || c.toLower() != c;
+        const Qt::CaseSensitivity cs = hasCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        InlineText next;
+        for (const InlinePiece &piece : pieces) {
+            if (piece.kind != Kind::Text) {
+                next.append(piece);
+                continue;
+            }
+            qsizetype copied = 0;
+            for (qsizetype at = piece.text.indexOf(pair.search, 0, cs); at >= 0;
+                 at = piece.text.indexOf(pair.search, copied, cs)) {
+                if (at > copied)
+                    next.append({Kind::Text, piece.text.sliced(copied, at - copied)});
+                next.append({Kind::Markup, pair.replacement});
+                copied = at + pair.search.size();
+            }
+            if (copied < piece.text.size())
+                next.append({Kind::Text, piece.text.sliced(copied)});
+        }
+        pieces = next;
+    }
+    return pieces;
+}
+
+// Pieces with empty replacements left out and neighbouring words joined, so
+// that two splittings of the same words compare equal.
+QStringList Joined(const InlineText &pieces) {
+    QStringList joined;
+    bool lastIsText = false;
+    for (const InlinePiece &piece : pieces) {
+        if (piece.kind == Kind::Markup && piece.text.isEmpty()) {
+            lastIsText = false; // a removed text still parts the words around it
+            continue;
+        }
+        if (piece.kind == Kind::Text && lastIsText)
+            joined.last() += piece.text;
+        else
+            joined.append((piece.kind == Kind::Text ? u'T' : u'M') + piece.text);
+        lastIsText = piece.kind == Kind::Text;
+    }
+    return joined;
+}
+
+QStringList PiecesOf(const PairReplacer &replacer, const QString &text) {
+    InlineText pieces;
+    replacer.AppendPieces(text, pieces);
+    return Joined(pieces);
+}
+
 } // namespace
 
 class TestPairReplacer : public QObject {
@@ -48,6 +108,10 @@ private slots:
     void apply();
     void agreesWithReplacingPairByPair_data();
     void agreesWithReplacingPairByPair();
+    void pieces_data();
+    void pieces();
+    void piecesAgreeWithReplacingPairByPair_data();
+    void piecesAgreeWithReplacingPairByPair();
 };
 
 void TestPairReplacer::apply_data() {
@@ -134,6 +198,62 @@ void TestPairReplacer::agreesWithReplacingPairByPair() {
         const PairReplacer replacer(pairs);
         const QString line = randomText(0, 30);
         QCOMPARE(replacer.Apply(line), ReplacedPairByPair(pairs, line));
+    }
+}
+
+void TestPairReplacer::pieces_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Pairs>("pairs");
+    QTest::addColumn<QStringList>("expected");
+    const Pairs defaults = ParseReplacePairs(DefaultChangeLines());
+    QTest::newRow("nominal: words and replacements apart")
+        << "a < b (c) x" << defaults << QStringList{"Ta ", "M&lt;", "T b ", "M&copy;", "T x"};
+    QTest::newRow("a replacement is never searched again")
+        << "a<b" << Pairs{{"<", "&lt;"}, {"&", "&amp;"}, {"lt", "LT"}}
+        << QStringList{"Ta", "M&lt;", "Tb"};
+    QTest::newRow("a later pair does not reach across a replacement")
+        << "xaby" << Pairs{{"a", "1"}, {"xb", "2"}, {"x", "3"}} << QStringList{"M3", "M1", "Tby"};
+    QTest::newRow("an empty replacement parts the words around it")
+        << "abc" << Pairs{{"b", ""}, {"ac", "X"}} << QStringList{"Ta", "Tc"};
+    QTest::newRow("no pair occurs: the text as one piece")
+        << "plain words" << defaults << QStringList{"Tplain words"};
+    QTest::newRow("search in any case when it has letters")
+        << "(C) (c)" << Pairs{{"(c)", "&copy;"}} << QStringList{"M&copy;", "T ", "M&copy;"};
+    QTest::newRow("surrogates: each pair searched in turn")
+        << QStringLiteral("\U0001F600 (c) --") << defaults
+        << QStringList{QStringLiteral("T\U0001F600 "), "M&copy;", "T ", QStringLiteral("M\u2014")};
+}
+
+void TestPairReplacer::pieces() {
+    QFETCH(QString, line);
+    QFETCH(Pairs, pairs);
+    QFETCH(QStringList, expected);
+    QCOMPARE(PiecesOf(PairReplacer(pairs), line), expected);
+    QCOMPARE(PiecesOf(PairReplacer(AmongAbsentPairs(pairs)), line), expected);
+}
+
+void TestPairReplacer::piecesAgreeWithReplacingPairByPair_data() {
+    agreesWithReplacingPairByPair_data();
+}
+
+// Random pairs on random lines: the one-pass search and the search per pair
+// give the pieces of replacing pair by pair on the words left.
+void TestPairReplacer::piecesAgreeWithReplacingPairByPair() {
+    QFETCH(QString, alphabet);
+    QRandomGenerator random(20270103);
+    const auto randomText = [&](int minLength, int maxLength) {
+        QString text;
+        const int length = random.bounded(minLength, maxLength + 1);
+        for (int i = 0; i < length; ++i)
+            text.append(alphabet[random.bounded(alphabet.size())]);
+        return text;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        Pairs pairs;
+        for (int i = 0; i < random.bounded(1, 13); ++i)
+            pairs.append({randomText(1, 3), randomText(0, 4)});
+        const QString line = randomText(0, 30);
+        QCOMPARE(PiecesOf(PairReplacer(pairs), line), Joined(PiecesPairByPair(pairs, line)));
     }
 }
 

@@ -134,8 +134,10 @@ struct TimedRun {
     bool reachedTheEnd = false;        // the progress display reached 100 %
 };
 
-TimedRun TimeConversion(const QString &text) {
-    RunFixture fixture(EveryRuleOn());
+TimedRun TimeConversion(const QString &text, int pageStyle = PageStyleClassic) {
+    ConversionOptions chosen = EveryRuleOn();
+    chosen.PageStyle = pageStyle;
+    RunFixture fixture(chosen);
     auto &[options, run, headings, host, ctx] = fixture;
     host.previewText = text;
     const ProcessorTimer timer;
@@ -227,6 +229,8 @@ private slots:
     void measurementFlagsQuadraticWork();
     void engineTakesLinearTime_data();
     void engineTakesLinearTime();
+    void modernPageTakesLinearTime_data();
+    void modernPageTakesLinearTime();
     void rtfReaderTakesLinearTime_data();
     void rtfReaderTakesLinearTime();
     void convertCommandSurvivesBinaryFiles_data();
@@ -286,6 +290,43 @@ void TestPathological::engineTakesLinearTime() {
     bool allCompleted = true;
     const auto convert = [&](qsizetype n) {
         const TimedRun run = TimeConversion(Repeated(unit, n));
+        allCompleted = allCompleted && run.outcome == RunOutcome::Completed && run.documentClosed &&
+                       run.reachedTheEnd;
+        return run.us;
+    };
+    VerifyLinearTime(convert, size / SizeDivisor);
+    QVERIFY2(allCompleted, "a run stopped before its last line or left its document open");
+}
+
+// The same inputs and those that only the modern page's rules read closely:
+// addresses of every shape, overstrike, controls and combining marks.
+void TestPathological::modernPageTakesLinearTime_data() {
+    engineTakesLinearTime_data();
+    const QString crlf = QStringLiteral("\r\n");
+    QTest::newRow("one line of www. addresses") << QStringLiteral("www.a.org/(x) ") << 2 * MB;
+    QTest::newRow("one line of opening parentheses after a scheme")
+        << QStringLiteral("http://a.org/") + QString(64, u'(') << 2 * MB;
+    QTest::newRow("one endless address")
+        << QStringLiteral("http://a.org/") + QString(64, u'x') << 2 * MB;
+    QTest::newRow("one line of closing parentheses and dots")
+        << QStringLiteral("http://a.org/x).).)") << 2 * MB;
+    QTest::newRow("one line of schemes without hosts") << QStringLiteral("http:// ") << 2 * MB;
+    QTest::newRow("addresses cut at every line end")
+        << QStringLiteral("see (https://") + crlf + QStringLiteral("www.a.org/p/") + crlf << MB;
+    QTest::newRow("one line of overstrike") << QStringLiteral("B\bB_\bu") << 2 * MB;
+    QTest::newRow("one line of controls") << QStringLiteral("\x01\x1b\x7f") << 2 * MB;
+    QTest::newRow("one line of combining marks") << QStringLiteral("e\u0301\u0323") << 2 * MB;
+    QTest::newRow("one line of replacements") << QStringLiteral("<(c)--\"") << 2 * MB;
+    QTest::newRow("lines of no-break spaces between blank lines")
+        << crlf + QStringLiteral("\u00A0\u00A0 ") + crlf << MB;
+}
+
+void TestPathological::modernPageTakesLinearTime() {
+    QFETCH(QString, unit);
+    QFETCH(qsizetype, size);
+    bool allCompleted = true;
+    const auto convert = [&](qsizetype n) {
+        const TimedRun run = TimeConversion(Repeated(unit, n), PageStyleModern);
         allCompleted = allCompleted && run.outcome == RunOutcome::Completed && run.documentClosed &&
                        run.reachedTheEnd;
         return run.us;

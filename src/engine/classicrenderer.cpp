@@ -6,6 +6,7 @@
 #include "engine/activecontent.h"
 #include "engine/classicfinishing.h"
 #include "engine/inlinetext.h"
+#include "engine/linerules.h"
 #include "engine/tablerow.h"
 #include "platform/textutil.h"
 
@@ -130,7 +131,10 @@ void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {
         line.append(QLatin1StringView(digits, written.ptr - digits));
         AppendInPlace(line, u"\">");
         const qsizetype text = line.size();
-        AppendInPlace(line, entry.text);
+        if (m_options.ProcessTags)
+            line.append(ReplacedAsLine(m_options, entry.text));
+        else
+            AppendInPlace(line, entry.text);
         DisarmActiveContent(line, text);
         AppendInPlace(line, u"</a><br>");
         m_out.Append(std::move(line));

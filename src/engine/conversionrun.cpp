@@ -70,7 +70,7 @@ bool PrepareLines(RunContext &ctx) {
 }
 
 void BeginPage(RunContext &ctx) {
-    ctx.Renderer->BeginPage(PageHead{ctx.Run.Title, ctx.Run.Caption});
+    ctx.Renderer->BeginPage(PageHead{ctx.Run.Title, ctx.Run.Caption, ctx.Run.SourceText});
 }
 
 void EndPage(RunContext &ctx) {

@@ -36,6 +36,9 @@ struct RunState {
     QString Caption;
     int LineIndex = 0;
     int HeadingCursor = 0;
+    // The first heading the table of contents lists: past the title line's
+    // when that is the last heading, which no anchor marks.
+    int ContentsFirst = 0;
     QString ListMarkers;
     QString RuleMarkers;
     int MinEpigraphIndent = 35;

@@ -50,6 +50,7 @@ LineEvent LineEventOf(const RunContext &ctx, LineWork &work) {
     event.paragraphAfterBlock = work.ParagraphAfterBlock;
     event.paragraph = ApplyParagraphMode(ctx, work);
     event.nextLineHasText = !IsAllBlanks(work.Window.next);
+    event.tableBorder = work.IsTableBorder;
     if (work.IsTableRow)
         event.row = TableRowOf(ctx, work);
     else
@@ -70,8 +71,10 @@ LineEvent ConvertLine(RunContext &ctx, QStringView line) {
     SetTrimmed(work);
     if (options.ProcessHR)
         ApplyHorizontalLineRule(ctx, work);
+    // A heading with a contents entry keeps its line, which the entry links to.
     if (options.ProcessTables && !work.Trimmed.isEmpty() &&
-        options.SepType != ColumnSeparator::None)
+        options.SepType != ColumnSeparator::None &&
+        !(work.Start == BlockStart::Heading && work.Anchor >= 0))
         ApplyTableRule(ctx, work);
     // A table row is no list item, whatever its first character.
     if (options.ProcessLists && HasMoreCharactersThan(work.Trimmed, 2) &&

@@ -4,6 +4,8 @@
 #include "engine/convertline.h"
 #include "platform/textutil.h"
 
+#include <algorithm>
+
 namespace quillmar {
 
 namespace {
@@ -26,9 +28,12 @@ void AppendTitleFirstPart(RunContext &ctx) {
     // The first line is the title: its heading is not expected again and is
     // left out of the table of contents.
     if (ctx.Options.ConfirmHeading && !ctx.Headings.isEmpty() &&
-        firstLine == ctx.Headings.at(run.HeadingCursor).text &&
-        run.HeadingCursor < ctx.Headings.size() - 1)
-        ++run.HeadingCursor;
+        firstLine == ctx.Headings.at(run.HeadingCursor).text) {
+        if (run.HeadingCursor < ctx.Headings.size() - 1)
+            ++run.HeadingCursor;
+        else
+            run.ContentsFirst = run.HeadingCursor + 1;
+    }
 }
 
 void AppendTitleSecondPart(RunContext &ctx) {
@@ -42,7 +47,8 @@ void AppendTableOfContents(RunContext &ctx) {
     const ConversionOptions &o = ctx.Options;
     if (!o.AutoTit || !o.ConfirmHeading || !o.AddTOC || ctx.Headings.isEmpty())
         return;
-    ctx.Renderer->TableOfContents(ContentsEntries(ctx.Headings, ctx.Run.HeadingCursor));
+    ctx.Renderer->TableOfContents(
+        ContentsEntries(ctx.Headings, std::max(ctx.Run.HeadingCursor, ctx.Run.ContentsFirst)));
 }
 
 } // namespace quillmar

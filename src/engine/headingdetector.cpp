@@ -3,6 +3,7 @@
 
 #include "engine/eventthrottle.h"
 #include "engine/horizontalrule.h"
+#include "engine/visibletext.h"
 #include "platform/characters.h"
 #include "platform/textutil.h"
 
@@ -68,7 +69,8 @@ bool IsShortExclamation(QStringView trimmed) {
 
 bool IsHeadingLine(const ConversionOptions &o, const LineWindow &window) {
     const QStringView trimmed = TrimControl(window.line);
-    if (trimmed.isEmpty() || HasMoreCharactersThan(window.line, o.Maxlength))
+    // A line of no-break and other spaces has nothing to head.
+    if (!HoldsVisibleText(trimmed) || HasMoreCharactersThan(window.line, o.Maxlength))
         return false;
     if (!MeetsACriterion(o, window, trimmed))
         return false;

@@ -21,6 +21,10 @@ void ApplyListRule(const RunContext &ctx, LineWork &work);
 // Search and replace, then links: sets the line's content, or for a table
 // row, how each cell's text becomes content.
 void ApplyTextRules(const RunContext &ctx, LineWork &work);
+// The search-and-replace pairs on a text as on a line of the classic page
+// (the text as it is when they are off): a contents entry is written as its
+// heading is.
+QString ReplacedAsLine(const ConversionOptions &options, QStringView text);
 // The cells of a table row and how each becomes content.
 TableRow TableRowOf(const RunContext &ctx, const LineWork &work);
 

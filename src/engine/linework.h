@@ -26,6 +26,8 @@ struct LineWork {
     // so that search and replace reach the cells only.
     bool IsTableRow = false;
     QString TableRowSource;
+    // Set by the table rule when the line was a border line, emptied.
+    bool IsTableBorder = false;
 
     // The line's content after search and replace and the links.
     InlineText Content;

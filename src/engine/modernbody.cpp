@@ -102,10 +102,22 @@ void ModernBodyWriter::LineBreak() {
 
 void ModernBodyWriter::Heading(const QString &id, const QString &markup) {
     CloseBlock();
-    const QString idAttribute =
-        id.isEmpty() ? QString() : QStringLiteral(" id=\"") + id + QStringLiteral("\"");
-    const QString level = m_hasTitle ? QStringLiteral("h2") : QStringLiteral("h1");
-    Line(u'<' + level + idAttribute + u'>' + markup + QStringLiteral("</") + level + u'>');
+    const QLatin1StringView level(m_hasTitle ? "h2" : "h1");
+    QString line;
+    line.reserve(markup.size() + id.size() + 20);
+    line += u'<';
+    line += level;
+    if (!id.isEmpty()) {
+        line += QLatin1StringView(" id=\"");
+        line += id;
+        line += u'"';
+    }
+    line += u'>';
+    line += markup;
+    line += QLatin1StringView("</");
+    line += level;
+    line += u'>';
+    Line(line);
 }
 
 void ModernBodyWriter::ListItem(const QString &markup, bool first, bool last) {
@@ -124,24 +136,78 @@ void ModernBodyWriter::TableRow(const QStringList &cells, bool first, bool last)
         CloseBlock();
 }
 
-// The rows wait for the end of their table: the first row sets a table's
-// column count, so its last cell spans the columns that later rows add.
-void ModernBodyWriter::WriteTableRows() {
-    qsizetype columns = 0;
-    for (const QStringList &cells : std::as_const(m_tableRows))
-        columns = std::max(columns, cells.size());
-    bool firstRow = true;
-    for (const QStringList &cells : std::exchange(m_tableRows, {})) {
-        QString row = QStringLiteral("<tr>");
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            const qsizetype span = firstRow && i == cells.size() - 1 ? columns - i : 1;
-            row +=
-                span > 1 ? QStringLiteral("<td colspan=\"%1\">").arg(span) : QStringLiteral("<td>");
-            row += cells.at(i) + QStringLiteral("</td>");
+namespace {
+
+// A row of rule characters under the first row ("---|---", "===+===") marks
+// that row as the header; the pairs may have made dashes of its hyphens.
+bool IsRuleRow(const QStringList &cells) {
+    bool dashes = false;
+    for (const QString &cell : cells) {
+        for (const QChar c : cell) {
+            if (c == u'-' || c == u'=' || c == u'\u2014' || c == u'\u2013')
+                dashes = true;
+            else if (c != u'+' && c != u':' && c != u' ' && c != u'\t')
+                return false;
         }
-        Line(row + QStringLiteral("</tr>"));
-        firstRow = false;
     }
+    return dashes;
+}
+
+QString RowMarkup(const QStringList &cells, qsizetype columns, QLatin1StringView cell) {
+    QString row = QStringLiteral("<tr>");
+    for (qsizetype i = 0; i < columns; ++i) {
+        row += u'<' + cell + u'>';
+        if (i < cells.size())
+            row += cells.at(i);
+        row += QStringLiteral("</") + cell + u'>';
+    }
+    return row + QStringLiteral("</tr>");
+}
+
+} // namespace
+
+// The rows wait for the end of their table: every row gets the column count
+// of the widest, and a header row marked by a rule row under it goes into
+// <thead> (the rule row itself is no row).
+void ModernBodyWriter::WriteTableRows() {
+    QList<QStringList> rows = std::exchange(m_tableRows, {});
+    bool header = std::exchange(m_tableHeader, false);
+    if (!header && rows.size() > 2 && IsRuleRow(rows.at(1))) {
+        rows.removeAt(1);
+        header = true;
+    }
+    qsizetype columns = 0;
+    for (const QStringList &cells : std::as_const(rows))
+        columns = std::max(columns, cells.size());
+    qsizetype body = 0;
+    if (header) {
+        Line(QStringLiteral("<thead>") + RowMarkup(rows.first(), columns, QLatin1StringView("th")) +
+             QStringLiteral("</thead>"));
+        body = 1;
+    }
+    const bool bodyGroup = header && body < rows.size();
+    if (bodyGroup)
+        Line(QStringLiteral("<tbody>"));
+    for (qsizetype i = body; i < rows.size(); ++i)
+        Line(RowMarkup(rows.at(i), columns, QLatin1StringView("td")));
+    if (bodyGroup)
+        Line(QStringLiteral("</tbody>"));
+}
+
+void ModernBodyWriter::EndTable() {
+    if (m_open != Block::Table)
+        return;
+    // A header needs rows under it.
+    if (m_tableRows.size() == 1)
+        m_tableHeader = false;
+    CloseBlock();
+}
+
+bool ModernBodyWriter::MarkTableHeader() {
+    if (m_open != Block::Table || m_tableRows.size() != 1 || m_tableHeader)
+        return false;
+    m_tableHeader = true;
+    return true;
 }
 
 void ModernBodyWriter::Rule() {

@@ -46,6 +46,13 @@ public:
     void Heading(const QString &id, const QString &markup);
     void ListItem(const QString &markup, bool first, bool last);
     void TableRow(const QStringList &cells, bool first, bool last);
+    // The open table's only row so far is its header (a rule line stood
+    // under it); false when no table of one row is open.
+    bool MarkTableHeader();
+    bool HasOpenTableWithHeader() const { return m_open == Block::Table && m_tableHeader; }
+    // Closes the open table, if a table is open; a table of its header row
+    // alone is a table of one row.
+    void EndTable();
     void Rule();
     void EpigraphLine(const QString &markup, bool first, bool last);
     void Signature(const QString &markup);
@@ -67,6 +74,7 @@ private:
     Style m_style;
     Block m_open = Block::None;
     QList<QStringList> m_tableRows; // of the open table, written when it closes
+    bool m_tableHeader = false;     // its first row is the header
     bool m_hasLine = false;
     // Headings sit one level below a written title; without one they are
     // the page's top level.

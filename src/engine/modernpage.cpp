@@ -38,7 +38,7 @@ QString HrefValue(const QString &pathOrAddress) {
 }
 
 QStringList ModernPageHead(const ConversionOptions &options, const ModernPageFacts &facts) {
-    const QString title = facts.title.trimmed().isEmpty() ? facts.generator : facts.title;
+    const QString &title = facts.title;
     QStringList head{
         QStringLiteral("<!DOCTYPE html>"),
         QStringLiteral("<html lang=\"") + EscapeHtml(facts.language) + QStringLiteral("\">"),

@@ -10,7 +10,7 @@ namespace quillmar {
 
 // What the head of a modern page names besides the options.
 struct ModernPageFacts {
-    QString title;     // the document's title; the program's name when empty
+    QString title;     // the document's title
     QString generator; // the program and its version, as the window caption shows it
     QString language;  // a language tag
 };

@@ -3,8 +3,13 @@
 
 #include "engine/modernpage.h"
 #include "engine/moderntext.h"
+#include "engine/visibletext.h"
 #include "platform/characters.h"
+#include "platform/languageidentifier.h"
+#include "platform/textutil.h"
 #include "settings/documentlanguage.h"
+
+#include <utility>
 
 namespace quillmar {
 
@@ -41,7 +46,39 @@ bool JoinHyphenated(OutputBuffer &out, const QString &markup) {
     return true;
 }
 
+// The longest title taken from a line of the text, in characters.
+constexpr qsizetype LongestLineTitle = 200;
+
+QString FirstNonBlankLine(QStringView text) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        const QStringView line = text.sliced(start, end - start).trimmed();
+        if (HoldsVisibleText(line))
+            return line.first(std::min(line.size(), LongestLineTitle)).toString();
+        start = end + 1;
+    }
+    return {};
+}
+
 } // namespace
+
+QString PageTitle(const QString &title, QStringView text) {
+    if (HoldsVisibleText(title))
+        return ShownOrSame(title);
+    const QString line = FirstNonBlankLine(text);
+    return line.isEmpty() ? QStringLiteral("Untitled") : ShownOrSame(line);
+}
+
+QString PageLanguage(const ConversionOptions &options, QStringView text) {
+    if (!options.DocumentLanguage.isEmpty())
+        return options.DocumentLanguage;
+    const QString identified =
+        IdentifyLanguage(ShownOrSame(text.first(std::min(text.size(), LanguageSearchLength))));
+    return identified.isEmpty() ? SystemDocumentLanguage() : identified;
+}
 
 QString HeadingId(int anchor) {
     return QStringLiteral("section-") + QString::number(anchor);
@@ -54,7 +91,8 @@ ModernRenderer::ModernRenderer(const ConversionOptions &options, OutputBuffer &o
              {options.UseBR, options.ParType == ParagraphRule::LeaveAsIs}) {}
 
 void ModernRenderer::BeginPage(const PageHead &head) {
-    const ModernPageFacts facts{head.title, head.generator, DocumentLanguageTag(m_options)};
+    const ModernPageFacts facts{PageTitle(head.title, head.text), head.generator,
+                                PageLanguage(m_options, head.text)};
     for (const QString &line : ModernPageHead(m_options, facts))
         m_out.Append(line);
 }
@@ -76,7 +114,7 @@ void ModernRenderer::EndTemplateBody() {
 void ModernRenderer::Title(const QString &title) {
     m_bodyStarted = true;
     m_title = title.trimmed();
-    m_body.Title(EscapeHtml(title));
+    m_body.Title(EscapeHtml(ShownOrSame(title)));
 }
 
 void ModernRenderer::TableOfContents(const ContentsEntries &entries) {
@@ -86,13 +124,15 @@ void ModernRenderer::TableOfContents(const ContentsEntries &entries) {
     // would find its target.
     for (const TocEntry &entry : entries) {
         if (entry.text != m_title)
-            contents.append({HeadingId(entry.anchor), EscapeHtml(entry.text)});
+            contents.append({HeadingId(entry.anchor), ModernEntryMarkup(m_options, entry.text)});
     }
     m_body.Contents(contents);
 }
 
 void ModernRenderer::Line(const LineEvent &line, bool) {
     m_bodyStarted = true;
+    if (ContinuesHeaderTable(line))
+        return;
     if (line.row) {
         TableRowLine(line);
         return;
@@ -108,7 +148,7 @@ void ModernRenderer::Line(const LineEvent &line, bool) {
 void ModernRenderer::BlockLine(const LineEvent &line, const QString &markup) {
     switch (line.start) {
     case BlockStart::Heading:
-        m_body.Heading(line.anchor >= 0 ? HeadingId(line.anchor) : QString(), markup);
+        m_body.Heading(IsNewAnchor(line.anchor) ? HeadingId(line.anchor) : QString(), markup);
         return;
     case BlockStart::HorizontalRule:
         m_body.Rule();
@@ -128,13 +168,58 @@ void ModernRenderer::BlockLine(const LineEvent &line, const QString &markup) {
     }
 }
 
+// A line equal to the last confirmed heading is a heading each time it comes
+// again, with the same anchor; only the first holds the id.
+bool ModernRenderer::IsNewAnchor(int anchor) {
+    if (anchor < 0)
+        return false;
+    const auto index = std::size_t(anchor);
+    if (index >= m_anchorsWritten.size())
+        m_anchorsWritten.resize(index + 1, false);
+    const bool written = m_anchorsWritten[index];
+    m_anchorsWritten[index] = true;
+    return !written;
+}
+
+// Whether the line is the border under a table's first row, which makes
+// that row the header: a line emptied by the table rule or taken by the rule
+// of lines. A table of one row is kept open for such a line; any line but a
+// border or a row closes the kept table first.
+bool ModernRenderer::ContinuesHeaderTable(const LineEvent &line) {
+    const bool border = line.tableBorder || line.start == BlockStart::HorizontalRule;
+    if (border && m_headerWait != HeaderWait::RowAndBorder && m_body.MarkTableHeader()) {
+        m_headerWait = HeaderWait::RowAndBorder;
+        m_borderIsRule = line.start == BlockStart::HorizontalRule;
+        return true;
+    }
+    const HeaderWait wait = std::exchange(m_headerWait, HeaderWait::None);
+    if (wait == HeaderWait::None || line.row)
+        return false;
+    // No row under the border: the table was a row of its own, the border
+    // a rule if the rule of lines took it.
+    m_body.EndTable();
+    if (wait == HeaderWait::RowAndBorder && m_borderIsRule)
+        m_body.Rule();
+    return false;
+}
+
 void ModernRenderer::TableRowLine(const LineEvent &line) {
     QStringList cells;
     if (line.row) {
         for (const QString &cell : KeptCells(line.row->cells))
             cells.append(ModernInlineMarkup(line.row->cellContent(cell)));
     }
-    m_body.TableRow(cells, line.start == BlockStart::Table, line.end == BlockEnd::Table);
+    bool first = line.start == BlockStart::Table;
+    const bool last = line.end == BlockEnd::Table;
+    if (first && m_body.HasOpenTableWithHeader())
+        first = false; // the rows under the header kept open
+    if (first && last) {
+        // Perhaps a header: the next line tells.
+        m_body.TableRow(cells, true, false);
+        m_headerWait = HeaderWait::Row;
+        return;
+    }
+    m_body.TableRow(cells, first, last);
 }
 
 // Running text: the paragraph rule's breaks end paragraphs; an empty line is

@@ -6,6 +6,8 @@
 #include "engine/pagerenderer.h"
 #include "settings/conversionoptions.h"
 
+#include <vector>
+
 namespace quillmar {
 
 // The modern page: valid, responsive HTML5 with every element closed, the
@@ -31,13 +33,30 @@ private:
     void TextLine(const LineEvent &line, const QString &markup);
     void BlockLine(const LineEvent &line, const QString &markup);
     void TableRowLine(const LineEvent &line);
+    bool IsNewAnchor(int anchor);
+    bool ContinuesHeaderTable(const LineEvent &line);
 
     const ConversionOptions &m_options;
     OutputBuffer &m_out;
     ModernBodyWriter m_body;
     bool m_bodyStarted = false;
     QString m_title; // the title heading's text, once written
+    std::vector<bool> m_anchorsWritten;
+    // A table of one row stays open while the lines after it may show that
+    // row to be the header of the next rows: a border line, then a row.
+    enum class HeaderWait { None, Row, RowAndBorder };
+    HeaderWait m_headerWait = HeaderWait::None;
+    bool m_borderIsRule = false;
 };
+
+// The page's <title>: the title when it holds more than blanks, else the
+// text's first such line (its first LongestLineTitle characters), else
+// "Untitled"; never the program's name.
+QString PageTitle(const QString &title, QStringView text);
+
+// The page's language: the chosen one, else the one the text is written in
+// (IdentifyLanguage), else the system's.
+QString PageLanguage(const ConversionOptions &options, QStringView text);
 
 // The id of the heading a table of contents links to.
 QString HeadingId(int anchor);

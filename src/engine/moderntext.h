@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/pagerenderer.h"
+#include "engine/weblinks.h"
 #include "settings/conversionoptions.h"
 
 #include <QString>
@@ -10,18 +11,26 @@
 namespace quillmar {
 
 // "&", "<", ">" and '"' as character references: text that stays text in
-// any element and in a quoted attribute value.
+// any element and in a quoted attribute value. Controls, noncharacters and
+// lone surrogates, which no page may hold, are shown by VisibleSubstitute.
 QString EscapeHtml(QStringView text);
+// The same, appended to `out`.
+void AppendEscapedHtml(QString &out, QStringView text);
 
-// The text rules of the modern page on one piece of text (a line, a cell).
-// Search and replace runs on the text itself: every pair in table order,
-// found case-insensitively, its replacement written as markup and never
-// searched again. Then the first "http://", "https://" and "ftp://" address of
-// the text become links, as in the classic page. Everything else is escaped.
-InlineText ModernInline(const ConversionOptions &options, QStringView text);
+// The text rules of the modern page on one piece of text (a line, a cell),
+// on the text as it is shown (ShownText). Every web address becomes a link (FindWebAddresses;
+// `neighbours` are the lines around a whole line). Search and replace then runs on the text outside
+// the addresses: every pair in table order, found case-insensitively, its replacement written as
+// markup and never searched again. Everything else is escaped.
+InlineText ModernInline(const ConversionOptions &options, QString source,
+                        const AddressNeighbours &neighbours = {});
 
 // Words escaped, replacements as they stand, addresses as escaped links.
 QString ModernInlineMarkup(const InlineText &text);
+
+// A contents entry as its heading is written, without links (the entry is
+// one): shown, the pairs applied, the words escaped.
+QString ModernEntryMarkup(const ConversionOptions &options, QStringView text);
 
 // ModernInline written as ModernInlineMarkup.
 QString ModernTextMarkup(const ConversionOptions &options, QStringView text);

@@ -6,9 +6,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The seam between finding a document's structure and writing its markup.
 // The line rules classify each source line and hand the result to a
@@ -56,8 +58,13 @@ namespace quillmar {
 // (Markup), so that it can escape the words around them.
 struct InlinePiece {
     enum class Kind { Text, Link, Markup };
+    InlinePiece() = default;
+    InlinePiece(Kind pieceKind, QString pieceText, QString linkTarget = {})
+        : kind(pieceKind), text(std::move(pieceText)), target(std::move(linkTarget)) {}
+
     Kind kind = Kind::Text;
-    QString text; // for a link, the address as written
+    QString text;   // for a link, the address as written
+    QString target; // for a link, where it goes when that is not its text
     friend bool operator==(const InlinePiece &, const InlinePiece &) = default;
 };
 using InlineText = QList<InlinePiece>;
@@ -110,6 +117,9 @@ struct LineEvent {
     bool paragraphAfterBlock = false; // Smart Search: a block's end ends the paragraph
     InlineText text;                  // the content, unless the line is a table row
     std::optional<TableRow> row;
+    // A border line of header characters, emptied by the table rule: under a
+    // table's first row it marks that row as the header.
+    bool tableBorder = false;
     ParagraphBreak paragraph = ParagraphBreak::None;
     // Whether the next source line holds more than blanks (the classic page
     // turns an empty line before text into a line feed and a paragraph mark).
@@ -120,6 +130,7 @@ struct LineEvent {
 struct PageHead {
     QString title;     // the title box; used when the title is applied
     QString generator; // the program's caption, named in the description
+    QStringView text;  // the source text, which outlives the page's writing
 };
 
 class PageRenderer {

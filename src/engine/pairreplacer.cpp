@@ -5,6 +5,7 @@
 #include "platform/textutil.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace quillmar {
 
@@ -73,6 +74,13 @@ bool CanOverlap(QStringView fixed, QStringView placed) {
 }
 
 } // namespace
+
+const PairReplacer &PreparedPairs(const QList<ReplacePair> &pairs) {
+    thread_local std::unique_ptr<PairReplacer> prepared;
+    if (!prepared || !prepared->Holds(pairs))
+        prepared = std::make_unique<PairReplacer>(pairs);
+    return *prepared;
+}
 
 PairReplacer::PairReplacer(const QList<ReplacePair> &pairs) : m_pairs(pairs) {
     bool surrogates = false;
@@ -220,12 +228,12 @@ QString PairReplacer::WriteWaiting(const QString &text, std::vector<Edit> &waiti
 // Where the folded search text occurs, the search itself finds it too when it
 // compares case-insensitively; a search text without letters must be there
 // unit for unit.
-bool PairReplacer::MatchesAt(int index, const QString &text, qsizetype start) const {
+bool PairReplacer::MatchesAt(int index, QStringView text, qsizetype start) const {
     if (m_caseInsensitive[index])
         return true;
     // A few units, compared in place rather than through Qt's general comparison.
     const QString &search = m_pairs[index].search;
-    const QChar *units = text.constData() + start;
+    const QChar *units = text.data() + start;
     return std::equal(search.cbegin(), search.cend(), units);
 }
 
@@ -309,6 +317,119 @@ std::vector<PairReplacer::Occurrence> PairReplacer::LaterOccurrences(
             later.push_back(o);
     }
     return later;
+}
+
+namespace {
+
+// Units of the text that a replacement has taken.
+using Taken = std::vector<bool>;
+
+bool IsFree(const Taken &taken, qsizetype start, qsizetype end) {
+    for (qsizetype i = start; i < end; ++i) {
+        if (taken[std::size_t(i)])
+            return false;
+    }
+    return true;
+}
+
+void Take(Taken &taken, qsizetype start, qsizetype end) {
+    for (qsizetype i = start; i < end; ++i)
+        taken[std::size_t(i)] = true;
+}
+
+} // namespace
+
+// The occurrences, pair by pair: each pair takes its occurrences from left to
+// right that lie in words the earlier pairs left.
+std::vector<PairReplacer::Edit> PairReplacer::ChosenByMatcher(QStringView text,
+                                                              std::vector<Occurrence> found) const {
+    std::sort(found.begin(), found.end(), ByPatternThenStart);
+    Taken taken(std::size_t(text.size()), false);
+    std::vector<Edit> chosen;
+    qsizetype free = 0;
+    int pair = -1;
+    for (const Occurrence &o : found) {
+        if (o.pattern != pair) {
+            pair = o.pattern;
+            free = 0;
+        }
+        const qsizetype end = o.start + m_matcher->PatternLength(o.pattern);
+        if (o.start < free || !MatchesAt(pair, text, o.start) || !IsFree(taken, o.start, end))
+            continue;
+        Take(taken, o.start, end);
+        chosen.push_back({o.start, end, pair});
+        free = end;
+    }
+    return chosen;
+}
+
+// The same by a search per pair in each run of words left, for few pairs or a
+// text the matcher does not take.
+std::vector<PairReplacer::Edit> PairReplacer::ChosenBySearch(QStringView text) const {
+    Taken taken(std::size_t(text.size()), false);
+    std::vector<Edit> chosen;
+    for (int index = 0; index < m_pairs.size(); ++index) {
+        const QString &search = m_pairs[index].search;
+        if (search.isEmpty())
+            continue;
+        const Qt::CaseSensitivity cs =
+            m_caseInsensitive[std::size_t(index)] ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        std::vector<Edit> found;
+        for (qsizetype run = 0; run < text.size();) {
+            if (taken[std::size_t(run)]) {
+                ++run;
+                continue;
+            }
+            qsizetype runEnd = run;
+            while (runEnd < text.size() && !taken[std::size_t(runEnd)])
+                ++runEnd;
+            const QStringView words = text.sliced(run, runEnd - run);
+            for (qsizetype at = words.indexOf(search, 0, cs); at >= 0;
+                 at = words.indexOf(search, at + search.size(), cs))
+                found.push_back({run + at, run + at + search.size(), index});
+            run = runEnd;
+        }
+        for (const Edit &edit : found)
+            Take(taken, edit.start, edit.end);
+        chosen.insert(chosen.end(), found.begin(), found.end());
+    }
+    return chosen;
+}
+
+bool PairReplacer::AnyOccurs(QStringView text) const {
+    std::vector<Occurrence> found;
+    if (m_matcher && m_matcher->AppendCaseFoldedOccurrences(text, 0, found))
+        return !found.empty();
+    for (int index = 0; index < m_pairs.size(); ++index) {
+        const QString &search = m_pairs[index].search;
+        const Qt::CaseSensitivity cs =
+            m_caseInsensitive[std::size_t(index)] ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        if (!search.isEmpty() && text.contains(search, cs))
+            return true;
+    }
+    return false;
+}
+
+void PairReplacer::AppendPieces(QStringView text, InlineText &pieces) const {
+    std::vector<Occurrence> found;
+    std::vector<Edit> chosen;
+    if (m_matcher && m_matcher->AppendCaseFoldedOccurrences(text, 0, found))
+        chosen = ChosenByMatcher(text, std::move(found));
+    else
+        chosen = ChosenBySearch(text);
+    std::sort(chosen.begin(), chosen.end(),
+              [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    qsizetype copied = 0;
+    for (const Edit &edit : chosen) {
+        if (edit.start > copied)
+            pieces.append(
+                {InlinePiece::Kind::Text, text.sliced(copied, edit.start - copied).toString()});
+        // Also an empty replacement: the words on either side stay apart.
+        pieces.append({InlinePiece::Kind::Markup, m_pairs[edit.pair].replacement});
+        copied = edit.end;
+    }
+    if (copied < text.size())
+        pieces.append({InlinePiece::Kind::Text, text.sliced(copied).toString()});
 }
 
 } // namespace quillmar

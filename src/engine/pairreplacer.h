@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/pagerenderer.h"
 #include "platform/multipatternmatcher.h"
 #include "settings/conversionoptions.h"
 
@@ -32,6 +33,16 @@ public:
 
     QString Apply(QString text) const;
 
+    // The text as pieces for a page that escapes its words: words (Text) and
+    // replacements (Markup), appended to `pieces`. Each pair in table order
+    // replaces every occurrence of its search text in what the earlier pairs
+    // left as words, from left to right without overlapping; a replacement
+    // is never searched again. The same one pass of the matcher finds every
+    // pair's occurrences.
+    void AppendPieces(QStringView text, InlineText &pieces) const;
+    // Whether any pair's search text occurs in the text (most lines hold none).
+    bool AnyOccurs(QStringView text) const;
+
 private:
     using Occurrence = MultiPatternMatcher::Occurrence;
     // A piece of the text: the units [start, end).
@@ -55,7 +66,9 @@ private:
                                     const std::vector<Span> &replaced) const;
     QString WriteWaiting(const QString &text, std::vector<Edit> &waiting,
                          std::vector<Occurrence> &found) const;
-    bool MatchesAt(int index, const QString &text, qsizetype start) const;
+    bool MatchesAt(int index, QStringView text, qsizetype start) const;
+    std::vector<Edit> ChosenByMatcher(QStringView text, std::vector<Occurrence> found) const;
+    std::vector<Edit> ChosenBySearch(QStringView text) const;
     std::vector<Span> Replaced(int index, const QString &text,
                                const std::vector<Occurrence> &found) const;
     QString Replace(int index, const QString &text, const std::vector<Span> &replaced,
@@ -71,5 +84,9 @@ private:
     std::vector<bool> m_leavesLaterPairs;
     std::optional<MultiPatternMatcher> m_matcher;
 };
+
+// The pairs prepared once per run and per thread, reused while the run's
+// pairs are the same list.
+const PairReplacer &PreparedPairs(const QList<ReplacePair> &pairs);
 
 } // namespace quillmar

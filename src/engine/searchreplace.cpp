@@ -8,30 +8,21 @@
 #include "engine/tablerow.h"
 #include "platform/textutil.h"
 
-#include <memory>
-
 namespace quillmar {
 
 namespace {
 
-// Prepared once per run and per thread, reused while the run's pairs are the same.
-const PairReplacer &PreparedFor(const QList<ReplacePair> &pairs) {
-    thread_local std::unique_ptr<PairReplacer> prepared;
-    if (!prepared || !prepared->Holds(pairs))
-        prepared = std::make_unique<PairReplacer>(pairs);
-    return *prepared;
-}
-
 // Search and replace (every pair in table order, case-insensitive search,
 // replacement as typed), then the links, then the compression of blanks, on
 // one piece of text, into `content` (whose storage is reused where it can be).
-void AssignTextRules(const ConversionOptions &o, QString text, InlineText &content) {
+void AssignTextRules(const ConversionOptions &o, QString text, InlineText &content,
+                     const AddressNeighbours &neighbours = {}) {
     if (o.PageStyle == PageStyleModern) {
         // The modern page escapes the words, so the replacements stay apart.
-        content = ModernInline(o, text);
+        content = ModernInline(o, std::move(text), neighbours);
     } else {
         if (o.ProcessTags)
-            text = PreparedFor(o.ReplacePairs).Apply(std::move(text));
+            text = PreparedPairs(o.ReplacePairs).Apply(std::move(text));
         if (o.ConvertLinks)
             AssignInlineWithLinks(content, std::move(text));
         else
@@ -55,7 +46,14 @@ void ApplyTextRules(const RunContext &ctx, LineWork &work) {
     const ConversionOptions &o = ctx.Options;
     if (work.IsTableRow)
         return;
-    AssignTextRules(o, std::move(work.Line), work.Content);
+    AssignTextRules(o, std::move(work.Line), work.Content,
+                    {work.Window.previous, work.Window.next});
+}
+
+QString ReplacedAsLine(const ConversionOptions &options, QStringView text) {
+    if (!options.ProcessTags)
+        return text.toString();
+    return PreparedPairs(options.ReplacePairs).Apply(text.toString());
 }
 
 TableRow TableRowOf(const RunContext &ctx, const LineWork &work) {

@@ -42,6 +42,7 @@ void ApplyTableRule(const RunContext &ctx, LineWork &work) {
     // trimmed text for the list rule and the compression.
     if (changed)
         work.Trimmed = work.Line;
+    work.IsTableBorder = changed;
 }
 
 } // namespace quillmar

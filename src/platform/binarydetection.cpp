@@ -12,8 +12,11 @@ bool StartsWithWideByteOrderMark(QByteArrayView head) {
            head.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
 }
 
+// A backspace is how nroff writes bold and underlined text (a manual page
+// as the terminal gets it).
 bool IsTextControl(unsigned char c) {
-    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x1A || c == 0x1B;
+    return c == '\b' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' ||
+           c == 0x1A || c == 0x1B;
 }
 
 } // namespace

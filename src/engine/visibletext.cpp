@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/visibletext.h"
+
+#include "engine/unitsearch.h"
+
+#include <algorithm>
+
+namespace quillmar {
+
+namespace {
+
+constexpr char16_t Backspace = u'\b';
+
+// How many units the character ending just before `end` takes.
+qsizetype LastCharacterSize(const QString &text) {
+    const qsizetype size = text.size();
+    if (size >= 2 && QChar::isLowSurrogate(text[size - 1].unicode()) &&
+        QChar::isHighSurrogate(text[size - 2].unicode()))
+        return 2;
+    return size > 0 ? 1 : 0;
+}
+
+// How many units the character at `at` takes.
+qsizetype CharacterSize(QStringView text, qsizetype at) {
+    if (at + 1 < text.size() && QChar::isHighSurrogate(text[at].unicode()) &&
+        QChar::isLowSurrogate(text[at + 1].unicode()))
+        return 2;
+    return 1;
+}
+
+bool IsLineEnd(char16_t unit) {
+    return unit == u'\n' || unit == u'\r';
+}
+
+QString WithoutOverstrike(QStringView text) {
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const char16_t unit = text[at].unicode();
+        const qsizetype before = LastCharacterSize(shown);
+        const bool struck = unit == Backspace && before > 0 && at + 1 < text.size() &&
+                            !IsLineEnd(shown.back().unicode()) &&
+                            !IsLineEnd(text[at + 1].unicode()) && text[at + 1] != Backspace;
+        if (!struck) {
+            shown.append(QChar(unit));
+            ++at;
+            continue;
+        }
+        const qsizetype next = CharacterSize(text, at + 1);
+        // "X\b_": the underline goes under X, which stays.
+        if (text[at + 1] != u'_' || next != 1) {
+            shown.chop(before);
+            shown.append(text.sliced(at + 1, next));
+        }
+        at += 1 + next;
+    }
+    return shown;
+}
+
+// Below the combining marks nothing can change in Form C.
+bool MayNeedNormalizing(QStringView text) {
+    return SkipBelowOrOtherThan(text, 0x0300, 0x0300) < text.size();
+}
+
+// Whether the text may need either: a backspace, or a character from the
+// combining marks up.
+bool MayNeedShowing(QStringView text) {
+    return SkipBelowOrOtherThan(text, Backspace, 0x0300) < text.size();
+}
+
+// Whether Form C can never join the character before `unit` with it or
+// anything after: below the combining marks, and the starters of the
+// Greek, Cyrillic and CJK blocks, none of which ends a composition.
+bool StartsAPiece(char16_t unit) {
+    if (unit < 0x0300)
+        return true;
+    const bool block = (unit >= 0x0370 && unit < 0x0590) || (unit >= 0x4E00 && unit < 0xA000);
+    return block && QChar::combiningClass(unit) == 0;
+}
+
+// Form C in pieces of about PieceLength units cut where nothing composes
+// across the cut: Qt's normalization moves the rest of the string for each
+// change, so that one long line of marks would take quadratic time.
+QString NormalizedInPieces(const QString &text) {
+    constexpr qsizetype PieceLength = 1024;
+    if (text.size() <= PieceLength)
+        return text.normalized(QString::NormalizationForm_C);
+    QString normalized;
+    normalized.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = std::min(text.size(), start + PieceLength);
+        while (end < text.size() && !StartsAPiece(text[end].unicode()))
+            ++end;
+        normalized += text.sliced(start, end - start).normalized(QString::NormalizationForm_C);
+        start = end;
+    }
+    return normalized;
+}
+
+} // namespace
+
+QString ShownText(QStringView text) {
+    if (!MayNeedShowing(text))
+        return {};
+    QString shown = IndexOfUnit(text, Backspace) >= 0 ? WithoutOverstrike(text) : text.toString();
+    if (MayNeedNormalizing(shown))
+        shown = NormalizedInPieces(shown);
+    return shown == text ? QString() : shown;
+}
+
+QString ShownOrSame(QStringView text) {
+    QString shown = ShownText(text);
+    return shown.isNull() ? text.toString() : shown;
+}
+
+bool HoldsVisibleText(QStringView text) {
+    return std::ranges::any_of(text, [](QChar c) {
+        return !c.isSpace() && c.category() != QChar::Other_Control && c != QChar(0x200B) &&
+               c != QChar(0xFEFF);
+    });
+}
+
+char16_t VisibleSubstitute(char16_t unit) {
+    if (unit < 0x20)
+        return unit == u'\t' ? 0 : char16_t(0x2400 + unit);
+    if (unit == 0x7F)
+        return 0x2421;
+    if ((unit >= 0x80 && unit <= 0x9F) || (unit >= 0xFDD0 && unit <= 0xFDEF) || unit == 0xFFFE ||
+        unit == 0xFFFF)
+        return 0xFFFD;
+    return 0;
+}
+
+} // namespace quillmar
