@@ -35,7 +35,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -449,8 +449,8 @@ void TestLanguages::switchingFromTheMenu() {
     QCOMPARE(started.app.Options.ParType, ParagraphRule::Enter);
     QCOMPARE(window.geometry(), bounds);
     QCOMPARE(window.OptionsWindow()->Pages()->currentIndex(), int(OptionsDialog::MainPage));
-    // The heading dialog keeps its 490 x 248 unless the language's button
-    // texts need more, and none of them is cut.
+    // The heading dialog keeps its 490 pixels of width unless the language's
+    // button texts need more, and none of them is cut.
     HeadingDialog *headings = window.HeadingWindow();
     headings->show();
     headings->layout()->activate();
@@ -459,7 +459,7 @@ void TestLanguages::switchingFromTheMenu() {
     for (const QPushButton *button : headings->findChildren<QPushButton *>())
         QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->text()));
     if (abbreviation == QStringLiteral("ENU"))
-        QCOMPARE(shownSize, QSize(490, 248));
+        QCOMPARE(shownSize.width(), 490);
     // Qt's own dialogs speak the language too: its translation was loaded
     // with the module, and the one of the language before is gone.
     QString qtCode;
@@ -745,17 +745,18 @@ void TestLanguages::headingDialogResizes() {
     HeadingDialog *headings = started.window->HeadingWindow();
     headings->show();
     QVERIFY(QTest::qWaitForWindowExposed(headings));
-    QCOMPARE(headings->size(), QSize(490, 248));
+    const QSize opened = headings->size();
+    QCOMPARE(opened.width(), 490);
     QVERIFY(headings->windowFlags() & Qt::WindowMaximizeButtonHint);
-    auto *list = headings->findChild<QListWidget *>(QStringLiteral("headingList"));
+    auto *list = headings->findChild<QListView *>(QStringLiteral("headingList"));
     QVERIFY(list);
     const QSize listBefore = list->size();
-    headings->resize(900, 600);
+    headings->resize(900, 900);
     headings->layout()->activate();
-    QCOMPARE(headings->size(), QSize(900, 600));
+    QCOMPARE(headings->size(), QSize(900, 900));
     // The list takes the room; the buttons keep their size.
-    QCOMPARE(list->width() - listBefore.width(), 900 - 490);
-    QCOMPARE(list->height() - listBefore.height(), 600 - 248);
+    QCOMPARE(list->width() - listBefore.width(), 900 - opened.width());
+    QCOMPARE(list->height() - listBefore.height(), 900 - opened.height());
     // It cannot be made smaller than its controls need.
     headings->resize(100, 80);
     QVERIFY(headings->width() >= headings->layout()->minimumSize().width());

@@ -48,6 +48,10 @@ public:
     // The answers to Yes/No questions, taken in order; none left means No.
     QList<bool> yesNoAnswers;
     QStringList yesNoQuestions;
+    // The answers to "keep the earlier page or replace it with the partial
+    // one", taken in order (true: replace); none left means keep. The pages asked about.
+    QList<bool> replaceAnswers;
+    QStringList replaceQuestions;
     // Whether a browser or viewer can be started for an address.
     bool browserStarts = true;
     // The folders the main window's open and save dialogs started in, one per dialog.
@@ -100,6 +104,10 @@ public:
     bool AskYesNo(QWidget *, const QString &text) override {
         yesNoQuestions.append(text);
         return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+    }
+    bool AskReplaceWithPartialPage(QWidget *, const QString &path) override {
+        replaceQuestions.append(path);
+        return !replaceAnswers.isEmpty() && replaceAnswers.takeFirst();
     }
     void StartProgram(const QString &path) override { startedPrograms.append(path); }
     void QuitApplication() override { ++quitRequests; }

@@ -28,6 +28,9 @@ public:
     // opened or written throws FileError here. A page never delivered leaves
     // an earlier file as it was.
     void Deliver();
+    // For a cancelled run: true when a page is at the target already and the
+    // host keeps it; the partial page is then never delivered.
+    bool KeepsPreviousPage() const;
 
 private:
     void DeliverToFile(const QString &path);

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 
 namespace quillmar {
 
@@ -62,6 +64,24 @@ bool Desktop::AskYesNo(QWidget *parent, const QString &text) {
     return QMessageBox::question(parent, QCoreApplication::applicationName(), text,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool Desktop::AskReplaceWithPartialPage(QWidget *parent, const QString &path) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    QCoreApplication::translate("Desktop",
+                                                "The conversion was stopped before its end.\n"
+                                                "%1 holds the page of an earlier run.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::NoButton, parent);
+    QPushButton *keep = box.addButton(
+        QCoreApplication::translate("Desktop", "Keep the previous page"), QMessageBox::RejectRole);
+    QPushButton *replace =
+        box.addButton(QCoreApplication::translate("Desktop", "Replace it with the partial page"),
+                      QMessageBox::DestructiveRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 void Desktop::OpenUrl(const QUrl &url) {

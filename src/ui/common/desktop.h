@@ -44,6 +44,9 @@ public:
     virtual QMessageBox::StandardButton AskSaveDiscardCancel(QWidget *parent, const QString &text);
     // A question with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(QWidget *parent, const QString &text);
+    // A run stopped by Escape: keep the page at `path` (the default) or
+    // replace it with the part converted so far. True for replace.
+    virtual bool AskReplaceWithPartialPage(QWidget *parent, const QString &path);
     // The shell's default action on a file or web address; when no program
     // can be started for it, a message says so and names the file or address.
     virtual void OpenUrl(const QUrl &url);

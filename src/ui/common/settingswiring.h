@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 namespace quillmar {
 
@@ -36,9 +39,11 @@ bool ContextMenuAvailable(const QString &extension);
 // when none was. Throws FileError when writing fails.
 void SaveSettings(const ApplicationState &app, const QString &lastOpenedFile);
 
-// Adds the row of a written document to the library page. Throws FileError.
+// Adds the row of a written document to the library page. Only the start of
+// the text and of the title are read, and the page is updated on a thread of
+// its own while `whileWaiting` keeps the window going. Throws FileError.
 void AddLibraryRow(const ApplicationState &app, const QString &outputPath, const QString &title,
-                   const QString &previewText);
+                   QStringView previewText, const std::function<void()> &whileWaiting);
 
 // The "Total" cell of the statistics dialog, e.g. "1,234.50 kb"; may move the
 // unit from kb to Mb. A null text when the stored unit is unknown.

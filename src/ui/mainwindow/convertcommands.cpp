@@ -73,8 +73,12 @@ void MainWindow::RunConversion() {
 RunResult MainWindow::ConvertPreview() {
     CancelFlag cancel;
     m_app.RunUnderWay = &cancel;
-    const auto over = qScopeGuard([&] { m_app.RunUnderWay = nullptr; });
+    const auto over = qScopeGuard([&] {
+        m_app.RunUnderWay = nullptr;
+        m_host->EnterPhase(RunPhase::Idle);
+    });
     const RunResult result = RunDocument(*m_host, m_app.Options, cancel);
+    m_host->EnterPhase(RunPhase::Idle);
     ActOnRunEnding(result);
     return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/mainwindow/commands.h"
+#include "ui/mainwindow/runphase.h"
 
 #include "engine/headinglist.h"
 #include "settings/conversionoptions.h"
@@ -140,9 +141,14 @@ public:
     // nothing changes but the saved choice.
     void SwitchLanguage(QAction *item);
 
+    // The run's host tells the window of each phase it enters.
+    void NoteRunPhase(RunPhase phase) { emit RunPhaseEntered(phase); }
+
 signals:
     // How far a file being loaded has come into the preview, in per cent.
     void LoadingProgress(int percent);
+    // A run entered `phase` (Idle once it is over).
+    void RunPhaseEntered(quillmar::RunPhase phase);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -43,7 +43,47 @@ void WindowHost::ParagraphRuleChosen(ParagraphRule parType) {
     m_window.ParagraphRuleBox()->setCurrentIndex(static_cast<int>(parType));
 }
 
+void WindowHost::EnterPhase(RunPhase phase) {
+    if (phase == m_phase)
+        return;
+    m_phase = phase;
+    m_window.NoteRunPhase(phase);
+}
+
+namespace {
+
+RunPhase PhaseOf(RunStep step) {
+    switch (step) {
+    case RunStep::AnalysingText:
+        return RunPhase::Analysis;
+    case RunStep::SearchingHeadings:
+        return RunPhase::HeadingSearch;
+    case RunStep::Converting:
+        return RunPhase::Converting;
+    case RunStep::CountingText:
+        return RunPhase::Statistics;
+    }
+    return RunPhase::Converting;
+}
+
+} // namespace
+
+void WindowHost::StepStarted(RunStep step) {
+    EnterPhase(PhaseOf(step));
+    ConversionHost::StepStarted(step);
+}
+
+// What follows the conversion's lines is the page's end and its delivery.
+void WindowHost::StepFinished(RunStep step) {
+    ConversionHost::StepFinished(step);
+    if (step == RunStep::CountingText)
+        EnterPhase(RunPhase::Converting);
+    else if (step == RunStep::Converting)
+        EnterPhase(RunPhase::Delivery);
+}
+
 bool WindowHost::ConfirmHeadings(HeadingList &headings, ConversionOptions &options) {
+    EnterPhase(RunPhase::HeadingDialog);
     const bool confirmed = m_window.HeadingWindow()->Confirm(headings);
     // The dialog's "Change settings" changes the program's options; the rest
     // of the run follows them.
@@ -96,8 +136,18 @@ void WindowHost::OpenWithShell(const QString &path) {
     m_desktop.OpenUrl(QUrl::fromLocalFile(path));
 }
 
+bool WindowHost::ReplacesWithPartialPage(const QString &path) {
+    return m_desktop.AskReplaceWithPartialPage(&m_window, path);
+}
+
 void WindowHost::AddLibraryRow(const QString &outputPath) {
-    quillmar::AddLibraryRow(m_app, outputPath, TitleText(), PreviewText());
+    EnterPhase(RunPhase::LibraryRow);
+    // The sample reads a few hundred characters past the first line.
+    const PreviewEdit &preview = *m_window.Preview();
+    const QString start = preview.LeadingText(preview.FirstLine().size() + 1024);
+    quillmar::AddLibraryRow(m_app, outputPath, TitleText(), start,
+                            [] { QCoreApplication::processEvents(); });
+    EnterPhase(RunPhase::Delivery);
 }
 
 void WindowHost::CountDocument(int lines) {

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A run from the main window: the phases it tells, the heading dialog of a
+// long list, a cancelled run over an earlier page, and the library row read
+// from the start of the text.
+
+#include "test_mainwindow_support.h"
+
+#include "library/librarypage.h"
+#include "ui/dialogs/headingdialog.h"
+#include "ui/preview/previewedit.h"
+#include "workflow/messages.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quillmar;
+using namespace quillmar::testing;
+
+Q_DECLARE_METATYPE(quillmar::RunPhase)
+
+namespace {
+
+void ToFileQuietly(ConversionOptions &o) {
+    o.Output = OutputTarget::File;
+    o.ConfirmHeading = false;
+    o.ViewResults = false;
+    o.Library = false;
+}
+
+// Indented headings between paragraphs.
+QString TextWithHeadings(int count) {
+    QString text = QStringLiteral("Preface words\nmore of them\n");
+    for (int i = 1; i <= count; ++i)
+        text += QStringLiteral("\n        CHAPTER %1\n\nwords of the chapter\nand more\n").arg(i);
+    return text;
+}
+
+QByteArray ReadAll(const QString &path) {
+    return WindowFixture::ReadFile(path);
+}
+
+} // namespace
+
+class TestWindowRuns : public QObject {
+    Q_OBJECT
+private slots:
+    void runTellsItsPhasesInOrder();
+    void headingDialogShowsTwentyRowsWithoutLeadingBlanks();
+    void headingDialogTicksReachThePage();
+    void cancelledRunOverAnEarlierPage_data();
+    void cancelledRunOverAnEarlierPage();
+    void libraryRowTakesTheStartOfTheText();
+};
+
+void TestWindowRuns::runTellsItsPhasesInOrder() {
+    WindowFixture fixture([](ConversionOptions &o) {
+        ToFileQuietly(o);
+        o.AutoPar = true;
+        o.ConfirmHeading = true;
+        o.Stats = true;
+        o.Library = true;
+    });
+    fixture.window->Preview()->SetPreviewText(TextWithHeadings(3));
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
+    QList<RunPhase> phases;
+    connect(fixture.window.get(), &MainWindow::RunPhaseEntered,
+            [&phases](RunPhase phase) { phases.append(phase); });
+    DialogAnswer<HeadingDialog> answer([](HeadingDialog *dialog) { dialog->accept(); });
+    fixture.window->Convert();
+
+    QVERIFY(answer.answered());
+    const QList<RunPhase> expected{RunPhase::Analysis,      RunPhase::HeadingSearch,
+                                   RunPhase::HeadingDialog, RunPhase::Converting,
+                                   RunPhase::Statistics,    RunPhase::Converting,
+                                   RunPhase::Delivery,      RunPhase::LibraryRow,
+                                   RunPhase::Delivery,      RunPhase::Idle};
+    QCOMPARE(phases, expected);
+    QCOMPARE(fixture.desktop.messages.first(), Messages::Complete());
+}
+
+void TestWindowRuns::headingDialogShowsTwentyRowsWithoutLeadingBlanks() {
+    WindowFixture fixture([](ConversionOptions &o) {
+        ToFileQuietly(o);
+        o.ConfirmHeading = true;
+    });
+    fixture.window->Preview()->SetPreviewText(TextWithHeadings(30));
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
+    QStringList firstRows;
+    int rows = 0;
+    int visibleRows = 0;
+    DialogAnswer<HeadingDialog> answer([&](HeadingDialog *dialog) {
+        QListView *list = dialog->FoundHeadingsList();
+        rows = list->model()->rowCount();
+        for (int i = 0; i < 2; ++i)
+            firstRows.append(list->model()->index(i, 0).data().toString());
+        visibleRows = list->viewport()->height() / list->sizeHintForRow(0);
+        dialog->reject();
+    });
+    fixture.window->Convert();
+
+    QVERIFY(answer.answered());
+    QCOMPARE(rows, 30);
+    QCOMPARE(firstRows, (QStringList{QStringLiteral("CHAPTER 1"), QStringLiteral("CHAPTER 2")}));
+    QVERIFY2(visibleRows >= 20, qPrintable(QString::number(visibleRows)));
+}
+
+// "Uncheck all", then one row ticked by hand: only that line is a heading.
+void TestWindowRuns::headingDialogTicksReachThePage() {
+    WindowFixture fixture([](ConversionOptions &o) {
+        ToFileQuietly(o);
+        o.ConfirmHeading = true;
+    });
+    fixture.window->Preview()->SetPreviewText(TextWithHeadings(3));
+    const QString target = fixture.Path(QStringLiteral("page.html"));
+    fixture.window->SetOutputFileName(target);
+    DialogAnswer<HeadingDialog> answer([](HeadingDialog *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("uncheckAllButton"))->click();
+        QAbstractItemModel *model = dialog->FoundHeadingsList()->model();
+        model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+        dialog->accept();
+    });
+    fixture.window->Convert();
+
+    QVERIFY(answer.answered());
+    const QString page = QString::fromUtf8(ReadAll(target));
+    QVERIFY2(page.contains(QStringLiteral("CHAPTER 2</H2>")), qPrintable(page));
+    QVERIFY(!page.contains(QStringLiteral("CHAPTER 1</H2>")));
+    QVERIFY(!page.contains(QStringLiteral("CHAPTER 3</H2>")));
+}
+
+void TestWindowRuns::cancelledRunOverAnEarlierPage_data() {
+    QTest::addColumn<bool>("earlierPage");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("partialWritten");
+    QTest::newRow("no earlier page: the partial page, no question")
+        << false << QList<bool>() << true;
+    QTest::newRow("earlier page: kept by default") << true << QList<bool>() << false;
+    QTest::newRow("earlier page: replaced when the user says so")
+        << true << QList<bool>{true} << true;
+}
+
+void TestWindowRuns::cancelledRunOverAnEarlierPage() {
+    QFETCH(bool, earlierPage);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, partialWritten);
+    WindowFixture fixture([](ConversionOptions &o) {
+        ToFileQuietly(o);
+        o.Library = true;
+    });
+    constexpr int Lines = 60000;
+    QString text;
+    for (int i = 0; i < Lines; ++i)
+        text += QStringLiteral("line %1 of a long document with some words\n").arg(i);
+    fixture.window->Preview()->SetPreviewText(text);
+    const QString target = fixture.Path(QStringLiteral("large.html"));
+    const QByteArray earlier = "<html>the complete page of an earlier run</html>";
+    if (earlierPage)
+        fixture.WriteFile(QStringLiteral("large.html"), earlier);
+    fixture.window->SetOutputFileName(target);
+    fixture.desktop.replaceAnswers = answers;
+    const QByteArray libraryBefore = ReadAll(LibraryPagePath(fixture.app.ProgramFolder));
+    // The key waits in the queue until the run lets pending events through.
+    QCoreApplication::postEvent(fixture.window->TitleEdit(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    fixture.window->Convert();
+
+    QCOMPARE(fixture.desktop.replaceQuestions, earlierPage ? QStringList{target} : QStringList());
+    const QByteArray page = ReadAll(target);
+    QCOMPARE(page == earlier, !partialWritten);
+    QCOMPARE(page.contains("line 0 of"), partialWritten);
+    QVERIFY(!page.contains(QStringLiteral("line %1 of").arg(Lines - 1).toUtf8()));
+    // The user chose: a kept page needs no message; a partial one says so.
+    QCOMPARE(fixture.desktop.messages,
+             partialWritten ? QStringList{Messages::CancelledPartialPage()} : QStringList());
+    const QByteArray libraryAfter = ReadAll(LibraryPagePath(fixture.app.ProgramFolder));
+    QCOMPARE(libraryAfter == libraryBefore, !partialWritten);
+    QVERIFY(!fixture.app.RunUnderWay);
+}
+
+// The row of a long text: the sample past its first line, the title box.
+void TestWindowRuns::libraryRowTakesTheStartOfTheText() {
+    WindowFixture fixture([](ConversionOptions &o) {
+        ToFileQuietly(o);
+        o.Library = true;
+    });
+    QString text = QStringLiteral("  The Title Line  \nThe sample begins here");
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral(" and goes on");
+    text += QStringLiteral("\nsecond line\n");
+    fixture.window->Preview()->SetPreviewText(text);
+    fixture.window->Preview()->AppendEmptyLine(); // an edit: the text is read from the document
+    fixture.window->TitleEdit()->setText(QStringLiteral("Window <Title>"));
+    const QString target = fixture.Path(QStringLiteral("row.html"));
+    fixture.window->SetOutputFileName(target);
+    fixture.window->Convert();
+
+    const QString library = QString::fromUtf8(ReadAll(LibraryPagePath(fixture.app.ProgramFolder)));
+    const QStringList expected = LibraryRowOf(
+        target, QStringLiteral("Window <Title>"),
+        fixture.window->Preview()->PreviewText().replace(u'\n', QStringLiteral("\r\n")),
+        QLocale::system());
+    QVERIFY2(library.contains(expected.join(QStringLiteral("\r\n"))), qPrintable(library));
+    QVERIFY(library.contains(QStringLiteral("Window &lt;Title&gt;")));
+}
+
+QTEST_MAIN(TestWindowRuns)
+#include "test_window_runs.moc"
