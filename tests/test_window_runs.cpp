@@ -6,21 +6,30 @@
 #include "test_mainwindow_support.h"
 
 #include "library/librarypage.h"
+#include "ui/common/fileopener.h"
 #include "ui/dialogs/headingdialog.h"
 #include "ui/preview/previewedit.h"
 #include "workflow/messages.h"
 
+#include <QAbstractButton>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 using namespace quillmar;
 using namespace quillmar::testing;
 
 Q_DECLARE_METATYPE(quillmar::RunPhase)
+Q_DECLARE_METATYPE(quillmar::CompletedPageChoice)
 
 namespace {
 
@@ -54,6 +63,13 @@ private slots:
     void cancelledRunOverAnEarlierPage_data();
     void cancelledRunOverAnEarlierPage();
     void libraryRowTakesTheStartOfTheText();
+    void completedPageOffersItsPageAndFolder_data();
+    void completedPageOffersItsPageAndFolder();
+    void completedPageBoxNamesThePage();
+    void openerEndsWithItsResult_data();
+    void openerEndsWithItsResult();
+    void failingOpenerIsReported_data();
+    void failingOpenerIsReported();
 };
 
 void TestWindowRuns::runTellsItsPhasesInOrder() {
@@ -205,6 +221,174 @@ void TestWindowRuns::libraryRowTakesTheStartOfTheText() {
         QLocale::system());
     QVERIFY2(library.contains(expected.join(QStringLiteral("\r\n"))), qPrintable(library));
     QVERIFY(library.contains(QStringLiteral("Window &lt;Title&gt;")));
+}
+
+void TestWindowRuns::completedPageOffersItsPageAndFolder_data() {
+    QTest::addColumn<CompletedPageChoice>("choice");
+    QTest::addColumn<bool>("fileManagerAnswers");
+    QTest::addColumn<QString>("opened"); // "page", "folder" or nothing
+    QTest::addColumn<bool>("askedFileManager");
+    QTest::newRow("OK: nothing opens") << CompletedPageChoice::Close << true << QString() << false;
+    QTest::newRow("Open page: the page goes to the browser")
+        << CompletedPageChoice::OpenPage << true << "page" << false;
+    QTest::newRow("Show in folder: the file manager selects it")
+        << CompletedPageChoice::ShowInFolder << true << QString() << true;
+    QTest::newRow("Show in folder without a file manager: the folder opens")
+        << CompletedPageChoice::ShowInFolder << false << "folder" << true;
+}
+
+void TestWindowRuns::completedPageOffersItsPageAndFolder() {
+    QFETCH(CompletedPageChoice, choice);
+    QFETCH(bool, fileManagerAnswers);
+    QFETCH(QString, opened);
+    QFETCH(bool, askedFileManager);
+    WindowFixture fixture(ToFileQuietly);
+    fixture.window->Preview()->SetPreviewText(QStringLiteral("Title\nSome words.\n"));
+    const QString target = fixture.Path(QStringLiteral("done.html"));
+    fixture.window->SetOutputFileName(target);
+    fixture.desktop.completedPageAnswers = {choice};
+    fixture.desktop.fileManagerAnswers = fileManagerAnswers;
+    fixture.window->Convert();
+
+    QCOMPARE(fixture.desktop.messages, QStringList{Messages::Complete()});
+    QCOMPARE(fixture.desktop.completedPages, QStringList{target});
+    QList<QUrl> expectedUrls;
+    if (opened == QLatin1String("page"))
+        expectedUrls.append(QUrl::fromLocalFile(target));
+    else if (opened == QLatin1String("folder"))
+        expectedUrls.append(QUrl::fromLocalFile(QFileInfo(target).absolutePath()));
+    QCOMPARE(fixture.desktop.openedUrls, expectedUrls);
+    QCOMPARE(fixture.desktop.shownInFileManager,
+             askedFileManager ? QStringList{QFileInfo(target).absoluteFilePath()} : QStringList());
+}
+
+namespace {
+
+// The program's own boxes, with the hand-over to the desktop recorded.
+class BoxDesktop : public Desktop {
+public:
+    QList<QUrl> openedUrls;
+    QStringList messages;
+    void ShowMessage(QWidget *, const QString &text) override { messages.append(text); }
+
+protected:
+    bool HandOverUrl(const QUrl &url) override {
+        openedUrls.append(url);
+        return true;
+    }
+};
+
+// Leaves the opener out: the desktop's own, whatever it finds on the PATH.
+class OpenerDesktop : public Desktop {
+public:
+    QStringList messages;
+    void ShowMessage(QWidget *, const QString &text) override { messages.append(text); }
+};
+
+} // namespace
+
+void TestWindowRuns::completedPageBoxNamesThePage() {
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("written page.html"));
+    BoxDesktop desktop;
+    QString shownText;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("completedPageBox"));
+        shownText = box->text();
+        for (QAbstractButton *button : box->buttons())
+            buttons.append(button->text());
+        box->findChild<QPushButton *>(QStringLiteral("openPageButton"))->click();
+    });
+    const CompletedPageChoice choice = desktop.AskAfterCompletedPage(nullptr, page);
+
+    QCOMPARE(choice, CompletedPageChoice::OpenPage);
+    QCOMPARE(shownText, Messages::Complete() + u'\n' + page);
+    QVERIFY2(buttons.contains(QStringLiteral("Open page")), qPrintable(buttons.join(u'|')));
+    QVERIFY(buttons.contains(QStringLiteral("Show in folder")));
+}
+
+namespace {
+
+// A fake xdg-open in a folder of its own, which notes the address it got.
+QString WriteOpener(const QTemporaryDir &bin, int exitCode) {
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    QFile file(opener);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\necho \"$1\" > \"$0.called\"\n");
+    if (exitCode != 0)
+        file.write("echo 'xdg-open: no method available' >&2\n");
+    file.write("exit " + QByteArray::number(exitCode) + '\n');
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return opener;
+}
+
+// Puts `folder` alone on the PATH while it lives.
+class PathOnly {
+public:
+    explicit PathOnly(const QString &folder) : m_path(qgetenv("PATH")) {
+        qputenv("PATH", folder.toLocal8Bit());
+    }
+    ~PathOnly() { qputenv("PATH", m_path); }
+    PathOnly(const PathOnly &) = delete;
+    PathOnly &operator=(const PathOnly &) = delete;
+
+private:
+    QByteArray m_path;
+};
+
+} // namespace
+
+void TestWindowRuns::openerEndsWithItsResult_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("the opener opens it") << 0 << true;
+    QTest::newRow("the opener starts and fails (no method available)") << 3 << false;
+}
+
+void TestWindowRuns::openerEndsWithItsResult() {
+    QFETCH(int, exitCode);
+    QFETCH(bool, opened);
+    QTemporaryDir bin;
+    const QString opener = WriteOpener(bin, exitCode);
+    const QString page = bin.filePath(QStringLiteral("a page.html"));
+    std::optional<bool> result;
+    {
+        PathOnly path(bin.path());
+        QVERIFY(
+            OpenWithDesktopOpener(QUrl::fromLocalFile(page), [&result](bool ok) { result = ok; }));
+    }
+    QTRY_VERIFY(result.has_value());
+    QCOMPARE(*result, opened);
+    QFile called(opener + QStringLiteral(".called"));
+    QVERIFY(called.open(QIODevice::ReadOnly));
+    QCOMPARE(QUrl(QString::fromUtf8(called.readAll().trimmed())).toLocalFile(), page);
+}
+
+void TestWindowRuns::failingOpenerIsReported_data() {
+    QTest::addColumn<bool>("openerPresent");
+    QTest::newRow("the opener starts and fails") << true;
+    QTest::newRow("no opener at all") << false;
+}
+
+// Help, the Library page and "Open page" all go through the desktop's opener.
+void TestWindowRuns::failingOpenerIsReported() {
+    QFETCH(bool, openerPresent);
+    QTemporaryDir bin;
+    if (openerPresent)
+        WriteOpener(bin, 3);
+    OpenerDesktop desktop;
+    const QString page = bin.filePath(QStringLiteral("page.html"));
+    {
+        PathOnly path(bin.path());
+        desktop.OpenPath(page);
+    }
+    QTRY_COMPARE(desktop.messages.size(), 1);
+    QVERIFY2(desktop.messages.first().contains(page), qPrintable(desktop.messages.first()));
 }
 
 QTEST_MAIN(TestWindowRuns)

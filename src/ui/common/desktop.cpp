@@ -3,11 +3,13 @@
 
 #include "platform/fileerror.h"
 #include "ui/common/filedialogs.h"
+#include "ui/common/fileopener.h"
+#include "workflow/messages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -84,10 +86,36 @@ bool Desktop::AskReplaceWithPartialPage(QWidget *parent, const QString &path) {
     return box.clickedButton() == replace;
 }
 
+CompletedPageChoice Desktop::AskAfterCompletedPage(QWidget *parent, const QString &path) {
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+                    Messages::Complete() + u'\n' + QDir::toNativeSeparators(path),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("completedPageBox"));
+    QPushButton *open =
+        box.addButton(QCoreApplication::translate("Desktop", "Open page"), QMessageBox::ActionRole);
+    open->setObjectName(QStringLiteral("openPageButton"));
+    QPushButton *folder = box.addButton(QCoreApplication::translate("Desktop", "Show in folder"),
+                                        QMessageBox::ActionRole);
+    folder->setObjectName(QStringLiteral("showInFolderButton"));
+    QPushButton *close = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(close);
+    box.setEscapeButton(close);
+    box.exec();
+    if (box.clickedButton() == open)
+        return CompletedPageChoice::OpenPage;
+    if (box.clickedButton() == folder)
+        return CompletedPageChoice::ShowInFolder;
+    return CompletedPageChoice::Close;
+}
+
 void Desktop::OpenUrl(const QUrl &url) {
-    if (HandOverUrl(url))
-        return;
-    const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    if (!HandOverUrl(url))
+        ReportUnopenable(url);
+}
+
+void Desktop::ReportUnopenable(const QUrl &url) {
+    const QString name =
+        url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
     ShowMessage(
         QApplication::activeWindow(),
         QCoreApplication::translate("Desktop", "%1: no browser or viewer could be started for it")
@@ -95,7 +123,19 @@ void Desktop::OpenUrl(const QUrl &url) {
 }
 
 bool Desktop::HandOverUrl(const QUrl &url) {
-    return QDesktopServices::openUrl(url);
+    return OpenWithDesktopOpener(url, [this, url](bool opened) {
+        if (!opened)
+            ReportUnopenable(url);
+    });
+}
+
+void Desktop::ShowInFolder(const QString &path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    AskFileManagerToShow(path, [this, folder] { OpenUrl(QUrl::fromLocalFile(folder)); });
+}
+
+void Desktop::AskFileManagerToShow(const QString &path, const std::function<void()> &failed) {
+    ShowItemInFileManager(QFileInfo(path).absoluteFilePath(), failed);
 }
 
 void Desktop::OpenPath(const QString &path) {

@@ -216,7 +216,10 @@ private:
     void ConvertBatchMatches(const QStringList &matches);
     // Converts the preview as one run that Escape can stop, and acts on its end.
     RunResult ConvertPreview();
-    void ActOnRunEnding(const RunResult &result);
+    // `pagePath`: the file the run wrote its page to, empty for other targets.
+    void ActOnRunEnding(const RunResult &result, const QString &pagePath);
+    // "Complete!" with the page's path; opens the page or its folder on request.
+    void OfferCompletedPage(const QString &pagePath);
     // Escape: the run under way, if any, stops at its next line.
     void CancelRun();
     // The heading dialog's "Change settings": the preview searched again.
