@@ -349,6 +349,8 @@ private slots:
     void windowAccessLettersUnique();
     void openDialogSpeaksTheLanguage_data();
     void openDialogSpeaksTheLanguage();
+    void emptyPreviewSaysWhatToDo_data();
+    void emptyPreviewSaysWhatToDo();
     void headingDialogResizes();
     void noTextCutOrCovered_data();
     void noTextCutOrCovered();
@@ -696,7 +698,8 @@ void TestLanguages::windowAccessLettersUnique() {
         if (label->buddy() && label->window() == started.window.get())
             texts.append(label->text());
     }
-    QCOMPARE(texts.size(), 4 + 3); // four menus, three labels with boxes
+    // Four menus, three labels with boxes and the two of Find and Replace.
+    QCOMPARE(texts.size(), 4 + 3 + 2);
     for (const QString &text : texts) {
         const QString letter = AccessLetter(text);
         if (letter.isEmpty())
@@ -738,6 +741,29 @@ void TestLanguages::openDialogSpeaksTheLanguage() {
     QCOMPARE(caption, Expected(abbreviation, OpenDialogCaption));
     const bool russian = abbreviation == QLatin1String("RUS");
     QCOMPARE(caption.contains(QStringLiteral("Открыть")), russian);
+}
+
+void TestLanguages::emptyPreviewSaysWhatToDo_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("English") << "LanguageEnglish"
+                             << "Open a text file (Ctrl+O)";
+    QTest::newRow("German") << "LanguageGerman"
+                            << "Öffnen Sie eine Textdatei (Strg+O)";
+    QTest::newRow("Russian") << "LanguageRussian"
+                             << "Откройте текстовый файл (Ctrl+O)";
+    QTest::newRow("Dutch") << "LanguageDutch"
+                           << "Open een tekstbestand (Ctrl+O)";
+}
+
+// The empty preview's hint follows the language, like every other text.
+void TestLanguages::emptyPreviewSaysWhatToDo() {
+    QFETCH(QString, item);
+    QFETCH(QString, start);
+    StartedWindow started(QStringLiteral("none of the items"));
+    started.Item(CommandNamed(item))->trigger();
+    QVERIFY2(started.window->Preview()->placeholderText().startsWith(start),
+             qPrintable(started.window->Preview()->placeholderText()));
 }
 
 void TestLanguages::headingDialogResizes() {

@@ -20,6 +20,7 @@
 #include "ui/mainwindow/statuspanels.h"
 #include "ui/mainwindow/windowhost.h"
 #include "ui/options/optionsdialog.h"
+#include "ui/preview/findbar.h"
 #include "ui/preview/previewedit.h"
 #include "workflow/headlesshost.h"
 #include "workflow/outputnames.h"
@@ -77,7 +78,7 @@ MainWindow::MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent)
       m_host(std::make_unique<WindowHost>(*this, app, desktop)), m_commands(new Commands(this)),
       m_clock([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(ProductCaption());
+    SetCaption(ProductCaption());
     // Files dropped anywhere on the window are opened; the preview hands them on.
     setAcceptDrops(true);
     // Hints stay longer than Qt's default, set once for the program's life.
@@ -163,6 +164,9 @@ void MainWindow::BuildMenus() {
                 [this, encoding] { ReopenWithEncoding(encoding); });
     }
     m_reopenMenu->setEnabled(false);
+    m_recentMenu = m_fileMenu->addMenu(QString());
+    m_recentMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+    RefreshRecentMenu();
     m_fileMenu->addAction(Command(CommandId::PasteFile));
     m_fileMenu->addSeparator();
     m_fileMenu->addActions({Command(CommandId::ChoosePath), Command(CommandId::GenerateFileName),
@@ -175,6 +179,9 @@ void MainWindow::BuildMenus() {
     m_editMenu = menuBar()->addMenu(QString());
     m_editMenu->addActions({Command(CommandId::Cut), Command(CommandId::Copy),
                             Command(CommandId::Paste), Command(CommandId::SelectAll)});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions(
+        {Command(CommandId::Find), Command(CommandId::Replace), Command(CommandId::FindNext)});
     m_editMenu->addSeparator();
     m_editMenu->addAction(Command(CommandId::SaveToFile));
     m_editMenu->addSeparator();
@@ -259,6 +266,8 @@ QWidget *MainWindow::BuildPreviewGroup() {
     m_previewGroup->setObjectName(QStringLiteral("previewGroup"));
     auto *layout = new QVBoxLayout(m_previewGroup);
     layout->addWidget(m_preview);
+    m_findBar = new FindBar(*m_preview, m_previewGroup);
+    layout->addWidget(m_findBar);
     return m_previewGroup;
 }
 
@@ -267,6 +276,11 @@ void MainWindow::RetranslateUi() {
     m_toolBar->setWindowTitle(tr("Toolbar"));
     m_fileMenu->setTitle(tr("&File"));
     m_reopenMenu->setTitle(tr("Reopen with &encoding"));
+    m_recentMenu->setTitle(tr("Recent &files"));
+    // What an empty preview says to do.
+    m_preview->setPlaceholderText(
+        tr("Open a text file (Ctrl+O), paste one (Ctrl+I), drop it here or type it in, then "
+           "Convert (Ctrl+R)."));
     m_editMenu->setTitle(tr("&Edit"));
     m_informationMenu->setTitle(tr("&Information"));
     m_languageMenu->setTitle(tr("&Language"));
@@ -320,6 +334,9 @@ void MainWindow::ConnectCommands() {
         {CommandId::SaveToFile, &MainWindow::SaveTextToFile},
         {CommandId::Undo, &MainWindow::UndoEdit},
         {CommandId::Redo, &MainWindow::RedoEdit},
+        {CommandId::Find, &MainWindow::ShowFindBar},
+        {CommandId::Replace, &MainWindow::ShowReplaceBar},
+        {CommandId::FindNext, &MainWindow::FindNextMatch},
         {CommandId::About, &MainWindow::ShowAbout},
         {CommandId::Statistics, &MainWindow::ShowStatistics},
         {CommandId::Library, &MainWindow::OpenLibrary},
@@ -348,6 +365,7 @@ void MainWindow::ConnectOptionsDialog() {
 
 void MainWindow::ConnectControls() {
     connect(m_preview, &QPlainTextEdit::textChanged, this, &MainWindow::PreviewChanged);
+    connect(m_preview, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
     connect(m_preview, &PreviewEdit::UndoStateChanged, this, &MainWindow::RefreshUndoCaptions);
     connect(m_preview, &QPlainTextEdit::cursorPositionChanged, this,
             &MainWindow::ShowCaretPosition);

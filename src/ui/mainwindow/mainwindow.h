@@ -32,6 +32,7 @@ class OptionsDialog;
 class StatisticsDialog;
 class HeadingDialog;
 class FramePlacement;
+class FindBar;
 class PreviewEdit;
 class StatusBarPanels;
 class WindowHost;
@@ -93,6 +94,17 @@ public:
     // then used for that file name until the program ends.
     void ReopenWithEncoding(const QByteArray &encoding);
     QMenu *ReopenMenu() const { return m_reopenMenu; }
+    // File > Recent files: the last ten documents opened, the latest first.
+    QMenu *RecentMenu() const { return m_recentMenu; }
+    // Opens a document of the list; one that is gone leaves it, with a message.
+    void OpenRecentFile(const QString &path);
+    FindBar *FindPanel() const { return m_findBar; }
+
+    // The program's caption with the status of a long step (the page head
+    // names it); the title bar shows it after the document's name and the
+    // edited mark.
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString &caption);
     void SaveTextToFile();
     void ExitProgram();
 
@@ -103,6 +115,10 @@ public:
     void SelectAllText();
     void UndoEdit();
     void RedoEdit();
+    // Find and Replace under the preview (Ctrl+F, Ctrl+H), the next match (F3).
+    void ShowFindBar();
+    void ShowReplaceBar();
+    void FindNextMatch();
     void PreviewChanged();
     void ShowCaretPosition();
     void ReplaceFirstLineWithTitle();
@@ -202,6 +218,9 @@ private:
     void ShowLoadingProgress(int percent);
     void LoadedIntoPreview();
     void SetLoadedFile(const QString &path);
+    void OpenDocumentFile(const QString &source);
+    void RefreshRecentMenu();
+    void RefreshTitleBar();
     LoadedDocument LoadedInChosenEncoding(const QString &path) const;
     // Asks before a text edited since it was loaded or converted is replaced
     // or dropped: Save converts it. True when the command may go on.
@@ -238,6 +257,7 @@ private:
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_reopenMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_informationMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
@@ -252,6 +272,8 @@ private:
     ClickLabel *m_paragraphLabel = nullptr;
     QComboBox *m_paragraphRule = nullptr;
     PreviewEdit *m_preview = nullptr;
+    FindBar *m_findBar = nullptr;
+    QString m_caption;
     StatusBarPanels *m_statusPanels = nullptr;
     HeadingDialog *m_headingDialog = nullptr;
     OptionsDialog *m_optionsDialog = nullptr;

@@ -29,11 +29,11 @@ QString WindowHost::TitleText() const {
 }
 
 QString WindowHost::Caption() const {
-    return m_window.windowTitle();
+    return m_window.Caption();
 }
 
 void WindowHost::SetCaption(const QString &caption) {
-    m_window.setWindowTitle(caption);
+    m_window.SetCaption(caption);
 }
 
 void WindowHost::ParagraphRuleChosen(ParagraphRule parType) {
