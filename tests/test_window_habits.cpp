@@ -6,16 +6,22 @@
 #include "test_mainwindow_support.h"
 
 #include "settings/recentfiles.h"
+#include "ui/common/filedialogs.h"
+#include "ui/mainwindow/statuspanels.h"
 #include "ui/preview/findbar.h"
 #include "ui/preview/previewedit.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -47,6 +53,11 @@ private slots:
     void quitAndRedoShortcuts();
     void titleBarNamesTheDocumentAndItsEdits();
     void emptyPreviewShowsAHint();
+    void openDialogTakesANameAsTyped();
+    void pastedFileShowsItsStart();
+    void encodingInUseIsMarkedAndNamed_data();
+    void encodingInUseIsMarkedAndNamed();
+    void saveAsBoxLooksReadOnly();
 };
 
 void TestWindowHabits::recentListKeepsTheLatestTen_data() {
@@ -241,6 +252,89 @@ void TestWindowHabits::emptyPreviewShowsAHint() {
     const QString hint = fixture.window->Preview()->placeholderText();
     for (const char *what : {"Ctrl+O", "Ctrl+I", "drop", "type"})
         QVERIFY2(hint.contains(QLatin1String(what)), what);
+}
+
+// "All files" or not, a name typed without an extension is the file opened.
+void TestWindowHabits::openDialogTakesANameAsTyped() {
+    WindowFixture fixture;
+    fixture.WriteFile(QStringLiteral("NEWS"), "News of the release\n");
+    QString suffix = QStringLiteral("unset");
+    DialogAnswer<QFileDialog> answer([&](QFileDialog *dialog) {
+        suffix = dialog->defaultSuffix();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("NEWS"));
+        static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+    });
+    const QStringList chosen = AskDocumentsToOpen(fixture.window.get(), fixture.folder.path());
+    QVERIFY(answer.answered());
+    QCOMPARE(suffix, QString());
+    QCOMPARE(chosen, QStringList{fixture.Path(QStringLiteral("NEWS"))});
+}
+
+void TestWindowHabits::pastedFileShowsItsStart() {
+    WindowFixture fixture;
+    QString text = QStringLiteral("The first line of the pasted text\n");
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("line %1\n").arg(i);
+    QApplication::clipboard()->setText(text);
+    fixture.window->PasteFile();
+    PreviewEdit *preview = fixture.window->Preview();
+    QCOMPARE(preview->textCursor().position(), 0);
+    QCOMPARE(preview->verticalScrollBar()->value(), 0);
+    QVERIFY(preview->viewport()->rect().contains(preview->cursorRect()));
+}
+
+void TestWindowHabits::encodingInUseIsMarkedAndNamed_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xBC\xC3\x9F Gott\n") << "UTF-8";
+    QTest::newRow("UTF-16LE with its mark") << QByteArray("\xFF\xFEH\0i\0\n\0", 8) << "UTF-16LE";
+    QTest::newRow("Russian DOS text")
+        << QByteArray("\x8F\xE0\xA8\xA2\xA5\xE2 \xAC\xA8\xE0\r\n") << "IBM866";
+}
+
+void TestWindowHabits::encodingInUseIsMarkedAndNamed() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    WindowFixture fixture;
+    QVERIFY(fixture.window->StatusPanels()->EncodingText().isEmpty());
+    fixture.desktop.fileAnswers = {fixture.WriteFile(QStringLiteral("text.txt"), bytes)};
+    fixture.window->OpenFile();
+    QCOMPARE(fixture.window->StatusPanels()->EncodingText(), encoding);
+    QStringList marked;
+    for (const QAction *item : fixture.window->ReopenMenu()->actions()) {
+        if (item->isChecked())
+            marked.append(item->data().toString());
+    }
+    QCOMPARE(marked, QStringList{encoding});
+    // Reopened in another encoding: that one is marked and named.
+    for (QAction *item : fixture.window->ReopenMenu()->actions()) {
+        if (item->data().toByteArray() == "KOI8-R")
+            item->trigger();
+    }
+    QCOMPARE(fixture.window->StatusPanels()->EncodingText(), QStringLiteral("KOI8-R"));
+    marked.clear();
+    for (const QAction *item : fixture.window->ReopenMenu()->actions()) {
+        if (item->isChecked())
+            marked.append(item->data().toString());
+    }
+    QCOMPARE(marked, QStringList{QStringLiteral("KOI8-R")});
+    // A new text has none.
+    fixture.window->NewFile();
+    QVERIFY(fixture.window->StatusPanels()->EncodingText().isEmpty());
+}
+
+void TestWindowHabits::saveAsBoxLooksReadOnly() {
+    WindowFixture fixture;
+    QLineEdit *saveAs = fixture.window->OutputNameEdit();
+    QVERIFY(saveAs->isReadOnly());
+    const QPalette system;
+    QCOMPARE(saveAs->palette().color(QPalette::Base), system.color(QPalette::Window));
+    // The title box, which takes typing, keeps an edit box's colour.
+    QCOMPARE(fixture.window->TitleEdit()->palette().color(QPalette::Base),
+             system.color(QPalette::Base));
+    QVERIFY(system.color(QPalette::Base) != system.color(QPalette::Window));
 }
 
 QTEST_MAIN(TestWindowHabits)

@@ -101,13 +101,16 @@ bool ClipboardHoldsText() {
 std::optional<QStringList>
 MainWindow::LoadShowingProgress(const std::function<LoadedDocument()> &read) {
     QStringList warnings;
+    QByteArray encoding;
     const bool filled = FillShowingProgress(tr(": Loading the file... %1%"), [&] {
         LoadedDocument document = read();
         warnings = document.warnings;
+        encoding = document.encoding;
         return PrepareForPreview(WithEmptyLineAppended(std::move(document.text)), document.formats);
     });
     if (!filled)
         return std::nullopt;
+    m_loadedEncoding = encoding;
     return warnings;
 }
 
@@ -128,7 +131,8 @@ bool MainWindow::FillShowingProgress(const QString &status,
          Command(CommandId::SaveToFile), Command(CommandId::Cut), Command(CommandId::Paste),
          Command(CommandId::LanguageEnglish), Command(CommandId::LanguageGerman),
          Command(CommandId::LanguageRussian), Command(CommandId::LanguageDutch),
-         Command(CommandId::PopupNew), Command(CommandId::PopupOpen), m_reopenMenu->menuAction()});
+         Command(CommandId::PopupNew), Command(CommandId::PopupOpen), m_reopenMenu->menuAction(),
+         m_recentMenu->menuAction()});
     const OffForAWhile<QWidget> controlsOff(
         {m_titleLabel, m_paragraphLabel, m_paragraphRule, m_saveAsLabel});
     const bool wasReadOnly = Preview()->isReadOnly();
@@ -336,18 +340,32 @@ void MainWindow::PasteFile() {
     TitleEdit()->setFocus();
     Preview()->PasteClipboardAsDocument();
     Preview()->document()->setModified(false);
+    // The pasted text is shown from its start, as an opened file is.
+    Preview()->moveCursor(QTextCursor::Start);
+    Preview()->ensureCursorVisible();
     SetOutputFileName(OutputNameForNewText(m_app.Options, NameSources(), true));
     ShowCaretPosition();
 }
 
 void MainWindow::SetLoadedFile(const QString &path) {
     m_loadedFile = path;
+    if (path.isEmpty())
+        m_loadedEncoding.clear();
     m_reopenMenu->setEnabled(!path.isEmpty());
+    ShowLoadedEncoding();
     if (!path.isEmpty()) {
         AddRecentFile(m_app.State.Recent, QFileInfo(path).absoluteFilePath());
         RefreshRecentMenu();
     }
     RefreshTitleBar();
+}
+
+void MainWindow::ShowLoadedEncoding() {
+    for (QAction *item : m_reopenMenu->actions())
+        item->setChecked(
+            !m_loadedEncoding.isEmpty() &&
+            item->data().toByteArray().compare(m_loadedEncoding, Qt::CaseInsensitive) == 0);
+    StatusPanels()->SetEncodingText(QString::fromLatin1(m_loadedEncoding));
 }
 
 void MainWindow::SetCaption(const QString &caption) {
@@ -397,7 +415,8 @@ void MainWindow::OpenRecentFile(const QString &path) {
 }
 
 LoadedDocument MainWindow::LoadedInChosenEncoding(const QString &path) const {
-    return LoadedDocument{LoadDocumentInEncoding(path, m_chosenEncodings.value(path)), {}, {}};
+    const QByteArray encoding = m_chosenEncodings.value(path);
+    return LoadedDocument{LoadDocumentInEncoding(path, encoding), {}, {}, encoding};
 }
 
 void MainWindow::ReopenWithEncoding(const QByteArray &encoding) {
@@ -406,12 +425,13 @@ void MainWindow::ReopenWithEncoding(const QByteArray &encoding) {
     try {
         const QString path = m_loadedFile;
         const std::optional<QStringList> warnings = LoadShowingProgress([&] {
-            return LoadedDocument{LoadDocumentInEncoding(path, encoding), {}, {}};
+            return LoadedDocument{LoadDocumentInEncoding(path, encoding), {}, {}, encoding};
         });
         if (!warnings)
             return;
         LoadedIntoPreview();
         m_chosenEncodings.insert(m_loadedFile, encoding);
+        ShowLoadedEncoding();
         ShowCaretPosition();
     } catch (const std::exception &error) {
         m_desktop.ShowError(this, error);

@@ -27,6 +27,7 @@
 #include "workflow/workflowstate.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,10 +36,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTextDocument>
@@ -63,6 +66,36 @@ const char *const ParagraphRules[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Leave as is"),
     QT_TRANSLATE_NOOP("MainWindow", "Smart Search"),
 };
+
+// The room a window manager's frame and title bar take at most, kept free
+// when a restored window is made to fit its screen.
+constexpr QSize FrameAllowance(16, 48);
+
+// The saved frame corner and client size on the screen that holds the corner
+// (the primary one when none does): a window larger than the screen's room,
+// as one saved on a larger screen or at a smaller scale, is made as large as
+// the room and moved wholly onto it; a corner off every screen comes back to
+// the room's. A window that fits stays where the user left it.
+QRect FittedToScreen(QRect saved) {
+    QScreen *screen = QGuiApplication::screenAt(saved.topLeft());
+    const bool cornerShown = screen != nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return saved;
+    const QRect room = screen->availableGeometry();
+    const QSize most = (room.size() - FrameAllowance).expandedTo(QSize(1, 1));
+    const bool tooLarge = saved.width() > most.width() || saved.height() > most.height();
+    if (!tooLarge && cornerShown)
+        return saved;
+    saved.setSize(saved.size().boundedTo(most));
+    const QSize outer = saved.size() + FrameAllowance;
+    // A saved corner is never below 1 (see ApplyOptionsToWindow).
+    const QPoint first(qMax(room.left(), 1), qMax(room.top(), 1));
+    saved.moveTo(qMax(first.x(), qMin(saved.left(), room.right() + 1 - outer.width())),
+                 qMax(first.y(), qMin(saved.top(), room.bottom() + 1 - outer.height())));
+    return saved;
+}
 
 QColor OptionsColor(qint32 color, const QColor &systemColor) {
     // A system colour (top bit set) stands for the desktop's own colour.
@@ -158,9 +191,15 @@ void MainWindow::BuildMenus() {
     m_fileMenu = menuBar()->addMenu(QString());
     m_fileMenu->addActions({Command(CommandId::NewFile), Command(CommandId::OpenFile)});
     m_reopenMenu = m_fileMenu->addMenu(QString());
+    // The encoding in use carries the mark.
+    auto *encodings = new QActionGroup(m_reopenMenu);
     for (const EncodingChoice &choice : CommonEncodings()) {
         const QByteArray encoding = choice.icuName;
-        connect(m_reopenMenu->addAction(QLatin1String(choice.label)), &QAction::triggered, this,
+        QAction *item = m_reopenMenu->addAction(QLatin1String(choice.label));
+        item->setCheckable(true);
+        item->setData(encoding);
+        encodings->addAction(item);
+        connect(item, &QAction::triggered, this,
                 [this, encoding] { ReopenWithEncoding(encoding); });
     }
     m_reopenMenu->setEnabled(false);
@@ -221,6 +260,7 @@ QWidget *MainWindow::BuildFastOptions() {
     m_saveAsBox = new QLineEdit(m_fastOptions);
     m_saveAsBox->setObjectName(QStringLiteral("outputNameEdit"));
     m_saveAsBox->setReadOnly(true);
+    ShowSaveAsBoxReadOnly();
     m_titleLabel = new ClickLabel(m_fastOptions);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setCursor(Qt::PointingHandCursor);
@@ -311,8 +351,10 @@ void MainWindow::changeEvent(QEvent *event) {
         RetranslateUi();
     QMainWindow::changeEvent(event);
     // A new desktop theme: the preview's colours are chosen against it again.
-    if (event->type() == QEvent::PaletteChange && m_preview)
+    if (event->type() == QEvent::PaletteChange && m_preview) {
         ApplyPreviewColors(PreviewBackground());
+        ShowSaveAsBoxReadOnly();
+    }
 }
 
 void MainWindow::ConnectCommands() {
@@ -397,9 +439,12 @@ void MainWindow::AddLibraryManagerCommand() {
 void MainWindow::ApplyOptionsToWindow() {
     const ConversionOptions &o = m_app.Options;
     const WindowBounds &bounds = m_app.State.Window;
-    // Top and Left are the frame's corner, as StoreWindowStateInOptions saves them.
-    m_framePlacement->Place(QPoint(qMax(bounds.Left, 1), qMax(bounds.Top, 1)));
-    resize(bounds.Width, bounds.Height);
+    // Top and Left are the frame's corner, as StoreWindowStateInOptions saves
+    // them; a window saved on a larger screen or at another scale is made to fit.
+    const QRect placed = FittedToScreen(
+        QRect(qMax(bounds.Left, 1), qMax(bounds.Top, 1), bounds.Width, bounds.Height));
+    m_framePlacement->Place(placed.topLeft());
+    resize(placed.size());
     m_applyTitle->setChecked(o.ApplyTitle);
     ApplyPreviewFont();
     const int stored = static_cast<int>(o.ParType);
@@ -444,6 +489,16 @@ void MainWindow::ApplyPreviewColors(const QColor &background) {
     palette.setColor(QPalette::Text, text);
     m_preview->setPalette(palette);
     m_preview->SetLinkColor(ReadableLinkColor(system.color(QPalette::Link), background));
+}
+
+// The "Save as" box is read-only and looks so: the window's colour in place
+// of an edit box's, the text as readable as in a label.
+void MainWindow::ShowSaveAsBoxReadOnly() {
+    const QPalette system;
+    QPalette palette = m_saveAsBox->palette();
+    palette.setColor(QPalette::Base, system.color(QPalette::Window));
+    palette.setColor(QPalette::Text, system.color(QPalette::WindowText));
+    m_saveAsBox->setPalette(palette);
 }
 
 void MainWindow::StoreWindowStateInOptions() {

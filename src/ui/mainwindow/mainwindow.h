@@ -201,6 +201,7 @@ private:
     void ApplyPreviewFont();
     QColor PreviewBackground() const;
     void ApplyPreviewColors(const QColor &background);
+    void ShowSaveAsBoxReadOnly();
     void RefreshPreviewForRule(ParagraphRule rule);
 
     void FormKeyDown(QKeyEvent *event);
@@ -221,6 +222,8 @@ private:
     void OpenDocumentFile(const QString &source);
     void RefreshRecentMenu();
     void RefreshTitleBar();
+    // The reopen menu's mark and the status bar show m_loadedEncoding.
+    void ShowLoadedEncoding();
     LoadedDocument LoadedInChosenEncoding(const QString &path) const;
     // Asks before a text edited since it was loaded or converted is replaced
     // or dropped: Save converts it. True when the command may go on.
@@ -249,9 +252,10 @@ private:
     std::unique_ptr<WindowHost> m_host;
     Commands *m_commands;
     std::function<QDateTime()> m_clock;
-    QString m_authorName;     // for the %a placeholder; held while the program runs
-    QString m_lastOpenedFile; // the open dialog's last file, whose folder is saved
-    QString m_loadedFile;     // the file whose text the preview holds, if any
+    QString m_authorName;        // for the %a placeholder; held while the program runs
+    QString m_lastOpenedFile;    // the open dialog's last file, whose folder is saved
+    QString m_loadedFile;        // the file whose text the preview holds, if any
+    QByteArray m_loadedEncoding; // what it was read in (ICU name); empty for rich text
     QHash<QString, QByteArray> m_chosenEncodings; // by file name, while the program runs
 
     QToolBar *m_toolBar = nullptr;
