@@ -698,8 +698,9 @@ void TestLanguages::windowAccessLettersUnique() {
         if (label->buddy() && label->window() == started.window.get())
             texts.append(label->text());
     }
-    // Four menus, three labels with boxes and the two of Find and Replace.
-    QCOMPARE(texts.size(), 4 + 3 + 2);
+    // Four menus (five with the page view's), three labels with boxes and
+    // the two of Find and Replace.
+    QCOMPARE(texts.size(), 4 + (QUILLMAR_PAGE_VIEW ? 1 : 0) + 3 + 2);
     for (const QString &text : texts) {
         const QString letter = AccessLetter(text);
         if (letter.isEmpty())

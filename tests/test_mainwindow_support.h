@@ -147,6 +147,9 @@ public:
         LoadSettingsAtStartUp(app);
         app.Options.SavePath = app.ProgramFolder;
         app.Options.OpenPath = app.ProgramFolder;
+        // The page view has tests of its own; elsewhere it stays hidden, and
+        // its browser engine is never started.
+        app.State.Window.PageView = 0;
         if (setUp)
             setUp(app.Options);
         window = std::make_unique<MainWindow>(app, desktop);

@@ -281,6 +281,18 @@
         <source>Find &amp;next</source>
         <translation>Weitersuc&amp;hen</translation>
     </message>
+    <message>
+        <source>&amp;Page view</source>
+        <translation>&amp;Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Show the converted page beside the text</source>
+        <translation>Die konvertierte Seite neben dem Text zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh page view</source>
+        <translation>Seitenansicht &amp;aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>LoadReport</name>
@@ -495,6 +507,10 @@
     <message>
         <source>%1 is no longer there: it leaves the recent files.</source>
         <translation>%1 ist nicht mehr vorhanden und wird aus den zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
     </message>
 </context>
 <context>

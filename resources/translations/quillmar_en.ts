@@ -281,6 +281,18 @@
         <source>Find &amp;next</source>
         <translation>Find &amp;next</translation>
     </message>
+    <message>
+        <source>&amp;Page view</source>
+        <translation>&amp;Page view</translation>
+    </message>
+    <message>
+        <source>Show the converted page beside the text</source>
+        <translation>Show the converted page beside the text</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh page view</source>
+        <translation>&amp;Refresh page view</translation>
+    </message>
 </context>
 <context>
     <name>LoadReport</name>
@@ -495,6 +507,10 @@
     <message>
         <source>%1 is no longer there: it leaves the recent files.</source>
         <translation>%1 is no longer there: it leaves the recent files.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,18 @@
         <source>Find &amp;next</source>
         <translation>Volgen&amp;de zoeken</translation>
     </message>
+    <message>
+        <source>&amp;Page view</source>
+        <translation>&amp;Paginaweergave</translation>
+    </message>
+    <message>
+        <source>Show the converted page beside the text</source>
+        <translation>De geconverteerde pagina naast de tekst tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh page view</source>
+        <translation>Paginaweergave &amp;vernieuwen</translation>
+    </message>
 </context>
 <context>
     <name>LoadReport</name>
@@ -495,6 +507,10 @@
     <message>
         <source>%1 is no longer there: it leaves the recent files.</source>
         <translation>%1 bestaat niet meer en wordt uit de recente bestanden verwijderd.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Wee&amp;rgave</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,18 @@
         <source>Find &amp;next</source>
         <translation>Найти &amp;далее</translation>
     </message>
+    <message>
+        <source>&amp;Page view</source>
+        <translation>Просмотр &amp;страницы</translation>
+    </message>
+    <message>
+        <source>Show the converted page beside the text</source>
+        <translation>Показать преобразованную страницу рядом с текстом</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh page view</source>
+        <translation>&amp;Обновить просмотр</translation>
+    </message>
 </context>
 <context>
     <name>LoadReport</name>
@@ -495,6 +507,10 @@
     <message>
         <source>%1 is no longer there: it leaves the recent files.</source>
         <translation>%1 больше не существует и удаляется из недавних файлов.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
     </message>
 </context>
 <context>

@@ -7,13 +7,14 @@
 
 namespace quillmar {
 
-// Where the main window was when the program last closed: its frame's corner
-// and its size.
+// Where the main window was when the program last closed: its frame's corner,
+// its size and whether it showed the page view.
 struct WindowBounds {
     int Top = 111;
     int Left = 236;
     int Height = 445;
     int Width = 650;
+    int PageView = 1; // the page view beside the text: 1 shown, 0 hidden
 };
 
 // The documents last opened in the window, the latest first; the slots after

@@ -94,6 +94,7 @@ const SettingKey Schema[] = {
     {"POS", "Left", &W::Left, Window},
     {"POS", "Top", &W::Top, Window},
     {"POS", "Width", &W::Width, Window},
+    {"POS", "PageView", &W::PageView, Window, IntRange{0, 1, 1}},
     {"Main", "Output", &O::Output, Options, RadioGroupRange(3)},
     {"Main", "Library", &O::Library, Options},
     {"Main", "Stats", &O::Stats, Options},

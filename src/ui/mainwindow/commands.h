@@ -32,6 +32,8 @@ enum class CommandId {
     Find,
     Replace,
     FindNext,
+    PageView,
+    RefreshPage,
     About,
     Statistics,
     Library,

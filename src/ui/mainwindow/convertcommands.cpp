@@ -64,6 +64,7 @@ void MainWindow::RunConversion() {
         // From a finished page on, the text counts as saved.
         if (result.Outcome == RunOutcome::Completed && !result.Cancelled)
             Preview()->document()->setModified(false);
+        ShowPageOfRun(result);
     } catch (const std::exception &error) {
         StatusPanels()->FinishProgress();
         m_desktop.ShowError(this, error);

@@ -78,6 +78,7 @@ void MainWindow::PreviewChanged() {
     // A long first line shows from its start.
     TitleEdit()->setCursorPosition(0);
     RefreshUndoCaptions();
+    PageMayHaveChanged();
 }
 
 void MainWindow::RefreshUndoCaptions() {
@@ -106,6 +107,7 @@ void MainWindow::ReplaceFirstLineWithTitle() {
 
 void MainWindow::ParagraphRuleChanged(int index) {
     RefreshPreviewForRule(static_cast<ParagraphRule>(index));
+    PageMayHaveChanged();
 }
 
 void MainWindow::RefreshPreviewForRule(ParagraphRule rule) {

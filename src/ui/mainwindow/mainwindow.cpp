@@ -129,7 +129,7 @@ MainWindow::MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent)
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(BuildFastOptions());
-    layout->addWidget(BuildPreviewGroup(), 1);
+    layout->addWidget(BuildPreviewAndPage(), 1);
     setCentralWidget(central);
     m_statusPanels = new StatusBarPanels(statusBar());
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -153,6 +153,7 @@ MainWindow::MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent)
     // Setting the window up is no edit of the (empty) text.
     m_preview->document()->setModified(false);
     m_startingUp = false;
+    PageMayHaveChanged();
 }
 
 MainWindow::~MainWindow() = default;
@@ -225,6 +226,13 @@ void MainWindow::BuildMenus() {
     m_editMenu->addAction(Command(CommandId::SaveToFile));
     m_editMenu->addSeparator();
     m_editMenu->addActions({Command(CommandId::Undo), Command(CommandId::Redo)});
+
+#if QUILLMAR_PAGE_VIEW
+    m_viewMenu = menuBar()->addMenu(QString());
+    Command(CommandId::PageView)->setCheckable(true);
+    Command(CommandId::PageView)->setChecked(true);
+    m_viewMenu->addActions({Command(CommandId::PageView), Command(CommandId::RefreshPage)});
+#endif
 
     m_informationMenu = menuBar()->addMenu(QString());
     m_informationMenu->addActions({Command(CommandId::About), Command(CommandId::Help),
@@ -322,6 +330,8 @@ void MainWindow::RetranslateUi() {
         tr("Open a text file (Ctrl+O), paste one (Ctrl+I), drop it here or type it in, then "
            "Convert (Ctrl+R)."));
     m_editMenu->setTitle(tr("&Edit"));
+    if (m_viewMenu)
+        m_viewMenu->setTitle(tr("&View"));
     m_informationMenu->setTitle(tr("&Information"));
     m_languageMenu->setTitle(tr("&Language"));
     m_fastOptions->setTitle(tr("Fast options"));
@@ -379,6 +389,7 @@ void MainWindow::ConnectCommands() {
         {CommandId::Find, &MainWindow::ShowFindBar},
         {CommandId::Replace, &MainWindow::ShowReplaceBar},
         {CommandId::FindNext, &MainWindow::FindNextMatch},
+        {CommandId::RefreshPage, &MainWindow::RefreshPageView},
         {CommandId::About, &MainWindow::ShowAbout},
         {CommandId::Statistics, &MainWindow::ShowStatistics},
         {CommandId::Library, &MainWindow::OpenLibrary},
@@ -390,6 +401,7 @@ void MainWindow::ConnectCommands() {
     };
     for (const auto &[command, handler] : handlers)
         connect(Command(command), &QAction::triggered, this, handler);
+    connect(Command(CommandId::PageView), &QAction::toggled, this, &MainWindow::ShowPageView);
 }
 
 void MainWindow::ConnectOptionsDialog() {
@@ -408,6 +420,9 @@ void MainWindow::ConnectOptionsDialog() {
 void MainWindow::ConnectControls() {
     connect(m_preview, &QPlainTextEdit::textChanged, this, &MainWindow::PreviewChanged);
     connect(m_preview, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
+    // The page view follows the title box and the options as well as the text.
+    connect(m_titleBox, &QLineEdit::textChanged, this, &MainWindow::PageMayHaveChanged);
+    connect(m_optionsDialog, &QDialog::accepted, this, &MainWindow::PageMayHaveChanged);
     connect(m_preview, &PreviewEdit::UndoStateChanged, this, &MainWindow::RefreshUndoCaptions);
     connect(m_preview, &QPlainTextEdit::cursorPositionChanged, this,
             &MainWindow::ShowCaretPosition);
@@ -446,6 +461,8 @@ void MainWindow::ApplyOptionsToWindow() {
     m_framePlacement->Place(placed.topLeft());
     resize(placed.size());
     m_applyTitle->setChecked(o.ApplyTitle);
+    Command(CommandId::PageView)->setChecked(bounds.PageView != 0);
+    ShowPageView(bounds.PageView != 0);
     ApplyPreviewFont();
     const int stored = static_cast<int>(o.ParType);
     const ParagraphRule rule =
@@ -504,7 +521,8 @@ void MainWindow::ShowSaveAsBoxReadOnly() {
 void MainWindow::StoreWindowStateInOptions() {
     ConversionOptions &o = m_app.Options;
     const QPoint frame = FramePlacement::FramePosition(*this);
-    m_app.State.Window = {frame.y(), frame.x(), height(), width()};
+    m_app.State.Window = {frame.y(), frame.x(), height(), width(),
+                          Command(CommandId::PageView)->isChecked() ? 1 : 0};
     o.ApplyTitle = m_applyTitle->isChecked();
     o.ParType = static_cast<ParagraphRule>(m_paragraphRule->currentIndex());
 }

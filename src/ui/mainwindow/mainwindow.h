@@ -33,6 +33,8 @@ class StatisticsDialog;
 class HeadingDialog;
 class FramePlacement;
 class FindBar;
+class PagePreview;
+class PageView;
 class PreviewEdit;
 class StatusBarPanels;
 class WindowHost;
@@ -99,6 +101,11 @@ public:
     // Opens a document of the list; one that is gone leaves it, with a message.
     void OpenRecentFile(const QString &path);
     FindBar *FindPanel() const { return m_findBar; }
+    // The converted page beside the text (null when built without it) and
+    // what keeps it up to date.
+    PageView *PageViewPanel() const { return m_pageView; }
+    PagePreview *PageRefresher() const { return m_pagePreview; }
+    QMenu *ViewMenu() const { return m_viewMenu; }
 
     // The program's caption with the status of a long step (the page head
     // names it); the title bar shows it after the document's name and the
@@ -183,6 +190,13 @@ private:
     void BuildPopupMenu();
     QWidget *BuildFastOptions();
     QWidget *BuildPreviewGroup();
+    // The preview group, with the page view beside it when there is one.
+    QWidget *BuildPreviewAndPage();
+    void ShowPageView(bool shown);
+    void RefreshPageView();
+    // After a run: the page written, or the text converted in memory.
+    void ShowPageOfRun(const RunResult &result);
+    void PageMayHaveChanged();
     void ConnectCommands();
     void ConnectControls();
     void AddLibraryManagerCommand();
@@ -263,6 +277,7 @@ private:
     QMenu *m_reopenMenu = nullptr;
     QMenu *m_recentMenu = nullptr;
     QMenu *m_editMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
     QMenu *m_informationMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QMenu *m_popupMenu = nullptr;
@@ -277,6 +292,8 @@ private:
     QComboBox *m_paragraphRule = nullptr;
     PreviewEdit *m_preview = nullptr;
     FindBar *m_findBar = nullptr;
+    PageView *m_pageView = nullptr;
+    PagePreview *m_pagePreview = nullptr;
     QString m_caption;
     StatusBarPanels *m_statusPanels = nullptr;
     HeadingDialog *m_headingDialog = nullptr;

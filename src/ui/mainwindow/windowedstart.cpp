@@ -6,6 +6,9 @@
 #include "ui/common/desktop.h"
 #include "ui/common/settingswiring.h"
 #include "ui/mainwindow/mainwindow.h"
+#if QUILLMAR_PAGE_VIEW
+#include "ui/preview/pageview.h"
+#endif
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
@@ -15,6 +18,9 @@
 namespace quillmar {
 
 int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
+#if QUILLMAR_PAGE_VIEW
+    PreparePageView();
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmar"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMAR_VERSION));

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page view beside the preview: built, shown or hidden, and refreshed as
+// the text, the title or the options change and after every run.
+
+#include "ui/mainwindow/mainwindow.h"
+
+#include "engine/conversionrun.h"
+#include "platform/paths.h"
+#include "ui/common/desktop.h"
+#include "ui/preview/previewedit.h"
+#include "workflow/headlesshost.h"
+#include "workflow/workflowstate.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTextBlock>
+
+#if QUILLMAR_PAGE_VIEW
+#include "ui/mainwindow/pagepreview.h"
+#include "ui/preview/pageview.h"
+#endif
+
+namespace quillmar {
+
+QWidget *MainWindow::BuildPreviewAndPage() {
+    QWidget *previewGroup = BuildPreviewGroup();
+#if QUILLMAR_PAGE_VIEW
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("pageSplitter"));
+    splitter->addWidget(previewGroup);
+    m_pageView = new PageView(splitter);
+    splitter->addWidget(m_pageView);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    connect(m_pageView, &PageView::LinkActivated, this,
+            [this](const QUrl &url) { m_desktop.OpenUrl(url); });
+    m_pagePreview = new PagePreview(
+        *m_pageView,
+        [this] {
+            return PageViewSource{m_app.Options, m_preview->PreviewText(), TitleEdit()->text(),
+                                  ProductCaption()};
+        },
+        [this] { return qsizetype(m_preview->document()->characterCount()); },
+        [this] {
+            const int blocks = m_preview->document()->blockCount();
+            return blocks > 1 ? double(m_preview->textCursor().blockNumber()) / (blocks - 1) : 0.0;
+        },
+        [this] {
+            // Relative addresses (a style sheet, pictures) as for the page file.
+            const QString folder = FolderPart(OutputFileName());
+            return QUrl::fromLocalFile(
+                WithTrailingSeparator(folder.isEmpty() ? m_app.ProgramFolder : folder));
+        },
+        this);
+    return splitter;
+#else
+    return previewGroup;
+#endif
+}
+
+void MainWindow::ShowPageView(bool shown) {
+#if QUILLMAR_PAGE_VIEW
+    m_pageView->setVisible(shown);
+    Command(CommandId::RefreshPage)->setEnabled(shown);
+    if (!shown)
+        return;
+    m_pageView->StartEngine();
+    m_pagePreview->Refresh();
+#else
+    (void)shown;
+#endif
+}
+
+void MainWindow::RefreshPageView() {
+#if QUILLMAR_PAGE_VIEW
+    if (m_pageView->isVisible())
+        m_pagePreview->Refresh();
+#endif
+}
+
+void MainWindow::PageMayHaveChanged() {
+#if QUILLMAR_PAGE_VIEW
+    if (m_pagePreview && m_pageView->isVisibleTo(this) && !m_startingUp)
+        m_pagePreview->Changed();
+#endif
+}
+
+void MainWindow::ShowPageOfRun(const RunResult &result) {
+#if QUILLMAR_PAGE_VIEW
+    if (!m_pageView->isVisibleTo(this) || result.Outcome != RunOutcome::Completed)
+        return;
+    if (m_app.Options.Output == OutputTarget::File && !result.PreviousPageKept)
+        m_pagePreview->ShowWritten(OutputFileName());
+    else
+        m_pagePreview->Refresh();
+#else
+    (void)result;
+#endif
+}
+
+} // namespace quillmar
