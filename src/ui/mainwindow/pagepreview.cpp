@@ -40,6 +40,9 @@ void PagePreview::Refresh() {
 
 void PagePreview::ShowWritten(const QString &path) {
     m_delay.stop();
+    // A conversion under way was of the text before the run: it is not shown.
+    m_dropped = m_pending.valid();
+    m_again = false;
     m_view.ShowFile(path, m_place());
     ++m_pagesShown;
     emit PageHandedOver();
@@ -51,6 +54,7 @@ void PagePreview::Start() {
         return;
     }
     m_again = false;
+    m_dropped = false;
     m_pending = std::async(std::launch::async,
                            [source = m_source()] { return ConvertForPageView(source); });
     m_poll.start();
@@ -73,6 +77,8 @@ void PagePreview::CollectWhenDone() {
         Start(); // the text changed meanwhile: this page is already old
         return;
     }
+    if (m_dropped)
+        return;
     m_view.ShowPage(page, m_base(), m_place());
     ++m_pagesShown;
     emit PageHandedOver();

@@ -59,7 +59,8 @@ private:
     QTimer m_delay;
     QTimer m_poll;
     std::future<QString> m_pending;
-    bool m_again = false; // changed while a conversion was under way
+    bool m_again = false;   // changed while a conversion was under way
+    bool m_dropped = false; // a written page came since the conversion began
     int m_pagesShown = 0;
 };
 
