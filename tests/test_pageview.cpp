@@ -76,7 +76,7 @@ void TestPageView::viewStandsBesideTheText() {
     auto *splitter = w.fixture.window->findChild<QSplitter *>(QStringLiteral("pageSplitter"));
     QVERIFY(splitter);
     QCOMPARE(splitter->count(), 2);
-    QCOMPARE(splitter->widget(1), &w.View());
+    QCOMPARE(w.View().parentWidget(), splitter->widget(1)); // in its "Page" group
     QVERIFY(w.View().isVisible());
     QVERIFY(w.View().View()); // made before the window was shown
     // The View menu hides it and shows it again; the choice is kept.

@@ -512,6 +512,10 @@
         <source>&amp;View</source>
         <translation>A&amp;nsicht</translation>
     </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>

@@ -512,6 +512,10 @@
         <source>&amp;View</source>
         <translation>Wee&amp;rgave</translation>
     </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>

@@ -332,6 +332,8 @@ void MainWindow::RetranslateUi() {
     m_editMenu->setTitle(tr("&Edit"));
     if (m_viewMenu)
         m_viewMenu->setTitle(tr("&View"));
+    if (m_pageGroup)
+        m_pageGroup->setTitle(tr("Page"));
     m_informationMenu->setTitle(tr("&Information"));
     m_languageMenu->setTitle(tr("&Language"));
     m_fastOptions->setTitle(tr("Fast options"));

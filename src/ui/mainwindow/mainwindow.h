@@ -106,6 +106,8 @@ public:
     PageView *PageViewPanel() const { return m_pageView; }
     PagePreview *PageRefresher() const { return m_pagePreview; }
     QMenu *ViewMenu() const { return m_viewMenu; }
+    // View > Refresh page view (F5): the text converted now, whatever its length.
+    void RefreshPageView();
 
     // The program's caption with the status of a long step (the page head
     // names it); the title bar shows it after the document's name and the
@@ -193,7 +195,6 @@ private:
     // The preview group, with the page view beside it when there is one.
     QWidget *BuildPreviewAndPage();
     void ShowPageView(bool shown);
-    void RefreshPageView();
     // After a run: the page written, or the text converted in memory.
     void ShowPageOfRun(const RunResult &result);
     void PageMayHaveChanged();
@@ -292,6 +293,7 @@ private:
     QComboBox *m_paragraphRule = nullptr;
     PreviewEdit *m_preview = nullptr;
     FindBar *m_findBar = nullptr;
+    QGroupBox *m_pageGroup = nullptr;
     PageView *m_pageView = nullptr;
     PagePreview *m_pagePreview = nullptr;
     QString m_caption;

@@ -12,9 +12,11 @@
 #include "workflow/workflowstate.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QVBoxLayout>
 
 #if QUILLMAR_PAGE_VIEW
 #include "ui/mainwindow/pagepreview.h"
@@ -29,11 +31,19 @@ QWidget *MainWindow::BuildPreviewAndPage() {
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("pageSplitter"));
     splitter->addWidget(previewGroup);
-    m_pageView = new PageView(splitter);
-    splitter->addWidget(m_pageView);
+    // The page in a group of its own, as the text is in "Preview".
+    m_pageGroup = new QGroupBox(splitter);
+    m_pageGroup->setObjectName(QStringLiteral("pageGroup"));
+    m_pageView = new PageView(m_pageGroup);
+    auto *pageLayout = new QVBoxLayout(m_pageGroup);
+    pageLayout->addWidget(m_pageView);
+    splitter->addWidget(m_pageGroup);
     splitter->setChildrenCollapsible(false);
+    m_pageGroup->setMinimumWidth(160);
+    // Text and page share the width evenly until the user moves the handle.
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({1000, 1000});
     connect(m_pageView, &PageView::LinkActivated, this,
             [this](const QUrl &url) { m_desktop.OpenUrl(url); });
     m_pagePreview = new PagePreview(
@@ -62,7 +72,7 @@ QWidget *MainWindow::BuildPreviewAndPage() {
 
 void MainWindow::ShowPageView(bool shown) {
 #if QUILLMAR_PAGE_VIEW
-    m_pageView->setVisible(shown);
+    m_pageGroup->setVisible(shown);
     Command(CommandId::RefreshPage)->setEnabled(shown);
     if (!shown)
         return;
