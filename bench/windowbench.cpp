@@ -197,6 +197,9 @@ int main(int argc, char **argv) {
     app.Options.Stats = true;
     app.Options.ViewResults = false;
     app.Options.Library = true;
+    // The page view converts on a thread of its own and skips texts this long
+    // unless asked; hidden, its engine stays out of the figures.
+    app.State.Window.PageView = 0;
     app.Options.Output = OutputTarget::File;
     if (argc == 4)
         app.Options.Font.Name = QString::fromLocal8Bit(argv[3]);

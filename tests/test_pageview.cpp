@@ -69,6 +69,7 @@ private slots:
     void linkGoesToTheDesktopsBrowser();
     void longTextWaitsForARefresh();
     void hiddenViewStartsNoEngine();
+    void pageTooLargeIsNamedNotLoaded();
 };
 
 void TestPageView::viewStandsBesideTheText() {
@@ -172,6 +173,20 @@ void TestPageView::hiddenViewStartsNoEngine() {
     fixture.window->Command(CommandId::PageView)->trigger();
     QVERIFY(view->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(EngineHtml(*view).contains(QStringLiteral("Some text")), 15000);
+}
+
+// A written page of more than the view takes (here a sparse file) is named
+// in the view instead of being handed to the engine.
+void TestPageView::pageTooLargeIsNamedNotLoaded() {
+    PageViewWindow w;
+    const QString page = w.fixture.Path(QStringLiteral("huge.html"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(PagePreview::ShownLimit + 1));
+    file.close();
+    w.fixture.window->PageRefresher()->ShowWritten(page);
+    QTRY_VERIFY_WITH_TIMEOUT(EngineHtml(w.View()).contains(QStringLiteral("huge.html")), 15000);
+    QVERIFY(w.View().View()->url() != QUrl::fromLocalFile(page));
 }
 
 // The page view's URL scheme must be known before the application exists.

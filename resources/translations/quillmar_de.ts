@@ -516,6 +516,14 @@
         <source>Page</source>
         <translation>Seite</translation>
     </message>
+    <message>
+        <source>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</source>
+        <translation>Der Text ist zu lang, um seine Seite hier zu zeigen (%1 MB); konvertieren Sie ihn und öffnen Sie die Seite im Browser.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
+        <translation>%1 ist zu groß, um hier gezeigt zu werden (%2 MB): „Seite öffnen“ zeigt sie im Browser.</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>

@@ -516,6 +516,14 @@
         <source>Page</source>
         <translation>Page</translation>
     </message>
+    <message>
+        <source>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</source>
+        <translation>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
+        <translation>%1 is too large to show here (%2 MB): Open page shows it in the browser.</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>

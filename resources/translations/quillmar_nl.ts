@@ -516,6 +516,14 @@
         <source>Page</source>
         <translation>Pagina</translation>
     </message>
+    <message>
+        <source>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</source>
+        <translation>De tekst is te lang om de pagina hier te tonen (%1 MB); converteer hem en open de pagina in de browser.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
+        <translation>%1 is te groot om hier te tonen (%2 MB): Pagina openen toont hem in de browser.</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>

@@ -516,6 +516,14 @@
         <source>Page</source>
         <translation>Страница</translation>
     </message>
+    <message>
+        <source>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</source>
+        <translation>Текст слишком длинный, чтобы показать его страницу здесь (%1 МБ); преобразуйте его и откройте страницу в браузере.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
+        <translation>%1 слишком велик, чтобы показать его здесь (%2 МБ): «Открыть страницу» покажет его в браузере.</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>

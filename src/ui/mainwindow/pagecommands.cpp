@@ -12,8 +12,10 @@
 #include "workflow/workflowstate.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -62,6 +64,19 @@ QWidget *MainWindow::BuildPreviewAndPage() {
             const QString folder = FolderPart(OutputFileName());
             return QUrl::fromLocalFile(
                 WithTrailingSeparator(folder.isEmpty() ? m_app.ProgramFolder : folder));
+        },
+        [this](const QString &name, qint64 bytes) {
+            const QString size = QLocale().toString(double(bytes) / 1e6, 'f', 0);
+            const QString text =
+                name.isEmpty()
+                    ? tr("The text is too long to show its page here (%1 MB); convert it and "
+                         "open the page in the browser.")
+                          .arg(size)
+                    : tr("%1 is too large to show here (%2 MB): Open page shows it in the "
+                         "browser.")
+                          .arg(QDir::toNativeSeparators(name), size);
+            return QStringLiteral("<html><body><p>") + text.toHtmlEscaped() +
+                   QStringLiteral("</p></body></html>");
         },
         this);
     return splitter;

@@ -3,15 +3,19 @@
 
 #include "ui/preview/pageview.h"
 
+#include <QFileInfo>
+
 #include <chrono>
 
 namespace quillmar {
 
 PagePreview::PagePreview(PageView &view, std::function<PageViewSource()> source,
                          std::function<qsizetype()> textLength, std::function<double()> place,
-                         std::function<QUrl()> base, QObject *parent)
+                         std::function<QUrl()> base,
+                         std::function<QString(const QString &, qint64)> tooLarge, QObject *parent)
     : QObject(parent), m_view(view), m_source(std::move(source)),
-      m_textLength(std::move(textLength)), m_place(std::move(place)), m_base(std::move(base)) {
+      m_textLength(std::move(textLength)), m_place(std::move(place)), m_base(std::move(base)),
+      m_tooLarge(std::move(tooLarge)) {
     m_delay.setSingleShot(true);
     m_delay.setInterval(DelayMs);
     connect(&m_delay, &QTimer::timeout, this, &PagePreview::Start);
@@ -35,7 +39,17 @@ void PagePreview::Changed() {
 
 void PagePreview::Refresh() {
     m_delay.stop();
+    if (m_textLength() > ShownLimit) {
+        ShowTooLarge(QString(), m_textLength());
+        return;
+    }
     Start();
+}
+
+void PagePreview::ShowTooLarge(const QString &name, qint64 bytes) {
+    m_view.ShowPage(m_tooLarge(name, bytes), QUrl(), 0);
+    ++m_pagesShown;
+    emit PageHandedOver();
 }
 
 void PagePreview::ShowWritten(const QString &path) {
@@ -43,6 +57,11 @@ void PagePreview::ShowWritten(const QString &path) {
     // A conversion under way was of the text before the run: it is not shown.
     m_dropped = m_pending.valid();
     m_again = false;
+    const qint64 size = QFileInfo(path).size();
+    if (size > ShownLimit) {
+        ShowTooLarge(path, size);
+        return;
+    }
     m_view.ShowFile(path, m_place());
     ++m_pagesShown;
     emit PageHandedOver();

@@ -22,13 +22,20 @@ class PagePreview : public QObject {
     Q_OBJECT
 public:
     // `source` reads the window's text, title and options at the moment of a
-    // refresh; `place` is the caret's place in the text, 0 to 1.
+    // refresh; `place` is the caret's place in the text, 0 to 1; `tooLarge`
+    // is the note shown for a page above ShownLimit, given its name and size.
     PagePreview(PageView &view, std::function<PageViewSource()> source,
                 std::function<qsizetype()> textLength, std::function<double()> place,
-                std::function<QUrl()> base, QObject *parent);
+                std::function<QUrl()> base,
+                std::function<QString(const QString &name, qint64 bytes)> tooLarge,
+                QObject *parent);
     ~PagePreview() override;
 
     static constexpr qsizetype LiveLimit = 3 * 1000 * 1000;
+    // A page larger than this (bytes, or characters of text) is not handed to
+    // the engine, which would take minutes and gigabytes for it: the view
+    // says so instead, and the browser shows the file.
+    static constexpr qint64 ShownLimit = 32 * 1000 * 1000;
     static constexpr int DelayMs = 400;
 
     // Something the page depends on changed: a refresh after the delay,
@@ -49,6 +56,7 @@ signals:
 
 private:
     void Start();
+    void ShowTooLarge(const QString &name, qint64 bytes);
     void CollectWhenDone();
 
     PageView &m_view;
@@ -56,6 +64,7 @@ private:
     std::function<qsizetype()> m_textLength;
     std::function<double()> m_place;
     std::function<QUrl()> m_base;
+    std::function<QString(const QString &, qint64)> m_tooLarge;
     QTimer m_delay;
     QTimer m_poll;
     std::future<QString> m_pending;
