@@ -51,6 +51,10 @@ public:
     bool ChooseColor(QWidget *, QColor &) override { return false; }
     void OpenUrl(const QUrl &) override {}
     void QuitApplication() override {}
+    CompletedPageChoice AskAfterCompletedPage(QWidget *, const QString &) override {
+        ++messages;
+        return CompletedPageChoice::Close;
+    }
     bool AskReplaceWithPartialPage(QWidget *, const QString &) override {
         ++messages;
         return false;

@@ -60,6 +60,7 @@ private slots:
     void runTellsItsPhasesInOrder();
     void headingDialogShowsTwentyRowsWithoutLeadingBlanks();
     void headingDialogTicksReachThePage();
+    void headingDialogListsAVeryLongList();
     void cancelledRunOverAnEarlierPage_data();
     void cancelledRunOverAnEarlierPage();
     void libraryRowTakesTheStartOfTheText();
@@ -146,6 +147,40 @@ void TestWindowRuns::headingDialogTicksReachThePage() {
     QVERIFY2(page.contains(QStringLiteral("CHAPTER 2</H2>")), qPrintable(page));
     QVERIFY(!page.contains(QStringLiteral("CHAPTER 1</H2>")));
     QVERIFY(!page.contains(QStringLiteral("CHAPTER 3</H2>")));
+}
+
+// Three hundred thousand entries: every one is a row, read from the run's
+// list, and a tick set in the dialog is the list's at once.
+void TestWindowRuns::headingDialogListsAVeryLongList() {
+    constexpr int Count = 300000;
+    QString text;
+    text.reserve(Count * 12);
+    for (int i = 0; i < Count; ++i)
+        text += QStringLiteral("  HEADING %1\n").arg(i);
+    HeadingList headings;
+    headings.SetSearchedText(text);
+    qsizetype start = 0;
+    for (int i = 0; i < Count; ++i) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        headings.append(HeadingEntry{QStringView(text).sliced(start, end - start), true});
+        start = end + 1;
+    }
+    ConversionOptions options;
+    HeadingDialog dialog(options, nullptr);
+    int rows = 0;
+    QString last;
+    QTimer::singleShot(0, [&] {
+        QAbstractItemModel *model = dialog.FoundHeadingsList()->model();
+        rows = model->rowCount();
+        last = model->index(Count - 1, 0).data().toString();
+        model->setData(model->index(Count - 1, 0), Qt::Unchecked, Qt::CheckStateRole);
+        dialog.accept();
+    });
+    QVERIFY(dialog.Confirm(headings));
+    QCOMPARE(rows, Count);
+    QCOMPARE(last, QStringLiteral("HEADING %1").arg(Count - 1));
+    QVERIFY(!headings.at(Count - 1).confirmed);
+    QVERIFY(headings.at(Count - 2).confirmed);
 }
 
 void TestWindowRuns::cancelledRunOverAnEarlierPage_data() {
