@@ -12,13 +12,13 @@ namespace quillmar {
 namespace {
 
 struct CommandDefinition {
-    CommandId command;
-    const char *objectName;
-    const char *caption;
-    const char *hint; // tooltip and status-bar hint; none when empty
+    CommandId command{};
+    const char *objectName = nullptr;
+    const char *caption = nullptr;
+    const char *hint = nullptr; // tooltip and status-bar hint; none when empty
     QKeyCombination shortcut;
-    const char *themeIcon; // none when empty
-    QStyle::StandardPixmap fallbackIcon;
+    const char *themeIcon = nullptr; // none when empty
+    QStyle::StandardPixmap fallbackIcon{};
     // A second key, the one other editors use for the same command.
     QKeyCombination alternateShortcut = QKeyCombination();
 };

@@ -389,7 +389,7 @@ void MainWindow::RefreshRecentMenu() {
     m_recentMenu->clear();
     const QStringList files = RecentFileList(m_app.State.Recent);
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
+        const QString &path = files[i];
         // The first nine and the tenth get the keys 1 to 9 and 0.
         QString shown = DisplayPath(QDir::toNativeSeparators(path));
         shown.replace(u'&', QLatin1String("&&"));

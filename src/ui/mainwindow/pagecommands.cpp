@@ -65,7 +65,7 @@ QWidget *MainWindow::BuildPreviewAndPage() {
             return QUrl::fromLocalFile(
                 WithTrailingSeparator(folder.isEmpty() ? m_app.ProgramFolder : folder));
         },
-        [this](const QString &name, qint64 bytes) {
+        [](const QString &name, qint64 bytes) {
             const QString size = QLocale().toString(double(bytes) / 1e6, 'f', 0);
             const QString text =
                 name.isEmpty()

@@ -31,11 +31,11 @@ public:
                 QObject *parent);
     ~PagePreview() override;
 
-    static constexpr qsizetype LiveLimit = 3 * 1000 * 1000;
+    static constexpr qsizetype LiveLimit = 3'000'000;
     // A page larger than this (bytes, or characters of text) is not handed to
     // the engine, which would take minutes and gigabytes for it: the view
     // says so instead, and the browser shows the file.
-    static constexpr qint64 ShownLimit = 32 * 1000 * 1000;
+    static constexpr qint64 ShownLimit = 32'000'000;
     static constexpr int DelayMs = 400;
 
     // Something the page depends on changed: a refresh after the delay,

@@ -46,7 +46,7 @@ protected:
 
 private:
     void Show(bool withReplace);
-    bool Find(QTextDocument::FindFlags direction);
+    bool Find(QTextDocument::FindFlags flags);
     bool SelectionIsMatch() const;
     QTextDocument::FindFlags CaseFlags() const;
     void RetranslateUi();

@@ -20,7 +20,7 @@ namespace {
 
 const QByteArray SchemeName = QByteArrayLiteral("quillmar-page");
 // setHtml hands a page over as a data: address, which holds 2 MB at most.
-constexpr qsizetype LargestInlinePage = 1500 * 1000;
+constexpr qsizetype LargestInlinePage = 1'500'000;
 bool SchemeRegistered = false;
 
 } // namespace
