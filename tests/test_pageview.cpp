@@ -70,6 +70,8 @@ private slots:
     void longTextWaitsForARefresh();
     void hiddenViewStartsNoEngine();
     void pageTooLargeIsNamedNotLoaded();
+    void pageOpensNearTheCaretsPlace_data();
+    void pageOpensNearTheCaretsPlace();
 };
 
 void TestPageView::viewStandsBesideTheText() {
@@ -187,6 +189,38 @@ void TestPageView::pageTooLargeIsNamedNotLoaded() {
     w.fixture.window->PageRefresher()->ShowWritten(page);
     QTRY_VERIFY_WITH_TIMEOUT(EngineHtml(w.View()).contains(QStringLiteral("huge.html")), 15000);
     QVERIFY(w.View().View()->url() != QUrl::fromLocalFile(page));
+}
+
+void TestPageView::pageOpensNearTheCaretsPlace_data() {
+    QTest::addColumn<double>("place");
+    QTest::newRow("caret at the start: the top") << 0.0;
+    QTest::newRow("caret at the end: the bottom") << 1.0;
+}
+
+void TestPageView::pageOpensNearTheCaretsPlace() {
+    QFETCH(double, place);
+    PageViewWindow w;
+    QString html = QStringLiteral("<html><body>");
+    for (int i = 0; i < 400; ++i)
+        html += QStringLiteral("<p>paragraph %1</p>").arg(i);
+    html += QStringLiteral("</body></html>");
+    // The empty text's page of the start first, so that it cannot come after.
+    QTRY_VERIFY_WITH_TIMEOUT(w.View().FinishedLoads() > 0, 15000);
+    QVERIFY(!w.fixture.window->PageRefresher()->IsConverting());
+    const int before = w.View().FinishedLoads();
+    w.View().ShowPage(html, QUrl(), place);
+    QTRY_VERIFY_WITH_TIMEOUT(w.View().FinishedLoads() > before, 15000);
+    const auto scrolled = [&w] {
+        double y = -1;
+        w.View().View()->page()->runJavaScript(
+            QStringLiteral("window.scrollY / Math.max(1, document.documentElement.scrollHeight - "
+                           "window.innerHeight)"),
+            [&y](const QVariant &value) { y = value.toDouble(); });
+        for (int i = 0; i < 500 && y < 0; ++i)
+            QTest::qWait(10);
+        return y;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(scrolled() - place) < 0.05, 15000);
 }
 
 // The page view's URL scheme must be known before the application exists.
