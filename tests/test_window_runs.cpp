@@ -12,6 +12,7 @@
 #include "workflow/messages.h"
 
 #include <QAbstractButton>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,6 +72,7 @@ private slots:
     void openerEndsWithItsResult();
     void failingOpenerIsReported_data();
     void failingOpenerIsReported();
+    void fileManagerIsAskedOverTheSessionBus();
 };
 
 void TestWindowRuns::runTellsItsPhasesInOrder() {
@@ -424,6 +426,47 @@ void TestWindowRuns::failingOpenerIsReported() {
     }
     QTRY_COMPARE(desktop.messages.size(), 1);
     QVERIFY2(desktop.messages.first().contains(page), qPrintable(desktop.messages.first()));
+}
+
+namespace {
+
+// A file manager on the session bus, as Nautilus or Dolphin offer it.
+class FakeFileManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+public:
+    QStringList shown;
+public slots:
+    void ShowItems(const QStringList &uris, const QString &startupId) {
+        (void)startupId;
+        shown += uris;
+    }
+};
+
+} // namespace
+
+// Show in folder asks the file manager to select the page; without one on the
+// bus the caller hears of it (and opens the folder instead).
+void TestWindowRuns::fileManagerIsAskedOverTheSessionBus() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        QSKIP("no session bus (the test runs under dbus-run-session when it is installed)");
+    const QString page = QStringLiteral("/tmp/some folder/page.html");
+    bool failed = false;
+    ShowItemInFileManager(page, [&failed] { failed = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(failed, 10000); // nobody answers yet
+
+    FakeFileManager manager;
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &manager,
+                               QDBusConnection::ExportAllSlots));
+    failed = false;
+    ShowItemInFileManager(page, [&failed] { failed = true; });
+    QTRY_COMPARE(manager.shown,
+                 QStringList{QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)});
+    QVERIFY(!failed);
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+    bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
 }
 
 QTEST_MAIN(TestWindowRuns)
