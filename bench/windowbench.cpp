@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window copes with a large text: the time to load it into the
-// preview, the time of a conversion to a file from the window with headings
-// searched and confirmed, a table of contents, the statistics and the library
+// preview, the time of a conversion to a file from the window with the
+// paragraph analysis, headings searched and confirmed, a table of contents, the statistics and the library
 // on, the longest stretch during the load and during each phase of that run
 // in which the window handled no input and did not repaint, the time a wider
 // window takes to lay the text out again, how soon an Escape pressed during a
@@ -190,7 +190,9 @@ int main(int argc, char **argv) {
     ApplicationState app;
     app.ProgramFolder = work;
     LoadSettingsAtStartUp(app);
-    // Every heading criterion on: the most headings a user can ask for.
+    // The paragraph analysis, and every heading criterion on: the most
+    // headings a user can ask for.
+    app.Options.AutoPar = true;
     app.Options.AutoTit = true;
     app.Options.ByLength = true;
     app.Options.FirstNum = true;
