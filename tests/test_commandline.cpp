@@ -462,7 +462,8 @@ void TestCommandLine::conversionLoadsNoGraphicalLibrary() {
     QVERIFY(ldd.waitForFinished());
     const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
     QVERIFY2(libraries.contains(QLatin1String("libQt6Core")), qPrintable(libraries));
-    for (const char *graphical : {"libQt6Gui", "libQt6Widgets", "libX11", "libxcb.so", "libGL"})
+    for (const char *graphical : {"libQt6Gui", "libQt6Widgets", "libQt6WebEngine", "libQt6DBus",
+                                  "libX11", "libxcb.so", "libGL"})
         QVERIFY2(!libraries.contains(QLatin1String(graphical)), graphical);
 }
 

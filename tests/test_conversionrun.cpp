@@ -11,7 +11,9 @@
 #include "workflow/documentrun.h"
 
 #include <QTemporaryDir>
+
 #include <QTest>
+#include <optional>
 
 #include <cerrno>
 #include <functional>
@@ -414,6 +416,8 @@ private slots:
     void exitWhenDoneOnlyOutsideBatch();
     void headingDialogCancelEndsRunWithoutOutput();
     void escapeShortensButDeliversAndCounts();
+    void cancelledRunOverAnEarlierPage_data();
+    void cancelledRunOverAnEarlierPage();
     void statisticsCountLinesAndCharacters();
     void statisticsOffCountsNothing();
     void oneLineShowsProgressWithoutSteps();
@@ -804,6 +808,67 @@ void TestConversionRun::escapeShortensButDeliversAndCounts() {
     host.onStep = nullptr;
     QVERIFY(!fixture.Convert().Cancelled);
     QVERIFY(DocumentLines(host.clipboard).contains(source.last()));
+}
+
+void TestConversionRun::cancelledRunOverAnEarlierPage_data() {
+    QTest::addColumn<bool>("earlierPage");
+    QTest::addColumn<std::optional<bool>>("answer");
+    QTest::addColumn<bool>("partialWritten");
+    QTest::newRow("no earlier page: written without a question")
+        << false << std::optional<bool>(false) << true;
+    QTest::newRow("the command line's default: the partial page replaces the earlier one")
+        << true << std::optional<bool>() << true;
+    QTest::newRow("the host keeps the earlier page") << true << std::optional<bool>(false) << false;
+    QTest::newRow("the host replaces the earlier page")
+        << true << std::optional<bool>(true) << true;
+}
+
+// Escape stops a run to a file where an earlier run left a page: the host
+// decides whether the partial page replaces it; kept, nothing is delivered.
+void TestConversionRun::cancelledRunOverAnEarlierPage() {
+    QFETCH(bool, earlierPage);
+    QFETCH(std::optional<bool>, answer);
+    QFETCH(bool, partialWritten);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("page.html"));
+    const QByteArray earlier = "<html>the complete page of an earlier run</html>";
+    if (earlierPage) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    QStringList source;
+    for (int i = 0; i < 101; ++i)
+        source.append(QStringLiteral("line %1").arg(i));
+    RunFixture fixture(TestOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
+    PlainLines(options);
+    options.Output = OutputTarget::File;
+    options.Library = true;
+    options.ViewResults = true;
+    host.outputFileName = target;
+    host.previewText = source.join(u'\n');
+    host.replacesWithPartialPage = answer;
+    host.onStep = [&host](int percent) {
+        if (percent == 10)
+            host.cancel.Request();
+    };
+    const RunResult result = fixture.Convert();
+
+    QVERIFY(result.Cancelled);
+    QCOMPARE(host.partialPageQuestions, earlierPage ? QStringList{target} : QStringList());
+    QFile page(target);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray written = page.readAll();
+    QCOMPARE(written == earlier, !partialWritten);
+    QCOMPARE(written.contains("line 5"), partialWritten);
+    QCOMPARE(result.PreviousPageKept, !partialWritten);
+    QCOMPARE(EndingOf(result, options, false),
+             partialWritten ? RunEnding::CancelledPartialPage : RunEnding::Nothing);
+    // A kept page is no new document: no row, no viewer, nothing counted.
+    QCOMPARE(host.libraryRows.size(), partialWritten ? 1 : 0);
+    QCOMPARE(host.shellOpened.size(), partialWritten ? 1 : 0);
+    QCOMPARE(host.countedDocuments.size(), partialWritten ? 1 : 0);
 }
 
 void TestConversionRun::statisticsCountLinesAndCharacters() {

@@ -35,7 +35,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -349,6 +349,8 @@ private slots:
     void windowAccessLettersUnique();
     void openDialogSpeaksTheLanguage_data();
     void openDialogSpeaksTheLanguage();
+    void emptyPreviewSaysWhatToDo_data();
+    void emptyPreviewSaysWhatToDo();
     void headingDialogResizes();
     void noTextCutOrCovered_data();
     void noTextCutOrCovered();
@@ -449,8 +451,8 @@ void TestLanguages::switchingFromTheMenu() {
     QCOMPARE(started.app.Options.ParType, ParagraphRule::Enter);
     QCOMPARE(window.geometry(), bounds);
     QCOMPARE(window.OptionsWindow()->Pages()->currentIndex(), int(OptionsDialog::MainPage));
-    // The heading dialog keeps its 490 x 248 unless the language's button
-    // texts need more, and none of them is cut.
+    // The heading dialog keeps its 490 pixels of width unless the language's
+    // button texts need more, and none of them is cut.
     HeadingDialog *headings = window.HeadingWindow();
     headings->show();
     headings->layout()->activate();
@@ -459,7 +461,7 @@ void TestLanguages::switchingFromTheMenu() {
     for (const QPushButton *button : headings->findChildren<QPushButton *>())
         QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->text()));
     if (abbreviation == QStringLiteral("ENU"))
-        QCOMPARE(shownSize, QSize(490, 248));
+        QCOMPARE(shownSize.width(), 490);
     // Qt's own dialogs speak the language too: its translation was loaded
     // with the module, and the one of the language before is gone.
     QString qtCode;
@@ -696,7 +698,9 @@ void TestLanguages::windowAccessLettersUnique() {
         if (label->buddy() && label->window() == started.window.get())
             texts.append(label->text());
     }
-    QCOMPARE(texts.size(), 4 + 3); // four menus, three labels with boxes
+    // Four menus (five with the page view's), three labels with boxes and
+    // the two of Find and Replace.
+    QCOMPARE(texts.size(), 4 + (QUILLMAR_PAGE_VIEW ? 1 : 0) + 3 + 2);
     for (const QString &text : texts) {
         const QString letter = AccessLetter(text);
         if (letter.isEmpty())
@@ -740,22 +744,46 @@ void TestLanguages::openDialogSpeaksTheLanguage() {
     QCOMPARE(caption.contains(QStringLiteral("Открыть")), russian);
 }
 
+void TestLanguages::emptyPreviewSaysWhatToDo_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("English") << "LanguageEnglish"
+                             << "Open a text file (Ctrl+O)";
+    QTest::newRow("German") << "LanguageGerman"
+                            << "Öffnen Sie eine Textdatei (Strg+O)";
+    QTest::newRow("Russian") << "LanguageRussian"
+                             << "Откройте текстовый файл (Ctrl+O)";
+    QTest::newRow("Dutch") << "LanguageDutch"
+                           << "Open een tekstbestand (Ctrl+O)";
+}
+
+// The empty preview's hint follows the language, like every other text.
+void TestLanguages::emptyPreviewSaysWhatToDo() {
+    QFETCH(QString, item);
+    QFETCH(QString, start);
+    StartedWindow started(QStringLiteral("none of the items"));
+    started.Item(CommandNamed(item))->trigger();
+    QVERIFY2(started.window->Preview()->placeholderText().startsWith(start),
+             qPrintable(started.window->Preview()->placeholderText()));
+}
+
 void TestLanguages::headingDialogResizes() {
     StartedWindow started(QStringLiteral("LanguageEnglish"));
     HeadingDialog *headings = started.window->HeadingWindow();
     headings->show();
     QVERIFY(QTest::qWaitForWindowExposed(headings));
-    QCOMPARE(headings->size(), QSize(490, 248));
+    const QSize opened = headings->size();
+    QCOMPARE(opened.width(), 490);
     QVERIFY(headings->windowFlags() & Qt::WindowMaximizeButtonHint);
-    auto *list = headings->findChild<QListWidget *>(QStringLiteral("headingList"));
+    auto *list = headings->findChild<QListView *>(QStringLiteral("headingList"));
     QVERIFY(list);
     const QSize listBefore = list->size();
-    headings->resize(900, 600);
+    headings->resize(900, 900);
     headings->layout()->activate();
-    QCOMPARE(headings->size(), QSize(900, 600));
+    QCOMPARE(headings->size(), QSize(900, 900));
     // The list takes the room; the buttons keep their size.
-    QCOMPARE(list->width() - listBefore.width(), 900 - 490);
-    QCOMPARE(list->height() - listBefore.height(), 600 - 248);
+    QCOMPARE(list->width() - listBefore.width(), 900 - opened.width());
+    QCOMPARE(list->height() - listBefore.height(), 900 - opened.height());
     // It cannot be made smaller than its controls need.
     headings->resize(100, 80);
     QVERIFY(headings->width() >= headings->layout()->minimumSize().width());

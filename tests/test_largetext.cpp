@@ -135,9 +135,9 @@ void TestLargeText::loadingShowsItsProgress() {
     QVERIFY(sight.convertOff);
     QVERIFY(sight.openOff);
 
-    // Afterwards the window is as after any load.
+    // Afterwards the window is as after any load; its title names the file.
     QVERIFY(!window.IsLoading());
-    QCOMPARE(window.windowTitle(), caption);
+    QCOMPARE(window.windowTitle(), QStringLiteral("large.txt[*] \u2013 ") + caption.mid(3));
     QVERIFY(window.StatusPanels()->ProgressBar() == nullptr);
     QVERIFY(window.StatusPanels()->CancelButton() == nullptr);
     QVERIFY(!window.Preview()->isReadOnly());

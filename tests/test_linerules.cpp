@@ -216,6 +216,7 @@ private slots:
     void headingListKeepsEachEntrysLineAndTick();
     void eachRunSearchesAfreshWithEveryEntryTicked();
     void escapeStopsTheSearch();
+    void searchLetsInputThroughWhereNoLineIsAHeading();
     void headingRule_data();
     void headingRule();
     void horizontalLineRule_data();
@@ -524,6 +525,33 @@ void TestLineRules::escapeStopsTheSearch() {
     QCOMPARE(host.caption, caption);
     // The search stopped before the second line: its caption never showed.
     QCOMPARE(host.captions.size(), 2);
+}
+
+// A host whose clock moves on by 10 ms each time it is read, as a long text
+// takes time line after line.
+class BusyClockHost : public RecordingHost {
+public:
+    qint64 ClockMs() const override { return m_clockMs += 10; }
+
+private:
+    mutable qint64 m_clockMs = 0;
+};
+
+void TestLineRules::searchLetsInputThroughWhereNoLineIsAHeading() {
+    RunFixture<BusyClockHost> fixture{ConversionOptions()};
+    auto &[options, run, headings, host, ctx] = fixture;
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines.append(QStringLiteral("words of line %1 and more words").arg(i));
+    run.SetSourceText(lines.join(u'\n'));
+    int eventCalls = 0;
+    host.onEvents = [&] { ++eventCalls; };
+    SearchHeadings(ctx);
+
+    QVERIFY(headings.isEmpty());
+    // At least once per 50 ms of the clock, found headings or not.
+    QVERIFY2(eventCalls >= 1000 * 10 / (2 * EventThrottle::IntervalMs),
+             qPrintable(QString::number(eventCalls)));
 }
 
 // ---------------------------------------------------------------- heading rule

@@ -19,7 +19,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -270,10 +270,10 @@ void TestMainWindowConvert::headingDialogOkAndCancel() {
     DialogAnswer<HeadingDialog> answer([&](HeadingDialog *dialog) {
         groupCaption =
             dialog->findChild<QGroupBox *>(QStringLiteral("foundHeadingsGroup"))->title();
-        QListWidget *list = dialog->FoundHeadingsList();
-        for (int i = 0; i < list->count(); ++i)
-            entries.append(list->item(i)->text());
-        list->item(0)->setCheckState(Qt::Unchecked);
+        QAbstractItemModel *list = dialog->FoundHeadingsList()->model();
+        for (int i = 0; i < list->rowCount(); ++i)
+            entries.append(list->index(i, 0).data().toString());
+        list->setData(list->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
         const char *button = ok ? "okButton" : "cancelButton";
         QTest::mouseEvent(QTest::MouseClick,
                           dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton,

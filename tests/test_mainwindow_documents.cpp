@@ -346,9 +346,13 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
     // how far the loading got, and then it comes back.
     const QString dosCaption = caption + Messages::LoadingDosText();
     QCOMPARE(captions.count(dosCaption), 1);
-    QCOMPARE(captions.last(), caption);
+    // Back, after the name of the file now shown ("[*]" ahead of the
+    // caption stands for the edited mark of a text without a file).
+    const QString named = QStringLiteral("dos.txt[*] \u2013 ") + caption.mid(3);
+    QCOMPARE(captions.last(), named);
     for (const QString &shown : captions.mid(0, captions.size() - 1)) {
-        QVERIFY2(shown == dosCaption || shown.startsWith(caption + ": Loading the file... "),
+        QVERIFY2(shown == dosCaption || shown == caption ||
+                     shown.startsWith(caption + ": Loading the file... "),
                  qPrintable(shown));
     }
     // The pointer is busy while the file loads, and normal again afterwards.
@@ -360,7 +364,7 @@ void TestMainWindowDocuments::openDosTextConvertsItWhileDropLoadsItUnconverted()
     QVERIFY(!fixture.window->TitleEdit()->text().contains(QStringLiteral("Вперёд")));
     QVERIFY(!fixture.window->TitleEdit()->text().isEmpty());
     QVERIFY(!captions.contains(dosCaption));
-    QCOMPARE(captions.last(), caption);
+    QCOMPARE(captions.last(), named);
 }
 
 void TestMainWindowDocuments::openRtfShowsItsFormatting() {

@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTableWidget>
 
 using namespace quillmar;
@@ -205,20 +207,27 @@ void TestMainWindowSettings::noBrowserIsReported() {
 
 void TestMainWindowSettings::windowPlacementSurvivesARestart_data() {
     QTest::addColumn<QRect>("frame");
-    QTest::newRow("nominal") << QRect(173, 142, 640, 455);
-    QTest::newRow("near the top left corner") << QRect(1, 1, 500, 400);
-    QTest::newRow("large") << QRect(40, 30, 1100, 760);
+    QTest::addColumn<bool>("largerThanTheScreen");
+    QTest::newRow("nominal") << QRect(173, 142, 640, 455) << false;
+    QTest::newRow("near the top left corner") << QRect(1, 1, 500, 400) << false;
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("larger than the screen: made to fit it")
+        << QRect(40, 30, room.width() + 300, room.height() + 160) << true;
 }
 
 // Closing saves the frame's corner and the window's size; the next start puts
-// the frame back at the same place with the same size, every time.
+// the frame back at the same place with the same size, every time. A window
+// larger than the screen comes back on it, as large as its room.
 void TestMainWindowSettings::windowPlacementSurvivesARestart() {
     QFETCH(QRect, frame);
+    QFETCH(bool, largerThanTheScreen);
     WindowFixture fixture;
     fixture.window->move(frame.topLeft());
     fixture.window->resize(frame.size());
     QCOMPARE(fixture.window->frameGeometry().topLeft(), frame.topLeft());
     QVERIFY(fixture.window->close());
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect firstStart;
     for (int start = 0; start < 3; ++start) {
         ApplicationState app;
         app.ProgramFolder = fixture.app.ProgramFolder;
@@ -226,8 +235,20 @@ void TestMainWindowSettings::windowPlacementSurvivesARestart() {
         MainWindow window(app, fixture.desktop);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.frameGeometry().topLeft(), frame.topLeft());
-        QCOMPARE(window.size(), frame.size());
+        if (largerThanTheScreen) {
+            QVERIFY2(room.contains(window.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(window.frameGeometry().x())
+                                    .arg(window.frameGeometry().y())
+                                    .arg(window.frameGeometry().width())
+                                    .arg(window.frameGeometry().height())));
+            if (start == 0)
+                firstStart = window.frameGeometry();
+            QCOMPARE(window.frameGeometry(), firstStart);
+        } else {
+            QCOMPARE(window.frameGeometry().topLeft(), frame.topLeft());
+            QCOMPARE(window.size(), frame.size());
+        }
         QVERIFY(window.close());
     }
 }

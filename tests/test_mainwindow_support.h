@@ -9,6 +9,7 @@
 #include "ui/common/desktop.h"
 #include "ui/common/settingswiring.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "workflow/messages.h"
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
@@ -48,6 +49,16 @@ public:
     // The answers to Yes/No questions, taken in order; none left means No.
     QList<bool> yesNoAnswers;
     QStringList yesNoQuestions;
+    // The answers to "keep the earlier page or replace it with the partial
+    // one", taken in order (true: replace); none left means keep. The pages asked about.
+    QList<bool> replaceAnswers;
+    QStringList replaceQuestions;
+    // The pages "Complete!" named, and what the user does then (none left: OK).
+    QStringList completedPages;
+    QList<CompletedPageChoice> completedPageAnswers;
+    // The files the file manager was asked to show, and whether one answers.
+    QStringList shownInFileManager;
+    bool fileManagerAnswers = true;
     // Whether a browser or viewer can be started for an address.
     bool browserStarts = true;
     // The folders the main window's open and save dialogs started in, one per dialog.
@@ -103,6 +114,17 @@ public:
         yesNoQuestions.append(text);
         return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
     }
+    bool AskReplaceWithPartialPage(QWidget *, const QString &path) override {
+        replaceQuestions.append(path);
+        return !replaceAnswers.isEmpty() && replaceAnswers.takeFirst();
+    }
+    CompletedPageChoice AskAfterCompletedPage(QWidget *, const QString &path) override {
+        // Recorded as the message it starts with, which the box shows first.
+        messages.append(Messages::Complete());
+        completedPages.append(path);
+        return completedPageAnswers.isEmpty() ? CompletedPageChoice::Close
+                                              : completedPageAnswers.takeFirst();
+    }
     void StartProgram(const QString &path) override { startedPrograms.append(path); }
     void QuitApplication() override { ++quitRequests; }
 
@@ -110,6 +132,11 @@ protected:
     bool HandOverUrl(const QUrl &url) override {
         openedUrls.append(url);
         return browserStarts;
+    }
+    void AskFileManagerToShow(const QString &path, const std::function<void()> &failed) override {
+        shownInFileManager.append(path);
+        if (!fileManagerAnswers)
+            failed();
     }
 };
 
@@ -122,6 +149,9 @@ public:
         LoadSettingsAtStartUp(app);
         app.Options.SavePath = app.ProgramFolder;
         app.Options.OpenPath = app.ProgramFolder;
+        // The page view has tests of its own; elsewhere it stays hidden, and
+        // its browser engine is never started.
+        app.State.Window.PageView = 0;
         if (setUp)
             setUp(app.Options);
         window = std::make_unique<MainWindow>(app, desktop);

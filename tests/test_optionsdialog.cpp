@@ -29,7 +29,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -857,10 +857,10 @@ void TestOptionsDialog::changeSettingsFromHeadingDialog() {
     QStringList before, after;
     QString caption;
     DialogAnswer<HeadingDialog> headings([&](HeadingDialog *dialog) {
-        QListWidget *list = dialog->FoundHeadingsList();
-        for (int i = 0; i < list->count(); ++i)
-            before.append(list->item(i)->text());
-        list->item(0)->setCheckState(Qt::Unchecked);
+        QAbstractItemModel *list = dialog->FoundHeadingsList()->model();
+        for (int i = 0; i < list->rowCount(); ++i)
+            before.append(list->index(i, 0).data().toString());
+        list->setData(list->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
         {
             NestedAnswer<OptionsDialog> options([&](OptionsDialog *optionsDialog) {
                 pageShown = optionsDialog->Pages()->currentIndex();
@@ -870,10 +870,11 @@ void TestOptionsDialog::changeSettingsFromHeadingDialog() {
             dialog->ChangeSettingsButton()->click();
             QVERIFY(options.answered());
         }
-        for (int i = 0; i < list->count(); ++i)
-            after.append(list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked
-                                                      ? QString()
-                                                      : QStringLiteral(" (off)")));
+        for (int i = 0; i < list->rowCount(); ++i)
+            after.append(list->index(i, 0).data().toString() +
+                         (list->index(i, 0).data(Qt::CheckStateRole) == Qt::Checked
+                              ? QString()
+                              : QStringLiteral(" (off)")));
         caption = dialog->findChild<QGroupBox *>(QStringLiteral("foundHeadingsGroup"))->title();
         dialog->reject();
     });

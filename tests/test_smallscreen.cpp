@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -79,6 +80,7 @@ private slots:
     void optionsDialogFitsAndScrolls_data();
     void optionsDialogFitsAndScrolls();
     void otherDialogsFit();
+    void restoredWindowFitsTheScreen();
 };
 
 // Guards the test's environment: without it the checks below prove nothing.
@@ -136,6 +138,34 @@ void TestSmallScreen::otherDialogsFit() {
                      dialog->frameGeometry().width() <= Available().width(),
                  qPrintable(dialog->objectName()));
         dialog->hide();
+    }
+}
+
+// A window saved at 1100 x 750 on a larger screen (or at scale 1) opens on
+// this one whole, frame included, however often it is restarted.
+void TestSmallScreen::restoredWindowFitsTheScreen() {
+    QTemporaryDir folder;
+    QFile ini(folder.filePath(QStringLiteral("quillmar.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[POS]\r\nTop=60\r\nLeft=120\r\nHeight=750\r\nWidth=1100\r\n");
+    ini.close();
+    for (int start = 0; start < 2; ++start) {
+        ApplicationState app;
+        app.ProgramFolder = folder.path() + u'/';
+        LoadSettingsAtStartUp(app);
+        RecordingDesktop desktop;
+        MainWindow window(app, desktop);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = window.frameGeometry();
+        QVERIFY2(Available().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                             .arg(frame.x())
+                                                             .arg(frame.y())
+                                                             .arg(frame.width())
+                                                             .arg(frame.height())
+                                                             .arg(Available().width())
+                                                             .arg(Available().height())));
+        QVERIFY(window.close()); // saves the fitted place for the next start
     }
 }
 

@@ -92,6 +92,28 @@
         <source>%1: no browser or viewer could be started for it</source>
         <translation>%1: Es konnte kein Browser und kein Anzeigeprogramm dafür gestartet werden</translation>
     </message>
+    <message>
+        <source>The conversion was stopped before its end.
+%1 holds the page of an earlier run.</source>
+        <translation>Die Konvertierung wurde vor ihrem Ende abgebrochen.
+%1 enthält die Seite eines früheren Durchlaufs.</translation>
+    </message>
+    <message>
+        <source>Keep the previous page</source>
+        <translation>Bisherige Seite behalten</translation>
+    </message>
+    <message>
+        <source>Replace it with the partial page</source>
+        <translation>Durch die unvollständige Seite ersetzen</translation>
+    </message>
+    <message>
+        <source>Open page</source>
+        <translation>Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +268,30 @@
     <message>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Su&amp;chen...</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <translation>Erse&amp;tzen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Weitersuc&amp;hen</translation>
+    </message>
+    <message>
+        <source>&amp;Page view</source>
+        <translation>&amp;Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Show the converted page beside the text</source>
+        <translation>Die konvertierte Seite neben dem Text zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh page view</source>
+        <translation>Seitenansicht &amp;aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -449,6 +495,34 @@
     <message>
         <source>: Loading the file... %1%</source>
         <translation>: Datei wird geladen... %1%</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Open a text file (Ctrl+O), paste one (Ctrl+I), drop it here or type it in, then Convert (Ctrl+R).</source>
+        <translation>Öffnen Sie eine Textdatei (Strg+O), fügen Sie eine ein (Strg+I), legen Sie sie hier ab oder tippen Sie den Text ein, dann Konvertieren (Strg+R).</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it leaves the recent files.</source>
+        <translation>%1 ist nicht mehr vorhanden und wird aus den zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;nsicht</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</source>
+        <translation>Der Text ist zu lang, um seine Seite hier zu zeigen (%1 MB); konvertieren Sie ihn und öffnen Sie die Seite im Browser.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
+        <translation>%1 ist zu groß, um hier gezeigt zu werden (%2 MB): „Seite öffnen“ zeigt sie im Browser.</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1188,49 @@ oder am Anfang der externen Datei einfügen soll.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>quillmar::FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>Su&amp;chen:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Replace wit&amp;h:</source>
+        <translation>Ersetzen durc&amp;h:</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>E&amp;rsetzen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;all</source>
+        <translation>All&amp;e ersetzen</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Ersetzt: %1</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,28 @@
         <source>%1: no browser or viewer could be started for it</source>
         <translation>%1: no browser or viewer could be started for it</translation>
     </message>
+    <message>
+        <source>The conversion was stopped before its end.
+%1 holds the page of an earlier run.</source>
+        <translation>The conversion was stopped before its end.
+%1 holds the page of an earlier run.</translation>
+    </message>
+    <message>
+        <source>Keep the previous page</source>
+        <translation>Keep the previous page</translation>
+    </message>
+    <message>
+        <source>Replace it with the partial page</source>
+        <translation>Replace it with the partial page</translation>
+    </message>
+    <message>
+        <source>Open page</source>
+        <translation>Open page</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +268,30 @@
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Find...</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <translation>R&amp;eplace...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Find &amp;next</translation>
+    </message>
+    <message>
+        <source>&amp;Page view</source>
+        <translation>&amp;Page view</translation>
+    </message>
+    <message>
+        <source>Show the converted page beside the text</source>
+        <translation>Show the converted page beside the text</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh page view</source>
+        <translation>&amp;Refresh page view</translation>
     </message>
 </context>
 <context>
@@ -449,6 +495,34 @@
     <message>
         <source>: Loading the file... %1%</source>
         <translation>: Loading the file... %1%</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>Recent &amp;files</translation>
+    </message>
+    <message>
+        <source>Open a text file (Ctrl+O), paste one (Ctrl+I), drop it here or type it in, then Convert (Ctrl+R).</source>
+        <translation>Open a text file (Ctrl+O), paste one (Ctrl+I), drop it here or type it in, then Convert (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it leaves the recent files.</source>
+        <translation>%1 is no longer there: it leaves the recent files.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</source>
+        <translation>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
+        <translation>%1 is too large to show here (%2 MB): Open page shows it in the browser.</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1188,49 @@ the end or to the beginning of the external file.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>quillmar::FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>Fi&amp;nd:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>Pre&amp;vious</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Match &amp;case</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Replace wit&amp;h:</source>
+        <translation>Replace wit&amp;h:</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Replace &amp;all</source>
+        <translation>Replace &amp;all</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>No match</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Replaced: %1</translation>
     </message>
 </context>
 </TS>

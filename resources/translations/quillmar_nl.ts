@@ -92,6 +92,28 @@
         <source>%1: no browser or viewer could be started for it</source>
         <translation>%1: er kon geen browser of viewer voor worden gestart</translation>
     </message>
+    <message>
+        <source>The conversion was stopped before its end.
+%1 holds the page of an earlier run.</source>
+        <translation>De conversie is voor het einde gestopt.
+%1 bevat de pagina van een eerdere conversie.</translation>
+    </message>
+    <message>
+        <source>Keep the previous page</source>
+        <translation>Vorige pagina behouden</translation>
+    </message>
+    <message>
+        <source>Replace it with the partial page</source>
+        <translation>Vervangen door de onvolledige pagina</translation>
+    </message>
+    <message>
+        <source>Open page</source>
+        <translation>Pagina openen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +268,30 @@
     <message>
         <source>&amp;Open</source>
         <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Zoeken...</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <translation>&amp;Vervangen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Volgen&amp;de zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Page view</source>
+        <translation>&amp;Paginaweergave</translation>
+    </message>
+    <message>
+        <source>Show the converted page beside the text</source>
+        <translation>De geconverteerde pagina naast de tekst tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh page view</source>
+        <translation>Paginaweergave &amp;vernieuwen</translation>
     </message>
 </context>
 <context>
@@ -449,6 +495,34 @@
     <message>
         <source>: Loading the file... %1%</source>
         <translation>: Bestand wordt geladen... %1%</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Recente bestanden</translation>
+    </message>
+    <message>
+        <source>Open a text file (Ctrl+O), paste one (Ctrl+I), drop it here or type it in, then Convert (Ctrl+R).</source>
+        <translation>Open een tekstbestand (Ctrl+O), plak er een (Ctrl+I), sleep het hierheen of typ de tekst, en kies dan Converteren (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it leaves the recent files.</source>
+        <translation>%1 bestaat niet meer en wordt uit de recente bestanden verwijderd.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Wee&amp;rgave</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</source>
+        <translation>De tekst is te lang om de pagina hier te tonen (%1 MB); converteer hem en open de pagina in de browser.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
+        <translation>%1 is te groot om hier te tonen (%2 MB): Pagina openen toont hem in de browser.</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1188,49 @@ of aan het begin van het externe bestand toevoegt.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>quillmar::FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>&amp;Zoeken:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Volgende</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>Vo&amp;rige</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Hoofdlettergevoelig</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Replace wit&amp;h:</source>
+        <translation>Vervangen &amp;door:</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>Verva&amp;ngen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;all</source>
+        <translation>A&amp;lles vervangen</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Geen overeenkomst</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Vervangen: %1</translation>
     </message>
 </context>
 </TS>

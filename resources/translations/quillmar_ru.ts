@@ -92,6 +92,28 @@
         <source>%1: no browser or viewer could be started for it</source>
         <translation>%1: не удалось запустить браузер или программу просмотра</translation>
     </message>
+    <message>
+        <source>The conversion was stopped before its end.
+%1 holds the page of an earlier run.</source>
+        <translation>Преобразование остановлено до конца.
+%1 содержит страницу предыдущего запуска.</translation>
+    </message>
+    <message>
+        <source>Keep the previous page</source>
+        <translation>Оставить прежнюю страницу</translation>
+    </message>
+    <message>
+        <source>Replace it with the partial page</source>
+        <translation>Заменить неполной страницей</translation>
+    </message>
+    <message>
+        <source>Open page</source>
+        <translation>Открыть страницу</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +268,30 @@
     <message>
         <source>&amp;Open</source>
         <translation>Откр&amp;ыть</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Найти...</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <translation>&amp;Заменить...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Найти &amp;далее</translation>
+    </message>
+    <message>
+        <source>&amp;Page view</source>
+        <translation>Просмотр &amp;страницы</translation>
+    </message>
+    <message>
+        <source>Show the converted page beside the text</source>
+        <translation>Показать преобразованную страницу рядом с текстом</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh page view</source>
+        <translation>&amp;Обновить просмотр</translation>
     </message>
 </context>
 <context>
@@ -449,6 +495,34 @@
     <message>
         <source>: Loading the file... %1%</source>
         <translation>: Загрузка файла... %1%</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>Недавние &amp;файлы</translation>
+    </message>
+    <message>
+        <source>Open a text file (Ctrl+O), paste one (Ctrl+I), drop it here or type it in, then Convert (Ctrl+R).</source>
+        <translation>Откройте текстовый файл (Ctrl+O), вставьте его (Ctrl+I), перетащите сюда или наберите текст, затем нажмите «Преобразовать» (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there: it leaves the recent files.</source>
+        <translation>%1 больше не существует и удаляется из недавних файлов.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>The text is too long to show its page here (%1 MB); convert it and open the page in the browser.</source>
+        <translation>Текст слишком длинный, чтобы показать его страницу здесь (%1 МБ); преобразуйте его и откройте страницу в браузере.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
+        <translation>%1 слишком велик, чтобы показать его здесь (%2 МБ): «Открыть страницу» покажет его в браузере.</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1188,49 @@ the end or to the beginning of the external file.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>quillmar::FindBar</name>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>На&amp;йти:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Далее</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>На&amp;зад</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Учитывать регистр</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Replace wit&amp;h:</source>
+        <translation>За&amp;менить на:</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>Замени&amp;ть</translation>
+    </message>
+    <message>
+        <source>Replace &amp;all</source>
+        <translation>Заменить &amp;всё</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Заменено: %1</translation>
     </message>
 </context>
 </TS>

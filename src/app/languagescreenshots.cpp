@@ -12,6 +12,9 @@
 #include "ui/dialogs/headingdialog.h"
 #include "ui/mainwindow/commands.h"
 #include "ui/mainwindow/mainwindow.h"
+#if QUILLMAR_PAGE_VIEW
+#include "ui/preview/pageview.h"
+#endif
 #include "ui/options/optionsdialog.h"
 #include "ui/preview/previewedit.h"
 #include "workflow/workflowstate.h"
@@ -19,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -35,7 +39,30 @@ public:
     void OpenUrl(const QUrl &) override {}
     void StartProgram(const QString &) override {}
     void QuitApplication() override {}
+    CompletedPageChoice AskAfterCompletedPage(QWidget *, const QString &) override {
+        return CompletedPageChoice::Close;
+    }
 };
+
+// Lets the page view show the page of the preview's text (at most ten seconds).
+void WaitForPageView(MainWindow &window) {
+#if QUILLMAR_PAGE_VIEW
+    PageView *view = window.PageViewPanel();
+    const int before = view->FinishedLoads();
+    window.RefreshPageView();
+    QElapsedTimer waited;
+    waited.start();
+    while (view->FinishedLoads() == before && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The engine paints its frame a moment after the load.
+    QElapsedTimer painted;
+    painted.start();
+    while (painted.elapsed() < 700)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+#else
+    (void)window;
+#endif
+}
 
 const char *const SampleDocument = "The Keeper of the Northern Light\n"
                                    "\n"
@@ -86,6 +113,9 @@ bool SaveOptionsPages(OptionsDialog *options, const QString &folder, const QStri
 } // namespace
 
 int main(int argc, char *argv[]) {
+#if QUILLMAR_PAGE_VIEW
+    PreparePageView();
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmar/quillmar.png")));
@@ -103,7 +133,7 @@ int main(int argc, char *argv[]) {
 
     SilentDesktop desktop;
     MainWindow window(app, desktop);
-    window.resize(820, 560);
+    window.resize(1100, 600);
     window.show();
     window.Preview()->SetPreviewText(QString::fromUtf8(SampleDocument));
     window.SetOutputFileName(programFolder.path() +
@@ -111,6 +141,7 @@ int main(int argc, char *argv[]) {
     bool ok = true;
     for (const Shot &shot : Shots) {
         window.Command(shot.language)->trigger();
+        WaitForPageView(window);
         const QString suffix = QLatin1String(shot.suffix);
         ok = Save(&window,
                   folder + QStringLiteral("/mainwindow-") + suffix + QStringLiteral(".png")) &&

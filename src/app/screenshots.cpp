@@ -11,11 +11,15 @@
 #include "ui/dialogs/headingdialog.h"
 #include "ui/dialogs/statisticsdialog.h"
 #include "ui/mainwindow/mainwindow.h"
+#if QUILLMAR_PAGE_VIEW
+#include "ui/preview/pageview.h"
+#endif
 #include "ui/preview/previewedit.h"
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QPalette>
 #include <QTemporaryDir>
@@ -33,7 +37,30 @@ public:
     void OpenUrl(const QUrl &) override {}
     void StartProgram(const QString &) override {}
     void QuitApplication() override {}
+    CompletedPageChoice AskAfterCompletedPage(QWidget *, const QString &) override {
+        return CompletedPageChoice::Close;
+    }
 };
+
+// Lets the page view show the page of the preview's text (at most ten seconds).
+void WaitForPageView(MainWindow &window) {
+#if QUILLMAR_PAGE_VIEW
+    PageView *view = window.PageViewPanel();
+    const int before = view->FinishedLoads();
+    window.RefreshPageView();
+    QElapsedTimer waited;
+    waited.start();
+    while (view->FinishedLoads() == before && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The engine paints its frame a moment after the load.
+    QElapsedTimer painted;
+    painted.start();
+    while (painted.elapsed() < 700)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+#else
+    (void)window;
+#endif
+}
 
 const char *const SampleDocument =
     "The Keeper of the Northern Light\n"
@@ -84,6 +111,9 @@ void Settle() {
 } // namespace
 
 int main(int argc, char *argv[]) {
+#if QUILLMAR_PAGE_VIEW
+    PreparePageView();
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmar/quillmar.png")));
@@ -102,12 +132,13 @@ int main(int argc, char *argv[]) {
 
     SilentDesktop desktop;
     MainWindow window(app, desktop);
-    window.resize(820, 560);
+    window.resize(1100, 600);
     window.show();
     window.Preview()->SetPreviewText(QString::fromUtf8(SampleDocument));
     window.SetOutputFileName(programFolder.path() +
                              QStringLiteral("/The Keeper of the Northern Light.html"));
     window.Preview()->setFocus();
+    WaitForPageView(window);
     Settle();
     bool ok = Save(&window, folder, "mainwindow.png");
 
@@ -134,6 +165,7 @@ int main(int argc, char *argv[]) {
 
     // The preview keeps its white page and stays readable under a dark theme.
     QApplication::setPalette(DarkPalette());
+    WaitForPageView(window);
     Settle();
     ok = Save(&window, folder, "mainwindow-dark.png") && ok;
     return ok ? 0 : 1;

@@ -114,8 +114,10 @@ RunResult WritePage(RunContext &ctx) {
     result.Cancelled = ctx.Cancel.IsRequested();
     ctx.Cancel.Clear();
     if (o.Stats) {
+        ctx.Observer.StepStarted(RunStep::CountingText);
         result.Counted = true;
         result.Count = DocumentCount{run.LineCount() - 1, TextCharacterCount(run, ctx.Observer)};
+        ctx.Observer.StepFinished(RunStep::CountingText);
     }
     ctx.Observer.StepFinished(RunStep::Converting);
 

@@ -100,7 +100,9 @@ struct DocumentCount {
 struct RunResult {
     RunOutcome Outcome = RunOutcome::Completed;
     bool Cancelled = false; // Escape stopped it: the page holds only a part
-    bool Counted = false;   // the statistics are on and Count holds the document
+    // Cancelled, and the caller kept the page already at the target instead.
+    bool PreviousPageKept = false;
+    bool Counted = false; // the statistics are on and Count holds the document
     DocumentCount Count;
 };
 

@@ -112,10 +112,10 @@ void SearchHeadings(const ConversionOptions &options, const QString &text, const
                 }
             }
             window = i == 0 ? WindowAt(lines, 0) : NextWindow(lines, window, i);
-            if (IsHeadingLine(options, window)) {
+            if (IsHeadingLine(options, window))
                 headings.append(HeadingEntry{window.line, true});
-                throttle.Tick();
-            }
+            // Every line, found or not: a long text may have no heading for a while.
+            throttle.Tick();
         }
     }
     for (qsizetype k = 0; k < headings.size(); ++k)

@@ -15,6 +15,7 @@ enum class RunStep {
     AnalysingText,     // choosing the paragraph rule
     SearchingHeadings, // filling the confirmation list
     Converting,        // the lines, in percent of the text
+    CountingText,      // the characters of the text, for the statistics
 };
 
 // Escape's request to stop the run under way, owned by whoever started the

@@ -150,6 +150,23 @@ DecodedText DecodeText(const QByteArray &bytes, TextKind kind,
     return DecodeEightBitText(bytes, kind, beforeDosConversion);
 }
 
+QByteArray EncodingName(const DecodedText &decoded) {
+    switch (decoded.encoding) {
+    case TextEncoding::Utf8Bom:
+    case TextEncoding::Utf8:
+    case TextEncoding::AlmostUtf8:
+        return QByteArrayLiteral("UTF-8");
+    case TextEncoding::Utf16LE:
+        return QByteArrayLiteral("UTF-16LE");
+    case TextEncoding::Utf16BE:
+        return QByteArrayLiteral("UTF-16BE");
+    case TextEncoding::Dos866:
+    case TextEncoding::Legacy:
+        break;
+    }
+    return decoded.codePage;
+}
+
 EightBitCodePage ChooseEightBitCodePage(QByteArrayView bytes, TextKind kind) {
     if (kind == TextKind::Document && LooksLikeDosBytes(bytes))
         return {TextEncoding::Dos866, QByteArrayLiteral("IBM866")};
@@ -162,6 +179,7 @@ DecodedText DecodeEightBitText(const QByteArray &bytes, TextKind kind,
     const EightBitCodePage chosen = ChooseEightBitCodePage(bytes, kind);
     DecodedText result;
     result.encoding = chosen.encoding;
+    result.codePage = chosen.codePage;
     if (chosen.encoding == TextEncoding::Dos866 && beforeDosConversion)
         beforeDosConversion();
     result.text = DecodeWithCodePage(bytes, chosen.codePage.constData());

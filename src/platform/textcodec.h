@@ -21,10 +21,15 @@ enum class TextEncoding { Utf8Bom, Utf16LE, Utf16BE, Utf8, AlmostUtf8, Dos866, L
 struct DecodedText {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
+    QByteArray codePage; // for Dos866 and Legacy: the code page's ICU name
     // For AlmostUtf8: the first stray bytes and how many there were in all.
     QList<StrayByte> strayBytes;
     qsizetype strayByteCount = 0;
 };
+
+// The ICU name of the encoding the text was read in ("UTF-8", "UTF-16LE",
+// "windows-1251"...); a text with a few stray bytes counts as UTF-8.
+QByteArray EncodingName(const DecodedText &decoded);
 
 // Documents may be DOS text; the program's own files (settings, side files,
 // templates, the library page) never are.

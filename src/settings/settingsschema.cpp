@@ -14,6 +14,7 @@ using O = ConversionOptions;
 using F = ConversionOptions::FontSettings;
 using W = WindowBounds;
 using S = LifetimeCounters;
+using R = RecentFiles;
 using enum SettingPart;
 using enum SettingForm;
 
@@ -93,6 +94,7 @@ const SettingKey Schema[] = {
     {"POS", "Left", &W::Left, Window},
     {"POS", "Top", &W::Top, Window},
     {"POS", "Width", &W::Width, Window},
+    {"POS", "PageView", &W::PageView, Window, IntRange{0, 1, 1}},
     {"Main", "Output", &O::Output, Options, RadioGroupRange(3)},
     {"Main", "Library", &O::Library, Options},
     {"Main", "Stats", &O::Stats, Options},
@@ -101,6 +103,16 @@ const SettingKey Schema[] = {
     {"Main", "ExtName", &O::ExtName, Options},
     {"Main", "PageStyle", &O::PageStyle, Options, PageStyleRange},
     {"Main", "DocumentLanguage", &O::DocumentLanguage, Options},
+    {"Recent", "File1", &R::File1, Window},
+    {"Recent", "File2", &R::File2, Window},
+    {"Recent", "File3", &R::File3, Window},
+    {"Recent", "File4", &R::File4, Window},
+    {"Recent", "File5", &R::File5, Window},
+    {"Recent", "File6", &R::File6, Window},
+    {"Recent", "File7", &R::File7, Window},
+    {"Recent", "File8", &R::File8, Window},
+    {"Recent", "File9", &R::File9, Window},
+    {"Recent", "File10", &R::File10, Window},
 };
 
 // The record that holds a field of type `Holder`, in mutable or const records.
@@ -111,6 +123,8 @@ template <class Holder, class Records> auto &RecordOf(Records &records) {
         return records.Options.Font;
     else if constexpr (std::is_same_v<Holder, W>)
         return records.State.Window;
+    else if constexpr (std::is_same_v<Holder, R>)
+        return records.State.Recent;
     else
         return records.State.Statistics;
 }

@@ -44,7 +44,7 @@ using SettingField =
                  ColumnSeparator ConversionOptions::*, int ConversionOptions::FontSettings::*,
                  QString ConversionOptions::FontSettings::*, int WindowBounds::*,
                  qint64 LifetimeCounters::*, double LifetimeCounters::*,
-                 QString LifetimeCounters::*>;
+                 QString LifetimeCounters::*, QString RecentFiles::*>;
 
 struct SettingKey {
     const char *Section;

@@ -23,6 +23,8 @@ void ConversionHost::StepStarted(RunStep step) {
     case RunStep::Converting:
         ShowRunProgress(ProgressMode::Start, 0);
         break;
+    case RunStep::CountingText:
+        break;
     }
 }
 
@@ -37,7 +39,7 @@ void ConversionHost::StepProgress(RunStep step, int percent) {
 void ConversionHost::StepFinished(RunStep step) {
     if (step == RunStep::Converting)
         ShowRunProgress(ProgressMode::Finish, 0);
-    else
+    else if (step != RunStep::CountingText)
         SetCaption(m_captionBeforeStep);
 }
 

@@ -35,6 +35,13 @@ public:
     // Where a document for the file goes; the default replaces the file
     // atomically when the run commits it. Throws FileError when it cannot.
     virtual std::unique_ptr<DocumentSink> OpenDocument(const QString &path);
+    // A run stopped by Escape left a partial page for `path`, where a page is
+    // already: true when the partial page replaces it. The default replaces,
+    // as the command line always has.
+    virtual bool ReplacesWithPartialPage(const QString &path) {
+        (void)path;
+        return true;
+    }
     // Hands a written file to the desktop's default application.
     virtual void OpenWithShell(const QString &path) = 0;
     // After a document was written to a file while the library is on: the

@@ -3,6 +3,8 @@
 
 #include "platform/fileerror.h"
 
+#include <QFileInfo>
+
 namespace quillmar {
 
 // A page for the clipboard or the preview is held whole, with room reserved
@@ -42,6 +44,12 @@ void PageDelivery::Deliver(const QString &title, const QString &sample) {
         break;
     }
     m_page.Clear();
+}
+
+bool PageDelivery::KeepsPreviousPage() const {
+    if (m_target != OutputTarget::File || m_openError || !QFileInfo::exists(m_path))
+        return false;
+    return !m_host.ReplacesWithPartialPage(m_path);
 }
 
 void PageDelivery::DeliverToFile(const QString &title, const QString &sample) {

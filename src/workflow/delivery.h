@@ -31,6 +31,9 @@ public:
     // sample. A file that could not be opened or written throws FileError
     // here. A page never delivered leaves an earlier file as it was.
     void Deliver(const QString &title, const QString &sample);
+    // For a cancelled run: true when a page is at the target already and the
+    // host keeps it; the partial page is then never delivered.
+    bool KeepsPreviousPage() const;
 
 private:
     void DeliverToFile(const QString &title, const QString &sample);

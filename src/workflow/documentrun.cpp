@@ -17,6 +17,11 @@ RunResult RunDocument(ConversionHost &host, const ConversionOptions &options, Ca
     const RunResult result = ConvertDocument(input, delivery.Page(), host, cancel, renderer);
     if (result.Outcome != RunOutcome::Completed)
         return result;
+    if (result.Cancelled && delivery.KeepsPreviousPage()) {
+        RunResult kept = result;
+        kept.PreviousPageKept = true;
+        return kept;
+    }
     if (result.Counted)
         host.CountDocument(result.Count.Lines);
     delivery.Deliver(input.Title, sample);
@@ -34,7 +39,7 @@ RunEnding EndingOf(const RunResult &result, const ConversionOptions &options, bo
         break;
     }
     if (result.Cancelled)
-        return RunEnding::CancelledPartialPage;
+        return result.PreviousPageKept ? RunEnding::Nothing : RunEnding::CancelledPartialPage;
     if (options.ExitWhenDone && !batch)
         return RunEnding::QuitApplication;
     return RunEnding::Complete;

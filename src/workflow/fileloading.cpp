@@ -25,7 +25,7 @@ LoadedDocument LoadDocument(const QString &path, DosTest dosTest,
     if (!plainOnly && LooksLikeRtf(ReadFileHead(path, 5))) {
         try {
             RtfDocument document = ReadRtfDocument(ReadFileBytes(path));
-            return {std::move(document.text), std::move(document.runs), {}};
+            return {std::move(document.text), std::move(document.runs), {}, {}};
         } catch (const RtfFormatError &) {
             // Rich text that does not read is read in the other form: the
             // user gets every character of the file, markup included.
@@ -34,7 +34,8 @@ LoadedDocument LoadDocument(const QString &path, DosTest dosTest,
     const TextKind kind = dosTest == DosTest::On ? TextKind::Document : TextKind::OwnFile;
     DecodedText decoded = ReadTextFile(path, kind, beforeDosConversion);
     QStringList warnings = ReadingWarnings(path, decoded);
-    return {std::move(decoded.text), {}, std::move(warnings)};
+    QByteArray encoding = EncodingName(decoded);
+    return {std::move(decoded.text), {}, std::move(warnings), std::move(encoding)};
 }
 
 QString LoadDocumentFile(const QString &path) {

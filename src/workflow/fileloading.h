@@ -3,6 +3,7 @@
 
 #include "workflow/rtfreader.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ struct LoadedDocument {
     QString text;
     QList<RtfFormatRun> formats;
     QStringList warnings;
+    QByteArray encoding; // the plain text's ICU encoding name; empty for rich text
 };
 
 // Whether plain text may be DOS text (opened documents) or never is (a drop,

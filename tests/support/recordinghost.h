@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace quillmar::testing {
 
@@ -34,6 +35,10 @@ public:
     QList<qint64> addedCharacters;
     QStringList progress; // "Start 0", "Step 50", "Finish"
     int confirmCalls = 0;
+    // How the host answers when a cancelled run's page would replace a page
+    // already there; unset: the hosts' default.
+    std::optional<bool> replacesWithPartialPage;
+    QStringList partialPageQuestions; // the pages asked about
     HeadingList headingsShown;
 
     // Called on every progress step with its value; lets a test act mid-run.
@@ -85,6 +90,10 @@ public:
         return ConversionHost::OpenDocument(path);
     }
     void OpenWithShell(const QString &path) override { shellOpened.append(path); }
+    bool ReplacesWithPartialPage(const QString &path) override {
+        partialPageQuestions.append(path);
+        return replacesWithPartialPage.value_or(ConversionHost::ReplacesWithPartialPage(path));
+    }
     void AddLibraryRow(const QString &outputPath, const QString &title,
                        const QString &sample) override {
         libraryRows.append(outputPath);

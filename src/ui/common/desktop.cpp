@@ -3,14 +3,18 @@
 
 #include "platform/fileerror.h"
 #include "ui/common/filedialogs.h"
+#include "ui/common/fileopener.h"
+#include "workflow/messages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTextStream>
 
 namespace quillmar {
@@ -92,10 +96,54 @@ bool Desktop::AskYesNo(QWidget *parent, const QString &text) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool Desktop::AskReplaceWithPartialPage(QWidget *parent, const QString &path) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    QCoreApplication::translate("Desktop",
+                                                "The conversion was stopped before its end.\n"
+                                                "%1 holds the page of an earlier run.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::NoButton, parent);
+    QPushButton *keep = box.addButton(
+        QCoreApplication::translate("Desktop", "Keep the previous page"), QMessageBox::RejectRole);
+    QPushButton *replace =
+        box.addButton(QCoreApplication::translate("Desktop", "Replace it with the partial page"),
+                      QMessageBox::DestructiveRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+CompletedPageChoice Desktop::AskAfterCompletedPage(QWidget *parent, const QString &path) {
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+                    Messages::Complete() + u'\n' + QDir::toNativeSeparators(path),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("completedPageBox"));
+    QPushButton *open =
+        box.addButton(QCoreApplication::translate("Desktop", "Open page"), QMessageBox::ActionRole);
+    open->setObjectName(QStringLiteral("openPageButton"));
+    QPushButton *folder = box.addButton(QCoreApplication::translate("Desktop", "Show in folder"),
+                                        QMessageBox::ActionRole);
+    folder->setObjectName(QStringLiteral("showInFolderButton"));
+    QPushButton *close = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(close);
+    box.setEscapeButton(close);
+    box.exec();
+    if (box.clickedButton() == open)
+        return CompletedPageChoice::OpenPage;
+    if (box.clickedButton() == folder)
+        return CompletedPageChoice::ShowInFolder;
+    return CompletedPageChoice::Close;
+}
+
 void Desktop::OpenUrl(const QUrl &url) {
-    if (HandOverUrl(url))
-        return;
-    const QString name = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    if (!HandOverUrl(url))
+        ReportUnopenable(url);
+}
+
+void Desktop::ReportUnopenable(const QUrl &url) {
+    const QString name =
+        url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
     ShowMessage(
         QApplication::activeWindow(),
         QCoreApplication::translate("Desktop", "%1: no browser or viewer could be started for it")
@@ -103,7 +151,19 @@ void Desktop::OpenUrl(const QUrl &url) {
 }
 
 bool Desktop::HandOverUrl(const QUrl &url) {
-    return QDesktopServices::openUrl(url);
+    return OpenWithDesktopOpener(url, [this, url](bool opened) {
+        if (!opened)
+            ReportUnopenable(url);
+    });
+}
+
+void Desktop::ShowInFolder(const QString &path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    AskFileManagerToShow(path, [this, folder] { OpenUrl(QUrl::fromLocalFile(folder)); });
+}
+
+void Desktop::AskFileManagerToShow(const QString &path, const std::function<void()> &failed) {
+    ShowItemInFileManager(QFileInfo(path).absoluteFilePath(), failed);
 }
 
 void Desktop::OpenPath(const QString &path) {

@@ -9,12 +9,16 @@
 #include <QUrl>
 
 #include <exception>
+#include <functional>
 
 class QColor;
 class QFont;
 class QWidget;
 
 namespace quillmar {
+
+// What the user does after "Complete!" for a page written to a file.
+enum class CompletedPageChoice { Close, OpenPage, ShowInFolder };
 
 // What the windows ask of the desktop: information messages, file and colour
 // choices, the shell's default action, starting a program and ending the
@@ -52,9 +56,19 @@ public:
     virtual QMessageBox::StandardButton AskSaveDiscardCancel(QWidget *parent, const QString &text);
     // A question with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(QWidget *parent, const QString &text);
+    // A run stopped by Escape: keep the page at `path` (the default) or
+    // replace it with the part converted so far. True for replace.
+    virtual bool AskReplaceWithPartialPage(QWidget *parent, const QString &path);
+    // "Complete!" with the path of the page written, offering to open it or
+    // show it in its folder.
+    virtual CompletedPageChoice AskAfterCompletedPage(QWidget *parent, const QString &path);
     // The shell's default action on a file or web address; when no program
-    // can be started for it, a message says so and names the file or address.
+    // can be started for it, or the one started fails, a message says so and
+    // names the file or address.
     virtual void OpenUrl(const QUrl &url);
+    // The file manager shows the file selected in its folder; without one
+    // that answers, the folder is opened instead.
+    virtual void ShowInFolder(const QString &path);
     // A kept or written file handed to its default application.
     void OpenPath(const QString &path) override;
     // Starts an executable without a shell; failures are not reported.
@@ -64,8 +78,13 @@ public:
 
 protected:
     // Hands the address to the desktop's default program; false when none
-    // could be started.
+    // could be started. A program that starts and then fails calls
+    // ReportUnopenable later.
     virtual bool HandOverUrl(const QUrl &url);
+    // Asks the file manager to show the file; `failed` when it cannot.
+    virtual void AskFileManagerToShow(const QString &path, const std::function<void()> &failed);
+    // The message that nothing could open the address.
+    void ReportUnopenable(const QUrl &url);
 };
 
 } // namespace quillmar

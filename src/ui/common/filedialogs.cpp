@@ -26,7 +26,7 @@ QStringList AskDocumentsToOpen(QWidget *parent, const QString &folder) {
     dialog.setNameFilters(
         {QFileDialog::tr("Supported files (*.txt *.rtf)"), QFileDialog::tr("All files (*)")});
     ShowFilterNamesOnly(dialog);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // No default suffix: a typed README, NEWS or binary name is taken as typed.
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/settingswiring.h"
 
+#include "ui/common/besidewindow.h"
+
 #include "library/librarypage.h"
+#include "library/libraryrow.h"
 #include "library/statisticstext.h"
 #include "settings/desktopcontextmenuverbs.h"
 #include "settings/loadreport.h"
@@ -45,9 +48,13 @@ void SaveSettings(const ApplicationState &app, const QString &lastOpenedFile) {
 }
 
 void AddLibraryRow(const ApplicationState &app, const QString &outputPath, const QString &title,
-                   const QString &sample) {
-    AddLibraryRows(LibraryPagePath(app.ProgramFolder),
-                   LibraryRowWithSample(outputPath, title, sample, QLocale::system()));
+                   const QString &sample, const std::function<void()> &whileWaiting) {
+    const QStringList row =
+        LibraryRowWithSample(outputPath, LibraryTitleStart(title), sample, QLocale::system());
+    const QString page = LibraryPagePath(app.ProgramFolder);
+    // Another program may hold the page's lock, and a page of many rows takes
+    // a while to write: the window does not wait for either.
+    RunBesideWindow([&page, &row] { AddLibraryRows(page, row); }, whileWaiting);
 }
 
 QString StatisticsTotalText(LifetimeCounters &statistics) {

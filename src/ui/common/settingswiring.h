@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 namespace quillmar {
 
@@ -37,9 +40,11 @@ bool ContextMenuAvailable(const QString &extension);
 void SaveSettings(const ApplicationState &app, const QString &lastOpenedFile);
 
 // Adds the row of a written document to the library page, with the title and
-// sample (LibrarySampleOfText) its run took. Throws FileError.
+// sample (LibrarySampleOfText) its run took; only the start of the title is
+// read. The page is updated on a thread of its own while `whileWaiting` keeps
+// the window going. Throws FileError.
 void AddLibraryRow(const ApplicationState &app, const QString &outputPath, const QString &title,
-                   const QString &sample);
+                   const QString &sample, const std::function<void()> &whileWaiting);
 
 // The "Total" cell of the statistics dialog, e.g. "1,234.50 kb"; may move the
 // unit from kb to Mb. A null text when the stored unit is unknown.

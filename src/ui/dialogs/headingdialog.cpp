@@ -10,18 +10,21 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 namespace quillmar {
 
 namespace {
 
-// The dialog opens at 490 x 248, larger only when its controls cannot fit in
-// it (long button texts of a language); the user may resize it, and the
-// heading list takes whatever room there is.
-constexpr QSize DesignedSize(490, 248);
+// The dialog opens 490 pixels wide with room for twenty rows of headings,
+// larger only when its controls cannot fit in it (long button texts of a
+// language); the user may resize it, and the list takes whatever room there is.
+constexpr int DesignedWidth = 490;
+constexpr int RowsShown = 20;
 
 QPushButton *MakeButton(QWidget *parent, const char *name) {
     auto *button = new QPushButton(parent);
@@ -38,8 +41,9 @@ void SetHint(QWidget *widget, const QString &hint) {
 
 HeadingDialog::HeadingDialog(ConversionOptions &options, QWidget *parent)
     : QDialog(parent), m_options(options), m_headingsGroup(new QGroupBox(this)),
-      m_list(new QListWidget(m_headingsGroup)), m_tocBox(new QCheckBox(this)),
-      m_optionsGroup(new QGroupBox(this)), m_checkAll(MakeButton(m_optionsGroup, "checkAllButton")),
+      m_list(new QListView(m_headingsGroup)), m_model(new HeadingListModel(this)),
+      m_tocBox(new QCheckBox(this)), m_optionsGroup(new QGroupBox(this)),
+      m_checkAll(MakeButton(m_optionsGroup, "checkAllButton")),
       m_uncheckAll(MakeButton(m_optionsGroup, "uncheckAllButton")),
       m_checkSelected(MakeButton(m_optionsGroup, "checkSelectedButton")),
       m_uncheckSelected(MakeButton(m_optionsGroup, "uncheckSelectedButton")),
@@ -49,6 +53,9 @@ HeadingDialog::HeadingDialog(ConversionOptions &options, QWidget *parent)
     m_headingsGroup->setObjectName(QStringLiteral("foundHeadingsGroup"));
     m_list->setObjectName(QStringLiteral("headingList"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Every row is one line of text: the view need not measure them one by one.
+    m_list->setUniformItemSizes(true);
+    m_list->setModel(m_model);
     m_tocBox->setObjectName(QStringLiteral("tableOfContentsBox"));
     // Enabled once there is an Options dialog to open (SetChangeSettings).
     m_changeSettings->setEnabled(false);
@@ -98,7 +105,24 @@ void HeadingDialog::FitToDesignedSize() {
     RefreshLayoutHints(*this);
     layout()->activate();
     setMinimumSize(layout()->minimumSize());
-    resize(minimumSize().expandedTo(DesignedSize));
+    // The list's share of the smallest height, made as tall as twenty rows.
+    const int listFrame = 2 * m_list->frameWidth();
+    const int extra =
+        qMax(0, RowsShown * RowHeight() + listFrame - m_list->minimumSizeHint().height());
+    resize(minimumSize().expandedTo(QSize(DesignedWidth, minimumSize().height() + extra)));
+}
+
+// The height of one row as the list's delegate draws it: a tick and a line.
+int HeadingDialog::RowHeight() const {
+    QStandardItemModel sample;
+    auto *item = new QStandardItem(QStringLiteral("Xg"));
+    item->setCheckable(true);
+    sample.appendRow(item);
+    QStyleOptionViewItem option;
+    option.initFrom(m_list);
+    option.font = m_list->font();
+    return m_list->itemDelegate()->sizeHint(option, sample.index(0, 0)).height() +
+           m_list->spacing();
 }
 
 void HeadingDialog::RetranslateUi() {
@@ -144,11 +168,11 @@ void HeadingDialog::showEvent(QShowEvent *event) {
 }
 
 bool HeadingDialog::Confirm(HeadingList &headings) {
-    FillList(headings);
     m_headings = &headings;
+    m_model->Show(&headings);
     const bool confirmed = exec() == QDialog::Accepted;
+    m_model->Show(nullptr);
     m_headings = nullptr;
-    ReadTicks(headings);
     return confirmed;
 }
 
@@ -163,54 +187,31 @@ void HeadingDialog::ChangeSettings() {
     // Any other close of the Options dialog leaves the list as it was.
     if (!m_showOptions || !m_showOptions() || !m_headings)
         return;
-    m_list->clear();
     m_headings->clear();
+    m_model->Refresh();
     activateWindow();
     m_ok->setFocus();
     m_searchAgain(*m_headings);
-    FillList(*m_headings);
+    m_model->Refresh();
     RefreshCountCaption();
 }
 
-void HeadingDialog::FillList(const HeadingList &headings) {
-    m_list->clear();
-    for (const HeadingEntry &entry : headings) {
-        auto *item = new QListWidgetItem(entry.text.toString(), m_list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(entry.confirmed ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
-void HeadingDialog::ReadTicks(HeadingList &headings) const {
-    const int count = qMin(m_list->count(), static_cast<int>(headings.size()));
-    for (int i = 0; i < count; ++i)
-        headings.SetConfirmed(i, m_list->item(i)->checkState() == Qt::Checked);
-}
-
 void HeadingDialog::RefreshCountCaption() {
-    m_headingsGroup->setTitle(Messages::Headings() + u' ' + QString::number(m_list->count()) +
+    m_headingsGroup->setTitle(Messages::Headings() + u' ' + QString::number(m_model->rowCount()) +
                               u' ' + Messages::Found());
 }
 
-void HeadingDialog::SetTicks(bool selectedOnly, bool ticked) {
-    for (int i = 0; i < m_list->count(); ++i) {
-        QListWidgetItem *item = m_list->item(i);
-        if (!selectedOnly || item->isSelected())
-            item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    }
-}
-
 void HeadingDialog::CheckAll() {
-    SetTicks(false, true);
+    m_model->SetTicks(true);
 }
 void HeadingDialog::UncheckAll() {
-    SetTicks(false, false);
+    m_model->SetTicks(false);
 }
 void HeadingDialog::CheckSelected() {
-    SetTicks(true, true);
+    m_model->SetTicks(m_list->selectionModel()->selectedIndexes(), true);
 }
 void HeadingDialog::UncheckSelected() {
-    SetTicks(true, false);
+    m_model->SetTicks(m_list->selectionModel()->selectedIndexes(), false);
 }
 void HeadingDialog::ToggleTableOfContents() {
     m_options.AddTOC = m_tocBox->isChecked();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/headinglist.h"
+#include "ui/dialogs/headinglistmodel.h"
 
 #include <QDialog>
 
@@ -9,7 +10,7 @@
 
 class QCheckBox;
 class QGroupBox;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace quillmar {
@@ -24,8 +25,8 @@ class HeadingDialog : public QDialog {
 public:
     HeadingDialog(ConversionOptions &options, QWidget *parent);
 
-    // Shows the list modally; the ticks the user leaves are written back
-    // whichever way the dialog closes. True for OK.
+    // Shows the list modally; the ticks the user changes are the list's at
+    // once, whichever way the dialog closes. True for OK.
     bool Confirm(HeadingList &headings);
 
     // "Change settings": `showOptions` shows the Options dialog and is true for
@@ -33,7 +34,7 @@ public:
     void SetChangeSettings(std::function<bool()> showOptions,
                            std::function<void(HeadingList &)> searchAgain);
 
-    QListWidget *FoundHeadingsList() const { return m_list; }
+    QListView *FoundHeadingsList() const { return m_list; }
     QPushButton *ChangeSettingsButton() const { return m_changeSettings; }
 
 protected:
@@ -47,21 +48,21 @@ private:
     void UncheckSelected();
     void ToggleTableOfContents();
     void ChangeSettings();
-    void SetTicks(bool selectedOnly, bool ticked);
-    void FillList(const HeadingList &headings);
-    void ReadTicks(HeadingList &headings) const;
     void RefreshCountCaption();
     void RetranslateUi();
     void BuildLayout();
-    // The smallest size the controls allow, opened at the designed size or that.
+    // Opens wide enough for the designed width and tall enough for twenty
+    // rows, or at the smallest size the controls allow when that is more.
     void FitToDesignedSize();
+    int RowHeight() const;
 
     ConversionOptions &m_options;
     std::function<bool()> m_showOptions;
     std::function<void(HeadingList &)> m_searchAgain;
     HeadingList *m_headings = nullptr; // the list being confirmed
     QGroupBox *m_headingsGroup;
-    QListWidget *m_list;
+    QListView *m_list;
+    HeadingListModel *m_model;
     QCheckBox *m_tocBox;
     QGroupBox *m_optionsGroup;
     QPushButton *m_checkAll;

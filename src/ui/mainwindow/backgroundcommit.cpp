@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindow/backgroundcommit.h"
 
-#include <chrono>
-#include <future>
+#include "ui/common/besidewindow.h"
 
 namespace quillmar {
 
@@ -15,11 +14,7 @@ void BackgroundCommitWriter::Write(QByteArrayView bytes) {
 }
 
 void BackgroundCommitWriter::Commit() {
-    using namespace std::chrono_literals;
-    std::future<void> committed = std::async(std::launch::async, [this] { m_file->Commit(); });
-    while (committed.wait_for(10ms) != std::future_status::ready)
-        m_whileWaiting();
-    committed.get(); // rethrows a failed commit
+    RunBesideWindow([this] { m_file->Commit(); }, m_whileWaiting);
 }
 
 } // namespace quillmar

@@ -12,13 +12,15 @@ namespace quillmar {
 namespace {
 
 struct CommandDefinition {
-    CommandId command;
-    const char *objectName;
-    const char *caption;
-    const char *hint; // tooltip and status-bar hint; none when empty
+    CommandId command{};
+    const char *objectName = nullptr;
+    const char *caption = nullptr;
+    const char *hint = nullptr; // tooltip and status-bar hint; none when empty
     QKeyCombination shortcut;
-    const char *themeIcon; // none when empty
-    QStyle::StandardPixmap fallbackIcon;
+    const char *themeIcon = nullptr; // none when empty
+    QStyle::StandardPixmap fallbackIcon{};
+    // A second key, the one other editors use for the same command.
+    QKeyCombination alternateShortcut = QKeyCombination();
 };
 
 constexpr QKeyCombination NoKey{};
@@ -57,7 +59,8 @@ const CommandDefinition CommandDefinitions[] = {
      QT_TRANSLATE_NOOP("MainWindow", "Help"), QKeyCombination(Qt::Key_F1), "help-contents",
      QStyle::SP_DialogHelpButton},
     {CommandId::Exit, "exitAction", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), "",
-     Qt::SHIFT | Qt::Key_F4, "application-exit", QStyle::SP_DialogCloseButton},
+     Qt::SHIFT | Qt::Key_F4, "application-exit", QStyle::SP_DialogCloseButton,
+     Qt::CTRL | Qt::Key_Q},
     {CommandId::Cut, "cutAction", QT_TRANSLATE_NOOP("MainWindow", "Cu&t"), "", Qt::CTRL | Qt::Key_X,
      "edit-cut", NoIcon},
     {CommandId::Copy, "copyAction", QT_TRANSLATE_NOOP("MainWindow", "&Copy"), "",
@@ -71,7 +74,19 @@ const CommandDefinition CommandDefinitions[] = {
     {CommandId::Undo, "undoAction", QT_TRANSLATE_NOOP("MainWindow", "&Undo"), "",
      Qt::CTRL | Qt::Key_Z, "edit-undo", NoIcon},
     {CommandId::Redo, "redoAction", QT_TRANSLATE_NOOP("MainWindow", "&Redo"), "",
-     Qt::CTRL | Qt::Key_Y, "edit-redo", NoIcon},
+     Qt::CTRL | Qt::Key_Y, "edit-redo", NoIcon, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+    {CommandId::Find, "findAction", QT_TRANSLATE_NOOP("MainWindow", "&Find..."), "",
+     Qt::CTRL | Qt::Key_F, "edit-find", NoIcon},
+    {CommandId::Replace, "replaceAction", QT_TRANSLATE_NOOP("MainWindow", "R&eplace..."), "",
+     Qt::CTRL | Qt::Key_H, "edit-find-replace", NoIcon},
+    {CommandId::FindNext, "findNextAction", QT_TRANSLATE_NOOP("MainWindow", "Find &next"), "",
+     QKeyCombination(Qt::Key_F3), "go-down-search", NoIcon},
+    {CommandId::PageView, "pageViewAction", QT_TRANSLATE_NOOP("MainWindow", "&Page view"),
+     QT_TRANSLATE_NOOP("MainWindow", "Show the converted page beside the text"),
+     QKeyCombination(Qt::Key_F9), "view-split-left-right", NoIcon},
+    {CommandId::RefreshPage, "refreshPageAction",
+     QT_TRANSLATE_NOOP("MainWindow", "&Refresh page view"), "", QKeyCombination(Qt::Key_F5),
+     "view-refresh", NoIcon},
     {CommandId::About, "aboutAction", QT_TRANSLATE_NOOP("MainWindow", "&About"), "",
      Qt::CTRL | Qt::Key_E, "help-about", NoIcon},
     {CommandId::Statistics, "statisticsAction", QT_TRANSLATE_NOOP("MainWindow", "&Statistics"), "",
@@ -115,8 +130,12 @@ Commands::Commands(QWidget *window) : QObject(window) {
     for (const CommandDefinition &definition : CommandDefinitions) {
         auto *action = new QAction(window);
         action->setObjectName(QLatin1String(definition.objectName));
-        if (definition.shortcut != NoKey)
-            action->setShortcut(QKeySequence(definition.shortcut));
+        QList<QKeySequence> keys;
+        for (const QKeyCombination key : {definition.shortcut, definition.alternateShortcut}) {
+            if (key != NoKey)
+                keys.append(QKeySequence(key));
+        }
+        action->setShortcuts(keys);
         action->setIcon(CommandIcon(definition, window->style()));
         m_actions.insert(definition.command, action);
     }

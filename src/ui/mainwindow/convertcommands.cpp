@@ -44,6 +44,7 @@ void MainWindow::RunConversion() {
         // From a finished page on, the text counts as saved.
         if (result.Outcome == RunOutcome::Completed && !result.Cancelled)
             Preview()->document()->setModified(false);
+        ShowPageOfRun(result);
     } catch (const std::exception &error) {
         StatusPanels()->FinishProgress();
         m_desktop.ShowError(this, error);
@@ -51,15 +52,22 @@ void MainWindow::RunConversion() {
 }
 
 RunResult MainWindow::ConvertPreview() {
+    // Where this run's page goes, whatever the boxes say by its end.
+    const QString pagePath =
+        m_app.Options.Output == OutputTarget::File ? m_host->OutputFileName() : QString();
     CancelFlag cancel;
     m_app.RunUnderWay = &cancel;
-    const auto over = qScopeGuard([&] { m_app.RunUnderWay = nullptr; });
+    const auto over = qScopeGuard([&] {
+        m_app.RunUnderWay = nullptr;
+        m_host->EnterPhase(RunPhase::Idle);
+    });
     const RunResult result = RunDocument(*m_host, m_app.Options, cancel);
-    ActOnRunEnding(result);
+    m_host->EnterPhase(RunPhase::Idle);
+    ActOnRunEnding(result, pagePath);
     return result;
 }
 
-void MainWindow::ActOnRunEnding(const RunResult &result) {
+void MainWindow::ActOnRunEnding(const RunResult &result, const QString &pagePath) {
     switch (EndingOf(result, m_app.Options, m_app.BatchConversion)) {
     case RunEnding::Nothing:
         break;
@@ -77,7 +85,23 @@ void MainWindow::ActOnRunEnding(const RunResult &result) {
         m_desktop.QuitApplication();
         break;
     case RunEnding::Complete:
-        ShowMessage(Messages::Complete());
+        if (pagePath.isEmpty() || m_app.BatchConversion)
+            ShowMessage(Messages::Complete());
+        else
+            OfferCompletedPage(pagePath);
+        break;
+    }
+}
+
+void MainWindow::OfferCompletedPage(const QString &pagePath) {
+    switch (m_desktop.AskAfterCompletedPage(this, pagePath)) {
+    case CompletedPageChoice::Close:
+        break;
+    case CompletedPageChoice::OpenPage:
+        m_desktop.OpenPath(pagePath);
+        break;
+    case CompletedPageChoice::ShowInFolder:
+        m_desktop.ShowInFolder(pagePath);
         break;
     }
 }

@@ -13,8 +13,10 @@
 
 #include "platform/binarydetection.h"
 #include "platform/linesplit.h"
+#include "platform/pathbytes.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "settings/recentfiles.h"
 #include "workflow/fileloading.h"
 #include "workflow/inputreading.h"
 #include "workflow/messages.h"
@@ -77,13 +79,16 @@ bool ClipboardHoldsText() {
 std::optional<QStringList>
 MainWindow::LoadShowingProgress(const std::function<LoadedDocument()> &read) {
     QStringList warnings;
+    QByteArray encoding;
     const bool filled = FillShowingProgress(tr(": Loading the file... %1%"), [&] {
         LoadedDocument document = read();
         warnings = document.warnings;
+        encoding = document.encoding;
         return PrepareForPreview(WithEmptyLineAppended(std::move(document.text)), document.formats);
     });
     if (!filled)
         return std::nullopt;
+    m_loadedEncoding = encoding;
     return warnings;
 }
 
@@ -95,7 +100,7 @@ bool MainWindow::FillShowingProgress(const QString &status,
     m_loadingStatus = status;
     m_loading = true;
     m_loadCancelRequested = false;
-    m_captionBeforeLoading = windowTitle();
+    m_captionBeforeLoading = Caption();
     const BusyPointer busy;
     // The commands and controls that would change the document, its name or
     // the settings, or start a run, are off (the command-state table).
@@ -104,7 +109,7 @@ bool MainWindow::FillShowingProgress(const QString &status,
         if (Preview()->IsLoading()) // stopped by an error half way
             Preview()->CancelLoading();
         StatusPanels()->FinishProgress();
-        setWindowTitle(m_captionBeforeLoading);
+        SetCaption(m_captionBeforeLoading);
         m_loading = false;
         RefreshUndoCaptions();
     });
@@ -168,7 +173,7 @@ void MainWindow::ShowLoadingProgress(int percent) {
     const QString status = m_loadingStatus.contains(QLatin1String("%1"))
                                ? m_loadingStatus.arg(percent)
                                : m_loadingStatus;
-    setWindowTitle(m_captionBeforeLoading + status);
+    SetCaption(m_captionBeforeLoading + status);
     StatusPanels()->StepProgress(percent);
     emit LoadingProgress(percent);
 }
@@ -220,18 +225,18 @@ LoadedDocument MainWindow::LoadDocumentPostingDosCaption(const QString &path, Do
     const QString caption = m_captionBeforeLoading;
     return LoadDocument(path, dosTest, [this, caption] {
         QMetaObject::invokeMethod(
-            this, [this, caption] { setWindowTitle(caption + Messages::LoadingDosText()); },
+            this, [this, caption] { SetCaption(caption + Messages::LoadingDosText()); },
             Qt::QueuedConnection);
     });
 }
 
 LoadedDocument MainWindow::LoadDocumentShowingDosCaption(const QString &path) {
-    const QString caption = windowTitle();
+    const QString caption = Caption();
     // The caption is the status line of long operations; it comes back
     // whether or not the load succeeds.
-    const auto restoreCaption = qScopeGuard([&] { setWindowTitle(caption); });
+    const auto restoreCaption = qScopeGuard([&] { SetCaption(caption); });
     return LoadDocument(path, DosTest::On,
-                        [&] { setWindowTitle(caption + Messages::LoadingDosText()); });
+                        [&] { SetCaption(caption + Messages::LoadingDosText()); });
 }
 
 // Bytes that were read by a guess are shown once the document is in place.
@@ -306,17 +311,85 @@ void MainWindow::PasteFile() {
     TitleEdit()->setFocus();
     Preview()->PasteClipboardAsDocument();
     Preview()->document()->setModified(false);
+    // The pasted text is shown from its start, as an opened file is.
+    Preview()->moveCursor(QTextCursor::Start);
+    Preview()->ensureCursorVisible();
     SetOutputFileName(OutputNameForNewText(m_app.Options, NameSources(), true));
     ShowCaretPosition();
 }
 
 void MainWindow::SetLoadedFile(const QString &path) {
     m_loadedFile = path;
+    if (path.isEmpty())
+        m_loadedEncoding.clear();
     m_reopenMenu->setEnabled(!path.isEmpty());
+    ShowLoadedEncoding();
+    if (!path.isEmpty()) {
+        AddRecentFile(m_app.State.Recent, QFileInfo(path).absoluteFilePath());
+        RefreshRecentMenu();
+    }
+    RefreshTitleBar();
+}
+
+void MainWindow::ShowLoadedEncoding() {
+    for (QAction *item : m_reopenMenu->actions())
+        item->setChecked(
+            !m_loadedEncoding.isEmpty() &&
+            item->data().toByteArray().compare(m_loadedEncoding, Qt::CaseInsensitive) == 0);
+    StatusPanels()->SetEncodingText(QString::fromLatin1(m_loadedEncoding));
+}
+
+void MainWindow::SetCaption(const QString &caption) {
+    m_caption = caption;
+    RefreshTitleBar();
+}
+
+// "book.txt[*] - Quillmar v..." for a loaded file, "[*]Quillmar v..." for a
+// typed or pasted text: Qt shows the mark where [*] stands once it is edited.
+void MainWindow::RefreshTitleBar() {
+    const QString name = DisplayPath(FileNamePart(m_loadedFile));
+    // A literal [*] in a file name would be taken for the mark.
+    QString shownName = name;
+    shownName.replace(QLatin1String("[*]"), QLatin1String("[**]"));
+    setWindowTitle(name.isEmpty() ? QStringLiteral("[*]") + m_caption
+                                  : shownName + QStringLiteral("[*] \u2013 ") + m_caption);
+    setWindowModified(m_preview && m_preview->document()->isModified());
+}
+
+void MainWindow::RefreshRecentMenu() {
+    m_recentMenu->clear();
+    const QStringList files = RecentFileList(m_app.State.Recent);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &path = files[i];
+        // The first nine and the tenth get the keys 1 to 9 and 0.
+        QString shown = DisplayPath(QDir::toNativeSeparators(path));
+        shown.replace(u'&', QLatin1String("&&"));
+        const QString number = i < 9 ? QString::number(i + 1) : QStringLiteral("0");
+        QAction *item = m_recentMenu->addAction(u'&' + number + u' ' + shown);
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+    }
+    m_recentMenu->setEnabled(IsIdle() && !files.isEmpty());
+}
+
+void MainWindow::OpenRecentFile(const QString &path) {
+    if (!IsIdle())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        ShowMessage(tr("%1 is no longer there: it leaves the recent files.")
+                        .arg(DisplayPath(QDir::toNativeSeparators(path))));
+        RemoveRecentFile(m_app.State.Recent, path);
+        RefreshRecentMenu();
+        return;
+    }
+    if (!MayDiscardText())
+        return;
+    TitleEdit()->setFocus();
+    OpenNamedFile(path);
 }
 
 LoadedDocument MainWindow::LoadedInChosenEncoding(const QString &path) const {
-    return LoadedDocument{LoadDocumentInEncoding(path, m_chosenEncodings.value(path)), {}, {}};
+    const QByteArray encoding = m_chosenEncodings.value(path);
+    return LoadedDocument{LoadDocumentInEncoding(path, encoding), {}, {}, encoding};
 }
 
 void MainWindow::ReopenWithEncoding(const QByteArray &encoding) {
@@ -327,12 +400,13 @@ void MainWindow::ReopenWithEncoding(const QByteArray &encoding) {
     try {
         const QString path = m_loadedFile;
         const std::optional<QStringList> warnings = LoadShowingProgress([&] {
-            return LoadedDocument{LoadDocumentInEncoding(path, encoding), {}, {}};
+            return LoadedDocument{LoadDocumentInEncoding(path, encoding), {}, {}, encoding};
         });
         if (!warnings)
             return;
         LoadedIntoPreview();
         m_chosenEncodings.insert(m_loadedFile, encoding);
+        ShowLoadedEncoding();
         ShowCaretPosition();
     } catch (const std::exception &error) {
         m_desktop.ShowError(this, error);

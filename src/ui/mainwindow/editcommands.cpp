@@ -4,6 +4,7 @@
 
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/mainwindow/statuspanels.h"
+#include "ui/preview/findbar.h"
 #include "ui/preview/previewedit.h"
 #include "ui/preview/undokinds.h"
 
@@ -23,22 +24,22 @@ namespace {
 // Restores the caption and the pointer when the preview's refresh is done.
 class PreviewRefreshScope {
 public:
-    PreviewRefreshScope(QMainWindow &window, QWidget &preview, const QString &status)
-        : m_window(window), m_preview(preview), m_caption(window.windowTitle()) {
+    PreviewRefreshScope(MainWindow &window, QWidget &preview, const QString &status)
+        : m_window(window), m_preview(preview), m_caption(window.Caption()) {
         m_preview.setUpdatesEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_window.setWindowTitle(m_caption + status);
+        m_window.SetCaption(m_caption + status);
     }
     ~PreviewRefreshScope() {
         m_preview.setUpdatesEnabled(true);
         QApplication::restoreOverrideCursor();
-        m_window.setWindowTitle(m_caption);
+        m_window.SetCaption(m_caption);
     }
     PreviewRefreshScope(const PreviewRefreshScope &) = delete;
     PreviewRefreshScope &operator=(const PreviewRefreshScope &) = delete;
 
 private:
-    QMainWindow &m_window;
+    MainWindow &m_window;
     QWidget &m_preview;
     QString m_caption;
 };
@@ -85,6 +86,7 @@ void MainWindow::PreviewChanged() {
     // A long first line shows from its start.
     TitleEdit()->setCursorPosition(0);
     RefreshUndoCaptions();
+    PageMayHaveChanged();
 }
 
 void MainWindow::RefreshUndoCaptions() {
@@ -111,6 +113,7 @@ void MainWindow::ParagraphRuleChanged(int index) {
     if (!IsIdle())
         return;
     RefreshPreviewForRule(static_cast<ParagraphRule>(index));
+    PageMayHaveChanged();
 }
 
 void MainWindow::RefreshPreviewForRule(ParagraphRule rule) {
@@ -146,6 +149,18 @@ void MainWindow::ToggleAutoParagraphs() {
         ParagraphRuleBox()->setCurrentIndex(static_cast<int>(ParagraphRule::SpaceTab));
         RefreshPreviewForRule(ParagraphRule::SpaceTab);
     }
+}
+
+void MainWindow::ShowFindBar() {
+    m_findBar->ShowFind();
+}
+
+void MainWindow::ShowReplaceBar() {
+    m_findBar->ShowReplace();
+}
+
+void MainWindow::FindNextMatch() {
+    m_findBar->FindNext();
 }
 
 } // namespace quillmar

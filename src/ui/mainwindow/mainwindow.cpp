@@ -20,12 +20,14 @@
 #include "ui/mainwindow/statuspanels.h"
 #include "ui/mainwindow/windowhost.h"
 #include "ui/options/optionsdialog.h"
+#include "ui/preview/findbar.h"
 #include "ui/preview/previewedit.h"
 #include "workflow/headlesshost.h"
 #include "workflow/outputnames.h"
 #include "workflow/workflowstate.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -34,10 +36,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTextDocument>
@@ -63,6 +67,36 @@ const char *const ParagraphRules[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Smart Search"),
 };
 
+// The room a window manager's frame and title bar take at most, kept free
+// when a restored window is made to fit its screen.
+constexpr QSize FrameAllowance(16, 48);
+
+// The saved frame corner and client size on the screen that holds the corner
+// (the primary one when none does): a window larger than the screen's room,
+// as one saved on a larger screen or at a smaller scale, is made as large as
+// the room and moved wholly onto it; a corner off every screen comes back to
+// the room's. A window that fits stays where the user left it.
+QRect FittedToScreen(QRect saved) {
+    QScreen *screen = QGuiApplication::screenAt(saved.topLeft());
+    const bool cornerShown = screen != nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return saved;
+    const QRect room = screen->availableGeometry();
+    const QSize most = (room.size() - FrameAllowance).expandedTo(QSize(1, 1));
+    const bool tooLarge = saved.width() > most.width() || saved.height() > most.height();
+    if (!tooLarge && cornerShown)
+        return saved;
+    saved.setSize(saved.size().boundedTo(most));
+    const QSize outer = saved.size() + FrameAllowance;
+    // A saved corner is never below 1 (see ApplyOptionsToWindow).
+    const QPoint first(qMax(room.left(), 1), qMax(room.top(), 1));
+    saved.moveTo(qMax(first.x(), qMin(saved.left(), room.right() + 1 - outer.width())),
+                 qMax(first.y(), qMin(saved.top(), room.bottom() + 1 - outer.height())));
+    return saved;
+}
+
 QColor OptionsColor(qint32 color, const QColor &systemColor) {
     // A system colour (top bit set) stands for the desktop's own colour.
     if (color < 0)
@@ -77,7 +111,7 @@ MainWindow::MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent)
       m_host(std::make_unique<WindowHost>(*this, app, desktop)), m_commands(new Commands(this)),
       m_clock([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(ProductCaption());
+    SetCaption(ProductCaption());
     // Files dropped anywhere on the window are opened; the preview hands them on.
     setAcceptDrops(true);
     // Hints stay longer than Qt's default, set once for the program's life.
@@ -95,7 +129,7 @@ MainWindow::MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent)
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(BuildFastOptions());
-    layout->addWidget(BuildPreviewGroup(), 1);
+    layout->addWidget(BuildPreviewAndPage(), 1);
     setCentralWidget(central);
     m_statusPanels = new StatusBarPanels(statusBar());
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
@@ -119,6 +153,7 @@ MainWindow::MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent)
     // Setting the window up is no edit of the (empty) text.
     m_preview->document()->setModified(false);
     m_startingUp = false;
+    PageMayHaveChanged();
 }
 
 MainWindow::~MainWindow() = default;
@@ -157,12 +192,21 @@ void MainWindow::BuildMenus() {
     m_fileMenu = menuBar()->addMenu(QString());
     m_fileMenu->addActions({Command(CommandId::NewFile), Command(CommandId::OpenFile)});
     m_reopenMenu = m_fileMenu->addMenu(QString());
+    // The encoding in use carries the mark.
+    auto *encodings = new QActionGroup(m_reopenMenu);
     for (const EncodingChoice &choice : CommonEncodings()) {
         const QByteArray encoding = choice.icuName;
-        connect(m_reopenMenu->addAction(QLatin1String(choice.label)), &QAction::triggered, this,
+        QAction *item = m_reopenMenu->addAction(QLatin1String(choice.label));
+        item->setCheckable(true);
+        item->setData(encoding);
+        encodings->addAction(item);
+        connect(item, &QAction::triggered, this,
                 [this, encoding] { ReopenWithEncoding(encoding); });
     }
     m_reopenMenu->setEnabled(false);
+    m_recentMenu = m_fileMenu->addMenu(QString());
+    m_recentMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+    RefreshRecentMenu();
     m_fileMenu->addAction(Command(CommandId::PasteFile));
     m_fileMenu->addSeparator();
     m_fileMenu->addActions({Command(CommandId::ChoosePath), Command(CommandId::GenerateFileName),
@@ -176,9 +220,19 @@ void MainWindow::BuildMenus() {
     m_editMenu->addActions({Command(CommandId::Cut), Command(CommandId::Copy),
                             Command(CommandId::Paste), Command(CommandId::SelectAll)});
     m_editMenu->addSeparator();
+    m_editMenu->addActions(
+        {Command(CommandId::Find), Command(CommandId::Replace), Command(CommandId::FindNext)});
+    m_editMenu->addSeparator();
     m_editMenu->addAction(Command(CommandId::SaveToFile));
     m_editMenu->addSeparator();
     m_editMenu->addActions({Command(CommandId::Undo), Command(CommandId::Redo)});
+
+#if QUILLMAR_PAGE_VIEW
+    m_viewMenu = menuBar()->addMenu(QString());
+    Command(CommandId::PageView)->setCheckable(true);
+    Command(CommandId::PageView)->setChecked(true);
+    m_viewMenu->addActions({Command(CommandId::PageView), Command(CommandId::RefreshPage)});
+#endif
 
     m_informationMenu = menuBar()->addMenu(QString());
     m_informationMenu->addActions({Command(CommandId::About), Command(CommandId::Help),
@@ -214,6 +268,7 @@ QWidget *MainWindow::BuildFastOptions() {
     m_saveAsBox = new QLineEdit(m_fastOptions);
     m_saveAsBox->setObjectName(QStringLiteral("outputNameEdit"));
     m_saveAsBox->setReadOnly(true);
+    ShowSaveAsBoxReadOnly();
     m_titleLabel = new ClickLabel(m_fastOptions);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setCursor(Qt::PointingHandCursor);
@@ -259,6 +314,8 @@ QWidget *MainWindow::BuildPreviewGroup() {
     m_previewGroup->setObjectName(QStringLiteral("previewGroup"));
     auto *layout = new QVBoxLayout(m_previewGroup);
     layout->addWidget(m_preview);
+    m_findBar = new FindBar(*m_preview, m_previewGroup);
+    layout->addWidget(m_findBar);
     return m_previewGroup;
 }
 
@@ -267,7 +324,16 @@ void MainWindow::RetranslateUi() {
     m_toolBar->setWindowTitle(tr("Toolbar"));
     m_fileMenu->setTitle(tr("&File"));
     m_reopenMenu->setTitle(tr("Reopen with &encoding"));
+    m_recentMenu->setTitle(tr("Recent &files"));
+    // What an empty preview says to do.
+    m_preview->setPlaceholderText(
+        tr("Open a text file (Ctrl+O), paste one (Ctrl+I), drop it here or type it in, then "
+           "Convert (Ctrl+R)."));
     m_editMenu->setTitle(tr("&Edit"));
+    if (m_viewMenu)
+        m_viewMenu->setTitle(tr("&View"));
+    if (m_pageGroup)
+        m_pageGroup->setTitle(tr("Page"));
     m_informationMenu->setTitle(tr("&Information"));
     m_languageMenu->setTitle(tr("&Language"));
     m_fastOptions->setTitle(tr("Fast options"));
@@ -297,8 +363,10 @@ void MainWindow::changeEvent(QEvent *event) {
         RetranslateUi();
     QMainWindow::changeEvent(event);
     // A new desktop theme: the preview's colours are chosen against it again.
-    if (event->type() == QEvent::PaletteChange && m_preview)
+    if (event->type() == QEvent::PaletteChange && m_preview) {
         ApplyPreviewColors(PreviewBackground());
+        ShowSaveAsBoxReadOnly();
+    }
 }
 
 void MainWindow::ConnectCommands() {
@@ -320,6 +388,10 @@ void MainWindow::ConnectCommands() {
         {CommandId::SaveToFile, &MainWindow::SaveTextToFile},
         {CommandId::Undo, &MainWindow::UndoEdit},
         {CommandId::Redo, &MainWindow::RedoEdit},
+        {CommandId::Find, &MainWindow::ShowFindBar},
+        {CommandId::Replace, &MainWindow::ShowReplaceBar},
+        {CommandId::FindNext, &MainWindow::FindNextMatch},
+        {CommandId::RefreshPage, &MainWindow::RefreshPageView},
         {CommandId::About, &MainWindow::ShowAbout},
         {CommandId::Statistics, &MainWindow::ShowStatistics},
         {CommandId::Library, &MainWindow::OpenLibrary},
@@ -331,6 +403,7 @@ void MainWindow::ConnectCommands() {
     };
     for (const auto &[command, handler] : handlers)
         connect(Command(command), &QAction::triggered, this, handler);
+    connect(Command(CommandId::PageView), &QAction::toggled, this, &MainWindow::ShowPageView);
 }
 
 ActivityScope MainWindow::Busy(WindowActivity activity) {
@@ -362,6 +435,8 @@ void MainWindow::ApplyCommandStates() {
     m_titleBox->setReadOnly(!idle);
     m_preview->setReadOnly(!idle);
     m_reopenMenu->setEnabled(idle && !m_loadedFile.isEmpty());
+    if (m_recentMenu != nullptr)
+        m_recentMenu->setEnabled(idle && !RecentFileList(m_app.State.Recent).isEmpty());
     setAcceptDrops(idle);
 }
 
@@ -380,6 +455,10 @@ void MainWindow::ConnectOptionsDialog() {
 
 void MainWindow::ConnectControls() {
     connect(m_preview, &QPlainTextEdit::textChanged, this, &MainWindow::PreviewChanged);
+    connect(m_preview, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
+    // The page view follows the title box and the options as well as the text.
+    connect(m_titleBox, &QLineEdit::textChanged, this, &MainWindow::PageMayHaveChanged);
+    connect(m_optionsDialog, &QDialog::accepted, this, &MainWindow::PageMayHaveChanged);
     connect(m_preview, &PreviewEdit::UndoStateChanged, this, &MainWindow::RefreshUndoCaptions);
     connect(m_preview, &QPlainTextEdit::cursorPositionChanged, this,
             &MainWindow::ShowCaretPosition);
@@ -411,10 +490,15 @@ void MainWindow::AddLibraryManagerCommand() {
 void MainWindow::ApplyOptionsToWindow() {
     const ConversionOptions &o = m_app.Options;
     const WindowBounds &bounds = m_app.State.Window;
-    // Top and Left are the frame's corner, as StoreWindowStateInOptions saves them.
-    m_framePlacement->Place(QPoint(qMax(bounds.Left, 1), qMax(bounds.Top, 1)));
-    resize(bounds.Width, bounds.Height);
+    // Top and Left are the frame's corner, as StoreWindowStateInOptions saves
+    // them; a window saved on a larger screen or at another scale is made to fit.
+    const QRect placed = FittedToScreen(
+        QRect(qMax(bounds.Left, 1), qMax(bounds.Top, 1), bounds.Width, bounds.Height));
+    m_framePlacement->Place(placed.topLeft());
+    resize(placed.size());
     m_applyTitle->setChecked(o.ApplyTitle);
+    Command(CommandId::PageView)->setChecked(bounds.PageView != 0);
+    ShowPageView(bounds.PageView != 0);
     ApplyPreviewFont();
     const int stored = static_cast<int>(o.ParType);
     const ParagraphRule rule =
@@ -460,10 +544,21 @@ void MainWindow::ApplyPreviewColors(const QColor &background) {
     m_preview->SetLinkColor(ReadableLinkColor(system.color(QPalette::Link), background));
 }
 
+// The "Save as" box is read-only and looks so: the window's colour in place
+// of an edit box's, the text as readable as in a label.
+void MainWindow::ShowSaveAsBoxReadOnly() {
+    const QPalette system;
+    QPalette palette = m_saveAsBox->palette();
+    palette.setColor(QPalette::Base, system.color(QPalette::Window));
+    palette.setColor(QPalette::Text, system.color(QPalette::WindowText));
+    m_saveAsBox->setPalette(palette);
+}
+
 void MainWindow::StoreWindowStateInOptions() {
     ConversionOptions &o = m_app.Options;
     const QPoint frame = FramePlacement::FramePosition(*this);
-    m_app.State.Window = {frame.y(), frame.x(), height(), width()};
+    m_app.State.Window = {frame.y(), frame.x(), height(), width(),
+                          Command(CommandId::PageView)->isChecked() ? 1 : 0};
     o.ApplyTitle = m_applyTitle->isChecked();
     o.ParType = static_cast<ParagraphRule>(m_paragraphRule->currentIndex());
 }

@@ -3,6 +3,7 @@
 
 #include "ui/mainwindow/commands.h"
 #include "ui/mainwindow/commandstates.h"
+#include "ui/mainwindow/runphase.h"
 
 #include "engine/headinglist.h"
 #include "settings/conversionoptions.h"
@@ -32,6 +33,9 @@ class OptionsDialog;
 class StatisticsDialog;
 class HeadingDialog;
 class FramePlacement;
+class FindBar;
+class PagePreview;
+class PageView;
 class PreviewEdit;
 class StatusBarPanels;
 class WindowHost;
@@ -98,6 +102,24 @@ public:
     // then used for that file name until the program ends.
     void ReopenWithEncoding(const QByteArray &encoding);
     QMenu *ReopenMenu() const { return m_reopenMenu; }
+    // File > Recent files: the last ten documents opened, the latest first.
+    QMenu *RecentMenu() const { return m_recentMenu; }
+    // Opens a document of the list; one that is gone leaves it, with a message.
+    void OpenRecentFile(const QString &path);
+    FindBar *FindPanel() const { return m_findBar; }
+    // The converted page beside the text (null when built without it) and
+    // what keeps it up to date.
+    PageView *PageViewPanel() const { return m_pageView; }
+    PagePreview *PageRefresher() const { return m_pagePreview; }
+    QMenu *ViewMenu() const { return m_viewMenu; }
+    // View > Refresh page view (F5): the text converted now, whatever its length.
+    void RefreshPageView();
+
+    // The program's caption with the status of a long step (the page head
+    // names it); the title bar shows it after the document's name and the
+    // edited mark.
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString &caption);
     void SaveTextToFile();
     void ExitProgram();
 
@@ -108,6 +130,10 @@ public:
     void SelectAllText();
     void UndoEdit();
     void RedoEdit();
+    // Find and Replace under the preview (Ctrl+F, Ctrl+H), the next match (F3).
+    void ShowFindBar();
+    void ShowReplaceBar();
+    void FindNextMatch();
     void PreviewChanged();
     void ShowCaretPosition();
     void ReplaceFirstLineWithTitle();
@@ -148,9 +174,14 @@ public:
     // nothing changes but the saved choice.
     void SwitchLanguage(QAction *item);
 
+    // The run's host tells the window of each phase it enters.
+    void NoteRunPhase(RunPhase phase) { emit RunPhaseEntered(phase); }
+
 signals:
     // How far a file being loaded has come into the preview, in per cent.
     void LoadingProgress(int percent);
+    // A run entered `phase` (Idle once it is over).
+    void RunPhaseEntered(quillmar::RunPhase phase);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -169,6 +200,12 @@ private:
     void BuildPopupMenu();
     QWidget *BuildFastOptions();
     QWidget *BuildPreviewGroup();
+    // The preview group, with the page view beside it when there is one.
+    QWidget *BuildPreviewAndPage();
+    void ShowPageView(bool shown);
+    // After a run: the page written, or the text converted in memory.
+    void ShowPageOfRun(const RunResult &result);
+    void PageMayHaveChanged();
     void ConnectCommands();
     void ConnectControls();
     void AddLibraryManagerCommand();
@@ -187,6 +224,7 @@ private:
     void ApplyPreviewFont();
     QColor PreviewBackground() const;
     void ApplyPreviewColors(const QColor &background);
+    void ShowSaveAsBoxReadOnly();
     void RefreshPreviewForRule(ParagraphRule rule);
 
     // Whether a command may be used now; a command that may not does nothing,
@@ -216,6 +254,10 @@ private:
     void ShowLoadingProgress(int percent);
     void LoadedIntoPreview();
     void SetLoadedFile(const QString &path);
+    void RefreshRecentMenu();
+    void RefreshTitleBar();
+    // The reopen menu's mark and the status bar show m_loadedEncoding.
+    void ShowLoadedEncoding();
     LoadedDocument LoadedInChosenEncoding(const QString &path) const;
     // Asks before a text edited since it was loaded or converted is replaced
     // or dropped: Save converts it. True when the command may go on.
@@ -230,7 +272,10 @@ private:
     bool ConvertBatchMatch(const QString &path);
     // Converts the preview as one run that Escape can stop, and acts on its end.
     RunResult ConvertPreview();
-    void ActOnRunEnding(const RunResult &result);
+    // `pagePath`: the file the run wrote its page to, empty for other targets.
+    void ActOnRunEnding(const RunResult &result, const QString &pagePath);
+    // "Complete!" with the page's path; opens the page or its folder on request.
+    void OfferCompletedPage(const QString &pagePath);
     // Escape: the run under way, if any, stops at its next line.
     void CancelRun();
     // The heading dialog's "Change settings": the preview searched again.
@@ -241,15 +286,18 @@ private:
     std::unique_ptr<WindowHost> m_host;
     Commands *m_commands;
     std::function<QDateTime()> m_clock;
-    QString m_authorName;     // for the %a placeholder; held while the program runs
-    QString m_lastOpenedFile; // the open dialog's last file, whose folder is saved
-    QString m_loadedFile;     // the file whose text the preview holds, if any
+    QString m_authorName;        // for the %a placeholder; held while the program runs
+    QString m_lastOpenedFile;    // the open dialog's last file, whose folder is saved
+    QString m_loadedFile;        // the file whose text the preview holds, if any
+    QByteArray m_loadedEncoding; // what it was read in (ICU name); empty for rich text
     QHash<QString, QByteArray> m_chosenEncodings; // by file name, while the program runs
 
     QToolBar *m_toolBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_reopenMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
     QMenu *m_editMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
     QMenu *m_informationMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QMenu *m_popupMenu = nullptr;
@@ -263,6 +311,11 @@ private:
     ClickLabel *m_paragraphLabel = nullptr;
     QComboBox *m_paragraphRule = nullptr;
     PreviewEdit *m_preview = nullptr;
+    FindBar *m_findBar = nullptr;
+    QGroupBox *m_pageGroup = nullptr;
+    PageView *m_pageView = nullptr;
+    PagePreview *m_pagePreview = nullptr;
+    QString m_caption;
     StatusBarPanels *m_statusPanels = nullptr;
     HeadingDialog *m_headingDialog = nullptr;
     OptionsDialog *m_optionsDialog = nullptr;

@@ -24,7 +24,7 @@ QLabel *MakePanel(QStatusBar *bar, const char *name) {
 
 StatusBarPanels::StatusBarPanels(QStatusBar *bar)
     : QObject(bar), m_bar(bar), m_caretPanel(MakePanel(bar, "caretPanel")),
-      m_hintPanel(MakePanel(bar, "hintPanel")) {
+      m_hintPanel(MakePanel(bar, "hintPanel")), m_encodingPanel(MakePanel(bar, "encodingPanel")) {
     m_caretPanel->setFixedWidth(CaretPanelWidth);
     m_caretPanel->setAlignment(Qt::AlignCenter);
     // Long hints must not widen the window.
@@ -32,6 +32,17 @@ StatusBarPanels::StatusBarPanels(QStatusBar *bar)
     m_hintPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(m_caretPanel);
     bar->addWidget(m_hintPanel, 1);
+    bar->addPermanentWidget(m_encodingPanel);
+    m_encodingPanel->hide();
+}
+
+void StatusBarPanels::SetEncodingText(const QString &text) {
+    m_encodingPanel->setText(text);
+    m_encodingPanel->setVisible(!text.isEmpty());
+}
+
+QString StatusBarPanels::EncodingText() const {
+    return m_encodingPanel->text();
 }
 
 void StatusBarPanels::SetCaretText(const QString &text) {

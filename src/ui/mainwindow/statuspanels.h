@@ -11,8 +11,8 @@ class QStatusBar;
 namespace quillmar {
 
 // The main window's status bar: panel 0 (120 pixels, centred) shows the caret
-// place, panel 1 the current hint. During a run the hint panel gives up the
-// right half of the bar to the run's progress bar.
+// place, panel 1 the current hint, a panel at the right end the encoding. During a run the hint
+// panel gives up the right half of the bar to the run's progress bar.
 class StatusBarPanels : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +22,10 @@ public:
     void SetHintText(const QString &text);
     QString CaretText() const;
     QString HintText() const;
+    // The encoding the loaded file was read in, at the bar's right end;
+    // hidden when empty.
+    void SetEncodingText(const QString &text);
+    QString EncodingText() const;
 
     // ShowRunProgress: Start replaces any bar left by an earlier run; Step moves
     // the bar; Finish removes it and gives the hint panel its room back.
@@ -40,6 +44,7 @@ private:
     QStatusBar *m_bar;
     QLabel *m_caretPanel;
     QLabel *m_hintPanel;
+    QLabel *m_encodingPanel;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_cancel = nullptr;
 };

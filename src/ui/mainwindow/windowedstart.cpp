@@ -7,6 +7,9 @@
 #include "ui/common/settingswiring.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/preview/previewedit.h"
+#if QUILLMAR_PAGE_VIEW
+#include "ui/preview/pageview.h"
+#endif
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
@@ -27,6 +30,9 @@ void PrintPreviewAndQuit(const MainWindow &window) {
 } // namespace
 
 int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
+#if QUILLMAR_PAGE_VIEW
+    PreparePageView();
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmar"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMAR_VERSION));

@@ -29,11 +29,11 @@ QString WindowHost::TitleText() const {
 }
 
 QString WindowHost::Caption() const {
-    return m_window.windowTitle();
+    return m_window.Caption();
 }
 
 void WindowHost::SetCaption(const QString &caption) {
-    m_window.setWindowTitle(caption);
+    m_window.SetCaption(caption);
 }
 
 void WindowHost::ParagraphRuleChosen(ParagraphRule parType) {
@@ -43,11 +43,51 @@ void WindowHost::ParagraphRuleChosen(ParagraphRule parType) {
     m_window.ParagraphRuleBox()->setCurrentIndex(static_cast<int>(parType));
 }
 
+void WindowHost::EnterPhase(RunPhase phase) {
+    if (phase == m_phase)
+        return;
+    m_phase = phase;
+    m_window.NoteRunPhase(phase);
+}
+
+namespace {
+
+RunPhase PhaseOf(RunStep step) {
+    switch (step) {
+    case RunStep::AnalysingText:
+        return RunPhase::Analysis;
+    case RunStep::SearchingHeadings:
+        return RunPhase::HeadingSearch;
+    case RunStep::Converting:
+        return RunPhase::Converting;
+    case RunStep::CountingText:
+        return RunPhase::Statistics;
+    }
+    return RunPhase::Converting;
+}
+
+} // namespace
+
+void WindowHost::StepStarted(RunStep step) {
+    EnterPhase(PhaseOf(step));
+    ConversionHost::StepStarted(step);
+}
+
+// What follows the conversion's lines is the page's end and its delivery.
+void WindowHost::StepFinished(RunStep step) {
+    ConversionHost::StepFinished(step);
+    if (step == RunStep::CountingText)
+        EnterPhase(RunPhase::Converting);
+    else if (step == RunStep::Converting)
+        EnterPhase(RunPhase::Delivery);
+}
+
 bool WindowHost::ConfirmHeadings(HeadingList &headings, ConversionOptions &options) {
     // Where no one can answer the dialog, the headings stand as found, as
     // the command line takes them.
     if (!m_desktop.CanAskUser())
         return true;
+    EnterPhase(RunPhase::HeadingDialog);
     const bool confirmed = m_window.HeadingWindow()->Confirm(headings);
     // The dialog's "Change settings" changes the program's options; the run's
     // copy takes them, and its page and delivery follow them.
@@ -100,10 +140,20 @@ void WindowHost::OpenWithShell(const QString &path) {
     m_desktop.OpenUrl(QUrl::fromLocalFile(path));
 }
 
+bool WindowHost::ReplacesWithPartialPage(const QString &path) {
+    // Where no one can answer, the question's default holds: the page stays.
+    if (!m_desktop.CanAskUser())
+        return false;
+    return m_desktop.AskReplaceWithPartialPage(&m_window, path);
+}
+
 // The run's own title and sample: the window may show another text by now.
 void WindowHost::AddLibraryRow(const QString &outputPath, const QString &title,
                                const QString &sample) {
-    quillmar::AddLibraryRow(m_app, outputPath, title, sample);
+    EnterPhase(RunPhase::LibraryRow);
+    quillmar::AddLibraryRow(m_app, outputPath, title, sample,
+                            [] { QCoreApplication::processEvents(); });
+    EnterPhase(RunPhase::Delivery);
 }
 
 void WindowHost::CountDocument(int lines) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/mainwindow/runphase.h"
 #include "workflow/conversionhost.h"
 
 namespace quillmar {
@@ -30,15 +31,23 @@ public:
     std::unique_ptr<DocumentSink> OpenDocument(const QString &path) override;
     QString OutputFileName() const override;
     void OpenWithShell(const QString &path) override;
+    bool ReplacesWithPartialPage(const QString &path) override;
     void AddLibraryRow(const QString &outputPath, const QString &title,
                        const QString &sample) override;
     void CountDocument(int lines) override;
     void AddCharactersToTotal(qint64 characters) override;
+    void StepStarted(RunStep step) override;
+    void StepFinished(RunStep step) override;
+
+    // The phase the run is in (Idle between runs); the window is told of each change.
+    RunPhase Phase() const { return m_phase; }
+    void EnterPhase(RunPhase phase);
 
 private:
     MainWindow &m_window;
     ApplicationState &m_app;
     Desktop &m_desktop;
+    RunPhase m_phase = RunPhase::Idle;
 };
 
 } // namespace quillmar

@@ -109,6 +109,24 @@ QString PreviewEdit::PreviewText() const {
     return text;
 }
 
+QString PreviewEdit::LeadingText(qsizetype length) const {
+    if (m_loadedTextIsCurrent)
+        return m_loadedText.left(length);
+    QString text;
+    for (QTextBlock block = document()->firstBlock(); block.isValid() && text.size() < length;
+         block = block.next()) {
+        if (block != document()->firstBlock())
+            text += u'\n';
+        text += block.text();
+    }
+    text.truncate(length);
+    for (QChar &c : text) {
+        if (EndsLogicalLine(c))
+            c = u'\n';
+    }
+    return text;
+}
+
 QString PreviewEdit::FirstLine() const {
     const QString block = document()->firstBlock().text();
     qsizetype end = 0;

@@ -38,6 +38,8 @@ public:
     // The text as the conversion reads it: logical lines joined by "\n"; no-break
     // spaces stay as they are.
     QString PreviewText() const;
+    // The first `length` characters of PreviewText(), read without the rest.
+    QString LeadingText(qsizetype length) const;
     // The first logical line, untrimmed.
     QString FirstLine() const;
     // Replaces the whole content with plain text; the undo history starts anew.
