@@ -19,9 +19,14 @@ using namespace quillmar::testing;
 namespace {
 
 // What Qt itself says under the offscreen platform, which is not the program's.
+// Notices of Qt and of the page view's engine (Chromium as root, and without
+// OpenGL on the offscreen platform), not lines of the program's own.
 bool IsQtNotice(const QString &line) {
     return line.startsWith(QLatin1String("QStandardPaths:")) ||
-           line.startsWith(QLatin1String("This plugin does not support"));
+           line.startsWith(QLatin1String("This plugin does not support")) ||
+           line.startsWith(QLatin1String("Sandboxing disabled by user")) ||
+           line.startsWith(QLatin1String("WebEngineContext used before")) ||
+           line.startsWith(QLatin1String("No suitable graphics backend"));
 }
 
 QStringList ProgramLines(const QString &text) {

@@ -5,6 +5,7 @@
 #include "platform/fileerror.h"
 #include "platform/programfolder.h"
 #include "settings/colorhex.h"
+#include "settings/recentfiles.h"
 #include "ui/common/clicklabel.h"
 #include "ui/common/colorvalue.h"
 #include "ui/common/desktop.h"
@@ -106,10 +107,12 @@ QColor OptionsColor(qint32 color, const QColor &systemColor) {
 
 } // namespace
 
-MainWindow::MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent)
+MainWindow::MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent,
+                       PageViewUse pageViewUse)
     : QMainWindow(parent), m_app(app), m_desktop(desktop),
       m_host(std::make_unique<WindowHost>(*this, app, desktop)), m_commands(new Commands(this)),
       m_clock([] { return QDateTime::currentDateTime(); }) {
+    m_pageViewUse = pageViewUse;
     setObjectName(QStringLiteral("MainWindow"));
     SetCaption(ProductCaption());
     // Files dropped anywhere on the window are opened; the preview hands them on.

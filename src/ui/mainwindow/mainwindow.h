@@ -53,7 +53,12 @@ enum class DosTest;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent = nullptr);
+    // A window that only runs the file manager's batch never starts the page
+    // view's engine: it would show nothing before the window ends.
+    enum class PageViewUse { Offered, LeftOut };
+
+    MainWindow(ApplicationState &app, Desktop &desktop, QWidget *parent = nullptr,
+               PageViewUse pageViewUse = PageViewUse::Offered);
     ~MainWindow() override;
 
     // The controls the commands and tests reach.
@@ -325,8 +330,9 @@ private:
 
     QAction *m_languageItem = nullptr; // the language of the loaded module, if any
     bool m_startingUp = true;          // until the window and its dialogs exist
-    bool m_languageSwitching = false;  // from the settings save to their reload
-    bool m_loading = false;            // while a file is put into the preview
+    PageViewUse m_pageViewUse = PageViewUse::Offered;
+    bool m_languageSwitching = false; // from the settings save to their reload
+    bool m_loading = false;           // while a file is put into the preview
     WindowActivity m_activity = WindowActivity::Idle;
     bool m_loadCancelRequested = false;
     QString m_captionBeforeLoading;

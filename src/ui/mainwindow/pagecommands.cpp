@@ -87,6 +87,8 @@ QWidget *MainWindow::BuildPreviewAndPage() {
 
 void MainWindow::ShowPageView(bool shown) {
 #if QUILLMAR_PAGE_VIEW
+    if (m_pageViewUse == PageViewUse::LeftOut)
+        shown = false;
     m_pageGroup->setVisible(shown);
     Command(CommandId::RefreshPage)->setEnabled(shown);
     if (!shown)

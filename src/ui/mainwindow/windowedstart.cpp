@@ -31,7 +31,8 @@ void PrintPreviewAndQuit(const MainWindow &window) {
 
 int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
 #if QUILLMAR_PAGE_VIEW
-    PreparePageView();
+    if (commandLine.mode != StartMode::WindowedBatch)
+        PreparePageView();
 #endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmar"));
@@ -46,13 +47,15 @@ int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
     LoadSettingsAtStartUp(app, report);
 
     Desktop desktop;
-    MainWindow window(app, desktop);
+    const bool batch = commandLine.mode == StartMode::WindowedBatch;
+    MainWindow window(app, desktop, nullptr,
+                      batch ? MainWindow::PageViewUse::LeftOut : MainWindow::PageViewUse::Offered);
     window.show();
     const QStringList startUpProblems = report.Texts();
     if (!startUpProblems.isEmpty())
         desktop.ShowMessage(&window, startUpProblems.join(u'\n'));
     int batchStatus = ExitOk;
-    if (commandLine.mode == StartMode::WindowedBatch) {
+    if (batch) {
         const QString pattern = commandLine.patterns.value(0);
         QTimer::singleShot(0, &window, [&window, &batchStatus, pattern] {
             batchStatus = window.ConvertCommandLineFiles(pattern);
