@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/paragraphs.h"
+
+#include "analysis/listitems.h"
+#include "analysis/underlines.h"
+
+namespace quillmar {
+
+namespace {
+
+// Whether line `k`, inside a run of text, begins a block of its own.
+bool EndsParagraphBefore(const AnalysedLines &text, const TextConventions &conventions, int k) {
+    const QStringView t = text.Text(k);
+    const ListMarker marker = ListMarkerOf(t);
+    if (marker.found && !marker.ordered && !IsSceneBreak(t))
+        return true;
+    if (!RepeatedCharacter(t).isNull() || (t.startsWith(u'+') && t.endsWith(u'+')))
+        return true;
+    if (t.startsWith(u"File: ") && t.contains(u"Node: "))
+        return true;
+    const LineFacts &f = text.facts[k];
+    const LineFacts &before = text.facts[k - 1];
+    switch (conventions.separation) {
+    case ParagraphSeparation::LinePerParagraph:
+        return true;
+    case ParagraphSeparation::IndentedFirstLine:
+        return f.indent > conventions.bodyIndent && f.indent <= conventions.bodyIndent + 8 &&
+               before.indent <= conventions.bodyIndent;
+    case ParagraphSeparation::BlankLines:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+BlockMatch ParagraphAt(const AnalysedLines &text, const TextConventions &conventions, int i) {
+    int end = i + 1;
+    while (end < text.Count() && !text.IsBlankAt(end) &&
+           !EndsParagraphBefore(text, conventions, end))
+        ++end;
+    BlockMatch match;
+    match.block.kind = BlockKind::Paragraph;
+    match.block.firstLine = i;
+    match.block.lastLine = end - 1;
+    for (int k = i; k < end; ++k) {
+        if (k > i)
+            match.block.text += u'\n';
+        match.block.text += text.Text(k);
+    }
+    match.next = end;
+    // A directive of markup (".. note::") announces its own content, which is
+    // preformatted only for code.
+    const QString &t = match.block.text;
+    const bool directive = t.startsWith(u".. ") && !t.contains(u"code") && !t.contains(u"doctest");
+    if (t.endsWith(u"::") && !directive) {
+        match.announcesPreformatted = true;
+        match.block.text.chop(match.block.text.endsWith(u" ::") || match.block.text == u"::" ? 3
+                                                                                             : 1);
+    }
+    return match;
+}
+
+} // namespace quillmar

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/preformatted.h"
+
+#include "analysis/textconventions.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+
+namespace quillmar {
+
+namespace {
+
+bool IsCodeSymbol(QChar c) {
+    return QStringView(u"{}[]()<>=;&|$#@\\/*^~`_%+").contains(c);
+}
+
+QString JoinedTrimmed(const AnalysedLines &text, int first, int end) {
+    QString joined;
+    for (int k = first; k < end; ++k) {
+        if (text.IsBlankAt(k))
+            continue;
+        if (!joined.isEmpty())
+            joined += u'\n';
+        joined += text.Text(k);
+    }
+    return joined;
+}
+
+int CodeLines(const AnalysedLines &text, int first, int end, int *lines) {
+    int code = 0;
+    *lines = 0;
+    for (int k = first; k < end; ++k) {
+        if (text.IsBlankAt(k))
+            continue;
+        ++*lines;
+        code += IsCodeLike(text.Text(k), text.facts[k]) || IsPromptLine(text.Text(k)) ? 1 : 0;
+    }
+    return code;
+}
+
+// Lines of wrapped prose: several words, mostly letters, long.
+int ProseLines(const AnalysedLines &text, int first, int end) {
+    int prose = 0;
+    for (int k = first; k < end; ++k)
+        prose += IsProseLine(text.facts[k]) && text.facts[k].length >= 40 ? 1 : 0;
+    return prose;
+}
+
+} // namespace
+
+bool IsCodeLike(QStringView text, const LineFacts &facts) {
+    if (text.isEmpty())
+        return false;
+    int symbols = 0;
+    for (QChar c : text)
+        symbols += IsCodeSymbol(c) ? 1 : 0;
+    if (symbols * 8 >= text.size() && symbols >= 2)
+        return true;
+    if (QStringView(u";{}").contains(text.back()) || text.startsWith(u"//") ||
+        text.startsWith(u"/*") || text.startsWith(u"#include") || text.startsWith(u"#!"))
+        return true;
+    static const QRegularExpression call(uR"(^[\w.:>-]+\s?\([^)]*\)\s*$)"_qs);
+    static const QRegularExpression assignment(uR"(^[\w.\[\]]+\s*[+\-*/]?=\s*\S)"_qs);
+    if (call.match(text).hasMatch() || assignment.match(text).hasMatch())
+        return true;
+    return facts.letters * 2 < facts.length && facts.length >= 4;
+}
+
+bool IsPromptLine(QStringView text) {
+    static const QRegularExpression prompt(uR"(^(\$|>>>|[\w.@-]*[a-z][\w.@-]*[$#]|C:\\\S*>)\s)"_qs);
+    return prompt.match(text).hasMatch() || text == u">>>";
+}
+
+int DeeperRunEnd(const AnalysedLines &text, int first, int baseIndent) {
+    int end = first;
+    int k = first;
+    while (k < text.Count()) {
+        if (text.IsBlankAt(k)) {
+            ++k;
+            continue;
+        }
+        if (text.facts[k].indent <= baseIndent)
+            break;
+        end = ++k;
+    }
+    return end;
+}
+
+DocumentBlock PreformattedBlock(const AnalysedLines &text, int first, int end) {
+    int common = INT_MAX;
+    for (int k = first; k < end; ++k) {
+        if (!text.IsBlankAt(k))
+            common = std::min(common, text.facts[k].indent);
+    }
+    DocumentBlock block;
+    block.kind = BlockKind::Preformatted;
+    block.firstLine = first;
+    block.lastLine = end - 1;
+    for (int k = first; k < end; ++k) {
+        if (k > first)
+            block.text += u'\n';
+        if (text.IsBlankAt(k))
+            continue;
+        // The indent in columns, tabs expanded, less the block's own.
+        block.text += QString(text.facts[k].indent - common, u' ');
+        block.text += text.Text(k);
+    }
+    return block;
+}
+
+std::optional<BlockMatch> PromptBlockAt(const AnalysedLines &text, int i) {
+    if (!IsPromptLine(text.Text(i)))
+        return std::nullopt;
+    int end = i;
+    while (end < text.Count() && !text.IsBlankAt(end))
+        ++end;
+    return BlockMatch{PreformattedBlock(text, i, end), end, {}};
+}
+
+std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int baseIndent,
+                                          bool announced) {
+    if (text.facts[i].indent <= baseIndent)
+        return std::nullopt;
+    const int end = DeeperRunEnd(text, i, baseIndent);
+    int lines = 0;
+    const int code = CodeLines(text, i, end, &lines);
+    if (announced || code * 2 >= lines || ProseLines(text, i, end) * 2 < lines)
+        return BlockMatch{PreformattedBlock(text, i, end), end, {}};
+    // Prose in from the body, a paragraph at a time: a quotation.
+    int stop = i;
+    while (stop < end && !text.IsBlankAt(stop))
+        ++stop;
+    if (stop - i < 2 && text.IsBlankAt(i - 1) == false)
+        return std::nullopt;
+    DocumentBlock block;
+    block.kind = BlockKind::Quotation;
+    block.firstLine = i;
+    block.lastLine = stop - 1;
+    block.text = JoinedTrimmed(text, i, stop);
+    return BlockMatch{block, stop, {}};
+}
+
+} // namespace quillmar
