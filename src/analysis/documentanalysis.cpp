@@ -72,12 +72,9 @@ std::optional<BlockMatch> OutdentedBlockAt(const Analysis &a, int i) {
 
 std::optional<BlockMatch> IndentedAt(const Analysis &a, int i) {
     const AnalysedLines &text = a.text;
-    const int body = a.conventions.bodyIndent;
-    // A paragraph's first line stands in by itself; a passage has more lines in from the body.
-    if (a.conventions.separation == ParagraphSeparation::IndentedFirstLine &&
-        (text.IsBlankAt(i + 1) || text.facts[i + 1].indent <= body + 1))
-        return std::nullopt;
-    return IndentedBlockAt(text, i, body + 1, false);
+    // Where paragraphs start in from the body, a passage stands deeper than their first lines.
+    const int base = std::max(a.conventions.bodyIndent + 1, a.conventions.paragraphIndent);
+    return IndentedBlockAt(text, i, base, false);
 }
 
 std::optional<BlockMatch> RuleAt(const Analysis &a, int i) {

@@ -34,6 +34,7 @@ int WidthOf(QList<int> ends) {
 struct Counts {
     int paragraphsAfterBlank = 0;
     int indentedFirstLines = 0;
+    QHash<int, int> firstLineIndents;
     int outdentedAlone = 0;
     int longLines = 0;
     int textLines = 0;
@@ -51,8 +52,10 @@ Counts CountSeparators(const AnalysedLines &text, int bodyIndent) {
             ++counts.paragraphsAfterBlank;
         const LineFacts *before = i > 0 ? &text.facts[i - 1] : nullptr;
         if (before && !before->IsBlank() && before->indent == bodyIndent && IsProseLine(*before) &&
-            f.indent > bodyIndent && f.indent <= bodyIndent + 8 && IsProseLine(f))
+            f.indent > bodyIndent && f.indent <= bodyIndent + 8 && IsProseLine(f)) {
             ++counts.indentedFirstLines;
+            ++counts.firstLineIndents[f.indent];
+        }
         if (f.indent < bodyIndent && f.words <= 12 && text.IsBlankAt(i - 1) &&
             text.IsBlankAt(i + 1))
             ++counts.outdentedAlone;
@@ -88,10 +91,12 @@ TextConventions MeasureConventions(const AnalysedLines &text) {
     conventions.textWidth = WidthOf(ends);
     const Counts counts = CountSeparators(text, conventions.bodyIndent);
     if (counts.indentedFirstLines >= 3 &&
-        counts.indentedFirstLines * 2 > counts.paragraphsAfterBlank)
+        counts.indentedFirstLines * 2 > counts.paragraphsAfterBlank) {
         conventions.separation = ParagraphSeparation::IndentedFirstLine;
-    else if (counts.paragraphsAfterBlank * 20 < counts.textLines &&
-             counts.longLines * 2 > counts.textLines)
+        conventions.paragraphIndent =
+            MostCommon(counts.firstLineIndents, conventions.bodyIndent + 1);
+    } else if (counts.paragraphsAfterBlank * 20 < counts.textLines &&
+               counts.longLines * 2 > counts.textLines)
         conventions.separation = ParagraphSeparation::LinePerParagraph;
     conventions.outdentedHeadings = conventions.bodyIndent >= 2 && counts.outdentedAlone >= 3;
     return conventions;

@@ -17,6 +17,8 @@ struct TextConventions {
     int bodyIndent = 0; // the indent of most of the running text
     int textWidth = 72; // the column where the body's lines end at the most
     ParagraphSeparation separation = ParagraphSeparation::BlankLines;
+    // The indent of a paragraph's first line when it stands in (the most common one).
+    int paragraphIndent = 0;
     // Headings stand left of the body (a text laid out from HTML): a short
     // line at the body's indent is then no heading on its own.
     bool outdentedHeadings = false;
