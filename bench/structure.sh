@@ -46,7 +46,11 @@ add_document() {
     *.gz) gzip -dc "$text" >"$DOCS/$name.txt" ;;
     *) cp "$text" "$DOCS/$name.txt" ;;
     esac
-    cat "$@" >"$DOCS/$name.truth.html"
+    # A page that only sends the reader to another one (a moved node) is no part of the text.
+    local page
+    for page in "$@"; do
+        grep -q -i 'http-equiv="refresh"' "$page" || cat "$page"
+    done >"$DOCS/$name.truth.html"
 }
 
 prepare_documents() {

@@ -31,7 +31,7 @@ VOID = {"br", "hr", "img", "meta", "link", "input", "col", "area", "base", "wbr"
 SKIPPED_CLASSES = {
     "header", "nav-panel", "navheader", "navfooter", "toc", "contents", "shortcontents",
     "sphinxsidebar", "related", "footer", "menu", "headerlink", "navigation", "toc-title",
-    "footnotes-heading", "sphinxsidebarwrapper", "clearer",
+    "footnotes-heading", "sphinxsidebarwrapper", "clearer", "mini-toc",
 }
 SKIPPED_TAGS = {"head", "script", "style", "nav", "footer", "title"}
 # A section number before the text: 1, 1.2.3., IV., A.1, (a), Chapter 2:, Part I.

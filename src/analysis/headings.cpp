@@ -72,6 +72,10 @@ QString NumberedStyle(const AnalysedLines &text, const TextConventions &conventi
                       const Numbering &numbering) {
     const QStringView t = text.Text(i);
     const QStringView rest = t.mid(numbering.length);
+    const bool centred = IsCentred(text.facts[i], conventions);
+    // In from the body, a number opens a list item.
+    if (text.facts[i].indent > conventions.bodyIndent && !centred)
+        return {};
     if (numbering.alone)
         return numbering.kind == Numbering::Kind::Decimal ? QString() : NumberingStyle(numbering);
     const HeadingVeto veto = HeadingVetoOf(rest, FactsOf(rest));
@@ -80,7 +84,7 @@ QString NumberedStyle(const AnalysedLines &text, const TextConventions &conventi
     if (numbering.kind == Numbering::Kind::Decimal && numbering.depth == 1 && !IsTitleCase(rest) &&
         !IsCapitals(text.facts[i]) && text.facts[i].indent >= conventions.bodyIndent)
         return {};
-    return IsCentred(text.facts[i], conventions) ? u"centred"_qs : NumberingStyle(numbering);
+    return centred ? u"centred"_qs : NumberingStyle(numbering);
 }
 
 } // namespace

@@ -123,6 +123,9 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
                                           bool announced) {
     if (text.facts[i].indent <= baseIndent)
         return std::nullopt;
+    // One line in from the body, the body going on under it: a paragraph's first line.
+    if (!text.IsBlankAt(i + 1) && text.facts[i + 1].indent <= baseIndent)
+        return std::nullopt;
     const int end = DeeperRunEnd(text, i, baseIndent);
     int lines = 0;
     const int code = CodeLines(text, i, end, &lines);
@@ -132,8 +135,6 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     int stop = i;
     while (stop < end && !text.IsBlankAt(stop))
         ++stop;
-    if (stop - i < 2 && text.IsBlankAt(i - 1) == false)
-        return std::nullopt;
     DocumentBlock block;
     block.kind = BlockKind::Quotation;
     block.firstLine = i;
