@@ -129,7 +129,9 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     const int end = DeeperRunEnd(text, i, baseIndent);
     int lines = 0;
     const int code = CodeLines(text, i, end, &lines);
-    if (announced || code * 2 >= lines || ProseLines(text, i, end) * 2 < lines)
+    // One short line in from the body that is no code (an attribution) is no listing.
+    const bool listing = code * 2 >= lines || (ProseLines(text, i, end) * 2 < lines && lines > 1);
+    if (announced || listing)
         return BlockMatch{PreformattedBlock(text, i, end), end, {}};
     // Prose in from the body, a paragraph at a time: a quotation.
     int stop = i;

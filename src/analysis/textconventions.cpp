@@ -4,10 +4,26 @@
 #include <QHash>
 
 #include <algorithm>
+#include <climits>
 
 namespace quillmar {
 
 namespace {
+
+// The smallest indent that a third as many prose lines share as the most
+// common one: the body's, even where longer passages stand deeper (a manual's
+// descriptions under their terms outnumber its running text).
+int BodyIndentOf(const QHash<int, int> &counts) {
+    int most = 0;
+    for (int count : counts)
+        most = std::max(most, count);
+    int body = INT_MAX;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() * 3 >= most)
+            body = std::min(body, it.key());
+    }
+    return body == INT_MAX ? 0 : body;
+}
 
 // The value that most lines share; ties to the smaller one.
 int MostCommon(const QHash<int, int> &counts, int fallback) {
@@ -87,7 +103,7 @@ TextConventions MeasureConventions(const AnalysedLines &text) {
         }
     }
     TextConventions conventions;
-    conventions.bodyIndent = MostCommon(indents, 0);
+    conventions.bodyIndent = BodyIndentOf(indents);
     conventions.textWidth = WidthOf(ends);
     const Counts counts = CountSeparators(text, conventions.bodyIndent);
     if (counts.indentedFirstLines >= 3 &&
