@@ -33,6 +33,10 @@ SKIPPED_CLASSES = {
     "sphinxsidebar", "related", "footer", "menu", "headerlink", "navigation", "toc-title",
     "footnotes-heading", "sphinxsidebarwrapper", "clearer", "mini-toc",
 }
+ADMONITIONS = {"note", "tip", "warning", "caution", "important", "block quote"}
+# Elements whose text stands apart from the text around them.
+SEPARATE = set(HEADINGS) | {"p", "li", "td", "th", "tr", "dt", "dd", "div", "pre", "table",
+                            "blockquote", "br", "ul", "ol", "dl", "caption", "section"}
 SKIPPED_TAGS = {"head", "script", "style", "nav", "footer", "title"}
 # A section number before the text: 1, 1.2.3., IV., A.1, (a), Chapter 2:, Part I.
 NUMBERING = re.compile(
@@ -84,9 +88,9 @@ class Extractor(html.parser.HTMLParser):
         return tag == "a" and "toc" in classes
 
     def handle_starttag(self, tag, attrs):
+        if tag in SEPARATE:
+            self.handle_data(" ")
         if tag in VOID:
-            if tag == "br":
-                self.handle_data("\n")
             return
         if tag in CLOSES_PARAGRAPH:
             self._close_open_paragraph()
@@ -103,6 +107,9 @@ class Extractor(html.parser.HTMLParser):
             if re.match(r"(https?|ftp)://", href):
                 self.links.append(href.rstrip("/"))
         if tag == "table" and not skipped:
+            # DocBook lays its notes and tips out in a table of an icon and the text.
+            if (element.attrs.get("summary") or "").lower() in ADMONITIONS:
+                element.layout = True
             self.table_stack.append(element)
 
     def _close_open_paragraph(self):
@@ -123,6 +130,8 @@ class Extractor(html.parser.HTMLParser):
                 return
 
     def handle_endtag(self, tag):
+        if tag in SEPARATE:
+            self.handle_data(" ")
         if tag in VOID:
             return
         for i in range(len(self.stack) - 1, -1, -1):

@@ -120,9 +120,9 @@ BlockMatch BlockAt(const Analysis &a, int i, int announcedIndent, bool afterBrea
     }
     if (auto m = ListAt(a.text, i))
         return *m;
-    if (auto m = AlignedColumnsAt(a.text, i))
-        return *m;
     if (auto m = OutdentedBlockAt(a, i))
+        return *m;
+    if (auto m = AlignedColumnsAt(a.text, i))
         return *m;
     if (auto m = IndentedAt(a, i))
         return *m;

@@ -24,9 +24,9 @@ bool IsNumberWord(QStringView word) {
                                       u"five"_qs,  u"six"_qs,    u"seven"_qs, u"eight"_qs,
                                       u"nine"_qs,  u"ten"_qs,    u"first"_qs, u"second"_qs,
                                       u"third"_qs, u"fourth"_qs, u"last"_qs};
-    bool digits = !word.isEmpty();
+    bool digits = !word.isEmpty() && word[0].isDigit();
     for (QChar c : word)
-        digits = digits && c.isDigit();
+        digits = digits && (c.isDigit() || c == u'.');
     return digits || IsRomanNumeral(word) || words.contains(word.toString().toLower()) ||
            (word.size() == 1 && word[0].isLetter());
 }
@@ -34,14 +34,16 @@ bool IsNumberWord(QStringView word) {
 // "Chapter 2", "PART IV." and their kin: the word, a number and a stop.
 Numbering NamedNumbering(QStringView text) {
     static const QRegularExpression form(
-        uR"(^(chapter|part|book|appendix|section)\s+([^\s.:]+)[.:]?(\s+|$))"_qs,
+        uR"(^(chapter|part|book|appendix|section|figure|table|example)\s+([^\s:]+?)[.:]?(\s+|$))"_qs,
         QRegularExpression::CaseInsensitiveOption);
     const auto match = form.match(text);
     if (!match.hasMatch() || !IsNumberWord(match.capturedView(2)))
         return {};
     const QString word = match.captured(1).toLower();
     Numbering numbering;
-    numbering.kind = word == u"part" || word == u"book" ? Numbering::Kind::Part
+    const bool caption = word == u"figure" || word == u"table" || word == u"example";
+    numbering.kind = caption                              ? Numbering::Kind::Caption
+                     : word == u"part" || word == u"book" ? Numbering::Kind::Part
                      : word == u"appendix"              ? Numbering::Kind::Appendix
                      : word == u"section"               ? Numbering::Kind::Decimal
                                                         : Numbering::Kind::Chapter;

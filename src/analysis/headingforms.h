@@ -17,6 +17,7 @@ struct Numbering {
         Chapter,  // "Chapter 2", "CHAPTER IV."
         Part,     // "Part I", "BOOK TWO"
         Roman,    // IV or IV. standing alone
+        Caption,  // "Figure 2.1.", "Table 3": a caption, never a heading
     };
     Kind kind = Kind::None;
     int depth = 0;     // numbers in a decimal or appendix number

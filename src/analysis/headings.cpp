@@ -29,6 +29,7 @@ QString NumberingStyle(const Numbering &numbering) {
         return u"part"_qs;
     case Numbering::Kind::Roman:
         return u"roman"_qs;
+    case Numbering::Kind::Caption:
     case Numbering::Kind::None:
         break;
     }
@@ -49,7 +50,10 @@ QString LookStyle(const AnalysedLines &text, const TextConventions &conventions,
     const LineFacts &f = text.facts[i];
     const QStringView t = text.Text(i);
     const HeadingVeto veto = HeadingVetoOf(t, f);
-    const bool outdented = f.indent < conventions.bodyIndent;
+    // Where headings stand off the body's indent, any other indent up to one
+    // column deeper marks one, its level by the indent.
+    const bool outdented = f.indent != conventions.bodyIndent &&
+                           (f.indent < conventions.bodyIndent || conventions.outdentedHeadings);
     if (veto != HeadingVeto::None && !(veto == HeadingVeto::Lowercase && outdented))
         return {};
     if (ListMarkerOf(t).found)
@@ -75,6 +79,8 @@ QString NumberedStyle(const AnalysedLines &text, const TextConventions &conventi
     const bool centred = IsCentred(text.facts[i], conventions);
     // In from the body, a number opens a list item.
     if (text.facts[i].indent > conventions.bodyIndent && !centred)
+        return {};
+    if (numbering.kind == Numbering::Kind::Caption)
         return {};
     if (numbering.alone)
         return numbering.kind == Numbering::Kind::Decimal ? QString() : NumberingStyle(numbering);

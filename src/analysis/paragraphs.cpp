@@ -14,7 +14,9 @@ bool EndsParagraphBefore(const AnalysedLines &text, const TextConventions &conve
     const ListMarker marker = ListMarkerOf(t);
     if (marker.found && !marker.ordered && !IsSceneBreak(t))
         return true;
-    if (!RepeatedCharacter(t).isNull() || (t.startsWith(u'+') && t.endsWith(u'+')))
+    const bool tableBorder = (t.startsWith(u'+') && t.endsWith(u'+')) || t.startsWith(u'\u250c') ||
+                             t.startsWith(u'\u2554');
+    if (!RepeatedCharacter(t).isNull() || tableBorder)
         return true;
     if (t.startsWith(u"File: ") && t.contains(u"Node: "))
         return true;

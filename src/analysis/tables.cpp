@@ -17,9 +17,32 @@ bool IsOnly(QStringView text, QStringView characters) {
     return !text.isEmpty();
 }
 
+// The corners and junctions of a grid's borders, ASCII and box drawing.
+constexpr QStringView Junctions = u"+\u250c\u2510\u2514\u2518\u251c\u2524\u252c\u2534\u253c"
+                                  u"\u2554\u2557\u255a\u255d\u2560\u2563\u2566\u2569\u256c"
+                                  u"\u255e\u2561\u256a\u2564\u2567\u2552\u2555\u2558\u255b";
+constexpr QStringView Bars = u"|\u2502\u2503\u2551";
+
+bool IsJunction(QChar c) {
+    return Junctions.contains(c);
+}
+
 bool IsGridBorder(QStringView text) {
-    return text.size() >= 3 && text.startsWith(u'+') && text.endsWith(u'+') &&
-           IsOnly(text, u"+-=:") && (text.contains(u'-') || text.contains(u'='));
+    if (text.size() < 3 || !IsJunction(text.front()) || !IsJunction(text.back()))
+        return false;
+    bool line = false;
+    for (QChar c : text) {
+        if (c == u'-' || c == u'=' || c == u'\u2500' || c == u'\u2501' || c == u'\u2550')
+            line = true;
+        else if (!IsJunction(c) && c != u':')
+            return false;
+    }
+    return line;
+}
+
+// A border that ends the header rows: `+===+` or a double box line.
+bool IsHeaderBorder(QStringView text) {
+    return text.contains(u'=') || text.contains(u'\u2550');
 }
 
 DocumentBlock TableBlock(int first, int end, QList<QStringList> rows, int headerRows) {
@@ -106,7 +129,7 @@ std::optional<BlockMatch> GridTableAt(const AnalysedLines &text, int i) {
     QList<int> starts;
     const QStringView border = text.lines[i];
     for (int k = indent; k < border.size(); ++k) {
-        if (border[k] == u'+' && k + 1 < border.size())
+        if (IsJunction(border[k]) && k + 1 < border.size())
             starts.append(k + 1);
     }
     QList<QStringList> rows;
@@ -119,12 +142,14 @@ std::optional<BlockMatch> GridTableAt(const AnalysedLines &text, int i) {
             if (!row.isEmpty())
                 rows.append(row);
             row.clear();
-            if (t.contains(u'=') && headerRows == 0)
+            // The first inner border ends the header rows when it is doubled,
+            // or when a box's first row is its only header.
+            if (headerRows == 0 && IsHeaderBorder(t))
                 headerRows = static_cast<int>(rows.size());
-        } else if (t.startsWith(u'|')) {
+        } else if (Bars.contains(t.front())) {
             QStringList cells = CellsAt(text.lines[k], starts);
             for (QString &cell : cells) {
-                if (cell.endsWith(u'|'))
+                if (!cell.isEmpty() && Bars.contains(cell.back()))
                     cell.chop(1);
                 cell = cell.trimmed();
             }
