@@ -194,8 +194,11 @@ def matched(truth, found):
 
 
 def dense_levels(headings):
-    levels = sorted({level for _, level in headings})
-    rank = {level: i for i, level in enumerate(levels)}
+    """The title (h1) is 0; the other levels are ranked from 1 in the order of their elements,
+    so that a page whose sections start at h2 and one whose start at h3 agree."""
+    levels = sorted({level for _, level in headings if level > 1})
+    rank = {level: i + 1 for i, level in enumerate(levels)}
+    rank[1] = 0
     return [(text, rank[level]) for text, level in headings]
 
 

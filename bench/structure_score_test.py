@@ -56,8 +56,13 @@ class Matching(unittest.TestCase):
         self.assertEqual(structure_score.matched(["a", "a", "b"], ["a", "c", "a", "a"]), 2)
 
     def test_levels_agree_by_rank_not_by_element(self):
+        truth = [("title", 1), ("part", 2), ("chapter", 4)]
+        found = [("title", 1), ("part", 3), ("chapter", 5)]
+        self.assertEqual(structure_score.level_agreement(truth, found), (3, 3))
+
+    def test_a_missing_title_does_not_shift_the_other_levels(self):
         truth = [("title", 1), ("part", 2), ("chapter", 3)]
-        found = [("title", 2), ("part", 3), ("chapter", 3)]
+        found = [("title", 2), ("part", 2), ("chapter", 3)]
         self.assertEqual(structure_score.level_agreement(truth, found), (2, 3))
 
     def test_precision_recall_and_f1(self):

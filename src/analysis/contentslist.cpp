@@ -34,8 +34,12 @@ bool IsEntryLine(const AnalysedLines &text, int k) {
 }
 
 bool IsContentsTitle(QStringView text) {
-    return text.compare(u"Contents", Qt::CaseInsensitive) == 0 ||
-           text.compare(u"Table of Contents", Qt::CaseInsensitive) == 0;
+    for (QStringView title : {u"Contents", u"Table of Contents", u"List of Figures", u"List of Tables",
+                              u"List of Examples"}) {
+        if (text.compare(title, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 // The next line that is not blank, looking past at most two blank lines.

@@ -35,7 +35,7 @@ bool IsNumberWord(QStringView word) {
 Numbering NamedNumbering(QStringView text) {
     static const QRegularExpression form(
         uR"(^(chapter|part|book|appendix|section|figure|table|example)\s+([^\s:]+?)[.:]?(\s+|$))"_qs,
-        QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     const auto match = form.match(text);
     if (!match.hasMatch() || !IsNumberWord(match.capturedView(2)))
         return {};
@@ -58,7 +58,8 @@ Numbering NamedNumbering(QStringView text) {
 Numbering NumberingOf(QStringView text) {
     if (Numbering named = NamedNumbering(text); named.kind != Numbering::Kind::None)
         return named;
-    static const QRegularExpression decimal(uR"(^([A-Z]\.)?(\d{1,3}(?:\.\d{1,3})*)\.?(\s+|$))"_qs);
+    static const QRegularExpression decimal(uR"(^([A-Z]\.)?(\d{1,3}(?:\.\d{1,3})*)\.?(\s+|$))"_qs,
+                                            QRegularExpression::UseUnicodePropertiesOption);
     if (const auto match = decimal.match(text); match.hasMatch()) {
         Numbering numbering;
         const bool appendix = match.capturedLength(1) > 0;
@@ -77,6 +78,7 @@ Numbering NumberingOf(QStringView text) {
         numbering.kind = Numbering::Kind::Roman;
         numbering.depth = 1;
         numbering.length = static_cast<int>(text.size());
+        numbering.alone = true;
         return numbering;
     }
     return {};

@@ -22,7 +22,7 @@ struct Numbering {
     Kind kind = Kind::None;
     int depth = 0;     // numbers in a decimal or appendix number
     int length = 0;    // characters of the number and what follows it up to the title
-    bool alone = true; // nothing but the number on the line
+    bool alone = false; // nothing but the number on the line
 };
 
 Numbering NumberingOf(QStringView text);
