@@ -34,17 +34,15 @@ bool IsNodeLine(QStringView t) {
     return t.startsWith(u"File: ") && t.contains(u"Node: ");
 }
 
-// An info file's menu: "* Menu:" and its entries, up to a line at the left
-// margin that is no entry, or the next node.
+// An info file's menu: "* Menu:" and its entries with the titles of their
+// groups, up to the next node (a menu ends its node).
 BlockMatch MenuAt(const Analysis &a, int i) {
     const AnalysedLines &text = a.text;
     int end = i + 1;
     for (int k = i + 1; k < text.Count(); ++k) {
         if (text.IsBlankAt(k))
             continue;
-        const QStringView t = text.Text(k);
-        if (IsNodeLine(t) ||
-            (text.facts[k].indent == 0 && !t.startsWith(u"* ") && text.IsBlankAt(k - 1)))
+        if (IsNodeLine(text.Text(k)))
             break;
         end = k + 1;
     }
