@@ -54,6 +54,21 @@ BlockMatch MenuAt(const Analysis &a, int i) {
     return match;
 }
 
+// An info file's entry for the directory of manuals, up to its end line.
+BlockMatch DirectoryEntryAt(const Analysis &a, int i) {
+    const AnalysedLines &text = a.text;
+    int end = i + 1;
+    while (end < text.Count() && text.Text(end) != u"END-INFO-DIR-ENTRY" && end < i + 200)
+        ++end;
+    end = std::min(end + 1, text.Count());
+    BlockMatch match = SingleLine(a, i, BlockKind::Navigation);
+    for (int k = i + 1; k < end; ++k)
+        match.block.text += u'\n' + text.lines[k].toString();
+    match.block.lastLine = end - 1;
+    match.next = end;
+    return match;
+}
+
 // Lines left of the body, two or more in a row: a screen or a listing laid
 // out from HTML, kept as it is.
 std::optional<BlockMatch> OutdentedBlockAt(const Analysis &a, int i) {
@@ -92,6 +107,10 @@ std::optional<BlockMatch> MarkedBlockAt(const Analysis &a, int i) {
         return SingleLine(a, i, BlockKind::Navigation);
     if (t == u"* Menu:")
         return MenuAt(a, i);
+    if (t == u"START-INFO-DIR-ENTRY")
+        return DirectoryEntryAt(a, i);
+    if (t.startsWith(u"INFO-DIR-SECTION "))
+        return SingleLine(a, i, BlockKind::Navigation);
     if (auto m = ContentsAt(text, a.standing, i))
         return m;
     if (auto m = GridTableAt(text, i))

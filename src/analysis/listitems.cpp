@@ -10,7 +10,7 @@ namespace quillmar {
 namespace {
 
 bool IsBullet(QChar c) {
-    return QStringView(u"*-+o\u2022\u00b7\u2023\u25e6\u25aa\u25cf\u2013\u2043\u27a2\u25ba")
+    return QStringView(u"*-+o\u2022\u00b7\u2023\u25e6\u25aa\u25cf\u2013\u2043\u27a2\u25ba\u2212")
         .contains(c);
 }
 

@@ -22,6 +22,11 @@ bool EndsParagraphBefore(const AnalysedLines &text, const TextConventions &conve
         return true;
     const LineFacts &f = text.facts[k];
     const LineFacts &before = text.facts[k - 1];
+    // A term and its description standing deeper under it, or a lead-in and
+    // what it leads to: the deeper lines are a block of their own.
+    const bool shortBefore = before.length < 40 || text.Text(k - 1).endsWith(u':');
+    if (f.indent >= before.indent + 3 && shortBefore)
+        return true;
     switch (conventions.separation) {
     case ParagraphSeparation::LinePerParagraph:
         return true;

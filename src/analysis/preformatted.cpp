@@ -126,7 +126,10 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     // One line in from the body, the body going on under it: a paragraph's first line.
     if (!text.IsBlankAt(i + 1) && text.facts[i + 1].indent <= baseIndent)
         return std::nullopt;
-    const int end = DeeperRunEnd(text, i, baseIndent);
+    // Announced, the block runs while the lines stand deeper than the text
+    // that announced it; found by its look, while they stand as deep as its
+    // first line (the prose around a listing stands shallower).
+    const int end = DeeperRunEnd(text, i, announced ? baseIndent : text.facts[i].indent - 1);
     int lines = 0;
     const int code = CodeLines(text, i, end, &lines);
     // One short line in from the body that is no code (an attribution) is no listing.
