@@ -34,8 +34,8 @@ bool IsEntryLine(const AnalysedLines &text, int k) {
 }
 
 bool IsContentsTitle(QStringView text) {
-    for (QStringView title : {u"Contents", u"Table of Contents", u"List of Figures", u"List of Tables",
-                              u"List of Examples"}) {
+    for (QStringView title : {u"Contents", u"Table of Contents", u"List of Figures",
+                              u"List of Tables", u"List of Examples"}) {
         if (text.compare(title, Qt::CaseInsensitive) == 0)
             return true;
     }

@@ -44,9 +44,9 @@ Numbering NamedNumbering(QStringView text) {
     const bool caption = word == u"figure" || word == u"table" || word == u"example";
     numbering.kind = caption                              ? Numbering::Kind::Caption
                      : word == u"part" || word == u"book" ? Numbering::Kind::Part
-                     : word == u"appendix"              ? Numbering::Kind::Appendix
-                     : word == u"section"               ? Numbering::Kind::Decimal
-                                                        : Numbering::Kind::Chapter;
+                     : word == u"appendix"                ? Numbering::Kind::Appendix
+                     : word == u"section"                 ? Numbering::Kind::Decimal
+                                                          : Numbering::Kind::Chapter;
     numbering.depth = 1;
     numbering.length = static_cast<int>(match.capturedLength(0));
     numbering.alone = numbering.length >= text.size();

@@ -20,8 +20,8 @@ struct Numbering {
         Caption,  // "Figure 2.1.", "Table 3": a caption, never a heading
     };
     Kind kind = Kind::None;
-    int depth = 0;     // numbers in a decimal or appendix number
-    int length = 0;    // characters of the number and what follows it up to the title
+    int depth = 0;      // numbers in a decimal or appendix number
+    int length = 0;     // characters of the number and what follows it up to the title
     bool alone = false; // nothing but the number on the line
 };
 

@@ -48,6 +48,29 @@ int ProseLines(const AnalysedLines &text, int first, int end) {
     return prose;
 }
 
+// The end of the chunk of lines from `first`: the next blank line, or `end`.
+int ChunkEnd(const AnalysedLines &text, int first, int end) {
+    int stop = first;
+    while (stop < end && !text.IsBlankAt(stop))
+        ++stop;
+    return stop;
+}
+
+// The first line that is not blank from `from`, or `end`.
+int NextChunk(const AnalysedLines &text, int from, int end) {
+    while (from < end && text.IsBlankAt(from))
+        ++from;
+    return from;
+}
+
+// Code for the most part, or short lines that are no running prose; one
+// short line that is no code (an attribution) is no listing.
+bool IsListing(const AnalysedLines &text, int first, int end) {
+    int lines = 0;
+    const int code = CodeLines(text, first, end, &lines);
+    return code * 2 >= lines || (ProseLines(text, first, end) * 2 < lines && lines > 1);
+}
+
 } // namespace
 
 bool IsCodeLike(QStringView text, const LineFacts &facts) {
@@ -126,20 +149,23 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     // One line in from the body, the body going on under it: a paragraph's first line.
     if (!text.IsBlankAt(i + 1) && text.facts[i + 1].indent <= baseIndent)
         return std::nullopt;
-    // Announced, the block runs while the lines stand deeper than the text
-    // that announced it; found by its look, while they stand as deep as its
-    // first line (the prose around a listing stands shallower).
-    const int end = DeeperRunEnd(text, i, announced ? baseIndent : text.facts[i].indent - 1);
-    int lines = 0;
-    const int code = CodeLines(text, i, end, &lines);
-    // One short line in from the body that is no code (an attribution) is no listing.
-    const bool listing = code * 2 >= lines || (ProseLines(text, i, end) * 2 < lines && lines > 1);
-    if (announced || listing)
+    if (announced) {
+        const int end = DeeperRunEnd(text, i, baseIndent);
         return BlockMatch{PreformattedBlock(text, i, end), end, {}};
+    }
+    // Found by its look, a listing is judged a chunk (up to a blank line) at a
+    // time, and goes on over the chunks that read as a listing too, as deep as
+    // its first line (the prose around a listing stands shallower).
+    const int end = DeeperRunEnd(text, i, text.facts[i].indent - 1);
+    int stop = ChunkEnd(text, i, end);
+    if (IsListing(text, i, stop)) {
+        for (int next = NextChunk(text, stop, end);
+             next < end && IsListing(text, next, ChunkEnd(text, next, end));
+             next = NextChunk(text, stop, end))
+            stop = ChunkEnd(text, next, end);
+        return BlockMatch{PreformattedBlock(text, i, stop), stop, {}};
+    }
     // Prose in from the body, a paragraph at a time: a quotation.
-    int stop = i;
-    while (stop < end && !text.IsBlankAt(stop))
-        ++stop;
     DocumentBlock block;
     block.kind = BlockKind::Quotation;
     block.firstLine = i;
