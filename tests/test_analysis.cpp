@@ -195,6 +195,11 @@ void TestAnalysis::headingVetoes_data() {
            u"P:Text before it. ; L[0:Not A Heading] ; P:Text after it."_qs);
     AddRow("a number and a sentence is a list item", before + u"1. install the package"_qs + after,
            u"P:Text before it. ; Lo[0:install the package] ; P:Text after it."_qs);
+    AddRow("a number in from the body opens a list item",
+           kProse + u"\n\n  0. PREAMBLE\n\n     The purpose of it.\n\n  1. MORE\n"_qs,
+           u"P:"_qs + kProse + u" ; Lo[0:PREAMBLE//The purpose of it.,0:MORE]"_qs);
+    AddRow("a caption", before + u"Figure\u00a02.1.\u00a0Commands Of The Menu"_qs + after,
+           around.arg(u"Figure\u00a02.1.\u00a0Commands Of The Menu"_qs));
     AddRow("not standing alone", u"Text before it.\nA Title Case Line\nText after it.\n"_qs,
            u"P:Text before it./A Title Case Line/Text after it."_qs);
 }
@@ -217,6 +222,17 @@ void TestAnalysis::paragraphs_data() {
     AddRow("one paragraph per line in a text of long lines",
            longLine + u'\n' + longLine + u'\n' + longLine + u'\n',
            u"P:%1 ; P:%1 ; P:%1"_qs.arg(longLine));
+    AddRow("a paragraph's indented first line alone is no quotation",
+           kProse + u"\n\n   "_qs + kProse2 + u"\n"_qs + kProse + u"\n"_qs,
+           u"P:"_qs + kProse + u" ; P:"_qs + kProse2 + u'/' + kProse);
+    AddRow("a term and its description deeper under it",
+           kProse + u"\n\n'--help'\n'-h'\n     "_qs + kProse2 + u"\n"_qs,
+           u"P:"_qs + kProse + u" ; P:'--help'/'-h' ; Q:"_qs + kProse2);
+    AddRow("the body's indent is the shallowest one that many prose lines share",
+           (kProse + u'\n').repeated(3) + u"\n     "_qs + (kProse2 + u"\n     "_qs).repeated(5) +
+               kProse2 + u"\n"_qs,
+           u"P:"_qs + (kProse + u'/').repeated(2) + kProse + u" ; Q:"_qs +
+               (kProse2 + u'/').repeated(5) + kProse2);
     AddRow("a paragraph ending in :: shows one colon", u"See this::\n\n    x = 1\n"_qs,
            u"P:See this: ; PRE:x = 1"_qs);
 }
@@ -231,6 +247,8 @@ void TestAnalysis::lists_data() {
     AddRow("numbered items", u"1. first one\n2. second one\n"_qs,
            u"Lo[0:first one,0:second one]"_qs);
     AddRow("lettered items in parentheses", u"(a) alpha\n(b) beta\n"_qs, u"Lo[0:alpha,0:beta]"_qs);
+    AddRow("minus signs as bullets", u"   \u2212 one thing\n   \u2212 another\n"_qs,
+           u"L[0:one thing,0:another]"_qs);
     AddRow("round bullets", u"\u2022 round\n\u2022 again\n"_qs, u"L[0:round,0:again]"_qs);
     AddRow("an indented continuation paragraph after a blank line",
            u"* item\n\n  more of it\n* next\n"_qs, u"L[0:item//more of it,0:next]"_qs);
@@ -254,6 +272,11 @@ void TestAnalysis::preformatted_data() {
     AddRow("short indented lines that are not prose",
            body + u"     diff -u old new\n     cmp a b\n\n"_qs + body,
            bodyAgain + u" ; PRE:diff -u old new/cmp a b ; "_qs + bodyAgain);
+    AddRow("a listing ends where prose begins at its depth",
+           body + u"     ac_init(x)\n     ac_output\n\n     "_qs + kProse + u"\n     "_qs +
+               kProse2 + u"\n\n"_qs + body,
+           bodyAgain + u" ; PRE:ac_init(x)/ac_output ; Q:"_qs + kProse + u'/' + kProse2 +
+               u" ; "_qs + bodyAgain);
     AddRow("indented prose is a quotation, not preformatted",
            body + u"      "_qs + kProse + u"\n      "_qs + kProse2 + u"\n\n"_qs + body,
            bodyAgain + u" ; Q:"_qs + kProse + u'/' + kProse2 + u" ; "_qs + bodyAgain);
@@ -265,6 +288,13 @@ void TestAnalysis::tables_data() {
         "a grid table with a header",
         u"+-----+-----+\n| a   | b   |\n+=====+=====+\n| 1   | 2   |\n| one | two |\n+-----+-----+\n"_qs,
         u"T2x2h1:a|b"_qs);
+    AddRow("a table drawn with box lines",
+           u"\u250c\u2500\u2500\u2500\u2500\u252c\u2500\u2500\u2500\u2500\u2510\n"
+           "\u2502 a  \u2502 b  \u2502\n"
+           "\u251c\u2500\u2500\u2500\u2500\u253c\u2500\u2500\u2500\u2500\u2524\n"
+           "\u2502 1  \u2502 2  \u2502\n"
+           "\u2514\u2500\u2500\u2500\u2500\u2534\u2500\u2500\u2500\u2500\u2518\n"_qs,
+           u"T2x2h0:a|b"_qs);
     AddRow("a pipe table", u"| a | b |\n|---|---|\n| 1 | 2 |\n"_qs, u"T2x2h1:a|b"_qs);
     AddRow("a pipe table without outer bars", u"a | b\n--|--\n1 | 2\n"_qs, u"T2x2h1:a|b"_qs);
     AddRow("a table between rules of =",
@@ -297,6 +327,14 @@ void TestAnalysis::otherBlocks_data() {
         "contents without a title line, entries with page numbers",
         u"Intro ........ 1\nUsage ........ 4\nEnd .......... 9\n\nIntro\n=====\n\nText.\n\nUsage\n=====\n\nText.\n\nEnd\n===\n"_qs,
         u"C[0:Intro,0:Usage,0:End] ; H1:Intro ; P:Text. ; H1:Usage ; P:Text. ; H1:End"_qs);
+    AddRow(
+        "an info menu runs to the next node, the titles of its groups in it",
+        u"* Menu:\n\n* A::   The a.\n\nGroup Title\n\n* B::   The b.\n\nFile: x.info,  Node: A,  Up: Top\n\nNode A\n******\n"_qs,
+        u"N ; N ; H0:Node A"_qs);
+    AddRow(
+        "an info directory entry is navigation",
+        u"INFO-DIR-SECTION Tools\nSTART-INFO-DIR-ENTRY\n* X: (x).   The x.\nEND-INFO-DIR-ENTRY\n\nText.\n"_qs,
+        u"N ; N ; P:Text."_qs);
     AddRow(
         "an info file's node line and menu",
         u"File: x.info,  Node: Top,  Next: A,  Up: (dir)\n\nTop Node\n********\n\nText.\n\n* Menu:\n\n* A::      The a.\n* B::      The b.\n"_qs,
