@@ -52,6 +52,11 @@ measure_documents() {
     INPUT_BYTES=$(stat -c %s "$CORPUS/utf8.txt")
     measure_set "documents UTF-8, default" "$utf8_list" "$OUT/settings-default"
     measure_set "documents UTF-8, every rule" "$utf8_list" "$OUT/settings-all"
+    # The document analysis ([Main] Structure=1) against the classic rules' defaults.
+    rm -rf "$OUT/settings-analysis"
+    mkdir -p "$OUT/settings-analysis"
+    printf '[Main]\nStructure=1\n' >"$OUT/settings-analysis/quillmar.ini"
+    measure_set "documents UTF-8, analysis" "$utf8_list" "$OUT/settings-analysis"
     measure_md4c "documents UTF-8" "$utf8_list"
     INPUT_BYTES=$(cat "$CORPUS"/mixed/* | wc -c)
     measure_set "documents mixed, default" "$mixed_list" "$OUT/settings-default"
@@ -60,6 +65,7 @@ measure_documents() {
     RATIO_ROWS+=("default options, UTF-8 documents|quillmar documents UTF-8, default|md4c documents UTF-8|1.0")
     RATIO_ROWS+=("default options, mixed code pages|quillmar documents mixed, default|md4c documents mixed|1.2")
     RATIO_ROWS+=("every rule on, UTF-8 documents|quillmar documents UTF-8, every rule|md4c documents UTF-8|1.5")
+    RATIO_ROWS+=("analysis vs classic rules, UTF-8 documents|quillmar documents UTF-8, analysis|quillmar documents UTF-8, default|1.5")
 }
 
 measure_md4c() {

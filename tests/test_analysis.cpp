@@ -247,6 +247,8 @@ void TestAnalysis::lists_data() {
     AddRow("numbered items", u"1. first one\n2. second one\n"_qs,
            u"Lo[0:first one,0:second one]"_qs);
     AddRow("lettered items in parentheses", u"(a) alpha\n(b) beta\n"_qs, u"Lo[0:alpha,0:beta]"_qs);
+    AddRow("a no-break space after the bullet", u"\u2022\u00a0one\n\u2022\u00a0two\n"_qs,
+           u"L[0:one,0:two]"_qs);
     AddRow("minus signs as bullets", u"   \u2212 one thing\n   \u2212 another\n"_qs,
            u"L[0:one thing,0:another]"_qs);
     AddRow("round bullets", u"\u2022 round\n\u2022 again\n"_qs, u"L[0:round,0:again]"_qs);

@@ -44,16 +44,17 @@ bool ContinuesAfterBlank(const AnalysedLines &text, const ListState &state, int 
 
 ListMarker ListMarkerOf(QStringView text) {
     ListMarker marker;
-    if (text.size() >= 3 && IsBullet(text[0]) && text[1] == u' ') {
+    if (text.size() >= 3 && IsBullet(text[0]) && IsBlank(text[1])) {
         int start = 1;
-        while (start < text.size() && text[start] == u' ')
+        while (start < text.size() && IsBlank(text[start]))
             ++start;
         if (start < text.size())
             marker = {true, false, start};
         return marker;
     }
     static const QRegularExpression ordered(
-        uR"(^(\(?(\d{1,3}|[a-z]|[ivx]{1,5})[.)]|#\.)\s+(?=\S))"_qs);
+        uR"(^(\(?(\d{1,3}|[a-z]|[ivx]{1,5})[.)]|#\.)\s+(?=\S))"_qs,
+        QRegularExpression::UseUnicodePropertiesOption);
     if (const auto match = ordered.match(text); match.hasMatch())
         marker = {true, true, static_cast<int>(match.capturedLength(0))};
     return marker;
