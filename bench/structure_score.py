@@ -31,7 +31,7 @@ VOID = {"br", "hr", "img", "meta", "link", "input", "col", "area", "base", "wbr"
 SKIPPED_CLASSES = {
     "header", "nav-panel", "navheader", "navfooter", "toc", "contents", "shortcontents",
     "sphinxsidebar", "related", "footer", "menu", "headerlink", "navigation", "toc-title",
-    "footnotes-heading", "sphinxsidebarwrapper", "clearer", "mini-toc",
+    "footnotes-heading", "sphinxsidebarwrapper", "clearer", "mini-toc", "section-toc",
 }
 ADMONITIONS = {"note", "tip", "warning", "caution", "important", "block quote"}
 # Elements whose text stands apart from the text around them.
