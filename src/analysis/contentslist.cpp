@@ -10,19 +10,31 @@ namespace quillmar {
 
 namespace {
 
-// The words of a heading or an entry, lower case, without number or leaders.
+// The words of a heading or an entry, lower case, without number or leaders,
+// hashed as they are read (FNV-1a over the letters and digits, one space
+// between words) so that no string is built for it.
 size_t KeyOf(QStringView text) {
     const Numbering numbering = NumberingOf(text);
     const QString heading = HeadingText(text.mid(numbering.alone ? 0 : numbering.length));
-    QString key;
-    key.reserve(heading.size());
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&hash](char16_t c) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    };
+    bool gap = false;
+    bool any = false;
     for (QChar c : heading) {
-        if (c.isLetterOrNumber())
-            key += c.toLower();
-        else if (!key.isEmpty() && key.back() != u' ')
-            key += u' ';
+        if (!c.isLetterOrNumber()) {
+            gap = any;
+            continue;
+        }
+        if (gap)
+            mix(u' ');
+        gap = false;
+        any = true;
+        mix(c.toLower().unicode());
     }
-    return qHash(key.trimmed());
+    return static_cast<size_t>(hash);
 }
 
 bool IsEntryLine(const AnalysedLines &text, int k) {
@@ -128,7 +140,7 @@ std::optional<BlockMatch> ContentsAt(const AnalysedLines &text, const StandingTe
                                      int i) {
     const bool titled = IsContentsTitle(text.Text(i));
     const int first = titled ? NextTextLine(text, i) : i;
-    if (first < 0 || (!titled && !standing.ComesAgainAfter(text, i)))
+    if (first < 0 || (!titled && (!IsEntryLine(text, i) || !standing.ComesAgainAfter(text, i))))
         return std::nullopt;
     const Entries entries = EntriesFrom(text, standing, first, titled);
     if (entries.lines.isEmpty())

@@ -120,6 +120,9 @@ bool IsTitleCase(QStringView text) {
 }
 
 QString HeadingText(QStringView text) {
+    // Leaders and page numbers end in a digit or a dot.
+    if (text.isEmpty() || !(text.back().isDigit() || text.back() == u'.'))
+        return text.toString();
     static const QRegularExpression leaders(uR"((\s*\.{3,}\s*\d*|\s{2,}\d+)$)"_qs);
     QString heading = text.toString();
     heading.remove(leaders);

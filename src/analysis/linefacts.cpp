@@ -4,7 +4,10 @@
 namespace quillmar {
 
 bool IsBlank(QChar c) {
-    return c.isSpace() || c.category() == QChar::Other_Control || c == QChar(0xFEFF);
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u <= u' ' || u == 0x7F;
+    return c.isSpace() || c.category() == QChar::Other_Control || u == 0xFEFF;
 }
 
 LineFacts FactsOf(QStringView line) {
@@ -30,7 +33,14 @@ LineFacts FactsOf(QStringView line) {
         if (!inWord)
             ++facts.words;
         inWord = true;
-        if (c.isLetter()) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            const bool upper = u >= u'A' && u <= u'Z';
+            const bool lower = u >= u'a' && u <= u'z';
+            facts.letters += upper || lower ? 1 : 0;
+            facts.uppers += upper ? 1 : 0;
+            facts.symbols += !upper && !lower && !(u >= u'0' && u <= u'9') ? 1 : 0;
+        } else if (c.isLetter()) {
             ++facts.letters;
             facts.uppers += c.isUpper() ? 1 : 0;
         } else if (!c.isDigit()) {

@@ -42,9 +42,13 @@ bool ContinuesAfterBlank(const AnalysedLines &text, const ListState &state, int 
 
 } // namespace
 
+bool OpensWithBullet(QStringView text) {
+    return text.size() >= 3 && IsBullet(text[0]) && IsBlank(text[1]);
+}
+
 ListMarker ListMarkerOf(QStringView text) {
     ListMarker marker;
-    if (text.size() >= 3 && IsBullet(text[0]) && IsBlank(text[1])) {
+    if (OpensWithBullet(text)) {
         int start = 1;
         while (start < text.size() && IsBlank(text[start]))
             ++start;
@@ -52,6 +56,9 @@ ListMarker ListMarkerOf(QStringView text) {
             marker = {true, false, start};
         return marker;
     }
+    // Only a digit, a letter, "(" or "#" can open a number or letter.
+    if (text.isEmpty() || !(text[0].isLetterOrNumber() || text[0] == u'(' || text[0] == u'#'))
+        return marker;
     static const QRegularExpression ordered(
         uR"(^(\(?(\d{1,3}|[a-z]|[ivx]{1,5})[.)]|#\.)\s+(?=\S))"_qs,
         QRegularExpression::UseUnicodePropertiesOption);

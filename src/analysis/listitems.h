@@ -18,6 +18,9 @@ struct ListMarker {
 
 ListMarker ListMarkerOf(QStringView text);
 
+// Whether the line opens with a bullet and a blank (the cheap half of ListMarkerOf).
+bool OpensWithBullet(QStringView text);
+
 // The list that starts at line `i`: its items, continuation lines joined to
 // them, nesting by the markers' indent; a blank line between items or before
 // an item's indented continuation does not end it.

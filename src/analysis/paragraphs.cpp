@@ -11,8 +11,7 @@ namespace {
 // Whether line `k`, inside a run of text, begins a block of its own.
 bool EndsParagraphBefore(const AnalysedLines &text, const TextConventions &conventions, int k) {
     const QStringView t = text.Text(k);
-    const ListMarker marker = ListMarkerOf(t);
-    if (marker.found && !marker.ordered && !IsSceneBreak(t))
+    if (OpensWithBullet(t) && !IsSceneBreak(t) && ListMarkerOf(t).found)
         return true;
     const bool tableBorder = (t.startsWith(u'+') && t.endsWith(u'+')) || t.startsWith(u'\u250c') ||
                              t.startsWith(u'\u2554');

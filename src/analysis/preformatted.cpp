@@ -86,7 +86,8 @@ bool IsCodeLike(QStringView text, const LineFacts &facts) {
         return true;
     static const QRegularExpression call(uR"(^[\w.:>-]+\s?\([^)]*\)\s*$)"_qs);
     static const QRegularExpression assignment(uR"(^[\w.\[\]]+\s*[+\-*/]?=\s*\S)"_qs);
-    if (call.match(text).hasMatch() || assignment.match(text).hasMatch())
+    if ((text.contains(u'(') && call.match(text).hasMatch()) ||
+        (text.contains(u'=') && assignment.match(text).hasMatch()))
         return true;
     return facts.letters * 2 < facts.length && facts.length >= 4;
 }

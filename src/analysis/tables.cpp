@@ -224,35 +224,38 @@ std::optional<BlockMatch> RuledColumnsAt(const AnalysedLines &text, int i) {
 }
 
 std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
-    // The columns are judged on the first dozen lines; the rest must keep them.
-    int runEnd = i;
-    while (runEnd < text.Count() && !text.IsBlankAt(runEnd))
-        ++runEnd;
-    const int sample = std::min(runEnd, i + 12);
-    const bool ruledHeader = i + 1 < runEnd && IsColumnRule(text.Text(i + 1));
+    // The columns are judged on the first dozen lines (so a paragraph costs
+    // no more than that); the rest of the run must keep them.
+    int sample = i;
+    while (sample < text.Count() && sample < i + 12 && !text.IsBlankAt(sample))
+        ++sample;
+    const bool ruledHeader = i + 1 < sample && IsColumnRule(text.Text(i + 1));
     const int sampleLines = sample - i - (ruledHeader ? 1 : 0);
     if (sampleLines < 3 && !(ruledHeader && sampleLines >= 2))
         return std::nullopt;
-    QHash<int, int> startCounts;
     int prose = 0;
+    for (int k = i; k < sample; ++k)
+        prose += text.facts[k].words >= 8 ? 1 : 0;
+    if (prose * 2 > sampleLines)
+        return std::nullopt;
+    QHash<int, int> startCounts;
     for (int k = i; k < sample; ++k) {
         if (ruledHeader && k == i + 1)
             continue;
         for (int start : GapStarts(text.lines[k], text.facts[k].start))
             ++startCounts[start];
-        prose += text.facts[k].words >= 8 ? 1 : 0;
     }
     QList<int> starts{text.facts[i].start};
     for (auto it = startCounts.cbegin(); it != startCounts.cend(); ++it) {
         if (it.value() * 10 >= sampleLines * 7)
             starts.append(it.key());
     }
-    if (starts.size() < 2 || prose * 2 > sampleLines)
+    if (starts.size() < 2)
         return std::nullopt;
     std::sort(starts.begin(), starts.end());
     QList<QStringList> rows;
     int end = i;
-    for (int k = i; k < runEnd; ++k) {
+    for (int k = i; k < text.Count() && !text.IsBlankAt(k); ++k) {
         if (ruledHeader && k == i + 1) {
             end = k + 1;
             continue;
