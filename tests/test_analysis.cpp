@@ -373,9 +373,9 @@ void TestAnalysis::timeGrowsLinearly() {
     qsizetype blocks = 0;
     timed(200, &blocks);
     const qint64 small = std::max<qint64>(timed(2000, &blocks), 1);
-    QVERIFY(blocks >= 2000 * 6);
+    QVERIFY(blocks >= qsizetype(2000) * 6);
     const qint64 large = timed(20000, &blocks);
-    QVERIFY(blocks >= 20000 * 6);
+    QVERIFY(blocks >= qsizetype(20000) * 6);
     QVERIFY2(large < small * 30,
              qPrintable(u"%1 ns for 2,000 copies, %2 ns for 20,000"_qs.arg(small).arg(large)));
 }

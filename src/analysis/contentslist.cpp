@@ -46,12 +46,12 @@ bool IsEntryLine(const AnalysedLines &text, int k) {
 }
 
 bool IsContentsTitle(QStringView text) {
-    for (QStringView title : {u"Contents", u"Table of Contents", u"List of Figures",
-                              u"List of Tables", u"List of Examples"}) {
-        if (text.compare(title, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    static const QStringList titles = {u"Contents"_qs, u"Table of Contents"_qs,
+                                       u"List of Figures"_qs, u"List of Tables"_qs,
+                                       u"List of Examples"_qs};
+    return std::any_of(titles.cbegin(), titles.cend(), [text](const QString &title) {
+        return text.compare(title, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // The next line that is not blank, looking past at most two blank lines.
@@ -95,7 +95,7 @@ Entries EntriesFrom(const AnalysedLines &text, const StandingTexts &standing, in
         entries.end = k + 1;
     }
     const qsizetype needed = titled ? 2 : 3;
-    if (entries.lines.size() < needed || misses * 3 > entries.lines.size())
+    if (entries.lines.size() < needed || qsizetype(misses) * 3 > entries.lines.size())
         return {};
     return entries;
 }

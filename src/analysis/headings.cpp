@@ -9,7 +9,7 @@ namespace quillmar {
 
 namespace {
 
-BlockMatch HeadingMatch(int first, int last, QString text, QString style) {
+BlockMatch HeadingMatch(int first, int last, const QString &text, QString style) {
     DocumentBlock block;
     block.kind = BlockKind::Heading;
     block.firstLine = first;

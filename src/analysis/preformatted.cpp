@@ -79,7 +79,7 @@ bool IsCodeLike(QStringView text, const LineFacts &facts) {
     int symbols = 0;
     for (QChar c : text)
         symbols += IsCodeSymbol(c) ? 1 : 0;
-    if (symbols * 8 >= text.size() && symbols >= 2)
+    if (qsizetype(symbols) * 8 >= text.size() && symbols >= 2)
         return true;
     if (QStringView(u";{}").contains(text.back()) || text.startsWith(u"//") ||
         text.startsWith(u"/*") || text.startsWith(u"#include") || text.startsWith(u"#!"))
