@@ -44,6 +44,9 @@ const QByteArray Sample = "Field Guide\n"
                           "\n"
                           "* * *\n"
                           "\n"
+                          "'--salt'\n"
+                          "     Adds salt, and more of it than before.\n"
+                          "\n"
                           "The end.\n";
 
 QString WithoutMark(QString page) {
@@ -107,8 +110,10 @@ void TestAnalysedPage::everyBlockAsItsElement() {
           "<h2 id=\"section-1\">Usage</h2>", "<p>You need:</p>", "<li>salt &amp; nets</li>",
           "<li>a boat\nthat floats</li>", "<p>Run it like this:</p>",
           "<pre>if (a &lt; b) { go(); }</pre>", "<thead>", "<tr><th>name</th><th>value</th></tr>",
-          "<tr><td>&lt;x&gt;</td><td>1</td></tr>", "<hr class=\"scene\">", "<p>The end.</p>",
-          "</main>"})
+          "<tr><td>&lt;x&gt;</td><td>1</td></tr>", "<hr class=\"scene\">",
+          "<dl><dt>'--salt'</dt><dd>\r\n<blockquote><p>Adds salt, and more of it than "
+          "before.</p></blockquote>\r\n</dd></dl>",
+          "<p>The end.</p>", "</main>"})
         QVERIFY2(page.contains(QLatin1String(expected)), expected);
     QVERIFY2(!page.contains(QLatin1String("<b>this")), "text is escaped");
     QVERIFY2(!page.contains(QLatin1String("=====")), "underlines are consumed");

@@ -24,7 +24,7 @@ QString ItemsOf(const DocumentBlock &block) {
     return u'[' + items.join(u',') + u']';
 }
 
-// H<level>:text  P:text  L[depth:text,...] (Lo when ordered)  C[...] contents
+// H<level>:text  P:text  DT:term  L[depth:text,...] (Lo when ordered)  C[...] contents
 // PRE:text  T<rows>x<columns>h<header rows>:first row  Q:text  S scene break
 // R rule  N navigation; line feeds inside a text shown as '/'.
 QString Summary(const QList<DocumentBlock> &blocks) {
@@ -36,6 +36,9 @@ QString Summary(const QList<DocumentBlock> &blocks) {
             break;
         case BlockKind::Paragraph:
             parts.append(u"P:"_qs + Flat(b.text));
+            break;
+        case BlockKind::Term:
+            parts.append(u"DT:"_qs + Flat(b.text));
             break;
         case BlockKind::List:
             parts.append((b.ordered ? u"Lo"_qs : u"L"_qs) + ItemsOf(b));
@@ -227,7 +230,13 @@ void TestAnalysis::paragraphs_data() {
            u"P:"_qs + kProse + u" ; P:"_qs + kProse2 + u'/' + kProse);
     AddRow("a term and its description deeper under it",
            kProse + u"\n\n'--help'\n'-h'\n     "_qs + kProse2 + u"\n"_qs,
-           u"P:"_qs + kProse + u" ; P:'--help'/'-h' ; Q:"_qs + kProse2);
+           u"P:"_qs + kProse + u" ; DT:'--help'/'-h' ; Q:"_qs + kProse2);
+    AddRow("a macro's header over its description is a term",
+           kProse + u"\n\n -- Macro: AC_INIT (package)\n     "_qs + kProse2 + u"\n"_qs,
+           u"P:"_qs + kProse + u" ; DT:-- Macro: AC_INIT (package) ; Q:"_qs + kProse2);
+    AddRow("a lead-in over what it leads to is no term",
+           kProse + u"\n\nFor instance:\n     ac_init(x)\n     ac_output\n"_qs,
+           u"P:"_qs + kProse + u" ; P:For instance: ; PRE:ac_init(x)/ac_output"_qs);
     AddRow("the body's indent is the shallowest one that many prose lines share",
            (kProse + u'\n').repeated(3) + u"\n     "_qs + (kProse2 + u"\n     "_qs).repeated(5) +
                kProse2 + u"\n"_qs,

@@ -11,6 +11,7 @@ namespace quillmar {
 enum class BlockKind {
     Heading,      // `level` 0 is the document's title, 1 its top sections, and so on
     Paragraph,    // `text`: its lines, joined by line feeds
+    Term,         // `text`: a term whose description is the next block, standing under it
     List,         // `items`, nested by their depth; `ordered` for numbers and letters
     Contents,     // the text's own table of contents: `items` as a list of entries
     Preformatted, // `text`: the lines as they stand, the common indent removed

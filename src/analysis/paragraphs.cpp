@@ -8,6 +8,14 @@ namespace quillmar {
 
 namespace {
 
+// Whether line `k` stands deeper under the short line before it: a term's
+// description, or what a lead-in leads to.
+bool StandsUnder(const AnalysedLines &text, int k) {
+    const LineFacts &before = text.facts[k - 1];
+    const bool shortBefore = before.length < 40 || text.Text(k - 1).endsWith(u':');
+    return text.facts[k].indent >= before.indent + 3 && shortBefore;
+}
+
 // Whether line `k`, inside a run of text, begins a block of its own.
 bool EndsParagraphBefore(const AnalysedLines &text, const TextConventions &conventions, int k) {
     const QStringView t = text.Text(k);
@@ -21,10 +29,7 @@ bool EndsParagraphBefore(const AnalysedLines &text, const TextConventions &conve
         return true;
     const LineFacts &f = text.facts[k];
     const LineFacts &before = text.facts[k - 1];
-    // A term and its description standing deeper under it, or a lead-in and
-    // what it leads to: the deeper lines are a block of their own.
-    const bool shortBefore = before.length < 40 || text.Text(k - 1).endsWith(u':');
-    if (f.indent >= before.indent + 3 && shortBefore)
+    if (StandsUnder(text, k))
         return true;
     switch (conventions.separation) {
     case ParagraphSeparation::LinePerParagraph:
@@ -36,6 +41,15 @@ bool EndsParagraphBefore(const AnalysedLines &text, const TextConventions &conve
         break;
     }
     return false;
+}
+
+bool IsTermText(const AnalysedLines &text, int first, int end) {
+    for (int k = first; k < end; ++k) {
+        const QStringView t = text.Text(k);
+        if (text.facts[k].length >= 60 || t.endsWith(u'.') || t.endsWith(u':') || t.endsWith(u','))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -55,6 +69,11 @@ BlockMatch ParagraphAt(const AnalysedLines &text, const TextConventions &convent
         match.block.text += text.Text(k);
     }
     match.next = end;
+    // Short lines, none ending a sentence or leading in, with the next block
+    // standing under them: a term (a definition list's, a macro's header).
+    if (end < text.Count() && !text.IsBlankAt(end) && StandsUnder(text, end) &&
+        IsTermText(text, i, end))
+        match.block.kind = BlockKind::Term;
     // A directive of markup (".. note::") announces its own content, which is
     // preformatted only for code.
     const QString &t = match.block.text;

@@ -18,8 +18,6 @@ public:
         : m_options(options), m_page(page) {}
 
     void Block(const DocumentBlock &block);
-
-private:
     // Running text, line by line through the inline rules.
     QString Inline(const QString &text) const {
         QStringList lines;
@@ -27,6 +25,8 @@ private:
             lines.append(ModernTextMarkup(m_options, line));
         return lines.join(u'\n');
     }
+
+private:
     void Heading(const DocumentBlock &block);
     void Items(const QList<BlockItem> &items, const QString &open, const QString &close);
     void Table(const DocumentBlock &block);
@@ -98,6 +98,7 @@ void AnalysedBody::Block(const DocumentBlock &block) {
     case BlockKind::Heading:
         Heading(block);
         return;
+    case BlockKind::Term: // alone, without the description it had (see WriteAnalysedPage)
     case BlockKind::Paragraph:
         m_page.Append(u"<p>"_qs + Inline(block.text) + u"</p>"_qs);
         return;
@@ -150,10 +151,18 @@ void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptio
     for (const QString &line : ModernPageHead(options, head))
         page.Append(line);
     AnalysedBody body(options, page);
-    for (const DocumentBlock &block : blocks) {
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
         if (cancelled())
             break;
-        body.Block(block);
+        const DocumentBlock &block = blocks[b];
+        if (block.kind != BlockKind::Term || b + 1 >= blocks.size()) {
+            body.Block(block);
+            continue;
+        }
+        // A term and the block under it: one entry of a definition list.
+        page.Append(u"<dl><dt>"_qs + body.Inline(block.text) + u"</dt><dd>"_qs);
+        body.Block(blocks[++b]);
+        page.Append(u"</dd></dl>"_qs);
     }
     if (options.SignText)
         page.Append(u"<footer><p>"_qs + options.Signature + u"</p></footer>"_qs);
