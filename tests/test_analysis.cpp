@@ -255,6 +255,8 @@ void TestAnalysis::lists_data() {
     AddRow("nesting by indent", u"* a\n  * b\n  * c\n* d\n"_qs, u"L[0:a,1:b,1:c,0:d]"_qs);
     AddRow("numbered items", u"1. first one\n2. second one\n"_qs,
            u"Lo[0:first one,0:second one]"_qs);
+    AddRow("capital letters", u"A. Use the title.\nB. List the authors.\n"_qs,
+           u"Lo[0:Use the title.,0:List the authors.]"_qs);
     AddRow("lettered items in parentheses", u"(a) alpha\n(b) beta\n"_qs, u"Lo[0:alpha,0:beta]"_qs);
     AddRow("a no-break space after the bullet", u"\u2022\u00a0one\n\u2022\u00a0two\n"_qs,
            u"L[0:one,0:two]"_qs);

@@ -60,7 +60,7 @@ ListMarker ListMarkerOf(QStringView text) {
     if (text.isEmpty() || !(text[0].isLetterOrNumber() || text[0] == u'(' || text[0] == u'#'))
         return marker;
     static const QRegularExpression ordered(
-        uR"(^(\(?(\d{1,3}|[a-z]|[ivx]{1,5})[.)]|#\.)\s+(?=\S))"_qs,
+        uR"(^(\(?(\d{1,3}|[a-zA-Z]|[ivx]{1,5})[.)]|#\.)\s+(?=\S))"_qs,
         QRegularExpression::UseUnicodePropertiesOption);
     if (const auto match = ordered.match(text); match.hasMatch())
         marker = {true, true, static_cast<int>(match.capturedLength(0))};
