@@ -12,8 +12,10 @@ namespace quillmar {
 
 namespace {
 
+// Characters that are dense in code, not in prose ("_" is not: prose names
+// identifiers too).
 bool IsCodeSymbol(QChar c) {
-    return QStringView(u"{}[]()<>=;&|$#@\\/*^~`_%+").contains(c);
+    return QStringView(u"{}[]()<>=;&|$#@\\/*^~`%+").contains(c);
 }
 
 QString JoinedTrimmed(const AnalysedLines &text, int first, int end) {
