@@ -110,6 +110,9 @@ class Extractor(html.parser.HTMLParser):
             # DocBook lays its notes and tips out in a table of an icon and the text.
             if (element.attrs.get("summary") or "").lower() in ADMONITIONS:
                 element.layout = True
+            # Texinfo's index and its letter bar are navigation laid out as tables.
+            if (element.attrs.get("class") or "").startswith("index-"):
+                element.layout = True
             self.table_stack.append(element)
 
     def _close_open_paragraph(self):
@@ -167,7 +170,8 @@ class Extractor(html.parser.HTMLParser):
         elif tag == "table":
             if self.table_stack and self.table_stack[-1] is element:
                 self.table_stack.pop()
-            if not getattr(element, "layout", False) and normalise(text):
+            if (not getattr(element, "layout", False) and normalise(text)
+                    and not first_words(text).startswith("jump to")):
                 self.tables.append(first_words(text))
         if tag in HEADINGS or tag == "font":
             # A table around headings or the classic <font> is the page's frame.
