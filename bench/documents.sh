@@ -54,6 +54,11 @@ measure_documents() {
     measure_set "documents UTF-8, every rule" "$utf8_list" "$OUT/settings-all"
     measure_set "documents UTF-8, modern page" "$utf8_list" "$OUT/settings-modern"
     measure_set "documents UTF-8, modern, every rule" "$utf8_list" "$OUT/settings-modern-all"
+    # The document analysis ([Main] Structure=1) against the classic rules' defaults.
+    rm -rf "$OUT/settings-analysis"
+    mkdir -p "$OUT/settings-analysis"
+    printf '[Main]\nStructure=1\n' >"$OUT/settings-analysis/quillmar.ini"
+    measure_set "documents UTF-8, analysis" "$utf8_list" "$OUT/settings-analysis"
     measure_md4c "documents UTF-8" "$utf8_list"
     INPUT_BYTES=$(cat "$CORPUS"/mixed/* | wc -c)
     measure_set "documents mixed, default" "$mixed_list" "$OUT/settings-default"
@@ -64,6 +69,7 @@ measure_documents() {
     RATIO_ROWS+=("every rule on, UTF-8 documents|quillmar documents UTF-8, every rule|md4c documents UTF-8|1.5")
     RATIO_ROWS+=("modern vs classic page, UTF-8 documents|quillmar documents UTF-8, modern page|quillmar documents UTF-8, default|1.2")
     RATIO_ROWS+=("modern vs classic page, every rule|quillmar documents UTF-8, modern, every rule|quillmar documents UTF-8, every rule|1.2")
+    RATIO_ROWS+=("analysis vs classic rules, UTF-8 documents|quillmar documents UTF-8, analysis|quillmar documents UTF-8, default|1.5")
 }
 
 measure_md4c() {

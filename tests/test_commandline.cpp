@@ -120,6 +120,10 @@ void TestCommandLine::usageErrorsConvertNothing_data() {
                                             << "quillmar: unknown page style Modern";
     QTest::newRow("style without a value")
         << QStringList{"--convert", "a.txt", "--style"} << "quillmar: --style needs a value";
+    QTest::newRow("unknown structure") << QStringList{"--convert", "--structure", "smart", "a.txt"}
+                                       << "quillmar: unknown structure smart (classic or auto)";
+    QTest::newRow("structure without a value") << QStringList{"--convert", "a.txt", "--structure"}
+                                               << "quillmar: --structure needs a value";
     QTest::newRow("language that is no tag")
         << QStringList{"--convert", "--lang", "en_US.UTF-8", "a.txt"}
         << "quillmar: not a language tag: en_US.UTF-8";
@@ -471,8 +475,8 @@ void TestCommandLine::helpListsEveryOption() {
     const ProcessResult r = RunQuillmar({QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
     for (const char *option :
-         {"--settings-dir", "--output", "--encoding", "--style", "--lang", "--jobs", "--quiet",
-          "--help", "--version", "--output=FILE", "Exit status", "standard input"})
+         {"--settings-dir", "--output", "--encoding", "--style", "--structure", "--lang", "--jobs",
+          "--quiet", "--help", "--version", "--output=FILE", "Exit status", "standard input"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
 }
 

@@ -34,9 +34,10 @@ expect() {
 expect "--convert --help --open --version" quillmar -
 expect "--open" quillmar --op
 expect "--convert" quillmar --co
-expect "--encoding --help --jobs --lang --output --quiet --settings-dir --style --version" quillmar --convert -
+expect "--encoding --help --jobs --lang --output --quiet --settings-dir --structure --style --version" quillmar --convert -
 expect "classic modern" quillmar --convert --style ""
 expect "modern" quillmar --convert --style m
+expect "auto classic" quillmar --convert --structure ""
 expect "" quillmar --convert --lang ""
 expect "--settings-dir" quillmar --convert --se
 expect "koi8-r koi8-u" quillmar --convert --encoding koi

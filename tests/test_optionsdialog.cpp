@@ -226,6 +226,8 @@ void TestOptionsDialog::controlEditsItsField_data() {
         {"CSS: modern pages", P::CssPage, "PageStyleList", "index:1", "PageStyle=1"},
         {"CSS: document language", P::CssPage, "DocumentLanguageEdit", "text:pt-BR",
          "DocumentLanguage=pt-BR"},
+        {"Headings: structure by the analysis", P::HeadingsPage, "structureList", "index:1",
+         "Structure=1"},
         {"Headings: autodetect", P::HeadingsPage, "detectHeadingsBox", "click", "AutoTit=0"},
         {"Headings: max length", P::HeadingsPage, "headingMaxLengthEdit", "value:40",
          "Maxlength=40"},

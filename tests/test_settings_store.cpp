@@ -148,6 +148,7 @@ QHash<QString, FieldValue> Fields() {
         {"FC", [](const Loaded &l) { return QVariant(l.state.Statistics.FilesProcessed); }},
         {"SC", [](const Loaded &l) { return QVariant(l.state.Statistics.CharactersProcessed); }},
         {"PageStyle", [](const Loaded &l) { return QVariant(l.options.PageStyle); }},
+        {"Structure", [](const Loaded &l) { return QVariant(l.options.Structure); }},
         {"DocumentLanguage", [](const Loaded &l) { return QVariant(l.options.DocumentLanguage); }},
     };
 }
@@ -219,6 +220,7 @@ void ChangeEveryField(ConversionOptions &o, ProgramState &state) {
     o.UpdateMethod = 0;
     o.ExtName = QStringLiteral("/pages/template.html");
     o.PageStyle = PageStyleModern;
+    o.Structure = StructureAnalysis;
     o.DocumentLanguage = QStringLiteral("de-CH");
 }
 
@@ -472,6 +474,8 @@ void TestSettingsStore::awkwardStoredValuesLoadAndTheLoadGoesOn_data() {
     row("modern page style", {"Main/PageStyle=1"}, "PageStyle", 1, none);
     row("unknown page style is classic", {"Main/PageStyle=5"}, "PageStyle", 0, none);
     row("negative page style is classic", {"Main/PageStyle=-1"}, "PageStyle", 0, none);
+    row("structure by the analysis", {"Main/Structure=1"}, "Structure", 1, none);
+    row("unknown structure is classic", {"Main/Structure=2"}, "Structure", 0, none);
     row("document language", {"Main/DocumentLanguage=nl-BE"}, "DocumentLanguage", "nl-BE", none);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/conversionrun.h"
 
+#include "analysis/documentanalysis.h"
+#include "engine/analysedpage.h"
 #include "engine/classicrenderer.h"
 #include "engine/convertline.h"
 #include "engine/documentframe.h"
@@ -130,6 +132,35 @@ RunResult WritePage(RunContext &ctx) {
     return result;
 }
 
+// The page of the document analysis: the whole text analysed into blocks,
+// then written as a modern page. Not for a template, whose page keeps the
+// classic rules.
+RunResult WriteAnalysedDocument(RunContext &ctx) {
+    RunState &run = ctx.Run;
+    ctx.Observer.StepStarted(RunStep::Converting);
+    QList<QStringView> lines;
+    lines.reserve(run.LineCount());
+    for (int i = 0; i < run.LineCount(); ++i)
+        lines.append(run.Line(i));
+    const QList<DocumentBlock> blocks = AnalyseDocument(lines);
+    EventThrottle throttle(ctx.Observer);
+    OutputBuffer &page = *ctx.Page;
+    WriteAnalysedPage(blocks, ctx.Options, AnalysedPageFacts{run.Title, run.Caption}, page,
+                      [&ctx, &throttle] {
+                          throttle.Tick();
+                          return ctx.Cancel.IsRequested();
+                      });
+    RunResult result;
+    result.Cancelled = ctx.Cancel.IsRequested();
+    ctx.Cancel.Clear();
+    if (ctx.Options.Stats) {
+        result.Counted = true;
+        result.Count = DocumentCount{run.LineCount() - 1, TextCharacterCount(run, ctx.Observer)};
+    }
+    ctx.Observer.StepFinished(RunStep::Converting);
+    return result;
+}
+
 } // namespace
 
 int RoundedPercent(qint64 numerator, qint64 denominator) {
@@ -170,6 +201,12 @@ RunResult ConvertDocument(RunInput &input, OutputBuffer &page, RunObserver &obse
     run.MinEpigraphIndent = options.MinEpSpace;
     HeadingList headings;
     RunContext ctx{options, run, headings, observer, cancel, renderer};
+    if (options.Structure == StructureAnalysis && !renderer && !options.EnableExternal) {
+        ctx.Page = &page;
+        const RunResult result = WriteAnalysedDocument(ctx);
+        DetachLastLine(page);
+        return result;
+    }
     if (!PrepareLines(ctx))
         return PageDropped(RunOutcome::HeadingsNotConfirmed);
 

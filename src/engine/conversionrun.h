@@ -82,6 +82,7 @@ struct RunContext {
     RunObserver &Observer;
     CancelFlag &Cancel;
     PageRenderer *Renderer = nullptr;
+    OutputBuffer *Page = nullptr; // where the analysed page goes
 };
 
 enum class RunOutcome {

@@ -40,6 +40,12 @@ enum PageStyleChoice : int {
     PageStyleModern = 1,  // a valid, responsive HTML5 page
 };
 
+// How the structure of a text is found ([Main] Structure).
+enum StructureChoice : int {
+    StructureClassic = 0,  // the classic line rules and their options
+    StructureAnalysis = 1, // the document analysis, written as a modern page
+};
+
 // Where a converted page goes (the Output radio buttons).
 enum class OutputTarget : int { None = -1, Clipboard = 0, Preview = 1, File = 2 };
 
@@ -86,6 +92,8 @@ struct ConversionOptions {
     QString Signature = QStringLiteral("This text was converted by <a href=\"") + ProductWebSite +
                         QStringLiteral("\">Quillmar</a>.");
     int PageStyle = PageStyleClassic;
+    // Without the key every page keeps the classic rules for now.
+    int Structure = StructureClassic;
     // The language of the documents, as a BCP 47 tag ("en", "de-CH"); empty:
     // the system locale's language.
     QString DocumentLanguage;

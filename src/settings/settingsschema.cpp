@@ -20,6 +20,8 @@ using enum SettingForm;
 
 // A value that names no page style gives the classic page.
 constexpr IntRange PageStyleRange{PageStyleClassic, PageStyleModern, PageStyleClassic};
+// A value that names no way of finding the structure keeps the classic rules.
+constexpr IntRange StructureRange{StructureClassic, StructureAnalysis, StructureClassic};
 
 // One row per key; a new setting is one more row (and its field).
 const SettingKey Schema[] = {
@@ -102,6 +104,7 @@ const SettingKey Schema[] = {
     {"Main", "UpdateMethod", &O::UpdateMethod, Options, RadioGroupRange(2)},
     {"Main", "ExtName", &O::ExtName, Options},
     {"Main", "PageStyle", &O::PageStyle, Options, PageStyleRange},
+    {"Main", "Structure", &O::Structure, Options, StructureRange},
     {"Main", "DocumentLanguage", &O::DocumentLanguage, Options},
     {"Recent", "File1", &R::File1, Window},
     {"Recent", "File2", &R::File2, Window},

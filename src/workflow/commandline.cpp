@@ -223,6 +223,8 @@ void ApplyHeadlessOverrides(ConversionOptions &options) {
 void ApplyCommandLineOverrides(const CommandLine &commandLine, ConversionOptions &options) {
     if (commandLine.pageStyle)
         options.PageStyle = *commandLine.pageStyle;
+    if (commandLine.structure)
+        options.Structure = *commandLine.structure;
     if (!commandLine.documentLanguage.isEmpty())
         options.DocumentLanguage = commandLine.documentLanguage;
 }

@@ -64,6 +64,14 @@ std::optional<int> PageStyleNamed(const QString &name) {
     return std::nullopt;
 }
 
+std::optional<int> StructureNamed(const QString &name) {
+    if (name == QLatin1String("classic"))
+        return StructureClassic;
+    if (name == QLatin1String("auto"))
+        return StructureAnalysis;
+    return std::nullopt;
+}
+
 // A language tag as a page's lang attribute takes it: a primary language of
 // two to eight letters, then subtags of letters and digits ("en", "pt-BR",
 // "sr-Latn-RS").
@@ -125,6 +133,14 @@ QString TakeOption(const QStringList &arguments, qsizetype &i, CommandLine &comm
         return commandLine.pageStyle ? QString()
                                      : QStringLiteral("unknown page style ") + found.value +
                                            QStringLiteral(" (classic or modern)");
+    }
+    if (const OptionValue found = TakeValue(arguments, i, nullptr, "--structure"); found.matched) {
+        if (found.missing)
+            return missing;
+        commandLine.structure = StructureNamed(found.value);
+        return commandLine.structure ? QString()
+                                     : QStringLiteral("unknown structure ") + found.value +
+                                           QStringLiteral(" (classic or auto)");
     }
     if (const OptionValue found = TakeValue(arguments, i, nullptr, "--lang"); found.matched) {
         if (found.missing)
@@ -255,6 +271,10 @@ QString UsageText() {
         "                       windows-1250, shift_jis, gb18030) instead of detecting it\n"
         "  --style STYLE        the page style of this run: classic (the traditional page)\n"
         "                       or modern (valid, responsive HTML5); default: the setting\n"
+        "  --structure HOW      how the structure is found: classic (the line rules and\n"
+        "                       their options) or auto (the document analysis: headings,\n"
+        "                       lists, tables, preformatted blocks; a modern page);\n"
+        "                       default: the setting, else classic\n"
         "  --lang TAG           the language of the documents (e.g. en, de, pt-BR), named in\n"
         "                       modern pages; default: the setting, else the language the\n"
         "                       text is written in, else the system's\n"
@@ -265,7 +285,7 @@ QString UsageText() {
         "  -v, --version        show the version\n"
         "  --                   everything after it is a pattern\n"
         "Values may also be attached: --output=FILE, --settings-dir=DIR, --encoding=NAME,\n"
-        "--style=STYLE, --lang=TAG, --jobs=N, -oFILE, -jN.\n"
+        "--style=STYLE, --structure=HOW, --lang=TAG, --jobs=N, -oFILE, -jN.\n"
         "\n"
         "Patterns: \"-\" reads the text from standard input and writes the page to standard\n"
         "output (or to -o FILE). * and ? match any characters and one character, in any case,\n"

@@ -219,6 +219,11 @@ QGroupBox *OptionsDialog::BuildHeadingsGroup(QWidget *page) {
     using O = ConversionOptions;
     QGroupBox *group = MakeGroup(page, "headingsGroup", tr("Headings detection"));
     auto *form = new QFormLayout(group);
+    QComboBox *structure = m_binder.List(
+        group, "structureList",
+        {tr("with the classic rules"), tr("by analysing the document (a modern page)")},
+        &O::Structure);
+    AddInputRow(form, tr("Find the structure"), QString(), structure);
     form->addRow(m_binder.Check(group, "detectHeadingsBox", tr("Autodetect headings"), QString(),
                                 &O::AutoTit));
     AddSpinRow(form, tr("Maximum heading length"), QString(),

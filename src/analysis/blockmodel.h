@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quillmar {
+
+// What a block of the text is, as the document analysis decided it.
+enum class BlockKind {
+    Heading,      // `level` 0 is the document's title, 1 its top sections, and so on
+    Paragraph,    // `text`: its lines, joined by line feeds
+    Term,         // `text`: a term whose description is the next block, standing under it
+    List,         // `items`, nested by their depth; `ordered` for numbers and letters
+    Contents,     // the text's own table of contents: `items` as a list of entries
+    Preformatted, // `text`: the lines as they stand, the common indent removed
+    Table,        // `rows` of cells; `headerRows` of them head the table
+    Quotation,    // `text`: an indented passage of prose, such as an epigraph
+    SceneBreak,   // `* * *` and its kin between the scenes of a story
+    Rule,         // a line drawn across
+    Navigation,   // lines that lead to other parts (an info file's node lines and menus)
+};
+
+struct BlockItem {
+    int depth = 0; // 0 for the outer list
+    QString text;  // the item's lines without its marker, joined by line feeds
+    friend bool operator==(const BlockItem &, const BlockItem &) = default;
+};
+
+// One block and where it stands in the text (lines counted from 0, both ends
+// included). Inline markup (search and replace, links) is not decided here:
+// the texts are the source's.
+struct DocumentBlock {
+    BlockKind kind = BlockKind::Paragraph;
+    int firstLine = 0;
+    int lastLine = 0;
+    int level = 0;
+    bool ordered = false;
+    QString text;
+    QList<BlockItem> items;
+    QList<QStringList> rows;
+    int headerRows = 0;
+};
+
+} // namespace quillmar

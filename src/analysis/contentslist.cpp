@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/contentslist.h"
+
+#include "analysis/headingforms.h"
+#include "analysis/underlines.h"
+
+#include <algorithm>
+
+namespace quillmar {
+
+namespace {
+
+// The words of a heading or an entry, lower case, without number or leaders,
+// hashed as they are read (FNV-1a over the letters and digits, one space
+// between words) so that no string is built for it.
+size_t KeyOf(QStringView text) {
+    const Numbering numbering = NumberingOf(text);
+    const QString heading = HeadingText(text.mid(numbering.alone ? 0 : numbering.length));
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&hash](char16_t c) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    };
+    bool gap = false;
+    bool any = false;
+    for (QChar c : heading) {
+        if (!c.isLetterOrNumber()) {
+            gap = any;
+            continue;
+        }
+        if (gap)
+            mix(u' ');
+        gap = false;
+        any = true;
+        mix(c.toLower().unicode());
+    }
+    return static_cast<size_t>(hash);
+}
+
+bool IsEntryLine(const AnalysedLines &text, int k) {
+    const LineFacts &f = text.facts[k];
+    if (f.IsBlank() || f.length > 100 || f.letters < 2)
+        return false;
+    const QString heading = HeadingText(text.Text(k));
+    return !heading.endsWith(u'.') && !heading.endsWith(u',') && !heading.endsWith(u';');
+}
+
+bool IsContentsTitle(QStringView text) {
+    static const QStringList titles = {u"Contents"_qs, u"Table of Contents"_qs,
+                                       u"List of Figures"_qs, u"List of Tables"_qs,
+                                       u"List of Examples"_qs};
+    return std::any_of(titles.cbegin(), titles.cend(), [text](const QString &title) {
+        return text.compare(title, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The next line that is not blank, looking past at most two blank lines.
+int NextTextLine(const AnalysedLines &text, int k) {
+    for (int j = k + 1; j < text.Count() && j <= k + 3; ++j) {
+        if (!text.IsBlankAt(j))
+            return j;
+    }
+    return -1;
+}
+
+struct Entries {
+    QList<int> lines;
+    int end = 0;
+};
+
+// The entries from `first`. An entry whose heading is not found again is
+// taken only when the next one's is; a gap of blank lines wider than the one
+// between the first entries ends the run. The run is judged on its first
+// entries, and goes on only while they keep finding their headings.
+Entries EntriesFrom(const AnalysedLines &text, const StandingTexts &standing, int first,
+                    bool titled) {
+    Entries entries;
+    int misses = 0;
+    int gap = -1;
+    for (int k = first; k >= 0 && IsEntryLine(text, k); k = NextTextLine(text, k)) {
+        if (!entries.lines.isEmpty()) {
+            const int blanks = k - entries.lines.last() - 1;
+            if (gap < 0)
+                gap = blanks;
+            else if (blanks > gap)
+                break;
+        }
+        if (!standing.ComesAgainAfter(text, k)) {
+            const int next = NextTextLine(text, k);
+            if (next < 0 || !IsEntryLine(text, next) || !standing.ComesAgainAfter(text, next))
+                break;
+            ++misses;
+        }
+        entries.lines.append(k);
+        entries.end = k + 1;
+    }
+    const qsizetype needed = titled ? 2 : 3;
+    if (entries.lines.size() < needed || qsizetype(misses) * 3 > entries.lines.size())
+        return {};
+    return entries;
+}
+
+DocumentBlock ContentsBlock(const AnalysedLines &text, int first, const Entries &entries) {
+    DocumentBlock block;
+    block.kind = BlockKind::Contents;
+    block.firstLine = first;
+    block.lastLine = entries.end - 1;
+    int least = INT_MAX;
+    for (int k : entries.lines)
+        least = std::min(least, text.facts[k].indent);
+    for (int k : entries.lines) {
+        const QStringView t = text.Text(k);
+        const Numbering numbering = NumberingOf(t);
+        const int byIndent = (text.facts[k].indent - least) / 2;
+        const int byNumber = numbering.kind == Numbering::Kind::Decimal ? numbering.depth - 1 : 0;
+        block.items.append({std::min(5, std::max(byIndent, byNumber)), HeadingText(t)});
+    }
+    return block;
+}
+
+} // namespace
+
+StandingTexts::StandingTexts(const AnalysedLines &text) {
+    for (int k = 0; k < text.Count(); ++k) {
+        const LineFacts &f = text.facts[k];
+        if (f.IsBlank() || f.length > 100 || f.letters < 2 || !text.IsBlankAt(k - 1))
+            continue;
+        const bool underlined =
+            k + 1 < text.Count() && !RepeatedCharacter(text.Text(k + 1)).isNull();
+        if (text.IsBlankAt(k + 1) || underlined)
+            m_lastLine.insert(KeyOf(text.Text(k)), k);
+    }
+}
+
+bool StandingTexts::ComesAgainAfter(const AnalysedLines &text, int line) const {
+    return m_lastLine.value(KeyOf(text.Text(line)), -1) > line;
+}
+
+std::optional<BlockMatch> ContentsAt(const AnalysedLines &text, const StandingTexts &standing,
+                                     int i) {
+    const bool titled = IsContentsTitle(text.Text(i));
+    const int first = titled ? NextTextLine(text, i) : i;
+    if (first < 0 || (!titled && (!IsEntryLine(text, i) || !standing.ComesAgainAfter(text, i))))
+        return std::nullopt;
+    const Entries entries = EntriesFrom(text, standing, first, titled);
+    if (entries.lines.isEmpty())
+        return std::nullopt;
+    return BlockMatch{ContentsBlock(text, i, entries), entries.end, {}};
+}
+
+} // namespace quillmar

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/documentanalysis.h"
+
+#include "analysis/contentslist.h"
+#include "analysis/headinglevels.h"
+#include "analysis/headings.h"
+#include "analysis/listitems.h"
+#include "analysis/paragraphs.h"
+#include "analysis/preformatted.h"
+#include "analysis/tables.h"
+#include "analysis/textconventions.h"
+#include "analysis/underlines.h"
+
+namespace quillmar {
+
+namespace {
+
+struct Analysis {
+    const AnalysedLines &text;
+    const TextConventions &conventions;
+    const StandingTexts &standing;
+};
+
+BlockMatch SingleLine(const Analysis &a, int i, BlockKind kind) {
+    DocumentBlock block;
+    block.kind = kind;
+    block.firstLine = block.lastLine = i;
+    if (kind == BlockKind::Navigation)
+        block.text = a.text.Text(i).toString();
+    return BlockMatch{block, i + 1, {}};
+}
+
+bool IsNodeLine(QStringView t) {
+    return t.startsWith(u"File: ") && t.contains(u"Node: ");
+}
+
+// An info file's menu: "* Menu:" and its entries with the titles of their
+// groups, up to the next node (a menu ends its node).
+BlockMatch MenuAt(const Analysis &a, int i) {
+    const AnalysedLines &text = a.text;
+    int end = i + 1;
+    for (int k = i + 1; k < text.Count(); ++k) {
+        if (text.IsBlankAt(k))
+            continue;
+        if (IsNodeLine(text.Text(k)))
+            break;
+        end = k + 1;
+    }
+    BlockMatch match = SingleLine(a, i, BlockKind::Navigation);
+    for (int k = i + 1; k < end; ++k)
+        match.block.text += u'\n' + text.lines[k].toString();
+    match.block.lastLine = end - 1;
+    match.next = end;
+    return match;
+}
+
+// An info file's entry for the directory of manuals, up to its end line.
+BlockMatch DirectoryEntryAt(const Analysis &a, int i) {
+    const AnalysedLines &text = a.text;
+    int end = i + 1;
+    while (end < text.Count() && text.Text(end) != u"END-INFO-DIR-ENTRY" && end < i + 200)
+        ++end;
+    end = std::min(end + 1, text.Count());
+    BlockMatch match = SingleLine(a, i, BlockKind::Navigation);
+    for (int k = i + 1; k < end; ++k)
+        match.block.text += u'\n' + text.lines[k].toString();
+    match.block.lastLine = end - 1;
+    match.next = end;
+    return match;
+}
+
+// Lines left of the body, two or more in a row: a screen or a listing laid
+// out from HTML, kept as it is.
+std::optional<BlockMatch> OutdentedBlockAt(const Analysis &a, int i) {
+    const AnalysedLines &text = a.text;
+    const int body = a.conventions.bodyIndent;
+    if (!a.conventions.outdentedHeadings || text.facts[i].indent >= body || text.IsBlankAt(i + 1) ||
+        text.facts[i + 1].indent >= body)
+        return std::nullopt;
+    int end = i;
+    while (end < text.Count() && !text.IsBlankAt(end) && text.facts[end].indent < body)
+        ++end;
+    return BlockMatch{PreformattedBlock(text, i, end), end, {}};
+}
+
+std::optional<BlockMatch> IndentedAt(const Analysis &a, int i) {
+    const AnalysedLines &text = a.text;
+    // Where paragraphs start in from the body, a passage stands deeper than their first lines.
+    const int base = std::max(a.conventions.bodyIndent + 1, a.conventions.paragraphIndent);
+    return IndentedBlockAt(text, i, base, false);
+}
+
+std::optional<BlockMatch> RuleAt(const Analysis &a, int i) {
+    const QStringView t = a.text.Text(i);
+    if (IsRuleLine(t))
+        return SingleLine(a, i, BlockKind::Rule);
+    if (IsSceneBreak(t) && a.text.IsBlankAt(i + 1))
+        return SingleLine(a, i, BlockKind::SceneBreak);
+    return std::nullopt;
+}
+
+// The decisions that need nothing but the line and the ones after it, in order.
+std::optional<BlockMatch> MarkedBlockAt(const Analysis &a, int i) {
+    const AnalysedLines &text = a.text;
+    const QStringView t = text.Text(i);
+    if (IsNodeLine(t))
+        return SingleLine(a, i, BlockKind::Navigation);
+    if (t == u"* Menu:")
+        return MenuAt(a, i);
+    if (t == u"START-INFO-DIR-ENTRY")
+        return DirectoryEntryAt(a, i);
+    if (t.startsWith(u"INFO-DIR-SECTION "))
+        return SingleLine(a, i, BlockKind::Navigation);
+    if (auto m = ContentsAt(text, a.standing, i))
+        return m;
+    if (auto m = GridTableAt(text, i))
+        return m;
+    if (auto m = PipeTableAt(text, i))
+        return m;
+    if (auto m = RuledColumnsAt(text, i))
+        return m;
+    if (auto m = UnderlinedHeadingAt(text, i))
+        return m;
+    if (auto m = RuleAt(a, i))
+        return m;
+    return PromptBlockAt(text, i);
+}
+
+BlockMatch BlockAt(const Analysis &a, int i, int announcedIndent, bool afterBreak) {
+    if (announcedIndent >= 0 && a.text.facts[i].indent > announcedIndent)
+        return *IndentedBlockAt(a.text, i, announcedIndent, true);
+    if (auto m = MarkedBlockAt(a, i))
+        return *m;
+    if (afterBreak) {
+        if (auto m = StandingHeadingAt(a.text, a.conventions, i))
+            return *m;
+    }
+    if (auto m = ListAt(a.text, i))
+        return *m;
+    if (auto m = OutdentedBlockAt(a, i))
+        return *m;
+    if (auto m = AlignedColumnsAt(a.text, i))
+        return *m;
+    if (auto m = IndentedAt(a, i))
+        return *m;
+    return ParagraphAt(a.text, a.conventions, i);
+}
+
+int FirstTextLine(const AnalysedLines &text) {
+    int i = 0;
+    while (i < text.Count() && text.IsBlankAt(i))
+        ++i;
+    return i;
+}
+
+} // namespace
+
+QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines) {
+    const AnalysedLines text = MeasureLines(lines);
+    const TextConventions conventions = MeasureConventions(text);
+    const StandingTexts standing(text);
+    const Analysis analysis{text, conventions, standing};
+    QList<BlockMatch> matches;
+    int announcedIndent = -1;
+    for (int i = 0; i < text.Count();) {
+        if (text.IsBlankAt(i)) {
+            ++i;
+            continue;
+        }
+        const bool afterBreak =
+            text.IsBlankAt(i - 1) ||
+            (!matches.isEmpty() && matches.last().block.kind != BlockKind::Paragraph);
+        BlockMatch match = BlockAt(analysis, i, announcedIndent, afterBreak);
+        announcedIndent = match.announcesPreformatted ? text.facts[i].indent : -1;
+        i = std::max(match.next, i + 1);
+        matches.append(std::move(match));
+    }
+    AssignHeadingLevels(matches, FirstTextLine(text));
+    QList<DocumentBlock> blocks;
+    blocks.reserve(matches.size());
+    for (BlockMatch &match : matches)
+        blocks.append(std::move(match.block));
+    return blocks;
+}
+
+} // namespace quillmar

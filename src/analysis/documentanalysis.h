@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "analysis/blockmodel.h"
+
+#include <QList>
+#include <QStringView>
+
+namespace quillmar {
+
+// Decides the structure of a whole text before anything is written: first
+// the text's own conventions (its body's indent and width, how it separates
+// paragraphs, whether its headings stand left of the body), then block by
+// block, each decision in its own file (navigation, contents, tables,
+// headings, rules, commands, lists, columns, indented passages, paragraphs),
+// and last the headings' levels. Every line is read a bounded number of
+// times, so the time is linear in the text's size.
+QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines);
+
+} // namespace quillmar

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QStringView>
+
+namespace quillmar {
+
+// Blanks of every kind: spaces, tabs, no-break and the other Unicode spaces,
+// and the control characters a text uses as separators (form feed, the info
+// file's node mark), which show nothing.
+bool IsBlank(QChar c);
+
+// What the analysis reads of one line again and again, measured once.
+struct LineFacts {
+    int start = 0;   // index of the first character that is not blank
+    int length = 0;  // from there to the last one; 0 for a blank line
+    int indent = 0;  // columns before the text, a tab to the next multiple of 8
+    int letters = 0; // letters of the text
+    int uppers = 0;  // upper-case letters
+    int symbols = 0; // characters that are neither letters, digits nor blanks
+    int words = 0;   // runs of characters that are not blank
+    bool IsBlank() const { return length == 0; }
+    int End() const { return indent + length; } // the column after the text
+};
+
+LineFacts FactsOf(QStringView line);
+
+// The text of the line without its leading and trailing blanks.
+inline QStringView TextOf(QStringView line, const LineFacts &facts) {
+    return line.mid(facts.start, facts.length);
+}
+
+// The lines and their facts, as every decision of the analysis reads them.
+struct AnalysedLines {
+    const QList<QStringView> &lines;
+    QList<LineFacts> facts;
+
+    int Count() const { return static_cast<int>(lines.size()); }
+    bool IsBlankAt(int i) const { return i < 0 || i >= Count() || facts[i].IsBlank(); }
+    QStringView Text(int i) const { return TextOf(lines[i], facts[i]); }
+};
+
+AnalysedLines MeasureLines(const QList<QStringView> &lines);
+
+} // namespace quillmar

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/listitems.h"
+
+#include "analysis/underlines.h"
+
+#include <QRegularExpression>
+
+namespace quillmar {
+
+namespace {
+
+bool IsBullet(QChar c) {
+    return QStringView(u"*-+o\u2022\u00b7\u2023\u25e6\u25aa\u25cf\u2013\u2043\u27a2\u25ba\u2212")
+        .contains(c);
+}
+
+struct ListState {
+    QList<int> markerIndents; // of the open levels, outermost first
+    int textColumn = 0;       // where the current item's text starts
+};
+
+// The depth of an item whose marker stands at `indent`, the levels adjusted.
+int DepthFor(ListState &state, int indent) {
+    if (indent > state.markerIndents.back() + 1) {
+        state.markerIndents.append(indent);
+    } else {
+        while (state.markerIndents.size() > 1 && indent < state.markerIndents.back() - 1)
+            state.markerIndents.removeLast();
+    }
+    return static_cast<int>(state.markerIndents.size()) - 1;
+}
+
+// After a blank line: whether line `j` goes on with the list.
+bool ContinuesAfterBlank(const AnalysedLines &text, const ListState &state, int j) {
+    const LineFacts &f = text.facts[j];
+    if (f.indent < state.markerIndents.first())
+        return false;
+    if (ListMarkerOf(text.Text(j)).found)
+        return true;
+    return f.indent >= state.textColumn - 1 && f.indent > state.markerIndents.first();
+}
+
+} // namespace
+
+bool OpensWithBullet(QStringView text) {
+    return text.size() >= 3 && IsBullet(text[0]) && IsBlank(text[1]);
+}
+
+ListMarker ListMarkerOf(QStringView text) {
+    ListMarker marker;
+    if (OpensWithBullet(text)) {
+        int start = 1;
+        while (start < text.size() && IsBlank(text[start]))
+            ++start;
+        if (start < text.size())
+            marker = {true, false, start};
+        return marker;
+    }
+    // Only a digit, a letter, "(" or "#" can open a number or letter.
+    if (text.isEmpty() || !(text[0].isLetterOrNumber() || text[0] == u'(' || text[0] == u'#'))
+        return marker;
+    static const QRegularExpression ordered(
+        uR"(^(\(?(\d{1,3}|[a-zA-Z]|[ivx]{1,5})[.)]|#\.)\s+(?=\S))"_qs,
+        QRegularExpression::UseUnicodePropertiesOption);
+    if (const auto match = ordered.match(text); match.hasMatch())
+        marker = {true, true, static_cast<int>(match.capturedLength(0))};
+    return marker;
+}
+
+std::optional<BlockMatch> ListAt(const AnalysedLines &text, int i) {
+    const ListMarker first = ListMarkerOf(text.Text(i));
+    if (!first.found || IsSceneBreak(text.Text(i)))
+        return std::nullopt;
+    DocumentBlock block;
+    block.kind = BlockKind::List;
+    block.ordered = first.ordered;
+    block.firstLine = i;
+    ListState state{{text.facts[i].indent}, 0};
+    int end = i;
+    int k = i;
+    while (k < text.Count()) {
+        if (text.IsBlankAt(k)) {
+            int j = k;
+            while (j < text.Count() && text.IsBlankAt(j))
+                ++j;
+            if (j >= text.Count() || !ContinuesAfterBlank(text, state, j))
+                break;
+            if (!ListMarkerOf(text.Text(j)).found && !block.items.isEmpty())
+                block.items.last().text += u'\n';
+            k = j;
+        }
+        const LineFacts &f = text.facts[k];
+        const QStringView line = text.Text(k);
+        const ListMarker marker = ListMarkerOf(line);
+        if (marker.found && f.indent >= state.markerIndents.first() - 1) {
+            const int depth = DepthFor(state, f.indent);
+            state.textColumn = f.indent + marker.textStart;
+            block.items.append({depth, line.mid(marker.textStart).toString()});
+        } else if (f.indent >= state.markerIndents.first() && RepeatedCharacter(line).isNull()) {
+            block.items.last().text += u'\n';
+            block.items.last().text += line;
+        } else {
+            break;
+        }
+        end = ++k;
+    }
+    block.lastLine = end - 1;
+    return BlockMatch{block, end, {}};
+}
+
+} // namespace quillmar

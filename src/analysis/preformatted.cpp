@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/preformatted.h"
+
+#include "analysis/textconventions.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+
+namespace quillmar {
+
+namespace {
+
+// Characters that are dense in code, not in prose ("_" is not: prose names
+// identifiers too).
+bool IsCodeSymbol(QChar c) {
+    return QStringView(u"{}[]()<>=;&|$#@\\/*^~`%+").contains(c);
+}
+
+QString JoinedTrimmed(const AnalysedLines &text, int first, int end) {
+    QString joined;
+    for (int k = first; k < end; ++k) {
+        if (text.IsBlankAt(k))
+            continue;
+        if (!joined.isEmpty())
+            joined += u'\n';
+        joined += text.Text(k);
+    }
+    return joined;
+}
+
+int CodeLines(const AnalysedLines &text, int first, int end, int *lines) {
+    int code = 0;
+    *lines = 0;
+    for (int k = first; k < end; ++k) {
+        if (text.IsBlankAt(k))
+            continue;
+        ++*lines;
+        code += IsCodeLike(text.Text(k), text.facts[k]) || IsPromptLine(text.Text(k)) ? 1 : 0;
+    }
+    return code;
+}
+
+// Lines of wrapped prose: several words, mostly letters, long.
+int ProseLines(const AnalysedLines &text, int first, int end) {
+    int prose = 0;
+    for (int k = first; k < end; ++k)
+        prose += IsProseLine(text.facts[k]) && text.facts[k].length >= 40 ? 1 : 0;
+    return prose;
+}
+
+// The end of the chunk of lines from `first`: the next blank line, or `end`.
+int ChunkEnd(const AnalysedLines &text, int first, int end) {
+    int stop = first;
+    while (stop < end && !text.IsBlankAt(stop))
+        ++stop;
+    return stop;
+}
+
+// The first line that is not blank from `from`, or `end`.
+int NextChunk(const AnalysedLines &text, int from, int end) {
+    while (from < end && text.IsBlankAt(from))
+        ++from;
+    return from;
+}
+
+// Code for the most part, or short lines that are no running prose; one
+// short line that is no code (an attribution) is no listing.
+bool IsListing(const AnalysedLines &text, int first, int end) {
+    int lines = 0;
+    const int code = CodeLines(text, first, end, &lines);
+    return code * 2 >= lines || (ProseLines(text, first, end) * 2 < lines && lines > 1);
+}
+
+} // namespace
+
+bool IsCodeLike(QStringView text, const LineFacts &facts) {
+    if (text.isEmpty())
+        return false;
+    int symbols = 0;
+    for (QChar c : text)
+        symbols += IsCodeSymbol(c) ? 1 : 0;
+    if (qsizetype(symbols) * 8 >= text.size() && symbols >= 2)
+        return true;
+    if (QStringView(u";{}").contains(text.back()) || text.startsWith(u"//") ||
+        text.startsWith(u"/*") || text.startsWith(u"#include") || text.startsWith(u"#!"))
+        return true;
+    static const QRegularExpression call(uR"(^[\w.:>-]+\s?\([^)]*\)\s*$)"_qs);
+    static const QRegularExpression assignment(uR"(^[\w.\[\]]+\s*[+\-*/]?=\s*\S)"_qs);
+    if ((text.contains(u'(') && call.match(text).hasMatch()) ||
+        (text.contains(u'=') && assignment.match(text).hasMatch()))
+        return true;
+    return facts.letters * 2 < facts.length && facts.length >= 4;
+}
+
+bool IsPromptLine(QStringView text) {
+    static const QRegularExpression prompt(uR"(^(\$|>>>|[\w.@-]*[a-z][\w.@-]*[$#]|C:\\\S*>)\s)"_qs);
+    return prompt.match(text).hasMatch() || text == u">>>";
+}
+
+int DeeperRunEnd(const AnalysedLines &text, int first, int baseIndent) {
+    int end = first;
+    int k = first;
+    while (k < text.Count()) {
+        if (text.IsBlankAt(k)) {
+            ++k;
+            continue;
+        }
+        if (text.facts[k].indent <= baseIndent)
+            break;
+        end = ++k;
+    }
+    return end;
+}
+
+DocumentBlock PreformattedBlock(const AnalysedLines &text, int first, int end) {
+    int common = INT_MAX;
+    for (int k = first; k < end; ++k) {
+        if (!text.IsBlankAt(k))
+            common = std::min(common, text.facts[k].indent);
+    }
+    DocumentBlock block;
+    block.kind = BlockKind::Preformatted;
+    block.firstLine = first;
+    block.lastLine = end - 1;
+    for (int k = first; k < end; ++k) {
+        if (k > first)
+            block.text += u'\n';
+        if (text.IsBlankAt(k))
+            continue;
+        // The indent in columns, tabs expanded, less the block's own.
+        block.text += QString(text.facts[k].indent - common, u' ');
+        block.text += text.Text(k);
+    }
+    return block;
+}
+
+std::optional<BlockMatch> PromptBlockAt(const AnalysedLines &text, int i) {
+    if (!IsPromptLine(text.Text(i)))
+        return std::nullopt;
+    int end = i;
+    while (end < text.Count() && !text.IsBlankAt(end))
+        ++end;
+    return BlockMatch{PreformattedBlock(text, i, end), end, {}};
+}
+
+std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int baseIndent,
+                                          bool announced) {
+    if (text.facts[i].indent <= baseIndent)
+        return std::nullopt;
+    // One line in from the body, the body going on under it: a paragraph's first line.
+    if (!text.IsBlankAt(i + 1) && text.facts[i + 1].indent <= baseIndent)
+        return std::nullopt;
+    if (announced) {
+        const int end = DeeperRunEnd(text, i, baseIndent);
+        return BlockMatch{PreformattedBlock(text, i, end), end, {}};
+    }
+    // Found by its look, a listing is judged a chunk (up to a blank line) at a
+    // time, and goes on over the chunks that read as a listing too, as deep as
+    // its first line (the prose around a listing stands shallower).
+    const int end = DeeperRunEnd(text, i, text.facts[i].indent - 1);
+    int stop = ChunkEnd(text, i, end);
+    if (IsListing(text, i, stop)) {
+        for (int next = NextChunk(text, stop, end);
+             next < end && IsListing(text, next, ChunkEnd(text, next, end));
+             next = NextChunk(text, stop, end))
+            stop = ChunkEnd(text, next, end);
+        return BlockMatch{PreformattedBlock(text, i, stop), stop, {}};
+    }
+    // Prose in from the body, a paragraph at a time: a quotation.
+    DocumentBlock block;
+    block.kind = BlockKind::Quotation;
+    block.firstLine = i;
+    block.lastLine = stop - 1;
+    block.text = JoinedTrimmed(text, i, stop);
+    return BlockMatch{block, stop, {}};
+}
+
+} // namespace quillmar

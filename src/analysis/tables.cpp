@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/tables.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace quillmar {
+
+namespace {
+
+bool IsOnly(QStringView text, QStringView characters) {
+    for (QChar c : text) {
+        if (!characters.contains(c))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+// The corners and junctions of a grid's borders, ASCII and box drawing.
+constexpr QStringView Junctions = u"+\u250c\u2510\u2514\u2518\u251c\u2524\u252c\u2534\u253c"
+                                  u"\u2554\u2557\u255a\u255d\u2560\u2563\u2566\u2569\u256c"
+                                  u"\u255e\u2561\u256a\u2564\u2567\u2552\u2555\u2558\u255b";
+constexpr QStringView Bars = u"|\u2502\u2503\u2551";
+
+bool IsJunction(QChar c) {
+    return Junctions.contains(c);
+}
+
+bool IsGridBorder(QStringView text) {
+    if (text.size() < 3 || !IsJunction(text.front()) || !IsJunction(text.back()))
+        return false;
+    bool line = false;
+    for (QChar c : text) {
+        if (c == u'-' || c == u'=' || c == u'\u2500' || c == u'\u2501' || c == u'\u2550')
+            line = true;
+        else if (!IsJunction(c) && c != u':')
+            return false;
+    }
+    return line;
+}
+
+// A border that ends the header rows: `+===+` or a double box line.
+bool IsHeaderBorder(QStringView text) {
+    return text.contains(u'=') || text.contains(u'\u2550');
+}
+
+DocumentBlock TableBlock(int first, int end, QList<QStringList> rows, int headerRows) {
+    DocumentBlock block;
+    block.kind = BlockKind::Table;
+    block.firstLine = first;
+    block.lastLine = end - 1;
+    block.rows = std::move(rows);
+    block.headerRows = headerRows;
+    return block;
+}
+
+// The texts of `line` between the given columns (each a cell's first column).
+QStringList CellsAt(QStringView line, const QList<int> &starts) {
+    QStringList cells;
+    for (qsizetype c = 0; c < starts.size(); ++c) {
+        const int from = starts[c];
+        const int to = c + 1 < starts.size() ? starts[c + 1] : int(line.size());
+        cells.append(from < line.size() ? line.mid(from, to - from).trimmed().toString()
+                                        : QString());
+    }
+    return cells;
+}
+
+void AppendToRow(QStringList &row, const QStringList &more) {
+    for (qsizetype c = 0; c < row.size() && c < more.size(); ++c) {
+        if (more[c].isEmpty())
+            continue;
+        row[c] += row[c].isEmpty() ? more[c] : u' ' + more[c];
+    }
+}
+
+QStringList PipeCells(QStringView text) {
+    QStringList cells;
+    for (QStringView cell : text.split(u'|'))
+        cells.append(cell.trimmed().toString());
+    if (cells.size() > 1 && cells.first().isEmpty())
+        cells.removeFirst();
+    if (cells.size() > 1 && cells.last().isEmpty())
+        cells.removeLast();
+    return cells;
+}
+
+bool IsPipeRule(QStringView text) {
+    return text.contains(u'|') && text.contains(u'-') && IsOnly(text, u"|-:+ ");
+}
+
+// The first column of each run of `=` or `-` on a rule line; empty unless two.
+QList<int> RunStarts(QStringView line, int from) {
+    QList<int> starts;
+    for (int k = from; k < line.size(); ++k) {
+        if (line[k] != u' ' && (k == from || line[k - 1] == u' '))
+            starts.append(k);
+    }
+    return starts.size() >= 2 ? starts : QList<int>();
+}
+
+bool IsColumnRule(QStringView text) {
+    return (IsOnly(text, u"- ") || IsOnly(text, u"= ")) && text.contains(u' ') && text.size() >= 5;
+}
+
+// Where cells start on a line: after a gap of two blanks or more, not after a
+// sentence's end (two spaces after a full stop are no column).
+QList<int> GapStarts(QStringView line, int from) {
+    QList<int> starts;
+    for (int k = from + 2; k < line.size(); ++k) {
+        if (line[k] != u' ' && line[k - 1] == u' ' && line[k - 2] == u' ') {
+            int before = k - 1;
+            while (before > from && line[before] == u' ')
+                --before;
+            if (!QStringView(u".?!").contains(line[before]))
+                starts.append(k);
+        }
+    }
+    return starts;
+}
+
+} // namespace
+
+std::optional<BlockMatch> GridTableAt(const AnalysedLines &text, int i) {
+    if (!IsGridBorder(text.Text(i)))
+        return std::nullopt;
+    const int indent = text.facts[i].start;
+    QList<int> starts;
+    const QStringView border = text.lines[i];
+    for (int k = indent; k < border.size(); ++k) {
+        if (IsJunction(border[k]) && k + 1 < border.size())
+            starts.append(k + 1);
+    }
+    QList<QStringList> rows;
+    QStringList row;
+    int headerRows = 0;
+    int end = i + 1;
+    for (int k = i + 1; k < text.Count() && !text.IsBlankAt(k); ++k) {
+        const QStringView t = text.Text(k);
+        if (IsGridBorder(t)) {
+            if (!row.isEmpty())
+                rows.append(row);
+            row.clear();
+            // The first inner border ends the header rows when it is doubled,
+            // or when a box's first row is its only header.
+            if (headerRows == 0 && IsHeaderBorder(t))
+                headerRows = static_cast<int>(rows.size());
+        } else if (Bars.contains(t.front())) {
+            QStringList cells = CellsAt(text.lines[k], starts);
+            for (QString &cell : cells) {
+                if (!cell.isEmpty() && Bars.contains(cell.back()))
+                    cell.chop(1);
+                cell = cell.trimmed();
+            }
+            if (row.isEmpty())
+                row = cells;
+            else
+                AppendToRow(row, cells);
+        } else {
+            break;
+        }
+        end = k + 1;
+    }
+    if (rows.isEmpty())
+        return std::nullopt;
+    return BlockMatch{TableBlock(i, end, rows, headerRows), end, {}};
+}
+
+std::optional<BlockMatch> PipeTableAt(const AnalysedLines &text, int i) {
+    const QStringView first = text.Text(i);
+    if (!first.contains(u'|') || text.IsBlankAt(i + 1) || !text.Text(i + 1).contains(u'|'))
+        return std::nullopt;
+    const bool framed = first.startsWith(u'|') && first.endsWith(u'|');
+    if (!framed && !IsPipeRule(text.Text(i + 1)))
+        return std::nullopt;
+    QList<QStringList> rows;
+    int headerRows = 0;
+    int end = i;
+    for (int k = i; k < text.Count() && !text.IsBlankAt(k) && text.Text(k).contains(u'|'); ++k) {
+        if (IsPipeRule(text.Text(k))) {
+            if (headerRows == 0)
+                headerRows = static_cast<int>(rows.size());
+        } else {
+            rows.append(PipeCells(text.Text(k)));
+        }
+        end = k + 1;
+    }
+    if (rows.size() < 2)
+        return std::nullopt;
+    return BlockMatch{TableBlock(i, end, rows, headerRows), end, {}};
+}
+
+std::optional<BlockMatch> RuledColumnsAt(const AnalysedLines &text, int i) {
+    const QStringView rule = text.Text(i);
+    if (!IsOnly(rule, u"= ") || !rule.contains(u' '))
+        return std::nullopt;
+    const QList<int> starts = RunStarts(text.lines[i], text.facts[i].start);
+    if (starts.isEmpty())
+        return std::nullopt;
+    QList<QStringList> rows;
+    int headerRows = 0;
+    // A table has at most a few hundred rows; the search for its last rule stops there.
+    const int limit = std::min(text.Count(), i + 500);
+    for (int k = i + 1; k < limit; ++k) {
+        if (text.IsBlankAt(k))
+            continue;
+        const QStringView t = text.Text(k);
+        if (IsOnly(t, u"= ") || IsOnly(t, u"- ")) {
+            const bool closing = text.IsBlankAt(k + 1) && (headerRows > 0 || rows.size() > 1);
+            if (closing || k + 1 >= text.Count())
+                return BlockMatch{TableBlock(i, k + 1, rows, headerRows), k + 1, {}};
+            if (headerRows == 0)
+                headerRows = static_cast<int>(rows.size());
+            continue;
+        }
+        const QStringList cells = CellsAt(text.lines[k], starts);
+        if (!rows.isEmpty() && cells.first().isEmpty())
+            AppendToRow(rows.last(), cells);
+        else
+            rows.append(cells);
+    }
+    return std::nullopt;
+}
+
+std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
+    // The columns are judged on the first dozen lines (so a paragraph costs
+    // no more than that); the rest of the run must keep them.
+    int sample = i;
+    while (sample < text.Count() && sample < i + 12 && !text.IsBlankAt(sample))
+        ++sample;
+    const bool ruledHeader = i + 1 < sample && IsColumnRule(text.Text(i + 1));
+    const int sampleLines = sample - i - (ruledHeader ? 1 : 0);
+    if (sampleLines < 3 && !(ruledHeader && sampleLines >= 2))
+        return std::nullopt;
+    int prose = 0;
+    for (int k = i; k < sample; ++k)
+        prose += text.facts[k].words >= 8 ? 1 : 0;
+    if (prose * 2 > sampleLines)
+        return std::nullopt;
+    QHash<int, int> startCounts;
+    for (int k = i; k < sample; ++k) {
+        if (ruledHeader && k == i + 1)
+            continue;
+        for (int start : GapStarts(text.lines[k], text.facts[k].start))
+            ++startCounts[start];
+    }
+    QList<int> starts{text.facts[i].start};
+    for (auto it = startCounts.cbegin(); it != startCounts.cend(); ++it) {
+        if (it.value() * 10 >= sampleLines * 7)
+            starts.append(it.key());
+    }
+    if (starts.size() < 2)
+        return std::nullopt;
+    std::sort(starts.begin(), starts.end());
+    QList<QStringList> rows;
+    int end = i;
+    for (int k = i; k < text.Count() && !text.IsBlankAt(k); ++k) {
+        if (ruledHeader && k == i + 1) {
+            end = k + 1;
+            continue;
+        }
+        if (text.facts[k].start < starts.first())
+            break;
+        const QStringList cells = CellsAt(text.lines[k], starts);
+        if (!rows.isEmpty() && cells.first().isEmpty())
+            AppendToRow(rows.last(), cells);
+        else
+            rows.append(cells);
+        end = k + 1;
+    }
+    return BlockMatch{TableBlock(i, end, rows, ruledHeader ? 1 : 0), end, {}};
+}
+
+} // namespace quillmar

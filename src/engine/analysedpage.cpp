@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/analysedpage.h"
+
+#include "engine/modernpage.h"
+#include "engine/modernrenderer.h"
+#include "engine/moderntext.h"
+#include "settings/documentlanguage.h"
+
+#include <algorithm>
+
+namespace quillmar {
+
+namespace {
+
+class AnalysedBody {
+public:
+    AnalysedBody(const ConversionOptions &options, OutputBuffer &page)
+        : m_options(options), m_page(page) {}
+
+    void Block(const DocumentBlock &block);
+    // Running text, line by line through the inline rules.
+    QString Inline(const QString &text) const {
+        QStringList lines;
+        for (QStringView line : QStringView(text).split(u'\n'))
+            lines.append(ModernTextMarkup(m_options, line));
+        return lines.join(u'\n');
+    }
+
+private:
+    void Heading(const DocumentBlock &block);
+    void Items(const QList<BlockItem> &items, const QString &open, const QString &close);
+    void Table(const DocumentBlock &block);
+
+    const ConversionOptions &m_options;
+    OutputBuffer &m_page;
+    int m_headings = 0;
+};
+
+void AnalysedBody::Heading(const DocumentBlock &block) {
+    if (block.level == 0) {
+        m_page.Append(u"<h1>"_qs + Inline(block.text) + u"</h1>"_qs);
+        return;
+    }
+    const QString element = u"h"_qs + QString::number(std::min(6, block.level + 1));
+    m_page.Append(u'<' + element + u" id=\""_qs + HeadingId(++m_headings) + u"\">"_qs +
+                  Inline(block.text) + u"</"_qs + element + u'>');
+}
+
+// Nested lists by the items' depth: each deeper item opens a list inside the
+// item before it, each shallower one closes what is deeper.
+void AnalysedBody::Items(const QList<BlockItem> &items, const QString &open, const QString &close) {
+    int depth = -1;
+    for (const BlockItem &item : items) {
+        const int wanted = std::min(item.depth, depth + 1);
+        if (wanted > depth) {
+            m_page.Append(open);
+        } else {
+            m_page.SetLast(m_page.Last() + u"</li>"_qs);
+            for (int d = depth; d > wanted; --d)
+                m_page.Append(close + u"</li>"_qs);
+        }
+        depth = wanted;
+        m_page.Append(u"<li>"_qs + Inline(item.text));
+    }
+    if (depth < 0)
+        return;
+    m_page.SetLast(m_page.Last() + u"</li>"_qs);
+    for (int d = depth; d > 0; --d)
+        m_page.Append(close + u"</li>"_qs);
+    m_page.Append(close);
+}
+
+void AnalysedBody::Table(const DocumentBlock &block) {
+    qsizetype columns = 0;
+    for (const QStringList &row : block.rows)
+        columns = std::max(columns, row.size());
+    m_page.Append(u"<table>"_qs);
+    for (qsizetype r = 0; r < block.rows.size(); ++r) {
+        const bool header = r < block.headerRows;
+        if (r == 0)
+            m_page.Append(header ? u"<thead>"_qs : u"<tbody>"_qs);
+        else if (r == block.headerRows)
+            m_page.Append(u"</thead><tbody>"_qs);
+        const QString cell = header ? u"th"_qs : u"td"_qs;
+        QString line = u"<tr>"_qs;
+        for (qsizetype c = 0; c < columns; ++c) {
+            const QString text = c < block.rows[r].size() ? block.rows[r][c] : QString();
+            line += u'<' + cell + u'>' + Inline(text) + u"</"_qs + cell + u'>';
+        }
+        m_page.Append(line + u"</tr>"_qs);
+    }
+    m_page.Append(block.headerRows >= block.rows.size() ? u"</thead></table>"_qs
+                                                        : u"</tbody></table>"_qs);
+}
+
+void AnalysedBody::Block(const DocumentBlock &block) {
+    switch (block.kind) {
+    case BlockKind::Heading:
+        Heading(block);
+        return;
+    case BlockKind::Term: // alone, without the description it had (see WriteAnalysedPage)
+    case BlockKind::Paragraph:
+        m_page.Append(u"<p>"_qs + Inline(block.text) + u"</p>"_qs);
+        return;
+    case BlockKind::List:
+        Items(block.items, block.ordered ? u"<ol>"_qs : u"<ul>"_qs,
+              block.ordered ? u"</ol>"_qs : u"</ul>"_qs);
+        return;
+    case BlockKind::Contents:
+        m_page.Append(u"<nav class=\"contents\">"_qs);
+        Items(block.items, u"<ul>"_qs, u"</ul>"_qs);
+        m_page.Append(u"</nav>"_qs);
+        return;
+    case BlockKind::Preformatted:
+        m_page.Append(u"<pre>"_qs + EscapeHtml(block.text) + u"</pre>"_qs);
+        return;
+    case BlockKind::Table:
+        Table(block);
+        return;
+    case BlockKind::Quotation:
+        m_page.Append(u"<blockquote><p>"_qs + Inline(block.text) + u"</p></blockquote>"_qs);
+        return;
+    case BlockKind::SceneBreak:
+        m_page.Append(u"<hr class=\"scene\">"_qs);
+        return;
+    case BlockKind::Rule:
+        m_page.Append(u"<hr>"_qs);
+        return;
+    case BlockKind::Navigation:
+        m_page.Append(u"<nav class=\"node\"><pre>"_qs + EscapeHtml(block.text) +
+                      u"</pre></nav>"_qs);
+        return;
+    }
+}
+
+QString TitleOf(const QList<DocumentBlock> &blocks, const QString &titleBox) {
+    for (const DocumentBlock &block : blocks) {
+        if (block.kind == BlockKind::Heading && block.level == 0)
+            return block.text;
+    }
+    return titleBox;
+}
+
+} // namespace
+
+void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptions &options,
+                       const AnalysedPageFacts &facts, OutputBuffer &page,
+                       const std::function<bool()> &cancelled) {
+    const ModernPageFacts head{TitleOf(blocks, facts.title), facts.generator,
+                               DocumentLanguageTag(options)};
+    for (const QString &line : ModernPageHead(options, head))
+        page.Append(line);
+    AnalysedBody body(options, page);
+    for (qsizetype b = 0; b < blocks.size(); ++b) {
+        if (cancelled())
+            break;
+        const DocumentBlock &block = blocks[b];
+        if (block.kind != BlockKind::Term || b + 1 >= blocks.size()) {
+            body.Block(block);
+            continue;
+        }
+        // A term and the block under it: one entry of a definition list.
+        page.Append(u"<dl><dt>"_qs + body.Inline(block.text) + u"</dt><dd>"_qs);
+        body.Block(blocks[++b]);
+        page.Append(u"</dd></dl>"_qs);
+    }
+    if (options.SignText)
+        page.Append(u"<footer><p>"_qs + options.Signature + u"</p></footer>"_qs);
+    for (const QString &line : ModernPageClosing())
+        page.Append(line);
+}
+
+} // namespace quillmar

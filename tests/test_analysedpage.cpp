@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page of the document analysis, through the built program: chosen by
+// `--structure auto` or [Main] Structure=1, never without them; each block
+// kind written as its element with the text escaped; well formed and losing
+// no word on the documents of the test data.
+#include "support/htmlstructure.h"
+#include "support/quillmarprocess.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmar::testing;
+
+namespace {
+
+const QString DataFolder = QStringLiteral(QUILLMAR_TEST_DATA "/");
+
+// A text with a block of every kind the page writes.
+const QByteArray Sample = "Field Guide\n"
+                          "===========\n"
+                          "\n"
+                          "Read <b>this</b> first, at https://example.org/guide today.\n"
+                          "\n"
+                          "Usage\n"
+                          "-----\n"
+                          "\n"
+                          "You need:\n"
+                          "\n"
+                          "* salt & nets\n"
+                          "* a boat\n"
+                          "  that floats\n"
+                          "\n"
+                          "Run it like this::\n"
+                          "\n"
+                          "    if (a < b) { go(); }\n"
+                          "\n"
+                          "+------+-------+\n"
+                          "| name | value |\n"
+                          "+======+=======+\n"
+                          "| <x>  | 1     |\n"
+                          "+------+-------+\n"
+                          "\n"
+                          "* * *\n"
+                          "\n"
+                          "'--salt'\n"
+                          "     Adds salt, and more of it than before.\n"
+                          "\n"
+                          "The end.\n";
+
+QString WithoutMark(QString page) {
+    if (page.startsWith(QChar(0xFEFF)))
+        page.remove(0, 1);
+    return page;
+}
+
+} // namespace
+
+class TestAnalysedPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void everyBlockAsItsElement();
+    void theSettingChoosesTheAnalysis();
+    void withoutTheKeyThePageIsClassic();
+    void theCommandLineOverridesTheSetting();
+    void aTemplateKeepsTheClassicRules();
+    void realDocumentsGiveWellFormedPagesWithEveryWord_data();
+    void realDocumentsGiveWellFormedPagesWithEveryWord();
+
+private:
+    QString Settings(const QByteArray &ini) {
+        const QString folder = m_dir.filePath(QStringLiteral("settings%1").arg(++m_folders));
+        QDir().mkpath(folder);
+        WriteBytes(folder + QStringLiteral("/quillmar.ini"), ini);
+        return folder;
+    }
+    QString Page(const QString &input, const QString &settings, const QStringList &extra = {}) {
+        const ProcessResult r =
+            RunQuillmar(QStringList{QStringLiteral("--convert"), QStringLiteral("--quiet"),
+                                    QStringLiteral("--settings-dir"), settings,
+                                    QStringLiteral("-o"), QStringLiteral("-")} +
+                        extra + QStringList{input});
+        if (r.exitCode != 0 || !r.err.isEmpty())
+            return QStringLiteral("conversion failed: ") + r.err;
+        return WithoutMark(r.out);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_sample;
+    int m_folders = 0;
+};
+
+void TestAnalysedPage::init() {
+    QVERIFY(m_dir.isValid());
+    m_sample = m_dir.filePath(QStringLiteral("sample.txt"));
+    WriteBytes(m_sample, Sample);
+}
+
+void TestAnalysedPage::everyBlockAsItsElement() {
+    const QString page = Page(m_sample, Settings("[Main]\n"),
+                              {QStringLiteral("--structure"), QStringLiteral("auto")});
+    QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
+             qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+    for (const char *expected :
+         {"<!DOCTYPE html>", "<title>Field Guide</title>", "<h1>Field Guide</h1>",
+          "<p>Read &lt;b&gt;this&lt;/b&gt; first, at <a href=\"https://example.org/guide\">",
+          "<h2 id=\"section-1\">Usage</h2>", "<p>You need:</p>", "<li>salt &amp; nets</li>",
+          "<li>a boat\nthat floats</li>", "<p>Run it like this:</p>",
+          "<pre>if (a &lt; b) { go(); }</pre>", "<thead>", "<tr><th>name</th><th>value</th></tr>",
+          "<tr><td>&lt;x&gt;</td><td>1</td></tr>", "<hr class=\"scene\">",
+          "<dl><dt>'--salt'</dt><dd>\r\n<blockquote><p>Adds salt, and more of it than "
+          "before.</p></blockquote>\r\n</dd></dl>",
+          "<p>The end.</p>", "</main>"})
+        QVERIFY2(page.contains(QLatin1String(expected)), expected);
+    QVERIFY2(!page.contains(QLatin1String("<b>this")), "text is escaped");
+    QVERIFY2(!page.contains(QLatin1String("=====")), "underlines are consumed");
+}
+
+void TestAnalysedPage::theSettingChoosesTheAnalysis() {
+    const QString bySetting = Page(m_sample, Settings("[Main]\nStructure=1\n"));
+    const QString byOption =
+        Page(m_sample, Settings("[Main]\n"), {QStringLiteral("--structure=auto")});
+    QVERIFY(bySetting.contains(QLatin1String("<h2 id=\"section-1\">Usage</h2>")));
+    QCOMPARE(bySetting, byOption);
+}
+
+// Every settings file without the key converts as before: the classic rules.
+void TestAnalysedPage::withoutTheKeyThePageIsClassic() {
+    const QString withoutKey = Page(m_sample, Settings("[Main]\n"));
+    QCOMPARE(Page(m_sample, Settings("[Main]\nStructure=0\n")), withoutKey);
+    QCOMPARE(Page(m_sample, Settings("[Main]\n"),
+                  {QStringLiteral("--structure"), QStringLiteral("classic")}),
+             withoutKey);
+    QVERIFY(withoutKey.contains(QLatin1String("<H1>Field Guide</H1>")));
+    QCOMPARE(Page(m_sample, Settings("[Main]\nStructure=7\n")), withoutKey);
+    const QString modern = Page(m_sample, Settings("[Main]\nPageStyle=1\n"));
+    QVERIFY(!modern.contains(QLatin1String("<h2 id=\"section-1\">Usage</h2>")));
+}
+
+void TestAnalysedPage::theCommandLineOverridesTheSetting() {
+    const QString settings = Settings("[Main]\nStructure=1\n");
+    QCOMPARE(Page(m_sample, settings, {QStringLiteral("--structure"), QStringLiteral("classic")}),
+             Page(m_sample, Settings("[Main]\n")));
+}
+
+void TestAnalysedPage::aTemplateKeepsTheClassicRules() {
+    const QString pageTemplate = m_dir.filePath(QStringLiteral("template.html"));
+    WriteBytes(pageTemplate, "<html><body>\n<!--Here!-->\n</body></html>\n");
+    const QByteArray templated =
+        "[Main]\nEnableExternal=1\nExtName=" + QFile::encodeName(pageTemplate) + "\n";
+    const QString analysed = Page(m_sample, Settings(templated + "Structure=1\n"));
+    QCOMPARE(analysed, Page(m_sample, Settings(templated)));
+    QVERIFY(analysed.contains(QLatin1String("<H1>Field Guide</H1>")));
+}
+
+void TestAnalysedPage::realDocumentsGiveWellFormedPagesWithEveryWord_data() {
+    QTest::addColumn<QString>("document");
+    for (const QString &name :
+         QDir(DataFolder + QStringLiteral("documents")).entryList({QStringLiteral("*.txt")}))
+        QTest::newRow(qPrintable(name)) << DataFolder + QStringLiteral("documents/") + name;
+    QTest::newRow("LICENSE") << DataFolder + QStringLiteral("../../LICENSE");
+    QTest::newRow("README.md") << DataFolder + QStringLiteral("../../README.md");
+}
+
+// Words of letters and digits only, four or more: each must be on the page.
+void TestAnalysedPage::realDocumentsGiveWellFormedPagesWithEveryWord() {
+    QFETCH(QString, document);
+    const QString page = Page(document, Settings("[Main]\n"),
+                              {QStringLiteral("--structure"), QStringLiteral("auto")});
+    QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
+             qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+    const QString text = QString::fromUtf8(ReadBytes(document));
+    static const QRegularExpression word(QStringLiteral("(?<![\\w&#])[A-Za-z0-9]{4,}(?![\\w])"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString found = it.next().captured(0);
+        QVERIFY2(page.contains(found), qPrintable(found));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestAnalysedPage)
+#include "test_analysedpage.moc"
