@@ -39,7 +39,8 @@ public:
     void OpenUrl(const QUrl &) override {}
     void StartProgram(const QString &) override {}
     void QuitApplication() override {}
-    CompletedPageChoice AskAfterCompletedPage(QWidget *, const QString &) override {
+    CompletedPageChoice AskAfterCompletedPage(QWidget * /*parent*/,
+                                              const QString & /*page*/) override {
         return CompletedPageChoice::Close;
     }
 };

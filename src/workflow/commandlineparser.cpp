@@ -110,7 +110,7 @@ OptionValue TakeValue(const QStringList &arguments, qsizetype &i, const char *sh
 // an error text when it cannot be used.
 QString TakeOption(const QStringList &arguments, qsizetype &i, CommandLine &commandLine) {
     const QString argument = arguments[i];
-    const QString missing = argument + QStringLiteral(" needs a value");
+    QString missing = argument + QStringLiteral(" needs a value");
     for (const ValueOption &option : TextValueOptions) {
         const OptionValue found = TakeValue(arguments, i, option.shortForm, option.longForm);
         if (found.matched) {
