@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillmar {
 
 namespace {
@@ -32,7 +35,32 @@ bool IsNumberWord(QStringView word) {
 }
 
 // "Chapter 2", "PART IV." and their kin: the word, a number and a stop.
+// Whether the line may open with one of those words: its first letter, or a
+// character that only Unicode's case folding could match.
+bool MayBeNamed(QStringView text) {
+    if (text.isEmpty())
+        return false;
+    const char16_t c = text[0].unicode();
+    if (c >= 0x80)
+        return true;
+    switch (c | 0x20) {
+    case u'c':
+    case u'p':
+    case u'b':
+    case u'a':
+    case u's':
+    case u'f':
+    case u't':
+    case u'e':
+        return true;
+    default:
+        return false;
+    }
+}
+
 Numbering NamedNumbering(QStringView text) {
+    if (!MayBeNamed(text))
+        return {};
     static const QRegularExpression form(
         uR"(^(chapter|part|book|appendix|section|figure|table|example)\s+([^\s:]+?)[.:]?(\s+|$))"_qs,
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
@@ -53,6 +81,38 @@ Numbering NamedNumbering(QStringView text) {
     return numbering;
 }
 
+bool IsQuoteOrDash(QChar c) {
+    switch (c.unicode()) {
+    case u'"':
+    case u'\'':
+    case u'\u201c':
+    case u'\u2018':
+    case u'\u201e':
+    case u'\u00ab':
+    case u'\u2014':
+    case u'\u2013':
+    case u'-':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether `word` is `lower` in any case; only ASCII letters fold to the
+// ASCII letters of a small word.
+bool EqualsAsciiFolded(QStringView word, QStringView lower) {
+    if (word.size() != lower.size())
+        return false;
+    for (qsizetype k = 0; k < word.size(); ++k) {
+        char16_t c = word[k].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c | 0x20);
+        if (c != lower[k].unicode())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Numbering NumberingOf(QStringView text) {
@@ -60,7 +120,11 @@ Numbering NumberingOf(QStringView text) {
         return named;
     static const QRegularExpression decimal(uR"(^([A-Z]\.)?(\d{1,3}(?:\.\d{1,3})*)\.?(\s+|$))"_qs,
                                             QRegularExpression::UseUnicodePropertiesOption);
-    if (const auto match = decimal.match(text); match.hasMatch()) {
+    // A digit of any script, or a capital, opens a section number.
+    const bool mayBeDecimal = !text.isEmpty() && (text[0].unicode() >= 0x80 || text[0].isDigit() ||
+                                                  (text[0] >= u'A' && text[0] <= u'Z'));
+    if (const auto match = mayBeDecimal ? decimal.match(text) : QRegularExpressionMatch();
+        match.hasMatch()) {
         Numbering numbering;
         const bool appendix = match.capturedLength(1) > 0;
         numbering.kind = appendix ? Numbering::Kind::Appendix : Numbering::Kind::Decimal;
@@ -87,9 +151,10 @@ Numbering NumberingOf(QStringView text) {
 HeadingVeto HeadingVetoOf(QStringView text, const LineFacts &facts) {
     if (facts.letters < 2)
         return HeadingVeto::FewLetters;
-    if (QStringView(u"\"'\u201c\u2018\u201e\u00ab\u2014\u2013-").contains(text[0]))
+    if (IsQuoteOrDash(text[0]))
         return HeadingVeto::Quote;
-    if (QStringView(u".,;:").contains(text.back()) && !text.endsWith(u"..."))
+    const QChar last = text.back();
+    if ((last == u'.' || last == u',' || last == u';' || last == u':') && !text.endsWith(u"..."))
         return HeadingVeto::EndsLikeSentence;
     if (IsCodeLike(text, facts))
         return HeadingVeto::CodeLike;
@@ -105,13 +170,22 @@ bool IsCapitals(const LineFacts &facts) {
 }
 
 bool IsTitleCase(QStringView text) {
-    static const QStringList small = {u"a"_qs,  u"an"_qs, u"the"_qs,  u"and"_qs,  u"or"_qs,
-                                      u"of"_qs, u"in"_qs, u"on"_qs,   u"to"_qs,   u"for"_qs,
-                                      u"at"_qs, u"by"_qs, u"with"_qs, u"from"_qs, u"vs"_qs};
+    static constexpr QStringView small[] = {u"a",  u"an", u"the",  u"and",  u"or",
+                                            u"of", u"in", u"on",   u"to",   u"for",
+                                            u"at", u"by", u"with", u"from", u"vs"};
+    const auto isSmall = [](QStringView word) {
+        return std::any_of(std::begin(small), std::end(small),
+                           [word](QStringView s) { return EqualsAsciiFolded(word, s); });
+    };
     int words = 0;
     int capitalised = 0;
-    for (QStringView word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (small.contains(word.toString().toLower()) || !word[0].isLetter())
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = text.indexOf(u' ', from);
+        if (to < 0)
+            to = text.size();
+        const QStringView word = text.sliced(from, to - from);
+        from = to + 1;
+        if (word.isEmpty() || isSmall(word) || !word[0].isLetter())
             continue;
         ++words;
         capitalised += word[0].isUpper() ? 1 : 0;
@@ -119,14 +193,18 @@ bool IsTitleCase(QStringView text) {
     return words > 0 && capitalised * 4 >= words * 3;
 }
 
-QString HeadingText(QStringView text) {
+QStringView HeadingTextView(QStringView text) {
     // Leaders and page numbers end in a digit or a dot.
     if (text.isEmpty() || !(text.back().isDigit() || text.back() == u'.'))
-        return text.toString();
+        return text;
     static const QRegularExpression leaders(uR"((\s*\.{3,}\s*\d*|\s{2,}\d+)$)"_qs);
-    QString heading = text.toString();
-    heading.remove(leaders);
-    return heading;
+    // The pattern ends the text, so its first match is the only one.
+    const QRegularExpressionMatch match = leaders.match(text);
+    return match.hasMatch() ? text.first(match.capturedStart(0)) : text;
+}
+
+QString HeadingText(QStringView text) {
+    return HeadingTextView(text).toString();
 }
 
 } // namespace quillmar

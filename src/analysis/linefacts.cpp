@@ -3,11 +3,8 @@
 
 namespace quillmar {
 
-bool IsBlank(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return u <= u' ' || u == 0x7F;
-    return c.isSpace() || c.category() == QChar::Other_Control || u == 0xFEFF;
+bool IsWideBlank(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Control || c.unicode() == 0xFEFF;
 }
 
 LineFacts FactsOf(QStringView line) {
