@@ -113,6 +113,18 @@ bool EqualsAsciiFolded(QStringView word, QStringView lower) {
     return true;
 }
 
+// What the leaders' pattern needs at the end: three dots, or ASCII digits
+// after a dot or a blank.
+bool MayEndInLeaders(QStringView text) {
+    qsizetype k = text.size();
+    while (k > 0 && text[k - 1] >= u'0' && text[k - 1] <= u'9')
+        --k;
+    if (k == text.size())
+        return text.endsWith(u"...") || text.back() != u'.';
+    const QChar before = k > 0 ? text[k - 1] : QChar();
+    return before == u'.' || before == u' ' || (before >= u'\t' && before <= u'\r');
+}
+
 } // namespace
 
 Numbering NumberingOf(QStringView text) {
@@ -121,8 +133,10 @@ Numbering NumberingOf(QStringView text) {
     static const QRegularExpression decimal(uR"(^([A-Z]\.)?(\d{1,3}(?:\.\d{1,3})*)\.?(\s+|$))"_qs,
                                             QRegularExpression::UseUnicodePropertiesOption);
     // A digit of any script, or a capital, opens a section number.
-    const bool mayBeDecimal = !text.isEmpty() && (text[0].unicode() >= 0x80 || text[0].isDigit() ||
-                                                  (text[0] >= u'A' && text[0] <= u'Z'));
+    const bool mayBeDecimal =
+        !text.isEmpty() &&
+        (text[0].unicode() >= 0x80 || text[0].isDigit() ||
+         (text[0] >= u'A' && text[0] <= u'Z' && text.size() > 1 && text[1] == u'.'));
     if (const auto match = mayBeDecimal ? decimal.match(text) : QRegularExpressionMatch();
         match.hasMatch()) {
         Numbering numbering;
@@ -196,6 +210,8 @@ bool IsTitleCase(QStringView text) {
 QStringView HeadingTextView(QStringView text) {
     // Leaders and page numbers end in a digit or a dot.
     if (text.isEmpty() || !(text.back().isDigit() || text.back() == u'.'))
+        return text;
+    if (!MayEndInLeaders(text))
         return text;
     static const QRegularExpression leaders(uR"((\s*\.{3,}\s*\d*|\s{2,}\d+)$)"_qs);
     // The pattern ends the text, so its first match is the only one.

@@ -20,10 +20,19 @@ public:
     void Block(const DocumentBlock &block);
     // Running text, line by line through the inline rules.
     QString Inline(const QString &text) const {
-        QStringList lines;
-        for (QStringView line : QStringView(text).split(u'\n'))
-            lines.append(ModernTextMarkup(m_options, line));
-        return lines.join(u'\n');
+        qsizetype end = text.indexOf(u'\n');
+        if (end < 0)
+            return ModernTextMarkup(m_options, text);
+        QString joined;
+        joined.reserve(text.size() + text.size() / 8);
+        for (qsizetype from = 0;; end = text.indexOf(u'\n', from)) {
+            const qsizetype to = end < 0 ? text.size() : end;
+            joined += ModernTextMarkup(m_options, QStringView(text).sliced(from, to - from));
+            if (end < 0)
+                return joined;
+            joined += u'\n';
+            from = end + 1;
+        }
     }
 
 private:
