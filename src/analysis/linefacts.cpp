@@ -36,12 +36,9 @@ LineFacts FactsOf(QStringView line) {
             const bool lower = u >= u'a' && u <= u'z';
             facts.letters += upper || lower ? 1 : 0;
             facts.uppers += upper ? 1 : 0;
-            facts.symbols += !upper && !lower && !(u >= u'0' && u <= u'9') ? 1 : 0;
         } else if (c.isLetter()) {
             ++facts.letters;
             facts.uppers += c.isUpper() ? 1 : 0;
-        } else if (!c.isDigit()) {
-            ++facts.symbols;
         }
     }
     return facts;

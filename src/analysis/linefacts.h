@@ -24,7 +24,6 @@ struct LineFacts {
     int indent = 0;  // columns before the text, a tab to the next multiple of 8
     int letters = 0; // letters of the text
     int uppers = 0;  // upper-case letters
-    int symbols = 0; // characters that are neither letters, digits nor blanks
     int words = 0;   // runs of characters that are not blank
     bool IsBlank() const { return length == 0; }
     int End() const { return indent + length; } // the column after the text
