@@ -35,27 +35,43 @@ bool IsNumberWord(QStringView word) {
 }
 
 // "Chapter 2", "PART IV." and their kin: the word, a number and a stop.
-// Whether the line may open with one of those words: its first letter, or a
-// character that only Unicode's case folding could match.
+// Whether the line may open with one of those words: each of its first
+// characters that letter in either case, or a character beyond ASCII, which
+// only Unicode's case folding could match.
 bool MayBeNamed(QStringView text) {
+    static constexpr QStringView words[] = {u"chapter", u"part",   u"book",  u"appendix",
+                                            u"section", u"figure", u"table", u"example"};
+    const auto opensWith = [text](QStringView word) {
+        if (text.size() < word.size())
+            return false;
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            const char16_t c = text[k].unicode();
+            if (c < 0x80 && char16_t(c | 0x20) != word[k].unicode())
+                return false;
+        }
+        return true;
+    };
+    return std::any_of(std::begin(words), std::end(words), opensWith);
+}
+
+// Whether the line may open with a section number: a capital and a dot, or
+// digits and dots up to a blank or the end (a character beyond ASCII may be
+// a digit or a blank of another script).
+bool MayBeDecimal(QStringView text) {
     if (text.isEmpty())
         return false;
-    const char16_t c = text[0].unicode();
-    if (c >= 0x80)
-        return true;
-    switch (c | 0x20) {
-    case u'c':
-    case u'p':
-    case u'b':
-    case u'a':
-    case u's':
-    case u'f':
-    case u't':
-    case u'e':
-        return true;
-    default:
-        return false;
+    qsizetype k = 0;
+    if (text[0] >= u'A' && text[0] <= u'Z') {
+        if (text.size() < 2 || text[1] != u'.')
+            return false;
+        k = 2;
     }
+    while (k < text.size() && ((text[k] >= u'0' && text[k] <= u'9') || text[k] == u'.'))
+        ++k;
+    if (k == 0 && text[0].unicode() < 0x80)
+        return false;
+    return k == text.size() || text[k].unicode() >= 0x80 || text[k] == u' ' ||
+           (text[k] >= u'\t' && text[k] <= u'\r');
 }
 
 Numbering NamedNumbering(QStringView text) {
@@ -132,12 +148,7 @@ Numbering NumberingOf(QStringView text) {
         return named;
     static const QRegularExpression decimal(uR"(^([A-Z]\.)?(\d{1,3}(?:\.\d{1,3})*)\.?(\s+|$))"_qs,
                                             QRegularExpression::UseUnicodePropertiesOption);
-    // A digit of any script, or a capital, opens a section number.
-    const bool mayBeDecimal =
-        !text.isEmpty() &&
-        (text[0].unicode() >= 0x80 || text[0].isDigit() ||
-         (text[0] >= u'A' && text[0] <= u'Z' && text.size() > 1 && text[1] == u'.'));
-    if (const auto match = mayBeDecimal ? decimal.match(text) : QRegularExpressionMatch();
+    if (const auto match = MayBeDecimal(text) ? decimal.match(text) : QRegularExpressionMatch();
         match.hasMatch()) {
         Numbering numbering;
         const bool appendix = match.capturedLength(1) > 0;
