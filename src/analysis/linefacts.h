@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 namespace quillmar {
@@ -34,6 +35,13 @@ LineFacts FactsOf(QStringView line);
 // The text of the line without its leading and trailing blanks.
 inline QStringView TextOf(QStringView line, const LineFacts &facts) {
     return line.mid(facts.start, facts.length);
+}
+
+// A string of `text` that shares its characters instead of copying them:
+// the lines given to the analysis outlive the blocks it returns, and a
+// change to the string copies it first.
+inline QString SharedText(QStringView text) {
+    return QString::fromRawData(text.data(), text.size());
 }
 
 // The lines and their facts, as every decision of the analysis reads them.

@@ -185,6 +185,10 @@ DocumentBlock PreformattedBlock(const AnalysedLines &text, int first, int end) {
     block.kind = BlockKind::Preformatted;
     block.firstLine = first;
     block.lastLine = end - 1;
+    if (end == first + 1 && !text.IsBlankAt(first)) {
+        block.text = SharedText(text.Text(first));
+        return block;
+    }
     for (int k = first; k < end; ++k) {
         if (k > first)
             block.text += u'\n';
