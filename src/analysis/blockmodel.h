@@ -8,7 +8,7 @@
 namespace quillmar {
 
 // What a block of the text is, as the document analysis decided it.
-enum class BlockKind {
+enum class BlockKind : quint8 {
     Heading,      // `level` 0 is the document's title, 1 its top sections, and so on
     Paragraph,    // `text`: its lines, joined by line feeds
     Term,         // `text`: a term whose description is the next block, standing under it
@@ -33,14 +33,14 @@ struct BlockItem {
 // the texts are the source's.
 struct DocumentBlock {
     BlockKind kind = BlockKind::Paragraph;
+    bool ordered = false;
     int firstLine = 0;
     int lastLine = 0;
     int level = 0;
-    bool ordered = false;
+    int headerRows = 0;
     QString text;
     QList<BlockItem> items;
     QList<QStringList> rows;
-    int headerRows = 0;
 };
 
 } // namespace quillmar

@@ -15,7 +15,7 @@ namespace {
 // between words) so that no string is built for it.
 size_t KeyOf(QStringView text) {
     const Numbering numbering = NumberingOf(text);
-    const QString heading = HeadingText(text.mid(numbering.alone ? 0 : numbering.length));
+    const QStringView heading = HeadingTextView(text.mid(numbering.alone ? 0 : numbering.length));
     quint64 hash = 14695981039346656037ULL;
     const auto mix = [&hash](char16_t c) {
         hash ^= c;
@@ -24,7 +24,13 @@ size_t KeyOf(QStringView text) {
     bool gap = false;
     bool any = false;
     for (QChar c : heading) {
-        if (!c.isLetterOrNumber()) {
+        const char16_t u = c.unicode();
+        const bool ascii = u < 0x80;
+        const bool upper = u >= u'A' && u <= u'Z';
+        const bool alphanumeric =
+            ascii ? upper || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
+                  : c.isLetterOrNumber();
+        if (!alphanumeric) {
             gap = any;
             continue;
         }
@@ -32,7 +38,7 @@ size_t KeyOf(QStringView text) {
             mix(u' ');
         gap = false;
         any = true;
-        mix(c.toLower().unicode());
+        mix(ascii ? (upper ? char16_t(u | 0x20) : u) : c.toLower().unicode());
     }
     return static_cast<size_t>(hash);
 }
@@ -41,11 +47,14 @@ bool IsEntryLine(const AnalysedLines &text, int k) {
     const LineFacts &f = text.facts[k];
     if (f.IsBlank() || f.length > 100 || f.letters < 2)
         return false;
-    const QString heading = HeadingText(text.Text(k));
+    const QStringView heading = HeadingTextView(text.Text(k));
     return !heading.endsWith(u'.') && !heading.endsWith(u',') && !heading.endsWith(u';');
 }
 
 bool IsContentsTitle(QStringView text) {
+    // Case folding keeps the length, so only these lengths can match.
+    if (text.size() < 8 || text.size() > 17)
+        return false;
     static const QStringList titles = {u"Contents"_qs, u"Table of Contents"_qs,
                                        u"List of Figures"_qs, u"List of Tables"_qs,
                                        u"List of Examples"_qs};

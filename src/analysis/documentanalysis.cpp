@@ -160,26 +160,24 @@ QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines) {
     const TextConventions conventions = MeasureConventions(text);
     const StandingTexts standing(text);
     const Analysis analysis{text, conventions, standing};
-    QList<BlockMatch> matches;
+    QList<DocumentBlock> blocks;
+    QList<StyledHeading> headings;
     int announcedIndent = -1;
     for (int i = 0; i < text.Count();) {
         if (text.IsBlankAt(i)) {
             ++i;
             continue;
         }
-        const bool afterBreak =
-            text.IsBlankAt(i - 1) ||
-            (!matches.isEmpty() && matches.last().block.kind != BlockKind::Paragraph);
+        const bool afterBreak = text.IsBlankAt(i - 1) ||
+                                (!blocks.isEmpty() && blocks.last().kind != BlockKind::Paragraph);
         BlockMatch match = BlockAt(analysis, i, announcedIndent, afterBreak);
         announcedIndent = match.announcesPreformatted ? text.facts[i].indent : -1;
         i = std::max(match.next, i + 1);
-        matches.append(std::move(match));
-    }
-    AssignHeadingLevels(matches, FirstTextLine(text));
-    QList<DocumentBlock> blocks;
-    blocks.reserve(matches.size());
-    for (BlockMatch &match : matches)
+        if (match.block.kind == BlockKind::Heading)
+            headings.append({blocks.size(), std::move(match.headingStyle)});
         blocks.append(std::move(match.block));
+    }
+    AssignHeadingLevels(blocks, headings, FirstTextLine(text));
     return blocks;
 }
 

@@ -14,7 +14,8 @@ namespace quillmar {
 // block, each decision in its own file (navigation, contents, tables,
 // headings, rules, commands, lists, columns, indented passages, paragraphs),
 // and last the headings' levels. Every line is read a bounded number of
-// times, so the time is linear in the text's size.
+// times, so the time is linear in the text's size. A block's text may share
+// the characters of `lines`, which must outlive the blocks.
 QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines);
 
 } // namespace quillmar

@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillmar {
 
 namespace {
@@ -32,7 +35,48 @@ bool IsNumberWord(QStringView word) {
 }
 
 // "Chapter 2", "PART IV." and their kin: the word, a number and a stop.
+// Whether the line may open with one of those words: each of its first
+// characters that letter in either case, or a character beyond ASCII, which
+// only Unicode's case folding could match.
+bool MayBeNamed(QStringView text) {
+    static constexpr QStringView words[] = {u"chapter", u"part",   u"book",  u"appendix",
+                                            u"section", u"figure", u"table", u"example"};
+    const auto opensWith = [text](QStringView word) {
+        if (text.size() < word.size())
+            return false;
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            const char16_t c = text[k].unicode();
+            if (c < 0x80 && char16_t(c | 0x20) != word[k].unicode())
+                return false;
+        }
+        return true;
+    };
+    return std::any_of(std::begin(words), std::end(words), opensWith);
+}
+
+// Whether the line may open with a section number: a capital and a dot, or
+// digits and dots up to a blank or the end (a character beyond ASCII may be
+// a digit or a blank of another script).
+bool MayBeDecimal(QStringView text) {
+    if (text.isEmpty())
+        return false;
+    qsizetype k = 0;
+    if (text[0] >= u'A' && text[0] <= u'Z') {
+        if (text.size() < 2 || text[1] != u'.')
+            return false;
+        k = 2;
+    }
+    while (k < text.size() && ((text[k] >= u'0' && text[k] <= u'9') || text[k] == u'.'))
+        ++k;
+    if (k == 0 && text[0].unicode() < 0x80)
+        return false;
+    return k == text.size() || text[k].unicode() >= 0x80 || text[k] == u' ' ||
+           (text[k] >= u'\t' && text[k] <= u'\r');
+}
+
 Numbering NamedNumbering(QStringView text) {
+    if (!MayBeNamed(text))
+        return {};
     static const QRegularExpression form(
         uR"(^(chapter|part|book|appendix|section|figure|table|example)\s+([^\s:]+?)[.:]?(\s+|$))"_qs,
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
@@ -53,6 +97,50 @@ Numbering NamedNumbering(QStringView text) {
     return numbering;
 }
 
+bool IsQuoteOrDash(QChar c) {
+    switch (c.unicode()) {
+    case u'"':
+    case u'\'':
+    case u'\u201c':
+    case u'\u2018':
+    case u'\u201e':
+    case u'\u00ab':
+    case u'\u2014':
+    case u'\u2013':
+    case u'-':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether `word` is `lower` in any case; only ASCII letters fold to the
+// ASCII letters of a small word.
+bool EqualsAsciiFolded(QStringView word, QStringView lower) {
+    if (word.size() != lower.size())
+        return false;
+    for (qsizetype k = 0; k < word.size(); ++k) {
+        char16_t c = word[k].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c | 0x20);
+        if (c != lower[k].unicode())
+            return false;
+    }
+    return true;
+}
+
+// What the leaders' pattern needs at the end: three dots, or ASCII digits
+// after a dot or a blank.
+bool MayEndInLeaders(QStringView text) {
+    qsizetype k = text.size();
+    while (k > 0 && text[k - 1] >= u'0' && text[k - 1] <= u'9')
+        --k;
+    if (k == text.size())
+        return text.endsWith(u"...") || text.back() != u'.';
+    const QChar before = k > 0 ? text[k - 1] : QChar();
+    return before == u'.' || before == u' ' || (before >= u'\t' && before <= u'\r');
+}
+
 } // namespace
 
 Numbering NumberingOf(QStringView text) {
@@ -60,7 +148,8 @@ Numbering NumberingOf(QStringView text) {
         return named;
     static const QRegularExpression decimal(uR"(^([A-Z]\.)?(\d{1,3}(?:\.\d{1,3})*)\.?(\s+|$))"_qs,
                                             QRegularExpression::UseUnicodePropertiesOption);
-    if (const auto match = decimal.match(text); match.hasMatch()) {
+    if (const auto match = MayBeDecimal(text) ? decimal.match(text) : QRegularExpressionMatch();
+        match.hasMatch()) {
         Numbering numbering;
         const bool appendix = match.capturedLength(1) > 0;
         numbering.kind = appendix ? Numbering::Kind::Appendix : Numbering::Kind::Decimal;
@@ -87,9 +176,10 @@ Numbering NumberingOf(QStringView text) {
 HeadingVeto HeadingVetoOf(QStringView text, const LineFacts &facts) {
     if (facts.letters < 2)
         return HeadingVeto::FewLetters;
-    if (QStringView(u"\"'\u201c\u2018\u201e\u00ab\u2014\u2013-").contains(text[0]))
+    if (IsQuoteOrDash(text[0]))
         return HeadingVeto::Quote;
-    if (QStringView(u".,;:").contains(text.back()) && !text.endsWith(u"..."))
+    const QChar last = text.back();
+    if ((last == u'.' || last == u',' || last == u';' || last == u':') && !text.endsWith(u"..."))
         return HeadingVeto::EndsLikeSentence;
     if (IsCodeLike(text, facts))
         return HeadingVeto::CodeLike;
@@ -105,13 +195,22 @@ bool IsCapitals(const LineFacts &facts) {
 }
 
 bool IsTitleCase(QStringView text) {
-    static const QStringList small = {u"a"_qs,  u"an"_qs, u"the"_qs,  u"and"_qs,  u"or"_qs,
-                                      u"of"_qs, u"in"_qs, u"on"_qs,   u"to"_qs,   u"for"_qs,
-                                      u"at"_qs, u"by"_qs, u"with"_qs, u"from"_qs, u"vs"_qs};
+    static constexpr QStringView small[] = {u"a",  u"an", u"the",  u"and",  u"or",
+                                            u"of", u"in", u"on",   u"to",   u"for",
+                                            u"at", u"by", u"with", u"from", u"vs"};
+    const auto isSmall = [](QStringView word) {
+        return std::any_of(std::begin(small), std::end(small),
+                           [word](QStringView s) { return EqualsAsciiFolded(word, s); });
+    };
     int words = 0;
     int capitalised = 0;
-    for (QStringView word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (small.contains(word.toString().toLower()) || !word[0].isLetter())
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = text.indexOf(u' ', from);
+        if (to < 0)
+            to = text.size();
+        const QStringView word = text.sliced(from, to - from);
+        from = to + 1;
+        if (word.isEmpty() || isSmall(word) || !word[0].isLetter())
             continue;
         ++words;
         capitalised += word[0].isUpper() ? 1 : 0;
@@ -119,14 +218,20 @@ bool IsTitleCase(QStringView text) {
     return words > 0 && capitalised * 4 >= words * 3;
 }
 
-QString HeadingText(QStringView text) {
+QStringView HeadingTextView(QStringView text) {
     // Leaders and page numbers end in a digit or a dot.
     if (text.isEmpty() || !(text.back().isDigit() || text.back() == u'.'))
-        return text.toString();
+        return text;
+    if (!MayEndInLeaders(text))
+        return text;
     static const QRegularExpression leaders(uR"((\s*\.{3,}\s*\d*|\s{2,}\d+)$)"_qs);
-    QString heading = text.toString();
-    heading.remove(leaders);
-    return heading;
+    // The pattern ends the text, so its first match is the only one.
+    const QRegularExpressionMatch match = leaders.match(text);
+    return match.hasMatch() ? text.first(match.capturedStart(0)) : text;
+}
+
+QString HeadingText(QStringView text) {
+    return HeadingTextView(text).toString();
 }
 
 } // namespace quillmar

@@ -50,5 +50,7 @@ bool IsTitleCase(QStringView text);
 
 // The text a heading shows: trailing dot leaders and page numbers dropped.
 QString HeadingText(QStringView text);
+// The same, as a part of `text`.
+QStringView HeadingTextView(QStringView text);
 
 } // namespace quillmar

@@ -15,12 +15,13 @@ int NumberDepth(const QString &style) {
 }
 
 // The styles in the order they first appear, a deeper number never above a
-// shallower one that also appears.
-QStringList StylesInOrder(const QList<BlockMatch> &matches, const BlockMatch *title) {
+// shallower one that also appears; the title (`title`, an index into
+// `headings`, or -1) has none.
+QStringList StylesInOrder(const QList<StyledHeading> &headings, qsizetype title) {
     QStringList order;
-    for (const BlockMatch &m : matches) {
-        if (m.block.kind == BlockKind::Heading && &m != title && !order.contains(m.headingStyle))
-            order.append(m.headingStyle);
+    for (qsizetype k = 0; k < headings.size(); ++k) {
+        if (k != title && !order.contains(headings[k].style))
+            order.append(headings[k].style);
     }
     // The numbered styles keep the places they hold, sorted among themselves by depth.
     QList<qsizetype> places;
@@ -40,28 +41,23 @@ QStringList StylesInOrder(const QList<BlockMatch> &matches, const BlockMatch *ti
 
 } // namespace
 
-void AssignHeadingLevels(QList<BlockMatch> &matches, int firstTextLine) {
-    const BlockMatch *first = nullptr;
-    QHash<QString, int> uses;
-    for (const BlockMatch &m : matches) {
-        if (m.block.kind != BlockKind::Heading)
-            continue;
-        if (!first)
-            first = &m;
-        ++uses[m.headingStyle];
-    }
-    if (!first)
+void AssignHeadingLevels(QList<DocumentBlock> &blocks, const QList<StyledHeading> &headings,
+                         int firstTextLine) {
+    if (headings.isEmpty())
         return;
+    QHash<QString, int> uses;
+    for (const StyledHeading &heading : headings)
+        ++uses[heading.style];
+    const StyledHeading &first = headings.first();
     // A centred title on the first line may share its look with the chapters.
     const bool isTitle =
-        uses[first->headingStyle] == 1 ||
-        (first->block.firstLine == firstTextLine && first->headingStyle == u"centred");
-    const BlockMatch *title = isTitle ? first : nullptr;
-    const QStringList order = StylesInOrder(matches, title);
-    for (BlockMatch &m : matches) {
-        if (m.block.kind != BlockKind::Heading)
-            continue;
-        m.block.level = &m == title ? 0 : std::min(5, int(order.indexOf(m.headingStyle)) + 1);
+        uses[first.style] == 1 ||
+        (blocks[first.block].firstLine == firstTextLine && first.style == u"centred");
+    const qsizetype title = isTitle ? 0 : -1;
+    const QStringList order = StylesInOrder(headings, title);
+    for (qsizetype k = 0; k < headings.size(); ++k) {
+        blocks[headings[k].block].level =
+            k == title ? 0 : std::min(5, int(order.indexOf(headings[k].style)) + 1);
     }
 }
 

@@ -3,11 +3,8 @@
 
 namespace quillmar {
 
-bool IsBlank(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return u <= u' ' || u == 0x7F;
-    return c.isSpace() || c.category() == QChar::Other_Control || u == 0xFEFF;
+bool IsWideBlank(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Control || c.unicode() == 0xFEFF;
 }
 
 LineFacts FactsOf(QStringView line) {
@@ -23,30 +20,35 @@ LineFacts FactsOf(QStringView line) {
     facts.start = i;
     facts.length = last - i;
     facts.indent = facts.length > 0 ? column : 0;
-    bool inWord = false;
+    // Counted without a branch for each ASCII character: a word starts where
+    // a character that is not blank follows a blank (or the start).
+    const char16_t *data = line.utf16();
+    bool blankBefore = true;
+    int words = 0;
+    int letters = 0;
+    int uppers = 0;
     for (int k = i; k < last; ++k) {
-        const QChar c = line[k];
-        if (IsBlank(c)) {
-            inWord = false;
-            continue;
-        }
-        if (!inWord)
-            ++facts.words;
-        inWord = true;
-        const char16_t u = c.unicode();
+        const char16_t u = data[k];
+        bool blank;
         if (u < 0x80) {
-            const bool upper = u >= u'A' && u <= u'Z';
-            const bool lower = u >= u'a' && u <= u'z';
-            facts.letters += upper || lower ? 1 : 0;
-            facts.uppers += upper ? 1 : 0;
-            facts.symbols += !upper && !lower && !(u >= u'0' && u <= u'9') ? 1 : 0;
-        } else if (c.isLetter()) {
-            ++facts.letters;
-            facts.uppers += c.isUpper() ? 1 : 0;
-        } else if (!c.isDigit()) {
-            ++facts.symbols;
+            blank = u <= u' ' || u == 0x7F;
+            const char16_t folded = u | 0x20;
+            letters += folded >= u'a' && folded <= u'z';
+            uppers += u >= u'A' && u <= u'Z';
+        } else {
+            const QChar c(u);
+            blank = IsWideBlank(c);
+            if (!blank && c.isLetter()) {
+                ++letters;
+                uppers += c.isUpper() ? 1 : 0;
+            }
         }
+        words += blankBefore && !blank;
+        blankBefore = blank;
     }
+    facts.words = words;
+    facts.letters = letters;
+    facts.uppers = uppers;
     return facts;
 }
 

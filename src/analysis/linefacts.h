@@ -2,14 +2,21 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 namespace quillmar {
 
+// IsBlank for the characters beyond ASCII.
+bool IsWideBlank(QChar c);
+
 // Blanks of every kind: spaces, tabs, no-break and the other Unicode spaces,
 // and the control characters a text uses as separators (form feed, the info
 // file's node mark), which show nothing.
-bool IsBlank(QChar c);
+inline bool IsBlank(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x80 ? u <= u' ' || u == 0x7F : IsWideBlank(c);
+}
 
 // What the analysis reads of one line again and again, measured once.
 struct LineFacts {
@@ -18,7 +25,6 @@ struct LineFacts {
     int indent = 0;  // columns before the text, a tab to the next multiple of 8
     int letters = 0; // letters of the text
     int uppers = 0;  // upper-case letters
-    int symbols = 0; // characters that are neither letters, digits nor blanks
     int words = 0;   // runs of characters that are not blank
     bool IsBlank() const { return length == 0; }
     int End() const { return indent + length; } // the column after the text
@@ -29,6 +35,13 @@ LineFacts FactsOf(QStringView line);
 // The text of the line without its leading and trailing blanks.
 inline QStringView TextOf(QStringView line, const LineFacts &facts) {
     return line.mid(facts.start, facts.length);
+}
+
+// A string of `text` that shares its characters instead of copying them:
+// the lines given to the analysis outlive the blocks it returns, and a
+// change to the string copies it first.
+inline QString SharedText(QStringView text) {
+    return QString::fromRawData(text.data(), text.size());
 }
 
 // The lines and their facts, as every decision of the analysis reads them.

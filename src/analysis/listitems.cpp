@@ -5,13 +5,40 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quillmar {
 
 namespace {
 
 bool IsBullet(QChar c) {
-    return QStringView(u"*-+o\u2022\u00b7\u2023\u25e6\u25aa\u25cf\u2013\u2043\u27a2\u25ba\u2212")
-        .contains(c);
+    switch (c.unicode()) {
+    case u'*':
+    case u'-':
+    case u'+':
+    case u'o':
+    case u'\u2022':
+    case u'\u00b7':
+    case u'\u2023':
+    case u'\u25e6':
+    case u'\u25aa':
+    case u'\u25cf':
+    case u'\u2013':
+    case u'\u2043':
+    case u'\u27a2':
+    case u'\u25ba':
+    case u'\u2212':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A number or letter ends in "." or ")" within its first ten units (three
+// digits of two units each, or five roman ones, after a "(").
+bool MayBeOrdered(QStringView text) {
+    const QStringView head = text.first(std::min<qsizetype>(text.size(), 10));
+    return head.contains(u'.') || head.contains(u')');
 }
 
 struct ListState {
@@ -62,6 +89,8 @@ ListMarker ListMarkerOf(QStringView text) {
     static const QRegularExpression ordered(
         uR"(^(\(?(\d{1,3}|[a-zA-Z]|[ivx]{1,5})[.)]|#\.)\s+(?=\S))"_qs,
         QRegularExpression::UseUnicodePropertiesOption);
+    if (!MayBeOrdered(text))
+        return marker;
     if (const auto match = ordered.match(text); match.hasMatch())
         marker = {true, true, static_cast<int>(match.capturedLength(0))};
     return marker;

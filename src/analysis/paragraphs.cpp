@@ -63,7 +63,9 @@ BlockMatch ParagraphAt(const AnalysedLines &text, const TextConventions &convent
     match.block.kind = BlockKind::Paragraph;
     match.block.firstLine = i;
     match.block.lastLine = end - 1;
-    for (int k = i; k < end; ++k) {
+    if (end == i + 1)
+        match.block.text = SharedText(text.Text(i));
+    for (int k = i; k < end && end > i + 1; ++k) {
         if (k > i)
             match.block.text += u'\n';
         match.block.text += text.Text(k);

@@ -15,7 +15,67 @@ namespace {
 // Characters that are dense in code, not in prose ("_" is not: prose names
 // identifiers too).
 bool IsCodeSymbol(QChar c) {
-    return QStringView(u"{}[]()<>=;&|$#@\\/*^~`%+").contains(c);
+    switch (c.unicode()) {
+    case u'{':
+    case u'}':
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u'<':
+    case u'>':
+    case u'=':
+    case u';':
+    case u'&':
+    case u'|':
+    case u'$':
+    case u'#':
+    case u'@':
+    case u'\\':
+    case u'/':
+    case u'*':
+    case u'^':
+    case u'~':
+    case u'`':
+    case u'%':
+    case u'+':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The blanks of a regular expression's \s (without Unicode properties).
+bool IsPatternSpace(QChar c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// The characters of \w, ".", "[" and "]".
+bool IsNameCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+           u == u'_' || u == u'.' || u == u'[' || u == u']';
+}
+
+// What a call's pattern needs: a ")" last but for blanks.
+bool MayBeCall(QStringView text) {
+    qsizetype last = text.size() - 1;
+    while (last >= 0 && IsPatternSpace(text[last]))
+        --last;
+    return last >= 0 && text[last] == u')';
+}
+
+// What a prompt's pattern needs: "$", ">>>" or "C:\\" first, or a name ended by "$" or "#".
+bool MayBePrompt(QStringView text) {
+    if (text.startsWith(u'$') || text.startsWith(u">>>") || text.startsWith(u"C:\\"))
+        return true;
+    const auto inName = [](QChar c) {
+        return c != u'[' && c != u']' && (IsNameCharacter(c) || c == u'@' || c == u'-');
+    };
+    qsizetype k = 0;
+    while (k < text.size() && inName(text[k]))
+        ++k;
+    return k < text.size() && (text[k] == u'$' || text[k] == u'#');
 }
 
 QString JoinedTrimmed(const AnalysedLines &text, int first, int end) {
@@ -83,20 +143,21 @@ bool IsCodeLike(QStringView text, const LineFacts &facts) {
         symbols += IsCodeSymbol(c) ? 1 : 0;
     if (qsizetype(symbols) * 8 >= text.size() && symbols >= 2)
         return true;
-    if (QStringView(u";{}").contains(text.back()) || text.startsWith(u"//") ||
+    const QChar last = text.back();
+    if (last == u';' || last == u'{' || last == u'}' || text.startsWith(u"//") ||
         text.startsWith(u"/*") || text.startsWith(u"#include") || text.startsWith(u"#!"))
         return true;
     static const QRegularExpression call(uR"(^[\w.:>-]+\s?\([^)]*\)\s*$)"_qs);
     static const QRegularExpression assignment(uR"(^[\w.\[\]]+\s*[+\-*/]?=\s*\S)"_qs);
-    if ((text.contains(u'(') && call.match(text).hasMatch()) ||
-        (text.contains(u'=') && assignment.match(text).hasMatch()))
+    if ((MayBeCall(text) && text.contains(u'(') && call.match(text).hasMatch()) ||
+        (IsNameCharacter(text[0]) && text.contains(u'=') && assignment.match(text).hasMatch()))
         return true;
     return facts.letters * 2 < facts.length && facts.length >= 4;
 }
 
 bool IsPromptLine(QStringView text) {
     static const QRegularExpression prompt(uR"(^(\$|>>>|[\w.@-]*[a-z][\w.@-]*[$#]|C:\\\S*>)\s)"_qs);
-    return prompt.match(text).hasMatch() || text == u">>>";
+    return MayBePrompt(text) && (prompt.match(text).hasMatch() || text == u">>>");
 }
 
 int DeeperRunEnd(const AnalysedLines &text, int first, int baseIndent) {
@@ -124,6 +185,10 @@ DocumentBlock PreformattedBlock(const AnalysedLines &text, int first, int end) {
     block.kind = BlockKind::Preformatted;
     block.firstLine = first;
     block.lastLine = end - 1;
+    if (end == first + 1 && !text.IsBlankAt(first)) {
+        block.text = SharedText(text.Text(first));
+        return block;
+    }
     for (int k = first; k < end; ++k) {
         if (k > first)
             block.text += u'\n';

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/tables.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace quillmar {
@@ -105,19 +103,18 @@ bool IsColumnRule(QStringView text) {
 }
 
 // Where cells start on a line: after a gap of two blanks or more, not after a
-// sentence's end (two spaces after a full stop are no column).
-QList<int> GapStarts(QStringView line, int from) {
-    QList<int> starts;
+// sentence's end (two spaces after a full stop are no column); appended to `starts`.
+void AppendGapStarts(QStringView line, int from, QList<int> &starts) {
     for (int k = from + 2; k < line.size(); ++k) {
         if (line[k] != u' ' && line[k - 1] == u' ' && line[k - 2] == u' ') {
             int before = k - 1;
             while (before > from && line[before] == u' ')
                 --before;
-            if (!QStringView(u".?!").contains(line[before]))
+            const QChar stop = line[before];
+            if (stop != u'.' && stop != u'?' && stop != u'!')
                 starts.append(k);
         }
     }
-    return starts;
 }
 
 } // namespace
@@ -238,17 +235,21 @@ std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
         prose += text.facts[k].words >= 8 ? 1 : 0;
     if (prose * 2 > sampleLines)
         return std::nullopt;
-    QHash<int, int> startCounts;
+    // Every line's gap starts, sorted, so that equal columns stand together.
+    QList<int> gapStarts;
     for (int k = i; k < sample; ++k) {
-        if (ruledHeader && k == i + 1)
-            continue;
-        for (int start : GapStarts(text.lines[k], text.facts[k].start))
-            ++startCounts[start];
+        if (!(ruledHeader && k == i + 1))
+            AppendGapStarts(text.lines[k], text.facts[k].start, gapStarts);
     }
+    std::sort(gapStarts.begin(), gapStarts.end());
     QList<int> starts{text.facts[i].start};
-    for (auto it = startCounts.cbegin(); it != startCounts.cend(); ++it) {
-        if (it.value() * 10 >= sampleLines * 7)
-            starts.append(it.key());
+    for (qsizetype k = 0; k < gapStarts.size();) {
+        qsizetype same = k;
+        while (same < gapStarts.size() && gapStarts[same] == gapStarts[k])
+            ++same;
+        if ((same - k) * 10 >= sampleLines * 7)
+            starts.append(gapStarts[k]);
+        k = same;
     }
     if (starts.size() < 2)
         return std::nullopt;

@@ -6,8 +6,28 @@ namespace quillmar {
 namespace {
 
 bool IsLineCharacter(QChar c) {
-    static const QStringView characters = u"=-~^*+#\"'`.:_\u2550\u2500\u2501\u2261";
-    return characters.contains(c);
+    switch (c.unicode()) {
+    case u'=':
+    case u'-':
+    case u'~':
+    case u'^':
+    case u'*':
+    case u'+':
+    case u'#':
+    case u'"':
+    case u'\'':
+    case u'`':
+    case u'.':
+    case u':':
+    case u'_':
+    case u'\u2550':
+    case u'\u2500':
+    case u'\u2501':
+    case u'\u2261':
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace

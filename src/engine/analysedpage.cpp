@@ -20,10 +20,19 @@ public:
     void Block(const DocumentBlock &block);
     // Running text, line by line through the inline rules.
     QString Inline(const QString &text) const {
-        QStringList lines;
-        for (QStringView line : QStringView(text).split(u'\n'))
-            lines.append(ModernTextMarkup(m_options, line));
-        return lines.join(u'\n');
+        qsizetype end = text.indexOf(u'\n');
+        if (end < 0)
+            return ModernTextMarkup(m_options, text);
+        QString joined;
+        joined.reserve(text.size() + text.size() / 8);
+        for (qsizetype from = 0;; end = text.indexOf(u'\n', from)) {
+            const qsizetype to = end < 0 ? text.size() : end;
+            joined += ModernTextMarkup(m_options, QStringView(text).sliced(from, to - from));
+            if (end < 0)
+                return joined;
+            joined += u'\n';
+            from = end + 1;
+        }
     }
 
 private:
@@ -38,12 +47,12 @@ private:
 
 void AnalysedBody::Heading(const DocumentBlock &block) {
     if (block.level == 0) {
-        m_page.Append(u"<h1>"_qs + Inline(block.text) + u"</h1>"_qs);
+        m_page.AppendFramed(u"<h1>", Inline(block.text), u"</h1>");
         return;
     }
     const QString element = u"h"_qs + QString::number(std::min(6, block.level + 1));
-    m_page.Append(u'<' + element + u" id=\""_qs + HeadingId(++m_headings) + u"\">"_qs +
-                  Inline(block.text) + u"</"_qs + element + u'>');
+    m_page.AppendFramed(u'<' + element + u" id=\""_qs + HeadingId(++m_headings) + u"\">"_qs,
+                        Inline(block.text), u"</"_qs + element + u'>');
 }
 
 // Nested lists by the items' depth: each deeper item opens a list inside the
@@ -60,7 +69,7 @@ void AnalysedBody::Items(const QList<BlockItem> &items, const QString &open, con
                 m_page.Append(close + u"</li>"_qs);
         }
         depth = wanted;
-        m_page.Append(u"<li>"_qs + Inline(item.text));
+        m_page.AppendFramed(u"<li>", Inline(item.text), {});
     }
     if (depth < 0)
         return;
@@ -100,7 +109,7 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         return;
     case BlockKind::Term: // alone, without the description it had (see WriteAnalysedPage)
     case BlockKind::Paragraph:
-        m_page.Append(u"<p>"_qs + Inline(block.text) + u"</p>"_qs);
+        m_page.AppendFramed(u"<p>", Inline(block.text), u"</p>");
         return;
     case BlockKind::List:
         Items(block.items, block.ordered ? u"<ol>"_qs : u"<ul>"_qs,
@@ -112,13 +121,13 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         m_page.Append(u"</nav>"_qs);
         return;
     case BlockKind::Preformatted:
-        m_page.Append(u"<pre>"_qs + EscapeHtml(block.text) + u"</pre>"_qs);
+        m_page.AppendFramed(u"<pre>", EscapeHtml(block.text), u"</pre>");
         return;
     case BlockKind::Table:
         Table(block);
         return;
     case BlockKind::Quotation:
-        m_page.Append(u"<blockquote><p>"_qs + Inline(block.text) + u"</p></blockquote>"_qs);
+        m_page.AppendFramed(u"<blockquote><p>", Inline(block.text), u"</p></blockquote>");
         return;
     case BlockKind::SceneBreak:
         m_page.Append(u"<hr class=\"scene\">"_qs);
@@ -127,8 +136,7 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         m_page.Append(u"<hr>"_qs);
         return;
     case BlockKind::Navigation:
-        m_page.Append(u"<nav class=\"node\"><pre>"_qs + EscapeHtml(block.text) +
-                      u"</pre></nav>"_qs);
+        m_page.AppendFramed(u"<nav class=\"node\"><pre>", EscapeHtml(block.text), u"</pre></nav>");
         return;
     }
 }
@@ -160,7 +168,7 @@ void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptio
             continue;
         }
         // A term and the block under it: one entry of a definition list.
-        page.Append(u"<dl><dt>"_qs + body.Inline(block.text) + u"</dt><dd>"_qs);
+        page.AppendFramed(u"<dl><dt>", body.Inline(block.text), u"</dt><dd>");
         body.Block(blocks[++b]);
         page.Append(u"</dd></dl>"_qs);
     }

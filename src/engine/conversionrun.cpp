@@ -138,11 +138,14 @@ RunResult WritePage(RunContext &ctx) {
 RunResult WriteAnalysedDocument(RunContext &ctx) {
     RunState &run = ctx.Run;
     ctx.Observer.StepStarted(RunStep::Converting);
-    QList<QStringView> lines;
-    lines.reserve(run.LineCount());
-    for (int i = 0; i < run.LineCount(); ++i)
-        lines.append(run.Line(i));
-    const QList<DocumentBlock> blocks = AnalyseDocument(lines);
+    // The views of the lines are let go before the page is written.
+    const QList<DocumentBlock> blocks = [&run] {
+        QList<QStringView> lines;
+        lines.reserve(run.LineCount());
+        for (int i = 0; i < run.LineCount(); ++i)
+            lines.append(run.Line(i));
+        return AnalyseDocument(lines);
+    }();
     EventThrottle throttle(ctx.Observer);
     OutputBuffer &page = *ctx.Page;
     WriteAnalysedPage(blocks, ctx.Options, AnalysedPageFacts{run.Title, run.Caption}, page,
