@@ -302,13 +302,16 @@ void TestAtomicWrites::standardOutputThatIsAFileIsReplacedWhole() {
 }
 
 // What a killed run of this or an earlier version left goes after a day;
-// nothing else, and nothing younger, is touched.
+// nothing else, and nothing younger, is touched: an earlier version's names
+// end in a random number of 11 to 13 base-36 digits, not in a word.
 void TestAtomicWrites::staleTemporaryFilesAreRemoved() {
     const QStringList removed{QStringLiteral(".page.html.quillmar-2kf9d8x1mq.tmp"),
                               QStringLiteral(".page.html.1x2y3z4w5v6u7.tmp")};
     const QStringList kept{QStringLiteral(".fresh.html.quillmar-abc.tmp"),
                            QStringLiteral(".other.txt.1x2y3z4w5v6u.tmp"),
                            QStringLiteral(".notes.tmp"),
+                           QStringLiteral("notes.txt"),
+                           QStringLiteral(".notes.txt.bak.tmp"), // a user's, beside its file
                            QStringLiteral(".page.html.NOT-BASE-36.tmp"),
                            QStringLiteral("page.html"),
                            QStringLiteral("visible.quillmar-abc.tmp")};
