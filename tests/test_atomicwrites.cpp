@@ -89,6 +89,7 @@ private slots:
     void replacedFileKeepsOwnerGroupAndMode_data();
     void replacedFileKeepsOwnerGroupAndMode();
     void libraryPageKeepsItsOwner();
+    void memberOfTheGroupKeepsTheGroup();
     void regularFileIsReplacedWhateverItsPath_data();
     void regularFileIsReplacedWhateverItsPath();
     void deviceReachedThroughLinkIsWrittenInPlace();
@@ -240,6 +241,38 @@ void TestAtomicWrites::libraryPageKeepsItsOwner() {
     QCOMPARE(status.st_uid, 1234u);
     QCOMPARE(status.st_gid, 5678u);
     QCOMPARE(status.st_mode & 07777, 0644u);
+}
+
+// A user who may not give the page its owner back still gives it its group,
+// of which the user is a member: the others of the group keep their access.
+void TestAtomicWrites::memberOfTheGroupKeepsTheGroup() {
+    if (::geteuid() != 0 || ::access("/usr/bin/setpriv", X_OK) != 0)
+        QSKIP("running as another user, a member of the page's group, needs root and setpriv");
+    constexpr uint Nobody = 65534;
+    constexpr uint SharedGroup = 100;
+    QVERIFY(::chmod(Bytes(m_dir.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(Bytes(m_work).constData(), 0777) == 0);
+    WriteBytes(Path(QStringLiteral("a.txt")), "Shared\n");
+    const QString page = Path(QStringLiteral("a.html"));
+    WriteBytes(page, "old");
+    QCOMPARE(::chown(Bytes(page).constData(), 0, SharedGroup), 0);
+    QCOMPARE(::chmod(Bytes(page).constData(), 0664), 0);
+    const ProcessResult r =
+        RunProcess(QStringLiteral("/usr/bin/setpriv"),
+                   QStringList{QStringLiteral("--reuid=%1").arg(Nobody),
+                               QStringLiteral("--regid=%1").arg(Nobody),
+                               QStringLiteral("--groups=%1").arg(SharedGroup),
+                               QStringLiteral(QUILLMAR_EXECUTABLE), QStringLiteral("--convert"),
+                               QStringLiteral("-q"), QStringLiteral("--settings-dir"), m_work,
+                               Path(QStringLiteral("a.txt"))},
+                   {});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(ReadBytes(page).contains("Shared"));
+    const struct stat status = StatusOf(page);
+    QCOMPARE(status.st_uid, Nobody); // no one but root gives a file away
+    QCOMPARE(status.st_gid, SharedGroup);
+    QCOMPARE(status.st_mode & 07777, 0664u);
 }
 
 void TestAtomicWrites::regularFileIsReplacedWhateverItsPath_data() {
