@@ -77,7 +77,7 @@ QString WrittenPages::ConflictOf(const QString &output) const {
     const std::optional<FileKey> key = KeyOf(output);
     const auto earlier = key ? m_sources.find(*key) : m_sources.end();
     if (earlier == m_sources.end())
-        return QString();
+        return {};
     return QStringLiteral("its page ") + DisplayPath(output) +
            QStringLiteral(" was already written from ") + DisplayPath(earlier->second) +
            QStringLiteral(" in this batch; not replaced");
