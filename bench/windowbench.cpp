@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window copes with a large text: the time to load it into the
 // preview, the time of a conversion to a file from the window with the
-// paragraph analysis, headings searched and confirmed, a table of contents, the statistics and the library
-// on, the longest stretch during the load and during each phase of that run
-// in which the window handled no input and did not repaint, the time a wider
-// window takes to lay the text out again, how soon an Escape pressed during a
-// second run is noticed, and the peak memory of the process.
+// paragraph analysis, headings searched and confirmed, a table of contents, the statistics and the
+// library on, the longest stretch during the load and during each phase of that run in which the
+// window handled no input and did not repaint, the time a wider window takes to lay the text out
+// again, how soon an Escape pressed during a second run is noticed, and the peak memory of the
+// process.
 //
 //   quillmar_bench_window TEXT WORK_FOLDER [FONT]
 //

@@ -89,6 +89,7 @@ private slots:
     void replacedFileKeepsOwnerGroupAndMode_data();
     void replacedFileKeepsOwnerGroupAndMode();
     void libraryPageKeepsItsOwner();
+    void memberOfTheGroupKeepsTheGroup();
     void regularFileIsReplacedWhateverItsPath_data();
     void regularFileIsReplacedWhateverItsPath();
     void deviceReachedThroughLinkIsWrittenInPlace();
@@ -242,6 +243,38 @@ void TestAtomicWrites::libraryPageKeepsItsOwner() {
     QCOMPARE(status.st_mode & 07777, 0644u);
 }
 
+// A user who may not give the page its owner back still gives it its group,
+// of which the user is a member: the others of the group keep their access.
+void TestAtomicWrites::memberOfTheGroupKeepsTheGroup() {
+    if (::geteuid() != 0 || ::access("/usr/bin/setpriv", X_OK) != 0)
+        QSKIP("running as another user, a member of the page's group, needs root and setpriv");
+    constexpr uint Nobody = 65534;
+    constexpr uint SharedGroup = 100;
+    QVERIFY(::chmod(Bytes(m_dir.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(Bytes(m_work).constData(), 0777) == 0);
+    WriteBytes(Path(QStringLiteral("a.txt")), "Shared\n");
+    const QString page = Path(QStringLiteral("a.html"));
+    WriteBytes(page, "old");
+    QCOMPARE(::chown(Bytes(page).constData(), 0, SharedGroup), 0);
+    QCOMPARE(::chmod(Bytes(page).constData(), 0664), 0);
+    const ProcessResult r =
+        RunProcess(QStringLiteral("/usr/bin/setpriv"),
+                   QStringList{QStringLiteral("--reuid=%1").arg(Nobody),
+                               QStringLiteral("--regid=%1").arg(Nobody),
+                               QStringLiteral("--groups=%1").arg(SharedGroup),
+                               QStringLiteral(QUILLMAR_EXECUTABLE), QStringLiteral("--convert"),
+                               QStringLiteral("-q"), QStringLiteral("--settings-dir"), m_work,
+                               Path(QStringLiteral("a.txt"))},
+                   {});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(ReadBytes(page).contains("Shared"));
+    const struct stat status = StatusOf(page);
+    QCOMPARE(status.st_uid, Nobody); // no one but root gives a file away
+    QCOMPARE(status.st_gid, SharedGroup);
+    QCOMPARE(status.st_mode & 07777, 0664u);
+}
+
 void TestAtomicWrites::regularFileIsReplacedWhateverItsPath_data() {
     QTest::addColumn<QString>("folder");
     QTest::newRow("under /dev/shm") << "/dev/shm";
@@ -302,13 +335,16 @@ void TestAtomicWrites::standardOutputThatIsAFileIsReplacedWhole() {
 }
 
 // What a killed run of this or an earlier version left goes after a day;
-// nothing else, and nothing younger, is touched.
+// nothing else, and nothing younger, is touched: an earlier version's names
+// end in a random number of 11 to 13 base-36 digits, not in a word.
 void TestAtomicWrites::staleTemporaryFilesAreRemoved() {
     const QStringList removed{QStringLiteral(".page.html.quillmar-2kf9d8x1mq.tmp"),
                               QStringLiteral(".page.html.1x2y3z4w5v6u7.tmp")};
     const QStringList kept{QStringLiteral(".fresh.html.quillmar-abc.tmp"),
                            QStringLiteral(".other.txt.1x2y3z4w5v6u.tmp"),
                            QStringLiteral(".notes.tmp"),
+                           QStringLiteral("notes.txt"),
+                           QStringLiteral(".notes.txt.bak.tmp"), // a user's, beside its file
                            QStringLiteral(".page.html.NOT-BASE-36.tmp"),
                            QStringLiteral("page.html"),
                            QStringLiteral("visible.quillmar-abc.tmp")};

@@ -94,10 +94,11 @@ private slots:
 // shortcut) and the window's own entry (a drop, a click on a label).
 void TestMainWindowRunState::commandsDoNothingDuringRun_data() {
     QTest::addColumn<QString>("command");
-    for (const char *command : {"New", "Open", "Paste file", "Drop", "Reopen in another encoding",
-                                "Options", "Language", "Choose path", "Generate file name", "Font",
-                                "Paste", "Cut", "Save to file", "Paragraph rule", "Paragraph label",
-                                "Title into the text", "Preview menu New", "Preview menu Open"})
+    for (const char *command :
+         {"New", "Open", "Paste file", "Drop", "Reopen in another encoding", "Options", "Language",
+          "Choose path", "Generate file name", "Font", "Paste", "Cut", "Save to file",
+          "Paragraph rule", "Paragraph label", "Title into the text", "Apply title box",
+          "Preview menu New", "Preview menu Open"})
         QTest::newRow(command) << QString::fromLatin1(command);
 }
 
@@ -191,6 +192,9 @@ void TestMainWindowRunState::commandsDoNothingDuringRun() {
             QTest::keyClicks(window.TitleEdit(), QStringLiteral(" typed"));
             QTest::mouseClick(window.TitleLabel(), Qt::LeftButton);
             window.ReplaceFirstLineWithTitle();
+        } else if (command == QLatin1String("Apply title box")) {
+            QTest::mouseClick(window.ApplyTitleBox(), Qt::LeftButton);
+            QTest::keyClick(window.ApplyTitleBox(), Qt::Key_Space);
         } else if (command == QLatin1String("Typing in the preview")) {
             QTest::keyClicks(window.Preview(), QStringLiteral("typed"));
         } else if (command == QLatin1String("Preview menu New")) {
@@ -217,6 +221,8 @@ void TestMainWindowRunState::commandsDoNothingDuringRun() {
     QCOMPARE(window.OutputFileName(), target);
     QCOMPARE(fixture.app.Options.ParType, before.ParType);
     QCOMPARE(fixture.app.Options.AutoPar, before.AutoPar);
+    QCOMPARE(fixture.app.Options.ApplyTitle, before.ApplyTitle);
+    QCOMPARE(window.ApplyTitleBox()->isChecked(), before.ApplyTitle);
     QCOMPARE(fixture.app.Options.Clang, before.Clang);
     QCOMPARE(fixture.app.Options.Font.Name, before.Font.Name);
     QCOMPARE(window.Preview()->font(), fontBefore);

@@ -68,6 +68,7 @@ private slots:
     void writtenPageShowsAfterAConversion();
     void linkGoesToTheDesktopsBrowser();
     void longTextWaitsForARefresh();
+    void pageOfAnyScriptShowsBelowTheLiveLimit();
     void hiddenViewStartsNoEngine();
     void pageTooLargeIsNamedNotLoaded();
     void pageOpensNearTheCaretsPlace_data();
@@ -160,6 +161,25 @@ void TestPageView::longTextWaitsForARefresh() {
     QTRY_VERIFY_WITH_TIMEOUT(w.View().FinishedLoads() > loadsBefore, 60000);
     QVERIFY(w.View().LastLoadOk());
     QTRY_VERIFY_WITH_TIMEOUT(EngineHtml(w.View()).contains(QStringLiteral("THE LAST LINE")), 15000);
+}
+
+// The page a live refresh makes is handed to the engine whole, however many
+// bytes its characters take (Cyrillic: two each in UTF-8).
+void TestPageView::pageOfAnyScriptShowsBelowTheLiveLimit() {
+    PageViewWindow w;
+    QTRY_VERIFY_WITH_TIMEOUT(w.View().FinishedLoads() > 0, 15000); // the empty text's page
+    const int loadsBefore = w.View().FinishedLoads();
+    QString text = QStringLiteral("Заглавие\n");
+    const QString line = QStringLiteral("строка длинного текста из нескольких русских слов\n");
+    while (text.size() <= 400'000)
+        text += line;
+    text += QStringLiteral("ПОСЛЕДНЯЯ СТРОКА\n");
+    w.fixture.window->Preview()->SetPreviewText(text);
+    w.fixture.window->PageRefresher()->Refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(w.View().FinishedLoads() > loadsBefore, 60000);
+    QVERIFY(w.View().LastLoadOk());
+    QTRY_VERIFY_WITH_TIMEOUT(EngineHtml(w.View()).contains(QStringLiteral("ПОСЛЕДНЯЯ СТРОКА")),
+                             15000);
 }
 
 void TestPageView::hiddenViewStartsNoEngine() {

@@ -93,6 +93,7 @@ private slots:
     void init();
     void batchRefusesAsConvertDoes_data();
     void batchRefusesAsConvertDoes();
+    void batchRefusesASecondPageOfOneName();
     void batchTakesDashAsAFileName();
     void batchEndsUnderTheMinimalPlatformToo();
     void batchWithTemplateWithoutMarkerEnds();
@@ -216,6 +217,32 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
     // Only the file named was converted.
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("aXb.html"))));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("aYYb.html"))));
+}
+
+// a.rtf and a.txt both give a.html: the second one in name order is refused,
+// as --convert refuses it, and the first one's page stays.
+void TestWindowEntries::batchRefusesASecondPageOfOneName() {
+    WriteBytes(Path(QStringLiteral("a.rtf")), "First\nthe first text\n");
+    WriteBytes(Path(QStringLiteral("a.txt")), "Second\nthe second text\n");
+    const QString page = Path(QStringLiteral("a.html"));
+    const QString line = Path(QStringLiteral("a.txt")) + QStringLiteral(": its page ") + page +
+                         QStringLiteral(" was already written from ") +
+                         Path(QStringLiteral("a.rtf")) +
+                         QStringLiteral(" in this batch; not replaced");
+
+    const ProcessResult convert =
+        Run({QStringLiteral("--convert"), QStringLiteral("-q"), QStringLiteral("--settings-dir"),
+             m_programFolder, QStringLiteral("a.*")});
+    QCOMPARE(convert.exitCode, 1);
+    QCOMPARE(ProgramLines(convert.err), QStringList{line});
+    QVERIFY(ReadBytes(page).contains("the first text"));
+    QVERIFY(QFile::remove(page));
+
+    const ProcessResult batch = Run({QStringLiteral("a.*")});
+    QVERIFY2(batch.exitCode != -1, "the batch did not end");
+    QCOMPARE(batch.exitCode, 1);
+    QCOMPARE(ProgramLines(batch.err), (QStringList{QStringLiteral("Complete!"), line}));
+    QVERIFY(ReadBytes(page).contains("the first text"));
 }
 
 // A file manager has no standard input to give: "-" names a file.

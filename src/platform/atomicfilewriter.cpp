@@ -146,15 +146,20 @@ void AtomicFileWriter::OpenNamed(unsigned mode) {
 }
 
 // The new file gets the old one's owner and group only where the writer may
-// give them (root, or the owner keeping a group of its own); the mode goes
-// last, as a change of owner clears the set-ID bits.
+// give them (root; anyone else keeps the group where it is one of the
+// writer's); the mode goes last, as a change of owner clears the set-ID bits.
 void AtomicFileWriter::KeepOwnerAndMode(const struct stat &old) {
     struct stat made {};
     if (::fstat(m_fd, &made) != 0)
         Fail(errno);
     if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-        ::fchown(m_fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
-        Fail(errno);
+        ::fchown(m_fd, old.st_uid, old.st_gid) != 0) {
+        if (errno != EPERM)
+            Fail(errno);
+        if (made.st_gid != old.st_gid && ::fchown(m_fd, static_cast<uid_t>(-1), old.st_gid) != 0 &&
+            errno != EPERM)
+            Fail(errno);
+    }
     if (::fchmod(m_fd, old.st_mode & 07777) != 0)
         Fail(errno);
 }

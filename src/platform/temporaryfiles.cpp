@@ -23,6 +23,10 @@ constexpr time_t StaleAfterSeconds = time_t{24} * 60 * 60;
 constexpr QByteArrayView OwnMark = ".quillmar-";
 constexpr QByteArrayView Ending = ".tmp";
 
+// A random 64-bit number in base 36 has 13 digits at most, and fewer than 11
+// about once in 5,000 draws: a shorter run is a word of the user's (".bak").
+constexpr qsizetype FewestEarlierDigits = 11;
+
 bool IsBase36(QByteArrayView text) {
     return !text.isEmpty() && text.size() <= 13 &&
            std::all_of(text.begin(), text.end(),
@@ -45,7 +49,8 @@ bool IsOwnTemporaryName(int folderFd, QByteArrayView name) {
     const QByteArrayView random = inner.sliced(dot + 1);
     if (random.startsWith(OwnMark.sliced(1)))
         return IsBase36(random.sliced(OwnMark.size() - 1));
-    return IsBase36(random) && Exists(folderFd, inner.first(dot));
+    return random.size() >= FewestEarlierDigits && IsBase36(random) &&
+           Exists(folderFd, inner.first(dot));
 }
 
 bool IsStale(int folderFd, const char *name, time_t now) {

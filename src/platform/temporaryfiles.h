@@ -16,10 +16,10 @@ QByteArray TemporaryNameFor(QByteArrayView name);
 // Removes from the open folder `folderFd` the regular files of Quillmar's
 // temporary naming last changed more than a day ago: what a killed or
 // powered-off run left. The naming is the one above, or that of earlier
-// versions (".NAME.RANDOM.tmp", RANDOM in base 36), which counts only when
-// NAME is in the folder too. Each folder is swept once per process, however
-// many files are written into it; failures are ignored (the next run tries
-// again).
+// versions (".NAME.RANDOM.tmp", RANDOM 11 to 13 digits in base 36), which
+// counts only when NAME is in the folder too. Each folder is swept once per
+// process, however many files are written into it; failures are ignored (the
+// next run tries again).
 void RemoveStaleTemporaryFiles(int folderFd);
 
 } // namespace quillmar

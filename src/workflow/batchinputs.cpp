@@ -73,6 +73,21 @@ BatchInputs MatchBatchInputs(const QStringList &patterns, DashArgument dash) {
     return inputs;
 }
 
+QString WrittenPages::ConflictOf(const QString &output) const {
+    const std::optional<FileKey> key = KeyOf(output);
+    const auto earlier = key ? m_sources.find(*key) : m_sources.end();
+    if (earlier == m_sources.end())
+        return {};
+    return QStringLiteral("its page ") + DisplayPath(output) +
+           QStringLiteral(" was already written from ") + DisplayPath(earlier->second) +
+           QStringLiteral(" in this batch; not replaced");
+}
+
+void WrittenPages::Note(const QString &output, const QString &source) {
+    if (const std::optional<FileKey> key = KeyOf(output))
+        m_sources.emplace(*key, source);
+}
+
 QString BatchFailureLine(const std::exception &error) {
     if (const auto *fileError = dynamic_cast<const FileError *>(&error))
         return DisplayPath(fileError->path()) + QStringLiteral(": ") + fileError->reason();

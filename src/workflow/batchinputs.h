@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <exception>
+#include <map>
+#include <sys/types.h>
+#include <utility>
 
 namespace quillmar {
 
@@ -25,6 +28,21 @@ struct BatchInputs {
 // The inputs of `quillmar --convert PATTERN...` and of `quillmar PATTERN`,
 // which refuse the same things with the same lines.
 BatchInputs MatchBatchInputs(const QStringList &patterns, DashArgument dash);
+
+// The pages a batch has written, each with the input it was written from: a
+// later input whose page would replace one of them is refused (a.txt and
+// a.rtf both giving a.html), on the command line and in the window alike.
+class WrittenPages {
+public:
+    // Why the page `output` must not be written: "its page OUTPUT was already
+    // written from SOURCE in this batch; not replaced"; empty when it may.
+    QString ConflictOf(const QString &output) const;
+    // `output` ("-" is no file) was written from `source`.
+    void Note(const QString &output, const QString &source);
+
+private:
+    std::map<std::pair<dev_t, ino_t>, QString> m_sources;
+};
 
 // A file of a batch that failed, as standard error and the window say it:
 // "PATH: REASON" for a file error, the message of any other failure.

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <new>
 #include <optional>
@@ -191,25 +190,8 @@ bool ConvertOne(ApplicationState &app, HeadlessHost &host, const ConversionOptio
     return false;
 }
 
-// Pages this batch has written, by the file they went to, with their sources.
-using WrittenPages = std::map<std::pair<dev_t, ino_t>, QString>;
-
 std::pair<dev_t, ino_t> Key(const FileIdentity &identity) {
     return {identity.device, identity.inode};
-}
-
-// Why a source must not be converted to this output: its page would replace
-// a page another file of the batch has just written.
-QString OutputConflict(const QString &output, const WrittenPages &written) {
-    if (output == QLatin1String("-"))
-        return QString();
-    const std::optional<FileIdentity> target = IdentityOf(output);
-    const auto earlier = target ? written.find(Key(*target)) : written.end();
-    if (earlier != written.end())
-        return QStringLiteral("its page ") + DisplayPath(output) +
-               QStringLiteral(" was already written from ") + DisplayPath(earlier->second) +
-               QStringLiteral(" in this batch; not replaced");
-    return QString();
 }
 
 // Unattended conversion writes files: no browser, no clipboard, no early end.
@@ -374,10 +356,8 @@ void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
         host.AddLibraryRow(file.row->outputPath, file.row->title, file.row->sample);
         ReportLibraryProblems(host, report);
     }
-    if (file.written && file.output != QLatin1String("-")) {
-        if (const std::optional<FileIdentity> page = IdentityOf(file.output))
-            written.emplace(Key(*page), file.source);
-    }
+    if (file.written)
+        written.Note(file.output, file.source);
 }
 
 // One file at a time, in name order: each gets the rule the file before
@@ -389,7 +369,7 @@ void ConvertOneAtATime(ApplicationState &app, HeadlessHost &host, std::vector<Ba
     for (BatchFile &file : files) {
         if (StopSignal() != 0)
             break; // interrupted: no file is begun any more
-        const QString conflict = OutputConflict(file.output, written);
+        const QString conflict = written.ConflictOf(file.output);
         if (!conflict.isEmpty()) {
             file.report.Failed(file.source, conflict);
         } else {

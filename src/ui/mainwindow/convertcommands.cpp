@@ -11,6 +11,7 @@
 
 #include "engine/conversionrun.h"
 #include "engine/headingdetector.h"
+#include "platform/fileerror.h"
 #include "platform/paths.h"
 #include "workflow/batchconversion.h"
 #include "workflow/batchinputs.h"
@@ -185,8 +186,9 @@ int MainWindow::ConvertCommandLineFiles(const QString &pattern) {
         m_desktop.ShowFailure(this, problem);
         ++failures;
     }
+    WrittenPages written;
     for (const QString &path : inputs.sources) {
-        if (!ConvertBatchMatch(path))
+        if (!ConvertBatchMatch(path, written))
             ++failures;
     }
     m_app.BatchConversion = false;
@@ -194,18 +196,25 @@ int MainWindow::ConvertCommandLineFiles(const QString &pattern) {
     return BatchExitStatus(inputs.sources.size(), failures);
 }
 
-// True when the page was written whole. A file that cannot be converted is
-// said in the window and on standard error, and the batch goes on.
-bool MainWindow::ConvertBatchMatch(const QString &path) {
+// True when the page was written whole, which `written` then notes. A file
+// that cannot be converted is said in the window and on standard error, and
+// the batch goes on.
+bool MainWindow::ConvertBatchMatch(const QString &path, WrittenPages &written) {
     try {
-        RefuseOwnSourceAsOutput(path, BatchOutputName(path));
+        const QString output = BatchOutputName(path);
+        RefuseOwnSourceAsOutput(path, output);
+        if (const QString conflict = written.ConflictOf(output); !conflict.isEmpty())
+            throw FileError(path, conflict);
         // The batch adds no empty line after the loaded text.
         const LoadedDocument document = LoadDocumentShowingDosCaption(path);
         Preview()->SetPreviewDocument(document.text, document.formats);
         Preview()->document()->setModified(false);
-        SetOutputFileName(BatchOutputName(path));
+        SetOutputFileName(output);
         const RunResult result = ConvertPreview();
-        return result.Outcome == RunOutcome::Completed && !result.Cancelled;
+        const bool whole = result.Outcome == RunOutcome::Completed && !result.Cancelled;
+        if (whole)
+            written.Note(output, path);
+        return whole;
     } catch (const std::exception &error) {
         StatusPanels()->FinishProgress();
         m_desktop.ShowFailure(this, BatchFailureLine(error));

@@ -431,8 +431,8 @@ void MainWindow::ApplyCommandStates() {
     for (const CommandId command : m_commands->Ids())
         Command(command)->setEnabled(MayUse(command) && OwnConditionHolds(command));
     const bool idle = IsIdle();
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{m_titleLabel, m_paragraphLabel, m_saveAsLabel})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_titleLabel, m_paragraphLabel,
+                                                             m_saveAsLabel, m_applyTitle})
         control->setEnabled(idle);
     m_paragraphRule->setEnabled(idle && !m_app.Options.AutoPar);
     m_titleBox->setReadOnly(!idle);

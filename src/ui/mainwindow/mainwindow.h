@@ -39,6 +39,7 @@ class PageView;
 class PreviewEdit;
 class StatusBarPanels;
 class WindowHost;
+class WrittenPages;
 struct ApplicationState;
 struct LoadedDocument;
 struct NameInputs;
@@ -274,7 +275,7 @@ private:
     // the caption changes through the window's event queue.
     LoadedDocument LoadDocumentPostingDosCaption(const QString &path, DosTest dosTest);
     void ShowReadingWarnings(const QStringList &warnings);
-    bool ConvertBatchMatch(const QString &path);
+    bool ConvertBatchMatch(const QString &path, WrittenPages &written);
     // Converts the preview as one run that Escape can stop, and acts on its end.
     RunResult ConvertPreview();
     // `pagePath`: the file the run wrote its page to, empty for other targets.

@@ -19,9 +19,17 @@ namespace quillmar {
 namespace {
 
 const QByteArray SchemeName = QByteArrayLiteral("quillmar-page");
-// setHtml hands a page over as a data: address, which holds 2 MB at most.
-constexpr qsizetype LargestInlinePage = 1'500'000;
+// setHtml hands a page over as a data: address of its UTF-8 bytes, percent
+// encoded, which holds 2 MB at most (with room here for its "data:" head).
+// Every byte of a letter outside ASCII takes three there.
+constexpr qsizetype LargestDataAddress = 2 * 1024 * 1024 - 64;
 bool SchemeRegistered = false;
+
+bool FitsADataAddress(const QByteArray &utf8) {
+    return utf8.size() <= LargestDataAddress / 3 ||
+           (utf8.size() <= LargestDataAddress &&
+            utf8.toPercentEncoding().size() <= LargestDataAddress);
+}
 
 } // namespace
 
@@ -112,11 +120,12 @@ PageView::~PageView() {
 void PageView::ShowPage(const QString &html, const QUrl &base, double scrollFraction) {
     StartEngine();
     m_scrollFraction = scrollFraction;
-    if (html.size() <= LargestInlinePage || !m_scheme) {
+    const QByteArray utf8 = html.toUtf8();
+    if (!m_scheme || FitsADataAddress(utf8)) {
         m_page->setHtml(html, base);
         return;
     }
-    m_scheme->SetPage(html.toUtf8());
+    m_scheme->SetPage(utf8);
     m_page->load(QUrl(QString::fromLatin1(SchemeName) + QStringLiteral(":/page/") +
                       QString::number(++m_served) + QStringLiteral(".html")));
 }
