@@ -95,6 +95,7 @@ private slots:
     void deviceReachedThroughLinkIsWrittenInPlace();
     void standardOutputThatIsAFileIsReplacedWhole();
     void staleTemporaryFilesAreRemoved();
+    void folderMadeAgainIsSweptAgain();
     void folderIsSyncedAfterEveryCommit();
     void readOnlyFileSystemIsNamed_data();
     void readOnlyFileSystemIsNamed();
@@ -332,6 +333,22 @@ void TestAtomicWrites::standardOutputThatIsAFileIsReplacedWhole() {
     QVERIFY(page.endsWith("</html>\r\n"));
     QCOMPARE(EntriesOf(m_work), (QStringList{QStringLiteral("doc.txt"), QStringLiteral("out.html"),
                                              QStringLiteral("settings")}));
+}
+
+// A folder removed and made again is another folder, though the file system
+// may give it the same inode number (ext4 does at once): what a killed run
+// left in it goes too.
+void TestAtomicWrites::folderMadeAgainIsSweptAgain() {
+    const QString folder = Path(QStringLiteral("again"));
+    const QString stale = folder + QStringLiteral("/.page.html.quillmar-2kf9d8x1mq.tmp");
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(QDir().mkpath(folder));
+        WriteBytes(stale, "left over");
+        SetAge(stale, 2);
+        QCOMPARE(WriteFailure(folder + QStringLiteral("/new.html"), "new"), QString());
+        QCOMPARE(EntriesOf(folder), QStringList{QStringLiteral("new.html")});
+        QVERIFY(QDir(folder).removeRecursively());
+    }
 }
 
 // What a killed run of this or an earlier version left goes after a day;

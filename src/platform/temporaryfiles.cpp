@@ -4,12 +4,15 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -59,16 +62,36 @@ bool IsStale(int folderFd, const char *name, time_t now) {
            S_ISREG(status.st_mode) && now - status.st_mtime > StaleAfterSeconds;
 }
 
+// What tells a folder from every other, also from one made later under a
+// number the file system gave again: its file handle, which holds the inode's
+// generation; the device and inode numbers where the file system has none.
+std::string FolderIdentity(int folderFd) {
+    alignas(file_handle) std::array<char, sizeof(file_handle) + MAX_HANDLE_SZ> storage{};
+    auto *handle = reinterpret_cast<file_handle *>(storage.data());
+    handle->handle_bytes = MAX_HANDLE_SZ;
+    int mount = 0;
+    if (::name_to_handle_at(folderFd, "", handle, &mount, AT_EMPTY_PATH) == 0) {
+        std::string identity =
+            "h" + std::to_string(mount) + ':' + std::to_string(handle->handle_type) + ':';
+        identity.append(storage.data() + sizeof(file_handle), handle->handle_bytes);
+        return identity;
+    }
+    struct stat status {};
+    if (::fstat(folderFd, &status) != 0)
+        return {};
+    return "i" + std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino);
+}
+
 // The folders already swept by this process. Sweeping changes no result of a
 // run, so sharing this between runs and threads only saves the work.
 bool FirstVisit(int folderFd) {
     static std::mutex mutex;
-    static std::set<std::pair<dev_t, ino_t>> swept;
-    struct stat status {};
-    if (::fstat(folderFd, &status) != 0)
+    static std::set<std::string> swept;
+    const std::string identity = FolderIdentity(folderFd);
+    if (identity.empty())
         return false;
     const std::lock_guard<std::mutex> lock(mutex);
-    return swept.insert({status.st_dev, status.st_ino}).second;
+    return swept.insert(identity).second;
 }
 
 } // namespace
