@@ -44,12 +44,11 @@ bool MayBeNamed(QStringView text) {
     const auto opensWith = [text](QStringView word) {
         if (text.size() < word.size())
             return false;
-        for (qsizetype k = 0; k < word.size(); ++k) {
-            const char16_t c = text[k].unicode();
-            if (c < 0x80 && char16_t(c | 0x20) != word[k].unicode())
-                return false;
-        }
-        return true;
+        const QStringView start = text.first(word.size());
+        return std::equal(start.begin(), start.end(), word.begin(), [](QChar got, QChar letter) {
+            const char16_t c = got.unicode();
+            return c >= 0x80 || char16_t(c | 0x20) == letter.unicode();
+        });
     };
     return std::any_of(std::begin(words), std::end(words), opensWith);
 }

@@ -247,7 +247,7 @@ std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
         qsizetype same = k;
         while (same < gapStarts.size() && gapStarts[same] == gapStarts[k])
             ++same;
-        if ((same - k) * 10 >= sampleLines * 7)
+        if ((same - k) * 10 >= qsizetype{sampleLines} * 7)
             starts.append(gapStarts[k]);
         k = same;
     }
