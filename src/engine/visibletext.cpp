@@ -104,7 +104,15 @@ QString NormalizedInPieces(const QString &text) {
 QString ShownText(QStringView text) {
     if (!MayNeedShowing(text))
         return {};
-    QString shown = IndexOfUnit(text, Backspace) >= 0 ? WithoutOverstrike(text) : text.toString();
+    if (IndexOfUnit(text, Backspace) < 0) {
+        // Read in place: Form C of a text already in it is the same data, not a copy.
+        const QString source = QString::fromRawData(text.data(), text.size());
+        QString shown = NormalizedInPieces(source);
+        if (shown.constData() == text.data() || shown == text)
+            return {};
+        return shown;
+    }
+    QString shown = WithoutOverstrike(text);
     if (MayNeedNormalizing(shown))
         shown = NormalizedInPieces(shown);
     return shown == text ? QString() : shown;
