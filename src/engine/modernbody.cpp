@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/modernbody.h"
 
+#include "platform/textutil.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -12,7 +14,7 @@ ModernBodyWriter::ModernBodyWriter(Output output, Style style)
 void ModernBodyWriter::Line(std::initializer_list<QStringView> parts) {
     m_line.resize(0); // keeps the capacity
     for (const QStringView part : parts)
-        m_line.append(part);
+        AppendInPlace(m_line, part);
     WriteLine();
 }
 
@@ -157,16 +159,19 @@ bool IsRuleRow(const QStringList &cells) {
 
 // A row of `columns` cells of the element `cell`, the missing ones empty,
 // into the line buffer.
-void ModernBodyWriter::WriteRow(const QStringList &cells, qsizetype columns,
-                                QLatin1StringView cell) {
-    m_line.append(u"<tr>");
+void ModernBodyWriter::WriteRow(const QStringList &cells, qsizetype columns, QStringView cell) {
+    AppendInPlace(m_line, u"<tr>");
     for (qsizetype i = 0; i < columns; ++i) {
-        m_line.append(u'<').append(cell).append(u'>');
+        AppendInPlace(m_line, u"<");
+        AppendInPlace(m_line, cell);
+        AppendInPlace(m_line, u">");
         if (i < cells.size())
-            m_line.append(cells.at(i));
-        m_line.append(u"</").append(cell).append(u'>');
+            AppendInPlace(m_line, cells.at(i));
+        AppendInPlace(m_line, u"</");
+        AppendInPlace(m_line, cell);
+        AppendInPlace(m_line, u">");
     }
-    m_line.append(u"</tr>");
+    AppendInPlace(m_line, u"</tr>");
 }
 
 // The rows wait for the end of their table: every row gets the column count
@@ -185,9 +190,9 @@ void ModernBodyWriter::WriteTableRows() {
     qsizetype body = 0;
     if (header) {
         m_line.resize(0);
-        m_line.append(u"<thead>");
-        WriteRow(rows.first(), columns, QLatin1StringView("th"));
-        m_line.append(u"</thead>");
+        AppendInPlace(m_line, u"<thead>");
+        WriteRow(rows.first(), columns, u"th");
+        AppendInPlace(m_line, u"</thead>");
         WriteLine();
         body = 1;
     }
@@ -196,7 +201,7 @@ void ModernBodyWriter::WriteTableRows() {
         Line({u"<tbody>"});
     for (qsizetype i = body; i < rows.size(); ++i) {
         m_line.resize(0);
-        WriteRow(rows.at(i), columns, QLatin1StringView("td"));
+        WriteRow(rows.at(i), columns, u"td");
         WriteLine();
     }
     if (bodyGroup)

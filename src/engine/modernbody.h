@@ -72,7 +72,7 @@ private:
     void CloseBlock();
     void WriteTableRows();
     void Enter(Block block, std::initializer_list<QStringView> openingLine);
-    void WriteRow(const QStringList &cells, qsizetype columns, QLatin1StringView cell);
+    void WriteRow(const QStringList &cells, qsizetype columns, QStringView cell);
 
     Output m_output;
     Style m_style;

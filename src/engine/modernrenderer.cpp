@@ -139,9 +139,11 @@ void ModernRenderer::TableOfContents(const ContentsEntries &entries) {
 QStringView ModernRenderer::IdOf(int anchor) {
     char digits[16];
     const auto written = std::to_chars(digits, digits + sizeof digits, anchor);
-    m_id.resize(0);
-    m_id.append(u"section-");
-    m_id.append(QLatin1StringView(digits, written.ptr - digits));
+    char16_t units[16];
+    std::copy(digits, written.ptr, units);
+    m_id.resize(0); // keeps the capacity
+    AppendInPlace(m_id, u"section-");
+    AppendInPlace(m_id, QStringView(units, written.ptr - digits));
     return m_id;
 }
 

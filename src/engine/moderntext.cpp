@@ -7,6 +7,7 @@
 #include "engine/unitsearch.h"
 #include "engine/visibletext.h"
 #include "engine/weblinks.h"
+#include "platform/textutil.h"
 
 #include <QList>
 #include <QUrl>
@@ -69,13 +70,18 @@ qsizetype FirstToEscape(QStringView text, qsizetype from = 0) {
     };
     for (; i + 8 <= size; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
-        __m128i hits = _mm_andnot_si128(is(chunk, u'\t'), inRange(chunk, 0, 0x1F));
-        hits = _mm_or_si128(hits, inRange(chunk, 0x7F, 0x9F));
-        hits = _mm_or_si128(hits, _mm_or_si128(is(chunk, u'&'), is(chunk, u'<')));
-        hits = _mm_or_si128(hits, _mm_or_si128(is(chunk, u'>'), is(chunk, u'"')));
-        hits = _mm_or_si128(hits, inRange(chunk, 0xD800, 0xDFFF));
-        hits = _mm_or_si128(hits, inRange(chunk, 0xFDD0, 0xFDEF));
-        hits = _mm_or_si128(hits, inRange(chunk, 0xFFFE, 0xFFFF));
+        // "<" and ">" are the units that give ">" with bit 1 set, '"' and "&"
+        // those that give "&" with bit 2 set.
+        __m128i hits = _mm_or_si128(is(_mm_or_si128(chunk, _mm_set1_epi16(2)), u'>'),
+                                    is(_mm_or_si128(chunk, _mm_set1_epi16(4)), u'&'));
+        hits = _mm_or_si128(hits, _mm_andnot_si128(is(chunk, u'\t'), inRange(chunk, 0, 0x1F)));
+        // Beyond ASCII: C1 controls, surrogates and noncharacters.
+        if (_mm_movemask_epi8(inRange(chunk, 0, 0x7E)) != 0xFFFF) {
+            hits = _mm_or_si128(hits, inRange(chunk, 0x7F, 0x9F));
+            hits = _mm_or_si128(hits, inRange(chunk, 0xD800, 0xDFFF));
+            hits = _mm_or_si128(hits, inRange(chunk, 0xFDD0, 0xFDEF));
+            hits = _mm_or_si128(hits, inRange(chunk, 0xFFFE, 0xFFFF));
+        }
         const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
         if (found != 0)
             return i + std::countr_zero(found) / 2;
@@ -94,16 +100,16 @@ qsizetype AppendEscaped(QString &escaped, QStringView text, qsizetype i) {
     const char16_t unit = text[i].unicode();
     switch (unit) {
     case u'&':
-        escaped += QStringLiteral("&amp;");
+        AppendInPlace(escaped, u"&amp;");
         return 1;
     case u'<':
-        escaped += QStringLiteral("&lt;");
+        AppendInPlace(escaped, u"&lt;");
         return 1;
     case u'>':
-        escaped += QStringLiteral("&gt;");
+        AppendInPlace(escaped, u"&gt;");
         return 1;
     case u'"':
-        escaped += QStringLiteral("&quot;");
+        AppendInPlace(escaped, u"&quot;");
         return 1;
     default:
         break;
@@ -128,11 +134,11 @@ qsizetype AppendEscaped(QString &escaped, QStringView text, qsizetype i) {
 void AppendEscapedHtml(QString &out, QStringView text) {
     qsizetype copied = 0;
     for (qsizetype i = FirstToEscape(text); i < text.size(); i = FirstToEscape(text, i)) {
-        out.append(text.sliced(copied, i - copied));
+        AppendInPlace(out, text.sliced(copied, i - copied));
         i += AppendEscaped(out, text, i);
         copied = i;
     }
-    out.append(text.sliced(copied));
+    AppendInPlace(out, text.sliced(copied));
 }
 
 QString EscapeHtml(QStringView text) {
@@ -236,7 +242,7 @@ void AppendModernInlineMarkup(QString &markup, const InlineText &text) {
             AppendEscapedHtml(markup, piece.text);
             break;
         case Kind::Markup:
-            markup += piece.text;
+            AppendInPlace(markup, piece.text);
             pairMarkup = true;
             break;
         case Kind::Link:

@@ -116,6 +116,35 @@ inline qsizetype IndexOfDoubleW(QStringView text, qsizetype from = 0) {
     return -1;
 }
 
+// The index of the first ":" or "ww" in any case, or -1: the two searches
+// for the start of a web address in one pass.
+inline qsizetype IndexOfColonOrDoubleW(QStringView text) {
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i caseBit = _mm_set1_epi16(0x20);
+    const __m128i w = _mm_set1_epi16(u'w');
+    const __m128i colon = _mm_set1_epi16(u':');
+    for (; i + 9 <= size; i += 8) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i + 1));
+        const __m128i doubleW = _mm_and_si128(_mm_cmpeq_epi16(_mm_or_si128(here, caseBit), w),
+                                              _mm_cmpeq_epi16(_mm_or_si128(next, caseBit), w));
+        const __m128i hits = _mm_or_si128(doubleW, _mm_cmpeq_epi16(here, colon));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (found != 0)
+            return i + std::countr_zero(found) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (units[i] == u':' ||
+            (i + 1 < size && (units[i] | 0x20) == u'w' && (units[i + 1] | 0x20) == u'w'))
+            return i;
+    }
+    return -1;
+}
+
 // Whether the text holds a surrogate code unit, high or low.
 inline bool HoldsSurrogate(QStringView text) {
     const char16_t *units = text.utf16();

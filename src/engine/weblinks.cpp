@@ -402,7 +402,11 @@ std::optional<WebAddress> ContinuedAddress(QStringView text, QStringView previou
 } // namespace
 
 bool MayHoldWebAddress(QStringView text) {
-    return IndexOfUnit(text, u':') >= 0 || IndexOfWww(text, 0) >= 0;
+    const qsizetype first = IndexOfColonOrDoubleW(text);
+    if (first < 0)
+        return false;
+    return text[first] == u':' || IndexOfUnit(text, u':', first) >= 0 ||
+           IndexOfWww(text, first) >= 0;
 }
 
 QList<WebAddress> FindWebAddresses(QStringView text, const AddressNeighbours &neighbours) {
