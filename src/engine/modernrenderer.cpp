@@ -18,7 +18,7 @@ namespace {
 
 bool IsEmptyText(const InlineText &text) {
     for (const InlinePiece &piece : text) {
-        if (!piece.text.trimmed().isEmpty())
+        if (!QStringView(piece.text).trimmed().isEmpty())
             return false;
     }
     return true;

@@ -74,9 +74,13 @@ qsizetype FirstToEscape(QStringView text, qsizetype from = 0) {
         // those that give "&" with bit 2 set.
         __m128i hits = _mm_or_si128(is(_mm_or_si128(chunk, _mm_set1_epi16(2)), u'>'),
                                     is(_mm_or_si128(chunk, _mm_set1_epi16(4)), u'&'));
+        // Printable ASCII but those four, most text, needs nothing more.
+        const __m128i printable = inRange(chunk, 0x20, 0x7E);
+        if (_mm_movemask_epi8(_mm_andnot_si128(hits, printable)) == 0xFFFF)
+            continue;
         hits = _mm_or_si128(hits, _mm_andnot_si128(is(chunk, u'\t'), inRange(chunk, 0, 0x1F)));
         // Beyond ASCII: C1 controls, surrogates and noncharacters.
-        if (_mm_movemask_epi8(inRange(chunk, 0, 0x7E)) != 0xFFFF) {
+        if (_mm_movemask_epi8(_mm_or_si128(printable, inRange(chunk, 0, 0x1F))) != 0xFFFF) {
             hits = _mm_or_si128(hits, inRange(chunk, 0x7F, 0x9F));
             hits = _mm_or_si128(hits, inRange(chunk, 0xD800, 0xDFFF));
             hits = _mm_or_si128(hits, inRange(chunk, 0xFDD0, 0xFDEF));

@@ -97,8 +97,15 @@ qsizetype FirstNotInert(QStringView text, char16_t extra) {
             _mm_setzero_si128());
     };
     const __m128i wanted = _mm_set1_epi16(static_cast<short>(extra));
+    const __m128i belowMarks = _mm_set1_epi16(0x02FF);
     for (; i + 8 <= size; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        // Most chunks are all below the marks: the ranges are looked at only beyond.
+        const __m128i beyond =
+            _mm_xor_si128(_mm_cmpeq_epi16(_mm_subs_epu16(chunk, belowMarks), _mm_setzero_si128()),
+                          _mm_set1_epi16(-1));
+        if (_mm_movemask_epi8(_mm_or_si128(beyond, _mm_cmpeq_epi16(chunk, wanted))) == 0)
+            continue;
         __m128i inert = inRange(chunk, 0, 0x02FF);
         for (const InertRange &range : InertAboveMarks)
             inert = _mm_or_si128(inert, inRange(chunk, range.low, range.high));
