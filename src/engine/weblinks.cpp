@@ -383,9 +383,17 @@ std::optional<WebAddress> AddressAt(QStringView text, const AddressStart &start,
 
 // The rest of an address that the previous line's end cut, at the start of
 // the text.
+// Whether the text's last character but spaces is "/": looked at from the
+// end, as every line asks it of the line before.
+bool EndsWithSlash(QStringView text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return end > 0 && text[end - 1] == u'/';
+}
+
 std::optional<WebAddress> ContinuedAddress(QStringView text, QStringView previous) {
-    const QStringView before = previous.trimmed();
-    if (before.isEmpty() || !before.endsWith(u'/'))
+    if (!EndsWithSlash(previous))
         return std::nullopt;
     const QString cut = CutAddressAtEnd(previous);
     if (cut.isEmpty())
