@@ -161,7 +161,7 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
     QTest::newRow("blocks close the paragraph")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.TextLine("a");
-               w.Heading("s1", "H");
+               w.Heading(u"s1", "H");
                w.TextLine("b");
                w.Rule();
                w.TextLine("c");
@@ -174,7 +174,7 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
     QTest::newRow("headings one level below the title")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.Title("T");
-               w.Heading("s1", "H");
+               w.Heading(u"s1", "H");
                w.Heading(QString(), "I");
            })
         << "<h1>T</h1>|<h2 id=\"s1\">H</h2>|<h2>I</h2>";
@@ -265,7 +265,8 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
     QTest::newRow("a list left open by the rules is closed")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.Title("T");
-               w.Contents({{"s0", "One"}});
+               w.ContentsEntry(u"s0", u"One");
+               w.EndContents();
                w.ListItem("x", true, false);
                w.Signature("by <a href=\"https://x.org/\">me</a>");
            })
@@ -279,7 +280,7 @@ void TestModernMarkup::bodyClosesEveryElement() {
     QFETCH(BodyCalls, calls);
     QFETCH(QString, body);
     QStringList lines;
-    ModernBodyWriter writer({[&lines](const QString &line) { lines.append(line); },
+    ModernBodyWriter writer({[&lines](QString &&line) { lines.append(line); },
                              [&lines](const QString &text) { lines.last() += text; }},
                             {breaks, preformatted});
     calls(writer);

@@ -48,6 +48,14 @@ void TestVisibleText::overstrike_data() {
         << QStringLiteral("e\u0301t\u00E9") << QStringLiteral("\u00E9t\u00E9");
     QTest::newRow("text without either unchanged") << "plain text"
                                                    << "plain text";
+    // Cyrillic, punctuation and CJK alone are read in place, not normalised.
+    QTest::newRow("Cyrillic with its breve composed")
+        << QStringLiteral("\u0438\u0306 \u2014 \u4E2D") << QStringLiteral("\u0439 \u2014 \u4E2D");
+    QTest::newRow("Cyrillic, quotes and ideographs in Form C unchanged")
+        << QStringLiteral("\u00AB\u0439\u0451\u00BB \u201C\u4E2D\u201D")
+        << QStringLiteral("\u00AB\u0439\u0451\u00BB \u201C\u4E2D\u201D");
+    QTest::newRow("en quad and Greek question mark replaced (Form C)")
+        << QStringLiteral("a\u2000b\u037E") << QStringLiteral("a\u2002b;");
     const QString marks =
         QStringLiteral("e\u0301\u0323 \u0418\u0306\u4E00\u0301\u03B1\u0301").repeated(500);
     QTest::newRow("long line composed piece by piece as if whole")

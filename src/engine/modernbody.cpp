@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/modernbody.h"
 
+#include "platform/textutil.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,8 +11,15 @@ namespace quillmar {
 ModernBodyWriter::ModernBodyWriter(Output output, Style style)
     : m_output(std::move(output)), m_style(style) {}
 
-void ModernBodyWriter::Line(const QString &line) {
-    m_output.appendLine(line);
+void ModernBodyWriter::Line(std::initializer_list<QStringView> parts) {
+    m_line.resize(0); // keeps the capacity
+    for (const QStringView part : parts)
+        AppendInPlace(m_line, part);
+    WriteLine();
+}
+
+void ModernBodyWriter::WriteLine() {
+    m_output.appendLine(std::move(m_line));
     m_hasLine = true;
 }
 
@@ -20,7 +29,7 @@ void ModernBodyWriter::AppendToLine(const QString &text) {
     if (m_hasLine)
         m_output.extendLastLine(text);
     else
-        Line(text);
+        Line({text});
 }
 
 void ModernBodyWriter::CloseBlock() {
@@ -32,11 +41,11 @@ void ModernBodyWriter::CloseBlock() {
         AppendToLine(QStringLiteral("</pre>"));
         break;
     case Block::List:
-        Line(QStringLiteral("</ul>"));
+        Line({u"</ul>"});
         break;
     case Block::Table:
         WriteTableRows();
-        Line(QStringLiteral("</table></div>"));
+        Line({u"</table></div>"});
         break;
     case Block::Epigraph:
         AppendToLine(QStringLiteral("</p></blockquote>"));
@@ -47,7 +56,7 @@ void ModernBodyWriter::CloseBlock() {
     m_open = Block::None;
 }
 
-void ModernBodyWriter::Enter(Block block, const QString &openingLine) {
+void ModernBodyWriter::Enter(Block block, std::initializer_list<QStringView> openingLine) {
     CloseBlock();
     Line(openingLine);
     m_open = block;
@@ -56,34 +65,38 @@ void ModernBodyWriter::Enter(Block block, const QString &openingLine) {
 void ModernBodyWriter::Title(const QString &markup) {
     CloseBlock();
     m_hasTitle = true;
-    Line(QStringLiteral("<h1>") + markup + QStringLiteral("</h1>"));
+    Line({u"<h1>", markup, u"</h1>"});
 }
 
-void ModernBodyWriter::Contents(const QList<ContentsEntry> &entries) {
-    if (entries.isEmpty())
+void ModernBodyWriter::ContentsEntry(QStringView id, QStringView markup) {
+    if (!m_contentsOpen) {
+        CloseBlock();
+        Line({u"<nav class=\"toc\">"});
+        Line({u"<ol>"});
+        m_contentsOpen = true;
+    }
+    Line({u"<li><a href=\"#", id, u"\">", markup, u"</a></li>"});
+}
+
+void ModernBodyWriter::EndContents() {
+    if (!std::exchange(m_contentsOpen, false))
         return;
-    CloseBlock();
-    Line(QStringLiteral("<nav class=\"toc\">"));
-    Line(QStringLiteral("<ol>"));
-    for (const ContentsEntry &entry : entries)
-        Line(QStringLiteral("<li><a href=\"#") + entry.id + QStringLiteral("\">") + entry.markup +
-             QStringLiteral("</a></li>"));
-    Line(QStringLiteral("</ol>"));
-    Line(QStringLiteral("</nav>"));
+    Line({u"</ol>"});
+    Line({u"</nav>"});
 }
 
 void ModernBodyWriter::TextLine(const QString &markup) {
     if (m_style.preformatted) {
         if (m_open == Block::Preformatted)
-            Line(markup);
+            Line({markup});
         else
-            Enter(Block::Preformatted, QStringLiteral("<pre>") + markup);
+            Enter(Block::Preformatted, {u"<pre>", markup});
         return;
     }
     if (m_open == Block::Paragraph)
-        Line(markup);
+        Line({markup});
     else
-        Enter(Block::Paragraph, QStringLiteral("<p>") + markup);
+        Enter(Block::Paragraph, {u"<p>", markup});
 }
 
 void ModernBodyWriter::ParagraphEnd() {
@@ -100,37 +113,26 @@ void ModernBodyWriter::LineBreak() {
         AppendToLine(QStringLiteral("<br>"));
 }
 
-void ModernBodyWriter::Heading(const QString &id, const QString &markup) {
+void ModernBodyWriter::Heading(QStringView id, const QString &markup) {
     CloseBlock();
-    const QLatin1StringView level(m_hasTitle ? "h2" : "h1");
-    QString line;
-    line.reserve(markup.size() + id.size() + 20);
-    line += u'<';
-    line += level;
-    if (!id.isEmpty()) {
-        line += QLatin1StringView(" id=\"");
-        line += id;
-        line += u'"';
-    }
-    line += u'>';
-    line += markup;
-    line += QLatin1StringView("</");
-    line += level;
-    line += u'>';
-    Line(line);
+    const QStringView level(m_hasTitle ? u"h2" : u"h1");
+    if (id.isEmpty())
+        Line({u"<", level, u">", markup, u"</", level, u">"});
+    else
+        Line({u"<", level, u" id=\"", id, u"\">", markup, u"</", level, u">"});
 }
 
 void ModernBodyWriter::ListItem(const QString &markup, bool first, bool last) {
     if (first || m_open != Block::List)
-        Enter(Block::List, QStringLiteral("<ul>"));
-    Line(QStringLiteral("<li>") + markup + QStringLiteral("</li>"));
+        Enter(Block::List, {u"<ul>"});
+    Line({u"<li>", markup, u"</li>"});
     if (last)
         CloseBlock();
 }
 
 void ModernBodyWriter::TableRow(const QStringList &cells, bool first, bool last) {
     if (first || m_open != Block::Table)
-        Enter(Block::Table, QStringLiteral("<div class=\"table-scroll\"><table>"));
+        Enter(Block::Table, {u"<div class=\"table-scroll\"><table>"});
     m_tableRows.append(cells);
     if (last)
         CloseBlock();
@@ -153,18 +155,24 @@ bool IsRuleRow(const QStringList &cells) {
     return dashes;
 }
 
-QString RowMarkup(const QStringList &cells, qsizetype columns, QLatin1StringView cell) {
-    QString row = QStringLiteral("<tr>");
-    for (qsizetype i = 0; i < columns; ++i) {
-        row += u'<' + cell + u'>';
-        if (i < cells.size())
-            row += cells.at(i);
-        row += QStringLiteral("</") + cell + u'>';
-    }
-    return row + QStringLiteral("</tr>");
-}
-
 } // namespace
+
+// A row of `columns` cells of the element `cell`, the missing ones empty,
+// into the line buffer.
+void ModernBodyWriter::WriteRow(const QStringList &cells, qsizetype columns, QStringView cell) {
+    AppendInPlace(m_line, u"<tr>");
+    for (qsizetype i = 0; i < columns; ++i) {
+        AppendInPlace(m_line, u"<");
+        AppendInPlace(m_line, cell);
+        AppendInPlace(m_line, u">");
+        if (i < cells.size())
+            AppendInPlace(m_line, cells.at(i));
+        AppendInPlace(m_line, u"</");
+        AppendInPlace(m_line, cell);
+        AppendInPlace(m_line, u">");
+    }
+    AppendInPlace(m_line, u"</tr>");
+}
 
 // The rows wait for the end of their table: every row gets the column count
 // of the widest, and a header row marked by a rule row under it goes into
@@ -181,17 +189,23 @@ void ModernBodyWriter::WriteTableRows() {
         columns = std::max(columns, cells.size());
     qsizetype body = 0;
     if (header) {
-        Line(QStringLiteral("<thead>") + RowMarkup(rows.first(), columns, QLatin1StringView("th")) +
-             QStringLiteral("</thead>"));
+        m_line.resize(0);
+        AppendInPlace(m_line, u"<thead>");
+        WriteRow(rows.first(), columns, u"th");
+        AppendInPlace(m_line, u"</thead>");
+        WriteLine();
         body = 1;
     }
     const bool bodyGroup = header && body < rows.size();
     if (bodyGroup)
-        Line(QStringLiteral("<tbody>"));
-    for (qsizetype i = body; i < rows.size(); ++i)
-        Line(RowMarkup(rows.at(i), columns, QLatin1StringView("td")));
+        Line({u"<tbody>"});
+    for (qsizetype i = body; i < rows.size(); ++i) {
+        m_line.resize(0);
+        WriteRow(rows.at(i), columns, u"td");
+        WriteLine();
+    }
     if (bodyGroup)
-        Line(QStringLiteral("</tbody>"));
+        Line({u"</tbody>"});
 }
 
 void ModernBodyWriter::EndTable() {
@@ -212,15 +226,15 @@ bool ModernBodyWriter::MarkTableHeader() {
 
 void ModernBodyWriter::Rule() {
     CloseBlock();
-    Line(QStringLiteral("<hr>"));
+    Line({u"<hr>"});
 }
 
 void ModernBodyWriter::EpigraphLine(const QString &markup, bool first, bool last) {
     if (first || m_open != Block::Epigraph) {
-        Enter(Block::Epigraph, QStringLiteral("<blockquote class=\"epigraph\"><p>") + markup);
+        Enter(Block::Epigraph, {u"<blockquote class=\"epigraph\"><p>", markup});
     } else {
         AppendToLine(QStringLiteral("<br>"));
-        Line(markup);
+        Line({markup});
     }
     if (last)
         CloseBlock();
@@ -228,7 +242,7 @@ void ModernBodyWriter::EpigraphLine(const QString &markup, bool first, bool last
 
 void ModernBodyWriter::Signature(const QString &markup) {
     CloseBlock();
-    Line(QStringLiteral("<footer><p>") + markup + QStringLiteral("</p></footer>"));
+    Line({u"<footer><p>", markup, u"</p></footer>"});
 }
 
 void ModernBodyWriter::Finish() {

@@ -4,16 +4,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
+#include <initializer_list>
 
 namespace quillmar {
-
-// One entry of the table of contents: the heading's id and its text as markup.
-struct ContentsEntry {
-    QString id;
-    QString markup;
-};
 
 // Writes the body of a modern page block by block. Every element it opens is
 // closed explicitly and in order: a block closes the paragraph before it, and
@@ -22,9 +18,10 @@ struct ContentsEntry {
 // replacements, links).
 class ModernBodyWriter {
 public:
-    // Where the lines go: a new line, or text added to the last line.
+    // Where the lines go: a new line, or text added to the last line. A new
+    // line may be handed back another buffer for the writer's next line.
     struct Output {
-        std::function<void(const QString &line)> appendLine;
+        std::function<void(QString &&line)> appendLine;
         std::function<void(const QString &text)> extendLastLine;
     };
 
@@ -36,14 +33,17 @@ public:
     ModernBodyWriter(Output output, Style style);
 
     void Title(const QString &markup);
-    void Contents(const QList<ContentsEntry> &entries);
+    // The table of contents, an entry at a time (the heading's id and its
+    // text as markup): the first entry opens it, EndContents closes it.
+    void ContentsEntry(QStringView id, QStringView markup);
+    void EndContents();
     // A line of running text: in the open paragraph, else in a new one.
     void TextLine(const QString &markup);
     void ParagraphEnd();
     // A break inside the open paragraph; between blocks there is nothing to break.
     void LineBreak();
     // A heading; an empty id gives none.
-    void Heading(const QString &id, const QString &markup);
+    void Heading(QStringView id, const QString &markup);
     void ListItem(const QString &markup, bool first, bool last);
     void TableRow(const QStringList &cells, bool first, bool last);
     // The open table's only row so far is its header (a rule line stood
@@ -64,11 +64,15 @@ public:
 private:
     enum class Block { None, Paragraph, Preformatted, List, Table, Epigraph };
 
-    void Line(const QString &line);
+    // A line of the parts, written in the buffer that goes back and forth
+    // with the output, so that a line costs no allocation of its own.
+    void Line(std::initializer_list<QStringView> parts);
+    void WriteLine();
     void AppendToLine(const QString &text);
     void CloseBlock();
     void WriteTableRows();
-    void Enter(Block block, const QString &openingLine);
+    void Enter(Block block, std::initializer_list<QStringView> openingLine);
+    void WriteRow(const QStringList &cells, qsizetype columns, QStringView cell);
 
     Output m_output;
     Style m_style;
@@ -76,6 +80,8 @@ private:
     QList<QStringList> m_tableRows; // of the open table, written when it closes
     bool m_tableHeader = false;     // its first row is the header
     bool m_hasLine = false;
+    bool m_contentsOpen = false;
+    QString m_line;
     // Headings sit one level below a written title; without one they are
     // the page's top level.
     bool m_hasTitle = false;

@@ -9,6 +9,7 @@
 #include "platform/textutil.h"
 #include "settings/documentlanguage.h"
 
+#include <charconv>
 #include <utility>
 
 namespace quillmar {
@@ -17,7 +18,7 @@ namespace {
 
 bool IsEmptyText(const InlineText &text) {
     for (const InlinePiece &piece : text) {
-        if (!piece.text.trimmed().isEmpty())
+        if (!QStringView(piece.text).trimmed().isEmpty())
             return false;
     }
     return true;
@@ -86,8 +87,8 @@ QString HeadingId(int anchor) {
 
 ModernRenderer::ModernRenderer(const ConversionOptions &options, OutputBuffer &out)
     : m_options(options), m_out(out),
-      m_body({[&out](const QString &line) { out.Append(line); },
-              [&out](const QString &text) { out.SetLast(out.Last() + text); }},
+      m_body({[&out](QString &&line) { out.Append(std::move(line)); },
+              [&out](const QString &text) { out.ExtendLast(text); }},
              {options.UseBR, options.ParType == ParagraphRule::LeaveAsIs}) {}
 
 void ModernRenderer::BeginPage(const PageHead &head) {
@@ -117,16 +118,33 @@ void ModernRenderer::Title(const QString &title) {
     m_body.Title(EscapeHtml(ShownOrSame(title)));
 }
 
+// A text can have hundreds of thousands of entries: each is written as it is
+// read, through two buffers kept for all of them.
 void ModernRenderer::TableOfContents(const ContentsEntries &entries) {
     m_bodyStarted = true;
-    QList<ContentsEntry> contents;
+    QString markup;
     // A heading that is the title line stands as the title only: no entry
     // would find its target.
     for (const TocEntry &entry : entries) {
-        if (entry.text != m_title)
-            contents.append({HeadingId(entry.anchor), ModernEntryMarkup(m_options, entry.text)});
+        if (entry.text == m_title)
+            continue;
+        markup.resize(0); // keeps the capacity
+        AppendModernEntryMarkup(markup, m_options, entry.text);
+        m_body.ContentsEntry(IdOf(entry.anchor), markup);
     }
-    m_body.Contents(contents);
+    m_body.EndContents();
+}
+
+// HeadingId, written in a buffer of the renderer's.
+QStringView ModernRenderer::IdOf(int anchor) {
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, anchor);
+    char16_t units[16];
+    std::copy(digits, written.ptr, units);
+    m_id.resize(0); // keeps the capacity
+    AppendInPlace(m_id, u"section-");
+    AppendInPlace(m_id, QStringView(units, written.ptr - digits));
+    return m_id;
 }
 
 void ModernRenderer::Line(const LineEvent &line, bool) {
@@ -148,7 +166,7 @@ void ModernRenderer::Line(const LineEvent &line, bool) {
 void ModernRenderer::BlockLine(const LineEvent &line, const QString &markup) {
     switch (line.start) {
     case BlockStart::Heading:
-        m_body.Heading(IsNewAnchor(line.anchor) ? HeadingId(line.anchor) : QString(), markup);
+        m_body.Heading(IsNewAnchor(line.anchor) ? IdOf(line.anchor) : QStringView(), markup);
         return;
     case BlockStart::HorizontalRule:
         m_body.Rule();

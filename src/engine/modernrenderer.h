@@ -34,6 +34,7 @@ private:
     void BlockLine(const LineEvent &line, const QString &markup);
     void TableRowLine(const LineEvent &line);
     bool IsNewAnchor(int anchor);
+    QStringView IdOf(int anchor);
     bool ContinuesHeaderTable(const LineEvent &line);
 
     const ConversionOptions &m_options;
@@ -41,6 +42,7 @@ private:
     ModernBodyWriter m_body;
     bool m_bodyStarted = false;
     QString m_title; // the title heading's text, once written
+    QString m_id;    // the last heading id written
     std::vector<bool> m_anchorsWritten;
     // A table of one row stays open while the lines after it may show that
     // row to be the header of the next rows: a border line, then a row.

@@ -2,15 +2,22 @@
 #include "engine/moderntext.h"
 
 #include "engine/activecontent.h"
+#include "engine/inlinetext.h"
 #include "engine/pairreplacer.h"
 #include "engine/unitsearch.h"
 #include "engine/visibletext.h"
 #include "engine/weblinks.h"
+#include "platform/textutil.h"
 
 #include <QList>
 #include <QUrl>
 
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quillmar {
 
@@ -44,22 +51,69 @@ inline bool NeedsEscape(char16_t unit) {
     return unit == u'&' || unit == u'<' || unit == u'>' || unit == u'"';
 }
 
+// The index of the first unit at or after `from` that needs escaping, or the
+// size; eight units at a time, as most text needs none, in any script.
+qsizetype FirstToEscape(QStringView text, qsizetype from = 0) {
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    // A unit lies in [low, high] when, less `low` and wrapped round, it is at most high - low.
+    const auto inRange = [](__m128i chunk, char16_t low, char16_t high) {
+        const __m128i offset = _mm_sub_epi16(chunk, _mm_set1_epi16(static_cast<short>(low)));
+        return _mm_cmpeq_epi16(
+            _mm_subs_epu16(offset, _mm_set1_epi16(static_cast<short>(high - low))),
+            _mm_setzero_si128());
+    };
+    const auto is = [](__m128i chunk, char16_t unit) {
+        return _mm_cmpeq_epi16(chunk, _mm_set1_epi16(static_cast<short>(unit)));
+    };
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        // "<" and ">" are the units that give ">" with bit 1 set, '"' and "&"
+        // those that give "&" with bit 2 set.
+        __m128i hits = _mm_or_si128(is(_mm_or_si128(chunk, _mm_set1_epi16(2)), u'>'),
+                                    is(_mm_or_si128(chunk, _mm_set1_epi16(4)), u'&'));
+        // Printable ASCII but those four, most text, needs nothing more.
+        const __m128i printable = inRange(chunk, 0x20, 0x7E);
+        if (_mm_movemask_epi8(_mm_andnot_si128(hits, printable)) == 0xFFFF)
+            continue;
+        hits = _mm_or_si128(hits, _mm_andnot_si128(is(chunk, u'\t'), inRange(chunk, 0, 0x1F)));
+        // Beyond ASCII: C1 controls, surrogates and noncharacters.
+        if (_mm_movemask_epi8(_mm_or_si128(printable, inRange(chunk, 0, 0x1F))) != 0xFFFF) {
+            hits = _mm_or_si128(hits, inRange(chunk, 0x7F, 0x9F));
+            hits = _mm_or_si128(hits, inRange(chunk, 0xD800, 0xDFFF));
+            hits = _mm_or_si128(hits, inRange(chunk, 0xFDD0, 0xFDEF));
+            hits = _mm_or_si128(hits, inRange(chunk, 0xFFFE, 0xFFFF));
+        }
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (found != 0)
+            return i + std::countr_zero(found) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (NeedsEscape(units[i]))
+            return i;
+    }
+    return size;
+}
+
 // Appends the character at `i` (one unit, or a surrogate pair) as a page shows
 // it; returns how many units it took.
 qsizetype AppendEscaped(QString &escaped, QStringView text, qsizetype i) {
     const char16_t unit = text[i].unicode();
     switch (unit) {
     case u'&':
-        escaped += QStringLiteral("&amp;");
+        AppendInPlace(escaped, u"&amp;");
         return 1;
     case u'<':
-        escaped += QStringLiteral("&lt;");
+        AppendInPlace(escaped, u"&lt;");
         return 1;
     case u'>':
-        escaped += QStringLiteral("&gt;");
+        AppendInPlace(escaped, u"&gt;");
         return 1;
     case u'"':
-        escaped += QStringLiteral("&quot;");
+        AppendInPlace(escaped, u"&quot;");
         return 1;
     default:
         break;
@@ -82,26 +136,13 @@ qsizetype AppendEscaped(QString &escaped, QStringView text, qsizetype i) {
 } // namespace
 
 void AppendEscapedHtml(QString &out, QStringView text) {
-    const qsizetype size = text.size();
-    const char16_t *units = text.utf16();
     qsizetype copied = 0;
-    qsizetype i = 0;
-    while (i < size) {
-        i = SkipPlainAscii(text, u'&', u'<', u'>', u'"', i);
-        // Beyond ASCII most units stand as they are: looked at one by one.
-        while (i < size && units[i] > 0x7E && !NeedsEscape(units[i]))
-            ++i;
-        if (i == size)
-            break;
-        if (!NeedsEscape(units[i])) {
-            ++i;
-            continue;
-        }
-        out.append(text.sliced(copied, i - copied));
+    for (qsizetype i = FirstToEscape(text); i < text.size(); i = FirstToEscape(text, i)) {
+        AppendInPlace(out, text.sliced(copied, i - copied));
         i += AppendEscaped(out, text, i);
         copied = i;
     }
-    out.append(text.sliced(copied));
+    AppendInPlace(out, text.sliced(copied));
 }
 
 QString EscapeHtml(QStringView text) {
@@ -111,7 +152,24 @@ QString EscapeHtml(QStringView text) {
     return escaped;
 }
 
-InlineText ModernInline(const ConversionOptions &options, QString source,
+namespace {
+
+// The words and the pairs' replacements at `edits` as pieces.
+void AppendEdited(QStringView text, const PairReplacer &pairs,
+                  const std::vector<PairReplacer::Edit> &edits, Pieces &pieces) {
+    qsizetype copied = 0;
+    for (const PairReplacer::Edit &edit : edits) {
+        AppendText(pieces, text.sliced(copied, edit.start - copied));
+        // Also an empty replacement: the words on either side stay apart.
+        pieces.append({Kind::Markup, pairs.Replacement(edit.pair)});
+        copied = edit.end;
+    }
+    AppendText(pieces, text.sliced(copied));
+}
+
+} // namespace
+
+void AssignModernInline(InlineText &content, const ConversionOptions &options, QString source,
                         const AddressNeighbours &neighbours) {
     if (QString shown = ShownText(source); !shown.isNull())
         source = std::move(shown);
@@ -120,10 +178,22 @@ InlineText ModernInline(const ConversionOptions &options, QString source,
         options.ProcessTags ? &PreparedPairs(options.ReplacePairs) : nullptr;
     const QList<WebAddress> addresses =
         options.ConvertLinks ? FindWebAddresses(text, neighbours) : QList<WebAddress>();
-    // Most lines are words alone: the line itself is the piece, not a copy.
-    if (addresses.isEmpty() && (!pairs || !pairs->AnyOccurs(text)))
-        return {{Kind::Text, std::move(source)}};
-    Pieces pieces;
+    if (addresses.isEmpty()) {
+        const std::vector<PairReplacer::Edit> edits =
+            pairs ? pairs->Edits(text) : std::vector<PairReplacer::Edit>();
+        // Most lines are words alone: the line itself is the piece, not a copy.
+        if (edits.empty()) {
+            AssignPlainInline(content, std::move(source));
+            return;
+        }
+        content.clear(); // keeps the capacity
+        AppendEdited(text, *pairs, edits, content);
+        if (content.isEmpty())
+            content.append({Kind::Text, QString()});
+        return;
+    }
+    content.clear();
+    Pieces &pieces = content;
     // The words between the addresses take the pairs: none reaches into one.
     const auto appendWords = [&](QStringView words) {
         if (pairs)
@@ -140,14 +210,22 @@ InlineText ModernInline(const ConversionOptions &options, QString source,
         copied = address.end;
     }
     appendWords(text.sliced(copied));
-    return pieces.isEmpty() ? InlineText{{Kind::Text, QString()}} : pieces;
+    if (pieces.isEmpty())
+        pieces.append({Kind::Text, QString()});
+}
+
+InlineText ModernInline(const ConversionOptions &options, QString source,
+                        const AddressNeighbours &neighbours) {
+    InlineText content;
+    AssignModernInline(content, options, std::move(source), neighbours);
+    return content;
 }
 
 QString ModernInlineMarkup(const InlineText &text) {
     // Most lines are words with nothing to escape: they stand as they are.
     if (text.size() == 1 && text.first().kind == Kind::Text) {
         const QString &words = text.first().text;
-        if (SkipPlainAscii(words, u'&', u'<', u'>', u'"') == words.size())
+        if (FirstToEscape(words) == words.size())
             return words;
     }
     QString markup;
@@ -155,6 +233,12 @@ QString ModernInlineMarkup(const InlineText &text) {
     for (const InlinePiece &piece : text)
         size += piece.text.size();
     markup.reserve(size + size / 16 + 8);
+    AppendModernInlineMarkup(markup, text);
+    return markup;
+}
+
+void AppendModernInlineMarkup(QString &markup, const InlineText &text) {
+    const qsizetype start = markup.size();
     bool pairMarkup = false;
     for (const InlinePiece &piece : text) {
         switch (piece.kind) {
@@ -162,7 +246,7 @@ QString ModernInlineMarkup(const InlineText &text) {
             AppendEscapedHtml(markup, piece.text);
             break;
         case Kind::Markup:
-            markup += piece.text;
+            AppendInPlace(markup, piece.text);
             pairMarkup = true;
             break;
         case Kind::Link:
@@ -173,17 +257,28 @@ QString ModernInlineMarkup(const InlineText &text) {
     // The pairs' markup may join with escaped words into active content
     // ("[" and "]" replaced by "<" and ">"): that never takes effect either.
     if (pairMarkup)
-        DisarmActiveContent(markup);
-    return markup;
+        DisarmActiveContent(markup, start);
 }
 
 QString ModernEntryMarkup(const ConversionOptions &options, QStringView text) {
-    const QString shown = ShownOrSame(text);
-    if (!options.ProcessTags)
-        return EscapeHtml(shown);
+    QString markup;
+    AppendModernEntryMarkup(markup, options, text);
+    return markup;
+}
+
+void AppendModernEntryMarkup(QString &markup, const ConversionOptions &options, QStringView text) {
+    const QString shownText = ShownText(text);
+    const QStringView shown = shownText.isNull() ? text : QStringView(shownText);
+    const std::vector<PairReplacer::Edit> edits =
+        options.ProcessTags ? PreparedPairs(options.ReplacePairs).Edits(shown)
+                            : std::vector<PairReplacer::Edit>();
+    if (edits.empty()) {
+        AppendEscapedHtml(markup, shown);
+        return;
+    }
     InlineText pieces;
-    PreparedPairs(options.ReplacePairs).AppendPieces(shown, pieces);
-    return ModernInlineMarkup(pieces);
+    AppendEdited(shown, PreparedPairs(options.ReplacePairs), edits, pieces);
+    AppendModernInlineMarkup(markup, pieces);
 }
 
 QString ModernTextMarkup(const ConversionOptions &options, QStringView text) {

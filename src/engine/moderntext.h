@@ -24,13 +24,20 @@ void AppendEscapedHtml(QString &out, QStringView text);
 // markup and never searched again. Everything else is escaped.
 InlineText ModernInline(const ConversionOptions &options, QString source,
                         const AddressNeighbours &neighbours = {});
+// The same into `content`, whose storage is reused where it can be.
+void AssignModernInline(InlineText &content, const ConversionOptions &options, QString source,
+                        const AddressNeighbours &neighbours = {});
 
 // Words escaped, replacements as they stand, addresses as escaped links.
 QString ModernInlineMarkup(const InlineText &text);
+// The same, appended to `markup` (what stands before is not looked at).
+void AppendModernInlineMarkup(QString &markup, const InlineText &text);
 
 // A contents entry as its heading is written, without links (the entry is
 // one): shown, the pairs applied, the words escaped.
 QString ModernEntryMarkup(const ConversionOptions &options, QStringView text);
+// The same, appended to `markup`.
+void AppendModernEntryMarkup(QString &markup, const ConversionOptions &options, QStringView text);
 
 // ModernInline written as ModernInlineMarkup.
 QString ModernTextMarkup(const ConversionOptions &options, QStringView text);

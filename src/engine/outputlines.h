@@ -37,6 +37,8 @@ public:
     // The last line; empty when there is none.
     const QString &Last() const { return m_last; }
     void SetLast(const QString &line) { m_last = line; }
+    // Adds the text to the last line, in its own buffer when it has room.
+    void ExtendLast(QStringView text) { m_last.append(text); }
 
     // The document: every line followed by CR LF.
     QByteArray ToUtf8() const;

@@ -344,19 +344,30 @@ void Take(Taken &taken, qsizetype start, qsizetype end) {
 std::vector<PairReplacer::Edit> PairReplacer::ChosenByMatcher(QStringView text,
                                                               std::vector<Occurrence> found) const {
     std::sort(found.begin(), found.end(), ByPatternThenStart);
-    Taken taken(std::size_t(text.size()), false);
+    // Only a second pair can meet what an earlier one took: most lines have
+    // one pair's occurrences, and need no map of what is taken.
+    Taken taken;
+    bool laterPair = false;
     std::vector<Edit> chosen;
     qsizetype free = 0;
     int pair = -1;
     for (const Occurrence &o : found) {
         if (o.pattern != pair) {
+            if (pair >= 0 && !laterPair) {
+                laterPair = true;
+                taken.assign(std::size_t(text.size()), false);
+                for (const Edit &edit : chosen)
+                    Take(taken, edit.start, edit.end);
+            }
             pair = o.pattern;
             free = 0;
         }
         const qsizetype end = o.start + m_matcher->PatternLength(o.pattern);
-        if (o.start < free || !MatchesAt(pair, text, o.start) || !IsFree(taken, o.start, end))
+        if (o.start < free || !MatchesAt(pair, text, o.start) ||
+            (laterPair && !IsFree(taken, o.start, end)))
             continue;
-        Take(taken, o.start, end);
+        if (laterPair)
+            Take(taken, o.start, end);
         chosen.push_back({o.start, end, pair});
         free = end;
     }
@@ -366,8 +377,18 @@ std::vector<PairReplacer::Edit> PairReplacer::ChosenByMatcher(QStringView text,
 // The same by a search per pair in each run of words left, for few pairs or a
 // text the matcher does not take.
 std::vector<PairReplacer::Edit> PairReplacer::ChosenBySearch(QStringView text) const {
-    Taken taken(std::size_t(text.size()), false);
     std::vector<Edit> chosen;
+    // Most lines hold no search text: they need no map of what is taken.
+    bool anyOccurs = false;
+    for (int index = 0; !anyOccurs && index < m_pairs.size(); ++index) {
+        const QString &search = m_pairs[index].search;
+        anyOccurs = !search.isEmpty() && text.contains(search, m_caseInsensitive[std::size_t(index)]
+                                                                   ? Qt::CaseInsensitive
+                                                                   : Qt::CaseSensitive);
+    }
+    if (!anyOccurs)
+        return chosen;
+    Taken taken(std::size_t(text.size()), false);
     for (int index = 0; index < m_pairs.size(); ++index) {
         const QString &search = m_pairs[index].search;
         if (search.isEmpty())
@@ -396,29 +417,23 @@ std::vector<PairReplacer::Edit> PairReplacer::ChosenBySearch(QStringView text) c
     return chosen;
 }
 
-bool PairReplacer::AnyOccurs(QStringView text) const {
+std::vector<PairReplacer::Edit> PairReplacer::Edits(QStringView text) const {
     std::vector<Occurrence> found;
-    if (m_matcher && m_matcher->AppendCaseFoldedOccurrences(text, 0, found))
-        return !found.empty();
-    for (int index = 0; index < m_pairs.size(); ++index) {
-        const QString &search = m_pairs[index].search;
-        const Qt::CaseSensitivity cs =
-            m_caseInsensitive[std::size_t(index)] ? Qt::CaseInsensitive : Qt::CaseSensitive;
-        if (!search.isEmpty() && text.contains(search, cs))
-            return true;
+    std::vector<Edit> chosen;
+    if (m_matcher && m_matcher->AppendCaseFoldedOccurrences(text, 0, found)) {
+        if (found.empty())
+            return chosen;
+        chosen = ChosenByMatcher(text, std::move(found));
+    } else {
+        chosen = ChosenBySearch(text);
     }
-    return false;
+    std::sort(chosen.begin(), chosen.end(),
+              [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    return chosen;
 }
 
 void PairReplacer::AppendPieces(QStringView text, InlineText &pieces) const {
-    std::vector<Occurrence> found;
-    std::vector<Edit> chosen;
-    if (m_matcher && m_matcher->AppendCaseFoldedOccurrences(text, 0, found))
-        chosen = ChosenByMatcher(text, std::move(found));
-    else
-        chosen = ChosenBySearch(text);
-    std::sort(chosen.begin(), chosen.end(),
-              [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    const std::vector<Edit> chosen = Edits(text);
     qsizetype copied = 0;
     for (const Edit &edit : chosen) {
         if (edit.start > copied)

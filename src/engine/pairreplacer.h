@@ -40,8 +40,15 @@ public:
     // is never searched again. The same one pass of the matcher finds every
     // pair's occurrences.
     void AppendPieces(QStringView text, InlineText &pieces) const;
-    // Whether any pair's search text occurs in the text (most lines hold none).
-    bool AnyOccurs(QStringView text) const;
+    // Where AppendPieces puts the replacements: the units [start, end) each
+    // pair replaces, by start; empty when no pair's search text occurs.
+    struct Edit {
+        qsizetype start;
+        qsizetype end;
+        int pair;
+    };
+    std::vector<Edit> Edits(QStringView text) const;
+    const QString &Replacement(int pair) const { return m_pairs[pair].replacement; }
 
 private:
     using Occurrence = MultiPatternMatcher::Occurrence;
@@ -53,12 +60,7 @@ private:
 
     QString ApplyPair(int index, const QString &text) const;
     QString ApplyEach(int first, QString text) const;
-    // A replacement waiting to be written: the span it replaces and its pair.
-    struct Edit {
-        qsizetype start;
-        qsizetype end;
-        int pair;
-    };
+    // A replacement waiting to be written is an Edit too.
 
     std::vector<bool> LeavingLaterPairs(const QList<QString> &folded) const;
     QString ApplyFound(QString text, std::vector<Occurrence> found) const;

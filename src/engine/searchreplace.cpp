@@ -19,7 +19,7 @@ void AssignTextRules(const ConversionOptions &o, QString text, InlineText &conte
                      const AddressNeighbours &neighbours = {}) {
     if (o.PageStyle == PageStyleModern) {
         // The modern page escapes the words, so the replacements stay apart.
-        content = ModernInline(o, std::move(text), neighbours);
+        AssignModernInline(content, o, std::move(text), neighbours);
     } else {
         if (o.ProcessTags)
             text = PreparedPairs(o.ReplacePairs).Apply(std::move(text));

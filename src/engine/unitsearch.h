@@ -89,41 +89,6 @@ inline qsizetype SkipBelowOrOtherThan(QStringView text, char16_t unit, char16_t 
     return size;
 }
 
-// The index of the first unit at or after `from` outside the printable ASCII
-// range (0x20 to 0x7E) or among the given four, or the size.
-inline qsizetype SkipPlainAscii(QStringView text, char16_t a, char16_t b, char16_t c, char16_t d,
-                                qsizetype from = 0) {
-    const char16_t *units = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype i = from;
-#if defined(__SSE2__)
-    const __m128i low = _mm_set1_epi16(0x1F);
-    const __m128i high = _mm_set1_epi16(0x7F);
-    const __m128i wantedA = _mm_set1_epi16(static_cast<short>(a));
-    const __m128i wantedB = _mm_set1_epi16(static_cast<short>(b));
-    const __m128i wantedC = _mm_set1_epi16(static_cast<short>(c));
-    const __m128i wantedD = _mm_set1_epi16(static_cast<short>(d));
-    for (; i + 8 <= size; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
-        // Signed compares: units from 0x8000 on read as negative, below 0x20.
-        const __m128i outside =
-            _mm_or_si128(_mm_cmpgt_epi16(chunk, _mm_sub_epi16(high, _mm_set1_epi16(1))),
-                         _mm_cmplt_epi16(chunk, _mm_add_epi16(low, _mm_set1_epi16(1))));
-        const __m128i listed = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(chunk, wantedA), _mm_cmpeq_epi16(chunk, wantedB)),
-            _mm_or_si128(_mm_cmpeq_epi16(chunk, wantedC), _mm_cmpeq_epi16(chunk, wantedD)));
-        if (_mm_movemask_epi8(_mm_or_si128(outside, listed)) != 0)
-            break;
-    }
-#endif
-    for (; i < size; ++i) {
-        const char16_t u = units[i];
-        if (u < 0x20 || u > 0x7E || u == a || u == b || u == c || u == d)
-            return i;
-    }
-    return size;
-}
-
 // The index of the first "ww" in any case at or after `from`, or -1; words
 // hold many a "w", addresses "www".
 inline qsizetype IndexOfDoubleW(QStringView text, qsizetype from = 0) {
@@ -146,6 +111,35 @@ inline qsizetype IndexOfDoubleW(QStringView text, qsizetype from = 0) {
 #endif
     for (; i + 1 < size; ++i) {
         if ((units[i] | 0x20) == u'w' && (units[i + 1] | 0x20) == u'w')
+            return i;
+    }
+    return -1;
+}
+
+// The index of the first ":" or "ww" in any case, or -1: the two searches
+// for the start of a web address in one pass.
+inline qsizetype IndexOfColonOrDoubleW(QStringView text) {
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i caseBit = _mm_set1_epi16(0x20);
+    const __m128i w = _mm_set1_epi16(u'w');
+    const __m128i colon = _mm_set1_epi16(u':');
+    for (; i + 9 <= size; i += 8) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i + 1));
+        const __m128i doubleW = _mm_and_si128(_mm_cmpeq_epi16(_mm_or_si128(here, caseBit), w),
+                                              _mm_cmpeq_epi16(_mm_or_si128(next, caseBit), w));
+        const __m128i hits = _mm_or_si128(doubleW, _mm_cmpeq_epi16(here, colon));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (found != 0)
+            return i + std::countr_zero(found) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (units[i] == u':' ||
+            (i + 1 < size && (units[i] | 0x20) == u'w' && (units[i + 1] | 0x20) == u'w'))
             return i;
     }
     return -1;

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillmar {
 
 namespace {
@@ -58,15 +62,75 @@ QString WithoutOverstrike(QStringView text) {
     return shown;
 }
 
-// Below the combining marks nothing can change in Form C.
-bool MayNeedNormalizing(QStringView text) {
-    return SkipBelowOrOtherThan(text, 0x0300, 0x0300) < text.size();
+// Units that Form C leaves as they are, whatever stands around them: no
+// combining class, no decomposition, and never the second of a composition
+// (Unicode 14): all below the combining marks, and the Cyrillic letters, the
+// general punctuation but its first two spaces, and the CJK ideographs. A
+// text of these alone is in Form C; most text in any of these scripts is.
+struct InertRange {
+    char16_t low;
+    char16_t high;
+};
+constexpr InertRange InertAboveMarks[] = {
+    {0x0400, 0x0482}, {0x0488, 0x052F}, {0x2002, 0x206F}, {0x4E00, 0x9FFF}};
+
+bool IsInert(char16_t unit) {
+    if (unit < 0x0300)
+        return true;
+    return std::ranges::any_of(InertAboveMarks, [unit](const InertRange &range) {
+        return unit >= range.low && unit <= range.high;
+    });
 }
 
-// Whether the text may need either: a backspace, or a character from the
-// combining marks up.
+// The index of the first unit that is `extra` or may change in Form C, or
+// the size; eight units at a time.
+qsizetype FirstNotInert(QStringView text, char16_t extra) {
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // A unit lies in [low, high] when, less `low` and wrapped round, it is at most high - low.
+    const auto inRange = [](__m128i chunk, char16_t low, char16_t high) {
+        const __m128i offset = _mm_sub_epi16(chunk, _mm_set1_epi16(static_cast<short>(low)));
+        return _mm_cmpeq_epi16(
+            _mm_subs_epu16(offset, _mm_set1_epi16(static_cast<short>(high - low))),
+            _mm_setzero_si128());
+    };
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(extra));
+    const __m128i belowMarks = _mm_set1_epi16(0x02FF);
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        // Most chunks are all below the marks: the ranges are looked at only beyond.
+        const __m128i beyond =
+            _mm_xor_si128(_mm_cmpeq_epi16(_mm_subs_epu16(chunk, belowMarks), _mm_setzero_si128()),
+                          _mm_set1_epi16(-1));
+        if (_mm_movemask_epi8(_mm_or_si128(beyond, _mm_cmpeq_epi16(chunk, wanted))) == 0)
+            continue;
+        __m128i inert = inRange(chunk, 0, 0x02FF);
+        for (const InertRange &range : InertAboveMarks)
+            inert = _mm_or_si128(inert, inRange(chunk, range.low, range.high));
+        const __m128i hits =
+            _mm_or_si128(_mm_cmpeq_epi16(chunk, wanted), _mm_xor_si128(inert, _mm_set1_epi16(-1)));
+        if (_mm_movemask_epi8(hits) != 0)
+            break;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (units[i] == extra || !IsInert(units[i]))
+            return i;
+    }
+    return size;
+}
+
+// U+0300, a combining mark, is no unit to look for beside the others.
+bool MayNeedNormalizing(QStringView text) {
+    return FirstNotInert(text, 0x0300) < text.size();
+}
+
+// Whether the text may need either: a backspace, or a character that Form C
+// may change.
 bool MayNeedShowing(QStringView text) {
-    return SkipBelowOrOtherThan(text, Backspace, 0x0300) < text.size();
+    return FirstNotInert(text, Backspace) < text.size();
 }
 
 // Whether Form C can never join the character before `unit` with it or
@@ -104,7 +168,15 @@ QString NormalizedInPieces(const QString &text) {
 QString ShownText(QStringView text) {
     if (!MayNeedShowing(text))
         return {};
-    QString shown = IndexOfUnit(text, Backspace) >= 0 ? WithoutOverstrike(text) : text.toString();
+    if (IndexOfUnit(text, Backspace) < 0) {
+        // Read in place: Form C of a text already in it is the same data, not a copy.
+        const QString source = QString::fromRawData(text.data(), text.size());
+        QString shown = NormalizedInPieces(source);
+        if (shown.constData() == text.data() || shown == text)
+            return {};
+        return shown;
+    }
+    QString shown = WithoutOverstrike(text);
     if (MayNeedNormalizing(shown))
         shown = NormalizedInPieces(shown);
     return shown == text ? QString() : shown;

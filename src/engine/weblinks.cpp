@@ -383,9 +383,17 @@ std::optional<WebAddress> AddressAt(QStringView text, const AddressStart &start,
 
 // The rest of an address that the previous line's end cut, at the start of
 // the text.
+// Whether the text's last character but spaces is "/": looked at from the
+// end, as every line asks it of the line before.
+bool EndsWithSlash(QStringView text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return end > 0 && text[end - 1] == u'/';
+}
+
 std::optional<WebAddress> ContinuedAddress(QStringView text, QStringView previous) {
-    const QStringView before = previous.trimmed();
-    if (before.isEmpty() || !before.endsWith(u'/'))
+    if (!EndsWithSlash(previous))
         return std::nullopt;
     const QString cut = CutAddressAtEnd(previous);
     if (cut.isEmpty())
@@ -402,7 +410,11 @@ std::optional<WebAddress> ContinuedAddress(QStringView text, QStringView previou
 } // namespace
 
 bool MayHoldWebAddress(QStringView text) {
-    return IndexOfUnit(text, u':') >= 0 || IndexOfWww(text, 0) >= 0;
+    const qsizetype first = IndexOfColonOrDoubleW(text);
+    if (first < 0)
+        return false;
+    return text[first] == u':' || IndexOfUnit(text, u':', first) >= 0 ||
+           IndexOfWww(text, first) >= 0;
 }
 
 QList<WebAddress> FindWebAddresses(QStringView text, const AddressNeighbours &neighbours) {
