@@ -30,6 +30,16 @@ BlockMatch SingleLine(const Analysis &a, int i, BlockKind kind) {
     return BlockMatch{block, i + 1, {}};
 }
 
+// Lines [first, end) as one navigation block, their texts joined by line breaks.
+BlockMatch NavigationLines(const Analysis &a, int first, int end) {
+    BlockMatch match = SingleLine(a, first, BlockKind::Navigation);
+    for (int k = first + 1; k < end; ++k)
+        match.block.text += u'\n' + a.text.lines[k].toString();
+    match.block.lastLine = end - 1;
+    match.next = end;
+    return match;
+}
+
 bool IsNodeLine(QStringView t) {
     return t.startsWith(u"File: ") && t.contains(u"Node: ");
 }
@@ -46,12 +56,7 @@ BlockMatch MenuAt(const Analysis &a, int i) {
             break;
         end = k + 1;
     }
-    BlockMatch match = SingleLine(a, i, BlockKind::Navigation);
-    for (int k = i + 1; k < end; ++k)
-        match.block.text += u'\n' + text.lines[k].toString();
-    match.block.lastLine = end - 1;
-    match.next = end;
-    return match;
+    return NavigationLines(a, i, end);
 }
 
 // An info file's entry for the directory of manuals, up to its end line.
@@ -61,12 +66,7 @@ BlockMatch DirectoryEntryAt(const Analysis &a, int i) {
     while (end < text.Count() && text.Text(end) != u"END-INFO-DIR-ENTRY" && end < i + 200)
         ++end;
     end = std::min(end + 1, text.Count());
-    BlockMatch match = SingleLine(a, i, BlockKind::Navigation);
-    for (int k = i + 1; k < end; ++k)
-        match.block.text += u'\n' + text.lines[k].toString();
-    match.block.lastLine = end - 1;
-    match.next = end;
-    return match;
+    return NavigationLines(a, i, end);
 }
 
 // Lines left of the body, two or more in a row: a screen or a listing laid

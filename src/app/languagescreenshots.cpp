@@ -6,15 +6,13 @@
 // writes every page of the Options dialog and the heading dialog, for
 // checking the layouts.
 
+#include "app/screenshottools.h"
 #include "localization/languagemodule.h"
 #include "ui/common/desktop.h"
 #include "ui/common/settingswiring.h"
 #include "ui/dialogs/headingdialog.h"
 #include "ui/mainwindow/commands.h"
 #include "ui/mainwindow/mainwindow.h"
-#if QUILLMAR_PAGE_VIEW
-#include "ui/preview/pageview.h"
-#endif
 #include "ui/options/optionsdialog.h"
 #include "ui/preview/previewedit.h"
 #include "workflow/workflowstate.h"
@@ -31,39 +29,6 @@
 using namespace quillmar;
 
 namespace {
-
-// Nothing pops up while the pictures are taken.
-class SilentDesktop : public Desktop {
-public:
-    void ShowMessage(QWidget *, const QString &) override {}
-    void OpenUrl(const QUrl &) override {}
-    void StartProgram(const QString &) override {}
-    void QuitApplication() override {}
-    CompletedPageChoice AskAfterCompletedPage(QWidget * /*parent*/,
-                                              const QString & /*page*/) override {
-        return CompletedPageChoice::Close;
-    }
-};
-
-// Lets the page view show the page of the preview's text (at most ten seconds).
-void WaitForPageView(MainWindow &window) {
-#if QUILLMAR_PAGE_VIEW
-    PageView *view = window.PageViewPanel();
-    const int before = view->FinishedLoads();
-    window.RefreshPageView();
-    QElapsedTimer waited;
-    waited.start();
-    while (view->FinishedLoads() == before && waited.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    // The engine paints its frame a moment after the load.
-    QElapsedTimer painted;
-    painted.start();
-    while (painted.elapsed() < 700)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-#else
-    (void)window;
-#endif
-}
 
 const char *const SampleDocument = "The Keeper of the Northern Light\n"
                                    "\n"

@@ -58,13 +58,6 @@ qsizetype FirstToEscape(QStringView text, qsizetype from = 0) {
     const qsizetype size = text.size();
     qsizetype i = from;
 #if defined(__SSE2__)
-    // A unit lies in [low, high] when, less `low` and wrapped round, it is at most high - low.
-    const auto inRange = [](__m128i chunk, char16_t low, char16_t high) {
-        const __m128i offset = _mm_sub_epi16(chunk, _mm_set1_epi16(static_cast<short>(low)));
-        return _mm_cmpeq_epi16(
-            _mm_subs_epu16(offset, _mm_set1_epi16(static_cast<short>(high - low))),
-            _mm_setzero_si128());
-    };
     const auto is = [](__m128i chunk, char16_t unit) {
         return _mm_cmpeq_epi16(chunk, _mm_set1_epi16(static_cast<short>(unit)));
     };
@@ -75,16 +68,16 @@ qsizetype FirstToEscape(QStringView text, qsizetype from = 0) {
         __m128i hits = _mm_or_si128(is(_mm_or_si128(chunk, _mm_set1_epi16(2)), u'>'),
                                     is(_mm_or_si128(chunk, _mm_set1_epi16(4)), u'&'));
         // Printable ASCII but those four, most text, needs nothing more.
-        const __m128i printable = inRange(chunk, 0x20, 0x7E);
+        const __m128i printable = UnitsInRange(chunk, 0x20, 0x7E);
         if (_mm_movemask_epi8(_mm_andnot_si128(hits, printable)) == 0xFFFF)
             continue;
-        hits = _mm_or_si128(hits, _mm_andnot_si128(is(chunk, u'\t'), inRange(chunk, 0, 0x1F)));
+        hits = _mm_or_si128(hits, _mm_andnot_si128(is(chunk, u'\t'), UnitsInRange(chunk, 0, 0x1F)));
         // Beyond ASCII: C1 controls, surrogates and noncharacters.
-        if (_mm_movemask_epi8(_mm_or_si128(printable, inRange(chunk, 0, 0x1F))) != 0xFFFF) {
-            hits = _mm_or_si128(hits, inRange(chunk, 0x7F, 0x9F));
-            hits = _mm_or_si128(hits, inRange(chunk, 0xD800, 0xDFFF));
-            hits = _mm_or_si128(hits, inRange(chunk, 0xFDD0, 0xFDEF));
-            hits = _mm_or_si128(hits, inRange(chunk, 0xFFFE, 0xFFFF));
+        if (_mm_movemask_epi8(_mm_or_si128(printable, UnitsInRange(chunk, 0, 0x1F))) != 0xFFFF) {
+            hits = _mm_or_si128(hits, UnitsInRange(chunk, 0x7F, 0x9F));
+            hits = _mm_or_si128(hits, UnitsInRange(chunk, 0xD800, 0xDFFF));
+            hits = _mm_or_si128(hits, UnitsInRange(chunk, 0xFDD0, 0xFDEF));
+            hits = _mm_or_si128(hits, UnitsInRange(chunk, 0xFFFE, 0xFFFF));
         }
         const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
         if (found != 0)

@@ -15,6 +15,16 @@ namespace quillmar {
 // a line of a few dozen characters the set-up of Qt's general search costs
 // more than the scan itself.
 
+#if defined(__SSE2__)
+// The lanes of eight units that lie in [low, high]: a unit does when, less
+// `low` and wrapped round, it is at most high - low.
+inline __m128i UnitsInRange(__m128i chunk, char16_t low, char16_t high) {
+    const __m128i offset = _mm_sub_epi16(chunk, _mm_set1_epi16(static_cast<short>(low)));
+    return _mm_cmpeq_epi16(_mm_subs_epu16(offset, _mm_set1_epi16(static_cast<short>(high - low))),
+                           _mm_setzero_si128());
+}
+#endif
+
 // The index of the first `unit` at or after `from`, or -1.
 inline qsizetype IndexOfUnit(QStringView text, char16_t unit, qsizetype from = 0) {
     const char16_t *units = text.utf16();

@@ -89,13 +89,6 @@ qsizetype FirstNotInert(QStringView text, char16_t extra) {
     const qsizetype size = text.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // A unit lies in [low, high] when, less `low` and wrapped round, it is at most high - low.
-    const auto inRange = [](__m128i chunk, char16_t low, char16_t high) {
-        const __m128i offset = _mm_sub_epi16(chunk, _mm_set1_epi16(static_cast<short>(low)));
-        return _mm_cmpeq_epi16(
-            _mm_subs_epu16(offset, _mm_set1_epi16(static_cast<short>(high - low))),
-            _mm_setzero_si128());
-    };
     const __m128i wanted = _mm_set1_epi16(static_cast<short>(extra));
     const __m128i belowMarks = _mm_set1_epi16(0x02FF);
     for (; i + 8 <= size; i += 8) {
@@ -106,9 +99,9 @@ qsizetype FirstNotInert(QStringView text, char16_t extra) {
                           _mm_set1_epi16(-1));
         if (_mm_movemask_epi8(_mm_or_si128(beyond, _mm_cmpeq_epi16(chunk, wanted))) == 0)
             continue;
-        __m128i inert = inRange(chunk, 0, 0x02FF);
+        __m128i inert = UnitsInRange(chunk, 0, 0x02FF);
         for (const InertRange &range : InertAboveMarks)
-            inert = _mm_or_si128(inert, inRange(chunk, range.low, range.high));
+            inert = _mm_or_si128(inert, UnitsInRange(chunk, range.low, range.high));
         const __m128i hits =
             _mm_or_si128(_mm_cmpeq_epi16(chunk, wanted), _mm_xor_si128(inert, _mm_set1_epi16(-1)));
         if (_mm_movemask_epi8(hits) != 0)
