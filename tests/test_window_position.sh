@@ -72,7 +72,13 @@ start_and_close() {
         [ -n "$window" ]
     }
     poll 30 find_window || { echo "no window appeared" >&2; kill "$program"; return 1; }
-    if ! poll 10 eval '[ "$(frame_corner "$window")" = "$corner" ]'; then
+    # The window is looked up again on each try: the toolkit may replace its
+    # native window while it starts (the page view's engine does), and the
+    # first one found is then gone. A sanitizer build under load is slow.
+    framed_at_corner() {
+        find_window && [ "$(frame_corner "$window")" = "$corner" ]
+    }
+    if ! poll 30 framed_at_corner; then
         echo "FAIL: the frame stands at $(frame_corner "$window" || echo "(no frame)")," \
             "not at $corner" >&2
         kill "$program"
