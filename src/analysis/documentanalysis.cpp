@@ -156,8 +156,15 @@ int FirstTextLine(const AnalysedLines &text) {
 } // namespace
 
 QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines) {
+    ParagraphSeparation separation{};
+    return AnalyseDocument(lines, separation);
+}
+
+QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines,
+                                     ParagraphSeparation &separation) {
     const AnalysedLines text = MeasureLines(lines);
     const TextConventions conventions = MeasureConventions(text);
+    separation = conventions.separation;
     const StandingTexts standing(text);
     const Analysis analysis{text, conventions, standing};
     QList<DocumentBlock> blocks;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/blockmodel.h"
+#include "analysis/paragraphseparation.h"
 
 #include <QList>
 #include <QStringView>
@@ -17,5 +18,8 @@ namespace quillmar {
 // times, so the time is linear in the text's size. A block's text may share
 // the characters of `lines`, which must outlive the blocks.
 QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines);
+// The same, also telling how the text separates its paragraphs.
+QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines,
+                                     ParagraphSeparation &separation);
 
 } // namespace quillmar

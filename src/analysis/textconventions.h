@@ -2,15 +2,9 @@
 #pragma once
 
 #include "analysis/linefacts.h"
+#include "analysis/paragraphseparation.h"
 
 namespace quillmar {
-
-// How the text separates its paragraphs.
-enum class ParagraphSeparation {
-    BlankLines,        // a blank line between paragraphs
-    IndentedFirstLine, // a paragraph's first line stands in from the body
-    LinePerParagraph,  // each line is a paragraph (long lines, nothing between)
-};
 
 // The conventions of the whole text, measured before any line is classified.
 struct TextConventions {

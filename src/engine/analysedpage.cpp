@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/analysedpage.h"
 
+#include "engine/analysedcontents.h"
+
 #include "engine/modernpage.h"
 #include "engine/modernrenderer.h"
 #include "engine/moderntext.h"
@@ -159,9 +161,12 @@ void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptio
     for (const QString &line : ModernPageHead(options, head))
         page.Append(line);
     AnalysedBody body(options, page);
+    const qsizetype contentsAt = options.AddTOC ? AnalysedContentsPlace(blocks) : -1;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
         if (cancelled())
             break;
+        if (b == contentsAt)
+            WriteAnalysedContents(blocks, options, page);
         const DocumentBlock &block = blocks[b];
         if (block.kind != BlockKind::Term || b + 1 >= blocks.size()) {
             body.Block(block);
@@ -172,6 +177,8 @@ void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptio
         body.Block(blocks[++b]);
         page.Append(u"</dd></dl>"_qs);
     }
+    if (contentsAt == blocks.size())
+        WriteAnalysedContents(blocks, options, page);
     if (options.SignText)
         page.Append(u"<footer><p>"_qs + options.Signature + u"</p></footer>"_qs);
     for (const QString &line : ModernPageClosing())

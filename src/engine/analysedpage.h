@@ -20,7 +20,8 @@ struct AnalysedPageFacts {
 // head and closing as the modern renderer, each block as its element
 // (headings <h1> for the title and <h2>-<h6> by level, <p>, nested <ul> and
 // <ol>, the text's contents as <nav class="contents">, <pre>, <table> with
-// <thead>, <blockquote>, <hr>, a term and the block under it as <dl>), every
+// <thead>, <blockquote>, <hr>, a term and the block under it as <dl>), with
+// AddTOC a table of contents nested by level after the title, every
 // text escaped; running text goes through
 // the modern page's inline rules (search and replace, links), preformatted
 // text is only escaped. `cancelled` is asked between blocks (Escape).

@@ -2,7 +2,9 @@
 #include "engine/conversionrun.h"
 
 #include "analysis/documentanalysis.h"
+#include "engine/analysedheadings.h"
 #include "engine/analysedpage.h"
+#include "engine/analysedparagraphrule.h"
 #include "engine/classicrenderer.h"
 #include "engine/convertline.h"
 #include "engine/documentframe.h"
@@ -132,20 +134,41 @@ RunResult WritePage(RunContext &ctx) {
     return result;
 }
 
+// The analysis's headings for the user to tick and give levels, when the
+// options ask for the confirmation; false when the user did not confirm.
+bool ConfirmAnalysedHeadings(RunContext &ctx, QList<DocumentBlock> &blocks) {
+    if (!ctx.Options.ConfirmHeading)
+        return true;
+    HeadingList headings = AnalysedHeadingList(blocks);
+    if (headings.isEmpty())
+        return true;
+    if (!ctx.Observer.ConfirmHeadings(headings, ctx.Options))
+        return false;
+    ApplyConfirmedHeadings(headings, blocks);
+    return true;
+}
+
 // The page of the document analysis: the whole text analysed into blocks,
 // then written as a modern page. Not for a template, whose page keeps the
 // classic rules.
 RunResult WriteAnalysedDocument(RunContext &ctx) {
     RunState &run = ctx.Run;
-    ctx.Observer.StepStarted(RunStep::Converting);
+    ctx.Observer.StepStarted(RunStep::AnalysingText);
+    ParagraphSeparation separation{};
     // The views of the lines are let go before the page is written.
-    const QList<DocumentBlock> blocks = [&run] {
+    QList<DocumentBlock> blocks = [&run, &separation] {
         QList<QStringView> lines;
         lines.reserve(run.LineCount());
         for (int i = 0; i < run.LineCount(); ++i)
             lines.append(run.Line(i));
-        return AnalyseDocument(lines);
+        return AnalyseDocument(lines, separation);
     }();
+    ctx.Options.ParType = ParagraphRuleOf(separation);
+    ctx.Observer.ParagraphRuleChosen(ctx.Options.ParType);
+    ctx.Observer.StepFinished(RunStep::AnalysingText);
+    if (!ConfirmAnalysedHeadings(ctx, blocks))
+        return PageDropped(RunOutcome::HeadingsNotConfirmed);
+    ctx.Observer.StepStarted(RunStep::Converting);
     EventThrottle throttle(ctx.Observer);
     OutputBuffer &page = *ctx.Page;
     WriteAnalysedPage(blocks, ctx.Options, AnalysedPageFacts{run.Title, run.Caption}, page,

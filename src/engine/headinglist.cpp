@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/headinglist.h"
 
+#include <algorithm>
+
 namespace quillmar {
 
 void HeadingList::append(const HeadingEntry &entry) {
@@ -11,17 +13,25 @@ void HeadingList::append(const HeadingEntry &entry) {
     Q_ASSERT(entry.text.size() < qsizetype(TickBit));
     m_entries.push_back(
         Place{quint32(start), quint32(entry.text.size()) | (entry.confirmed ? TickBit : 0u)});
+    if (m_hasLevels)
+        m_levels.push_back(quint8(std::clamp(entry.level, 0, HeadingEntry::MaxLevel)));
 }
 
 HeadingEntry HeadingList::at(qsizetype index) const {
     const Place place = m_entries[std::size_t(index)];
     return HeadingEntry{QStringView(m_text).sliced(place.start, place.lengthAndTick & ~TickBit),
-                        (place.lengthAndTick & TickBit) != 0};
+                        (place.lengthAndTick & TickBit) != 0,
+                        m_hasLevels ? int(m_levels[std::size_t(index)]) : HeadingEntry::NoLevel};
 }
 
 void HeadingList::SetConfirmed(qsizetype index, bool confirmed) {
     quint32 &value = m_entries[std::size_t(index)].lengthAndTick;
     value = confirmed ? value | TickBit : value & ~TickBit;
+}
+
+void HeadingList::SetLevel(qsizetype index, int level) {
+    Q_ASSERT(m_hasLevels);
+    m_levels[std::size_t(index)] = quint8(std::clamp(level, 0, HeadingEntry::MaxLevel));
 }
 
 } // namespace quillmar

@@ -9,12 +9,17 @@
 
 namespace quillmar {
 
-// One found heading: the whole source line, blanks included, and its tick.
+// One found heading: the whole source line, blanks included, its tick and,
+// where the document analysis found it, its level (0 the document's title,
+// 1 its top sections, down to MaxLevel).
 struct HeadingEntry {
+    static constexpr int NoLevel = -1; // the classic rules give no levels
+    static constexpr int MaxLevel = 5;
     QStringView text;
     bool confirmed = true;
+    int level = NoLevel;
     friend bool operator==(const HeadingEntry &a, const HeadingEntry &b) {
-        return a.confirmed == b.confirmed && a.text == b.text;
+        return a.confirmed == b.confirmed && a.level == b.level && a.text == b.text;
     }
 };
 
@@ -27,17 +32,23 @@ struct HeadingEntry {
 // it too. Every entry's line lies in the searched text.
 class HeadingList {
 public:
-    // Starts the list over for headings found in `text`.
-    void SetSearchedText(const QString &text) {
+    // Starts the list over for headings found in `text`; with `levels`, every
+    // entry has a level (0..MaxLevel), otherwise none has.
+    void SetSearchedText(const QString &text, bool levels = false) {
         m_entries.clear();
+        m_levels.clear();
         m_text = text;
+        m_hasLevels = levels;
     }
     const QString &SearchedText() const { return m_text; }
+    bool HasLevels() const { return m_hasLevels; }
 
     // `entry.text` is a line of the searched text.
     void append(const HeadingEntry &entry);
     HeadingEntry at(qsizetype index) const;
     void SetConfirmed(qsizetype index, bool confirmed);
+    // Only in a list with levels; the level is kept within 0..MaxLevel.
+    void SetLevel(qsizetype index, int level);
 
     // Room for `count` entries in all. Room never filled costs no memory in a
     // large text (its pages are never touched), so a search can ask for an
@@ -45,7 +56,10 @@ public:
     void reserve(qsizetype count) { m_entries.reserve(std::size_t(count)); }
     qsizetype size() const { return qsizetype(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
-    void clear() { m_entries.clear(); }
+    void clear() {
+        m_entries.clear();
+        m_levels.clear();
+    }
 
     class Iterator {
     public:
@@ -73,6 +87,8 @@ private:
 
     QString m_text;
     std::vector<Place> m_entries;
+    std::vector<quint8> m_levels; // one per entry in a list with levels, else none
+    bool m_hasLevels = false;
 };
 
 } // namespace quillmar
