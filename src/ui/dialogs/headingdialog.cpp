@@ -3,15 +3,19 @@
 
 #include "settings/conversionoptions.h"
 #include "ui/common/layoutrefresh.h"
+#include "ui/dialogs/headingleveldelegate.h"
 #include "workflow/messages.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QListView>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QVBoxLayout>
@@ -48,6 +52,10 @@ HeadingDialog::HeadingDialog(ConversionOptions &options, QWidget *parent)
       m_checkSelected(MakeButton(m_optionsGroup, "checkSelectedButton")),
       m_uncheckSelected(MakeButton(m_optionsGroup, "uncheckSelectedButton")),
       m_changeSettings(MakeButton(m_optionsGroup, "changeSettingsButton")),
+      m_levelControls(new QWidget(m_optionsGroup)), m_levelLabel(new QLabel(m_levelControls)),
+      m_level(new QSpinBox(m_levelControls)),
+      m_raiseLevel(MakeButton(m_levelControls, "raiseLevelButton")),
+      m_lowerLevel(MakeButton(m_levelControls, "lowerLevelButton")),
       m_ok(MakeButton(this, "okButton")), m_cancel(MakeButton(this, "cancelButton")) {
     setObjectName(QStringLiteral("HeadingDialog"));
     m_headingsGroup->setObjectName(QStringLiteral("foundHeadingsGroup"));
@@ -56,6 +64,14 @@ HeadingDialog::HeadingDialog(ConversionOptions &options, QWidget *parent)
     // Every row is one line of text: the view need not measure them one by one.
     m_list->setUniformItemSizes(true);
     m_list->setModel(m_model);
+    // Indents a row by its level; a row without one is drawn as before.
+    m_list->setItemDelegate(new HeadingLevelDelegate(m_list));
+    m_list->installEventFilter(this);
+    m_levelControls->setObjectName(QStringLiteral("levelControls"));
+    m_level->setObjectName(QStringLiteral("levelBox"));
+    m_level->setRange(0, HeadingEntry::MaxLevel);
+    m_levelLabel->setBuddy(m_level);
+    m_levelControls->hide();
     m_tocBox->setObjectName(QStringLiteral("tableOfContentsBox"));
     // Enabled once there is an Options dialog to open (SetChangeSettings).
     m_changeSettings->setEnabled(false);
@@ -69,6 +85,11 @@ HeadingDialog::HeadingDialog(ConversionOptions &options, QWidget *parent)
     connect(m_uncheckSelected, &QPushButton::clicked, this, &HeadingDialog::UncheckSelected);
     connect(m_tocBox, &QCheckBox::clicked, this, &HeadingDialog::ToggleTableOfContents);
     connect(m_changeSettings, &QPushButton::clicked, this, &HeadingDialog::ChangeSettings);
+    connect(m_raiseLevel, &QPushButton::clicked, this, [this] { ShiftLevels(-1); });
+    connect(m_lowerLevel, &QPushButton::clicked, this, [this] { ShiftLevels(1); });
+    connect(m_level, &QSpinBox::valueChanged, this, &HeadingDialog::SetLevelOfRows);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &HeadingDialog::ShowCurrentLevel);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -81,10 +102,21 @@ void HeadingDialog::BuildLayout() {
     left->addWidget(m_headingsGroup, 1);
     left->addWidget(m_tocBox);
 
+    auto *levelRow = new QHBoxLayout;
+    levelRow->addWidget(m_levelLabel);
+    levelRow->addWidget(m_level, 1);
+    auto *levels = new QVBoxLayout(m_levelControls);
+    levels->setContentsMargins(0, 0, 0, 0);
+    levels->setSpacing(4);
+    levels->addLayout(levelRow);
+    levels->addWidget(m_raiseLevel);
+    levels->addWidget(m_lowerLevel);
+
     auto *buttons = new QVBoxLayout(m_optionsGroup);
-    for (QPushButton *button :
-         {m_checkAll, m_uncheckAll, m_checkSelected, m_uncheckSelected, m_changeSettings})
+    for (QPushButton *button : {m_checkAll, m_uncheckAll, m_checkSelected, m_uncheckSelected})
         buttons->addWidget(button);
+    buttons->addWidget(m_levelControls);
+    buttons->addWidget(m_changeSettings);
     // Compact enough for the designed height.
     buttons->setSpacing(4);
     buttons->addStretch(1);
@@ -141,6 +173,20 @@ void HeadingDialog::RetranslateUi() {
     m_uncheckSelected->setText(tr("Uncheck selected"));
     SetHint(m_uncheckSelected, tr("Press this button to disable all selected headings"));
     m_changeSettings->setText(tr("Change settings"));
+    // The analysis has no heading settings to change while its list is shown.
+    SetHint(m_changeSettings, m_levelControls->isVisible()
+                                  ? tr("The document analysis finds the headings by itself")
+                                  : QString());
+    m_levelLabel->setText(tr("&Level"));
+    SetHint(m_level, tr("The level of the selected headings: Title, then 1 for the top "
+                        "sections and deeper levels below them"));
+    m_level->setSpecialValueText(tr("Title"));
+    m_raiseLevel->setText(tr("Raise level"));
+    SetHint(m_raiseLevel, tr("Press this button to raise the selected headings one level "
+                             "(Ctrl+Left)"));
+    m_lowerLevel->setText(tr("Lower level"));
+    SetHint(m_lowerLevel, tr("Press this button to lower the selected headings one level "
+                             "(Ctrl+Right)"));
     m_ok->setText(tr("OK"));
     m_cancel->setText(tr("Cancel"));
     if (isVisible())
@@ -170,6 +216,13 @@ void HeadingDialog::showEvent(QShowEvent *event) {
 bool HeadingDialog::Confirm(HeadingList &headings) {
     m_headings = &headings;
     m_model->Show(&headings);
+    ShowLevelControls(headings.HasLevels());
+    if (headings.HasLevels()) {
+        // The level box shows the first heading's level until another is current.
+        m_list->selectionModel()->setCurrentIndex(m_model->index(0, 0),
+                                                  QItemSelectionModel::NoUpdate);
+        ShowCurrentLevel();
+    }
     const bool confirmed = exec() == QDialog::Accepted;
     m_model->Show(nullptr);
     m_headings = nullptr;
@@ -180,7 +233,51 @@ void HeadingDialog::SetChangeSettings(std::function<bool()> showOptions,
                                       std::function<void(HeadingList &)> searchAgain) {
     m_showOptions = std::move(showOptions);
     m_searchAgain = std::move(searchAgain);
-    m_changeSettings->setEnabled(true);
+    m_canChangeSettings = true;
+    m_changeSettings->setEnabled(!m_levelControls->isVisible());
+}
+
+void HeadingDialog::ShowLevelControls(bool shown) {
+    if (shown == m_levelControls->isVisibleTo(this))
+        return;
+    m_levelControls->setVisible(shown);
+    m_changeSettings->setEnabled(m_canChangeSettings && !shown);
+    RetranslateUi();
+    FitToDesignedSize();
+}
+
+QModelIndexList HeadingDialog::LevelRows() const {
+    QModelIndexList rows = m_list->selectionModel()->selectedIndexes();
+    if (rows.isEmpty() && m_list->currentIndex().isValid())
+        rows.append(m_list->currentIndex());
+    return rows;
+}
+
+void HeadingDialog::ShiftLevels(int by) {
+    m_model->ShiftLevels(LevelRows(), by);
+    ShowCurrentLevel();
+}
+
+void HeadingDialog::SetLevelOfRows(int level) {
+    m_model->SetLevels(LevelRows(), level);
+}
+
+void HeadingDialog::ShowCurrentLevel() {
+    const QVariant level = m_list->currentIndex().data(HeadingListModel::LevelRole);
+    const QSignalBlocker quiet(m_level);
+    m_level->setValue(level.isValid() ? level.toInt() : 0);
+}
+
+bool HeadingDialog::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress && m_model->HasLevels()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::ControlModifier &&
+            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+            ShiftLevels(key->key() == Qt::Key_Left ? -1 : 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void HeadingDialog::ChangeSettings() {

@@ -10,8 +10,10 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QListView;
 class QPushButton;
+class QSpinBox;
 
 namespace quillmar {
 
@@ -20,6 +22,9 @@ struct ConversionOptions;
 // HeadingDialog, "Confirm found headings": the found headings with their ticks, the
 // table-of-contents switch and four buttons that tick or untick all or the
 // selected entries. The run goes on only when it is closed with OK.
+// A list with levels (the document analysis's) shows each heading indented by
+// its level, and the level of the selected headings can be changed: a spin
+// box, two buttons, and Ctrl+Left / Ctrl+Right in the list.
 class HeadingDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,10 +41,12 @@ public:
 
     QListView *FoundHeadingsList() const { return m_list; }
     QPushButton *ChangeSettingsButton() const { return m_changeSettings; }
+    QSpinBox *LevelBox() const { return m_level; }
 
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CheckAll();
@@ -48,6 +55,14 @@ private:
     void UncheckSelected();
     void ToggleTableOfContents();
     void ChangeSettings();
+    // The rows the level controls act on: the selected ones, else the current one.
+    QModelIndexList LevelRows() const;
+    void ShiftLevels(int by);
+    void SetLevelOfRows(int level);
+    // The level box shows the current row's level.
+    void ShowCurrentLevel();
+    // The level controls shown for a list with levels, hidden otherwise.
+    void ShowLevelControls(bool shown);
     void RefreshCountCaption();
     void RetranslateUi();
     void BuildLayout();
@@ -70,6 +85,12 @@ private:
     QPushButton *m_checkSelected;
     QPushButton *m_uncheckSelected;
     QPushButton *m_changeSettings;
+    QWidget *m_levelControls;
+    QLabel *m_levelLabel;
+    QSpinBox *m_level;
+    QPushButton *m_raiseLevel;
+    QPushButton *m_lowerLevel;
+    bool m_canChangeSettings = false;
     QPushButton *m_ok;
     QPushButton *m_cancel;
 };

@@ -3,6 +3,11 @@
 
 #include "platform/textutil.h"
 
+#include <QCoreApplication>
+#include <QFont>
+
+#include <algorithm>
+
 namespace quillmar {
 
 void HeadingListModel::Show(HeadingList *headings) {
@@ -29,6 +34,33 @@ void HeadingListModel::SetTicks(const QModelIndexList &rows, bool ticked) {
         setData(row, ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
+template <typename Level> void HeadingListModel::ChangeLevels(const QModelIndexList &rows, Level level) {
+    if (!HasLevels() || rows.isEmpty())
+        return;
+    // One change for the rows' whole span: a selection of a million rows
+    // costs one repaint of the view, not a million.
+    int first = rowCount();
+    int last = -1;
+    for (const QModelIndex &row : rows) {
+        if (!row.isValid() || row.row() >= rowCount())
+            continue;
+        m_headings->SetLevel(row.row(), level(m_headings->at(row.row()).level));
+        first = std::min(first, row.row());
+        last = std::max(last, row.row());
+    }
+    if (last >= 0)
+        emit dataChanged(index(first), index(last),
+                         {LevelRole, Qt::FontRole, Qt::AccessibleDescriptionRole});
+}
+
+void HeadingListModel::ShiftLevels(const QModelIndexList &rows, int by) {
+    ChangeLevels(rows, [by](int level) { return level + by; });
+}
+
+void HeadingListModel::SetLevels(const QModelIndexList &rows, int level) {
+    ChangeLevels(rows, [level](int) { return level; });
+}
+
 int HeadingListModel::rowCount(const QModelIndex &parent) const {
     if (parent.isValid() || !m_headings)
         return 0;
@@ -41,11 +73,37 @@ QVariant HeadingListModel::data(const QModelIndex &index, int role) const {
     const HeadingEntry entry = m_headings->at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-        // The indent that made a line a heading says nothing in the list.
-        return entry.text.sliced(SkipBlankUnits(entry.text)).toString();
+    case Qt::ToolTipRole: {
+        // The indent that made a line a heading says nothing in the list; a
+        // heading of two lines shows as one.
+        QString text = entry.text.sliced(SkipBlankUnits(entry.text)).toString();
+        if (m_headings->HasLevels())
+            text.replace(u'\n', u' ');
+        return text;
+    }
     case Qt::CheckStateRole:
         return entry.confirmed ? Qt::Checked : Qt::Unchecked;
+    default:
+        return m_headings->HasLevels() ? LevelData(entry, role) : QVariant();
+    }
+}
+
+QVariant HeadingListModel::LevelData(const HeadingEntry &entry, int role) const {
+    switch (role) {
+    case LevelRole:
+        return entry.level;
+    case Qt::FontRole:
+        if (entry.level == 0) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        return entry.level == 0
+                   ? QCoreApplication::translate("quillmar::HeadingDialog", "Title")
+                   : QCoreApplication::translate("quillmar::HeadingDialog", "Level %1")
+                         .arg(entry.level);
     default:
         return {};
     }
