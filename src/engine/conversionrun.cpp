@@ -12,6 +12,7 @@
 #include "engine/headingdetector.h"
 #include "engine/modernrenderer.h"
 #include "engine/paragraphanalysis.h"
+#include "engine/structurechoice.h"
 #include "engine/templateinsertion.h"
 #include "engine/textcharacters.h"
 
@@ -227,7 +228,7 @@ RunResult ConvertDocument(RunInput &input, OutputBuffer &page, RunObserver &obse
     run.MinEpigraphIndent = options.MinEpSpace;
     HeadingList headings;
     RunContext ctx{options, run, headings, observer, cancel, renderer};
-    if (options.Structure == StructureAnalysis && !renderer && !options.EnableExternal) {
+    if (UsesDocumentAnalysis(options) && !renderer) {
         ctx.Page = &page;
         const RunResult result = WriteAnalysedDocument(ctx);
         DetachLastLine(page);

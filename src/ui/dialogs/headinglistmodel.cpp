@@ -34,7 +34,8 @@ void HeadingListModel::SetTicks(const QModelIndexList &rows, bool ticked) {
         setData(row, ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
-template <typename Level> void HeadingListModel::ChangeLevels(const QModelIndexList &rows, Level level) {
+template <typename Level>
+void HeadingListModel::ChangeLevels(const QModelIndexList &rows, Level level) {
     if (!HasLevels() || rows.isEmpty())
         return;
     // One change for the rows' whole span: a selection of a million rows
@@ -100,10 +101,9 @@ QVariant HeadingListModel::LevelData(const HeadingEntry &entry, int role) const 
         }
         return {};
     case Qt::AccessibleDescriptionRole:
-        return entry.level == 0
-                   ? QCoreApplication::translate("quillmar::HeadingDialog", "Title")
-                   : QCoreApplication::translate("quillmar::HeadingDialog", "Level %1")
-                         .arg(entry.level);
+        return entry.level == 0 ? QCoreApplication::translate("quillmar::HeadingDialog", "Title")
+                                : QCoreApplication::translate("quillmar::HeadingDialog", "Level %1")
+                                      .arg(entry.level);
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindow/mainwindow.h"
 
+#include "engine/structurechoice.h"
 #include "library/librarycommands.h"
 #include "platform/fileerror.h"
 #include "platform/programfolder.h"
@@ -354,7 +355,7 @@ void MainWindow::RetranslateUi() {
     SetHint(m_applyTitle, tr("Title will be applied to the resulting html file"));
     m_paragraphLabel->setText(tr("&Paragraph"));
     SetHint(m_paragraphLabel, tr("Select rule that best describes new paragraph"));
-    SetHint(m_paragraphRule, m_paragraphLabel->toolTip());
+    ShowParagraphRuleHint();
     for (int rule = 0; rule < ParagraphRuleCount; ++rule)
         m_paragraphRule->setItemText(
             rule, QCoreApplication::translate("MainWindow", ParagraphRules[rule]));
@@ -434,7 +435,9 @@ void MainWindow::ApplyCommandStates() {
     for (QWidget *control : std::initializer_list<QWidget *>{m_titleLabel, m_paragraphLabel,
                                                              m_saveAsLabel, m_applyTitle})
         control->setEnabled(idle);
-    m_paragraphRule->setEnabled(idle && !m_app.Options.AutoPar);
+    m_paragraphRule->setEnabled(idle && !m_app.Options.AutoPar &&
+                                !UsesDocumentAnalysis(m_app.Options));
+    ShowParagraphRuleHint();
     m_titleBox->setReadOnly(!idle);
     m_preview->setReadOnly(!idle);
     m_reopenMenu->setEnabled(idle && !m_loadedFile.isEmpty());
@@ -443,8 +446,20 @@ void MainWindow::ApplyCommandStates() {
     setAcceptDrops(idle);
 }
 
+// While the document analysis finds the structure, the list only shows the
+// rule that names what the analysis found; the user chooses none.
+void MainWindow::ShowParagraphRuleHint() {
+    SetHint(m_paragraphRule,
+            UsesDocumentAnalysis(m_app.Options)
+                ? tr("The document analysis finds the paragraphs; this shows how it found them "
+                     "separated in the last conversion")
+                : m_paragraphLabel->toolTip());
+}
+
 void MainWindow::ConnectOptionsDialog() {
     connect(m_optionsDialog, &OptionsDialog::AutoParChanged, this,
+            [this] { ApplyCommandStates(); });
+    connect(m_optionsDialog, &OptionsDialog::StructureChanged, this,
             [this] { ApplyCommandStates(); });
     connect(m_optionsDialog, &OptionsDialog::BackgroundColorChosen, this,
             &MainWindow::ApplyPreviewColors);

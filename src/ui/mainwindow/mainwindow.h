@@ -242,6 +242,7 @@ private:
     // or the settings are off (the preview and the title box read-only)
     // while busy.
     void ApplyCommandStates();
+    void ShowParagraphRuleHint();
     bool OwnConditionHolds(CommandId command) const;
     ActivityScope Busy(WindowActivity activity);
 

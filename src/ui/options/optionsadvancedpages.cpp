@@ -170,6 +170,8 @@ QGroupBox *OptionsDialog::BuildTemplateGroup(QWidget *page) {
                        {tr("Add to the end"), tr("Add to the beginning")}, &O::UpdateMethod);
     auto *layout = new QGridLayout(group);
     layout->addWidget(m_useTemplate, 0, 0, 1, 2);
+    // A template keeps the classic rules whatever the structure choice.
+    connect(m_useTemplate, &QCheckBox::toggled, this, &OptionsDialog::ShowStructureChoice);
     layout->addWidget(m_templateBox, 1, 0);
     layout->addWidget(browse, 1, 1);
     layout->addWidget(method, 0, 2, 2, 1);

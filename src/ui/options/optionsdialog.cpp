@@ -3,8 +3,10 @@
 
 #include "ui/common/layoutrefresh.h"
 #include "ui/options/accessiblenames.h"
+#include "ui/options/classicrulescontrols.h"
 #include "ui/options/scrollingpage.h"
 
+#include "engine/structurechoice.h"
 #include "platform/fileerror.h"
 #include "settings/contextmenuverbs.h"
 #include "ui/common/desktop.h"
@@ -58,6 +60,7 @@ OptionsDialog::OptionsDialog(ApplicationState &app, Desktop &desktop, QString &a
 void OptionsDialog::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         m_texts.Retranslate();
+        ShowStructureChoice();
         // The template box's hint names the chosen file, in every language.
         SetControlHint(m_templateBox, m_app.Options.ExtName);
         FitToPages();
@@ -151,6 +154,14 @@ void OptionsDialog::ShowOptions() {
     m_ultraFastSave->setEnabled(m_app.Options.WayOfGen != 2);
     SetControlHint(m_templateBox, m_app.Options.ExtName);
     emit AutoParChanged(m_app.Options.AutoPar);
+    ShowStructureChoice();
+}
+
+void OptionsDialog::ShowStructureChoice() {
+    ShowClassicRulesControls(*this, UsesDocumentAnalysis(m_app.Options),
+                             tr("Used only with the classic rules: the document analysis finds "
+                                "this by itself"));
+    emit StructureChanged();
 }
 
 } // namespace quillmar

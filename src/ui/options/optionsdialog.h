@@ -54,6 +54,9 @@ public:
 signals:
     // "Autodetect paragraphs" clicked or loaded: the paragraph list follows.
     void AutoParChanged(bool on);
+    // How the structure is found may have changed (the choice, or a template
+    // switched on or off, or loaded): the paragraph list follows.
+    void StructureChanged();
     // The colour dialog of "Background color" closed, with its current colour.
     void BackgroundColorChosen(const QColor &color);
     void HelpRequested();
@@ -87,6 +90,8 @@ private:
     void LoadCss();
     void SaveCss();
     void ToggleAutoParagraphs();
+    // The classic rules' options greyed out while the analysis is in use.
+    void ShowStructureChoice();
     void NameGenerationChanged(int item);
     void BrowseTemplate();
     void ShowReplacePairs();

@@ -224,6 +224,7 @@ QGroupBox *OptionsDialog::BuildHeadingsGroup(QWidget *page) {
         {tr("with the classic rules"), tr("by analysing the document (a modern page)")},
         &O::Structure);
     AddInputRow(form, tr("Find the structure"), QString(), structure);
+    connect(structure, &QComboBox::currentIndexChanged, this, &OptionsDialog::ShowStructureChoice);
     form->addRow(m_binder.Check(group, "detectHeadingsBox", tr("Autodetect headings"), QString(),
                                 &O::AutoTit));
     AddSpinRow(form, tr("Maximum heading length"), QString(),
