@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the screenshots of the documentation: the main window with a
 // document (also under a dark theme), the heading dialog during a
-// conversion, Statistics and About.
+// conversion, with the classic rules and with the document analysis's
+// levels, the Options dialog's Headings page while the analysis is chosen,
+// Statistics and About.
 // Run it under a display (Xvfb in CI-less setups):
 //   xvfb-run -a -s "-screen 0 1280x800x24" quillmar-screenshots docs/screenshots
 
@@ -12,6 +14,7 @@
 #include "ui/dialogs/headingdialog.h"
 #include "ui/dialogs/statisticsdialog.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/options/optionsdialog.h"
 #include "ui/preview/previewedit.h"
 #include "workflow/workflowstate.h"
 
@@ -19,7 +22,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QListView>
 #include <QPalette>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -47,6 +52,40 @@ const char *const SampleDocument =
     "CHAPTER THREE\n"
     "\n"
     "    By morning the sea had made up its mind after all.\n";
+
+// A manual whose headings the document analysis finds at three levels.
+const char *const ManualDocument = "Tidewater Field Manual\n"
+                                   "======================\n"
+                                   "\n"
+                                   "Getting started\n"
+                                   "---------------\n"
+                                   "\n"
+                                   "Read this part before the first trip out.\n"
+                                   "\n"
+                                   "What to bring\n"
+                                   "~~~~~~~~~~~~~\n"
+                                   "\n"
+                                   "Boots, a map and something warm to drink.\n"
+                                   "\n"
+                                   "Reading the tide tables\n"
+                                   "~~~~~~~~~~~~~~~~~~~~~~~\n"
+                                   "\n"
+                                   "Each line of a table gives one high and one low tide.\n"
+                                   "\n"
+                                   "On the water\n"
+                                   "------------\n"
+                                   "\n"
+                                   "Stay within sight of the marker posts.\n"
+                                   "\n"
+                                   "Signals\n"
+                                   "~~~~~~~\n"
+                                   "\n"
+                                   "Three short blasts mean come back at once.\n"
+                                   "\n"
+                                   "Coming home\n"
+                                   "-----------\n"
+                                   "\n"
+                                   "Rinse everything in fresh water.\n";
 
 bool Save(QWidget *widget, const QString &folder, const char *name) {
     const QString path = folder + u'/' + QLatin1String(name);
@@ -116,6 +155,36 @@ int main(int argc, char *argv[]) {
         }
     });
     window.Convert();
+
+    // The analysis's headings with their levels, one of them lowered a level.
+    app.Options.Structure = StructureAnalysis;
+    window.Preview()->SetPreviewText(QString::fromUtf8(ManualDocument));
+    window.SetOutputFileName(programFolder.path() + QStringLiteral("/Tidewater.html"));
+    QTimer::singleShot(200, [&] {
+        if (auto *dialog = qobject_cast<HeadingDialog *>(QApplication::activeModalWidget())) {
+            QListView *list = dialog->FoundHeadingsList();
+            list->setCurrentIndex(list->model()->index(4, 0));
+            dialog->LevelBox()->setValue(3);
+            Settle();
+            ok = Save(dialog, folder, "headingdialog-levels.png") && ok;
+            dialog->accept();
+        }
+    });
+    window.Convert();
+    // The paragraph list shows what the analysis found and is off.
+    WaitForPageView(window);
+    Settle();
+    ok = Save(&window, folder, "mainwindow-analysis.png") && ok;
+
+    // The Headings page while the analysis is chosen: the classic rules' options greyed out.
+    QTimer::singleShot(200, [&] {
+        if (auto *options = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget())) {
+            Settle();
+            ok = Save(options, folder, "options-headings-analysis.png") && ok;
+            options->reject();
+        }
+    });
+    window.ShowOptionsPage(OptionsDialog::HeadingsPage);
 
     StatisticsDialog *statistics = window.StatisticsWindow();
     statistics->Fill(app.State.Statistics);
