@@ -90,6 +90,8 @@ HeadingDialog::HeadingDialog(ConversionOptions &options, QWidget *parent)
     connect(m_level, &QSpinBox::valueChanged, this, &HeadingDialog::SetLevelOfRows);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &HeadingDialog::ShowCurrentLevel);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HeadingDialog::ShowCurrentLevel);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -263,7 +265,13 @@ void HeadingDialog::SetLevelOfRows(int level) {
 }
 
 void HeadingDialog::ShowCurrentLevel() {
-    const QVariant level = m_list->currentIndex().data(HeadingListModel::LevelRole);
+    // Read from the selection's ranges: a selection of a million rows is
+    // not listed row by row each time it changes.
+    const QItemSelectionModel &selection = *m_list->selectionModel();
+    QModelIndex shown = m_list->currentIndex();
+    if (!selection.isSelected(shown) && selection.hasSelection())
+        shown = selection.selection().first().topLeft();
+    const QVariant level = shown.data(HeadingListModel::LevelRole);
     const QSignalBlocker quiet(m_level);
     m_level->setValue(level.isValid() ? level.toInt() : 0);
 }

@@ -59,7 +59,7 @@ private:
     QModelIndexList LevelRows() const;
     void ShiftLevels(int by);
     void SetLevelOfRows(int level);
-    // The level box shows the current row's level.
+    // The level box shows the level of the first row the level controls act on.
     void ShowCurrentLevel();
     // The level controls shown for a list with levels, hidden otherwise.
     void ShowLevelControls(bool shown);
