@@ -8,6 +8,8 @@
 
 #include "test_mainwindow_support.h"
 
+#include "engine/conversionrun.h"
+#include "settings/settingsschema.h"
 #include "ui/dialogs/headingdialog.h"
 #include "ui/dialogs/headinglistmodel.h"
 #include "ui/options/classicrulescontrols.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <variant>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -42,9 +45,8 @@ struct LevelledList {
         qsizetype start = 0;
         for (int level : levels) {
             const qsizetype end = text.indexOf(u'\n', start);
-            headings.append(
-                HeadingEntry{QStringView(headings.SearchedText()).sliced(start, end - start), true,
-                             level});
+            headings.append(HeadingEntry{
+                QStringView(headings.SearchedText()).sliced(start, end - start), true, level});
             start = end + 1;
         }
     }
@@ -126,6 +128,80 @@ const QString Manual = QStringLiteral("Field Guide\n"
                                       "\n"
                                       "Words of the limits.\n");
 
+// A text on which the classic rules' options have much to do: hyphens,
+// capital and numbered headings, an epigraph, lists, tables, rules.
+const QString EveryRuleText =
+    QStringLiteral("THE TITLE OF IT\n"
+                   "\n"
+                   "                                        An epigraph standing far in\n"
+                   "\n"
+                   "Chapter 1 Beginnings\n"
+                   "\n"
+                   "    A paragraph that breaks a word at its end with a hy-\n"
+                   "phen and goes on for a while with more words.\n"
+                   "Another line\n"
+                   "\n"
+                   "1 A numbered line\n"
+                   "\n"
+                   "* one item\n"
+                   "- another item\n"
+                   "\n"
+                   "name;value;more\n"
+                   "a;b;c\n"
+                   "====\n"
+                   "\n"
+                   "-----------------\n"
+                   "\n"
+                   "        INDENTED CAPITALS\n"
+                   "\n"
+                   "The end, at https://example.org/ today.\n");
+
+QString AnalysedPage(const ConversionOptions &options) {
+    RunInput input;
+    input.Options = options;
+    input.Options.Structure = StructureAnalysis;
+    input.Options.ConfirmHeading = false;
+    input.Text = EveryRuleText;
+    input.Caption = QStringLiteral("Quillmar");
+    OutputBuffer page;
+    RunObserver observer;
+    CancelFlag cancel;
+    ConvertDocument(input, page, observer, cancel);
+    return page.ToText();
+}
+
+// Gives the field of `key` a value other than the one it has.
+bool ChangeOption(ConversionOptions &options, const QString &key) {
+    for (const SettingKey &setting : SettingsSchema()) {
+        if (QLatin1String(setting.Section) + u'/' + QLatin1String(setting.Key) != key)
+            continue;
+        return std::visit(
+            [&](auto field) {
+                using Field = decltype(field);
+                if constexpr (std::is_same_v<Field, bool ConversionOptions::*>) {
+                    options.*field = !(options.*field);
+                    return true;
+                } else if constexpr (std::is_same_v<Field, int ConversionOptions::*>) {
+                    const int value = options.*field;
+                    options.*field = value == setting.Range.Min ? value + 1 : setting.Range.Min;
+                    return true;
+                } else if constexpr (std::is_same_v<Field, QString ConversionOptions::*>) {
+                    options.*field += QStringLiteral("*=-x");
+                    return true;
+                } else if constexpr (std::is_same_v<Field, ColumnSeparator ConversionOptions::*>) {
+                    options.*field = options.*field == ColumnSeparator::Semicolon
+                                         ? ColumnSeparator::Comma
+                                         : ColumnSeparator::Semicolon;
+                    return true;
+                } else {
+                    return false;
+                }
+            },
+            setting.Field);
+    }
+    return false;
+}
+
 } // namespace
 
 class TestHeadingLevels : public QObject {
@@ -144,6 +220,8 @@ private slots:
     void classicOptionsGreyedWhileAnalysisIsChosen();
     void otherOptionsStayOn_data();
     void otherOptionsStayOn();
+    void greyedOptionsChangeNothingOnTheAnalysedPage_data();
+    void greyedOptionsChangeNothingOnTheAnalysedPage();
 };
 
 void TestHeadingLevels::levelChanges_data() {
@@ -154,24 +232,24 @@ void TestHeadingLevels::levelChanges_data() {
     const QList<int> start{0, 1, 2, 1};
     QTest::newRow("lower button") << start << QList<int>{1} << "lower" << QList<int>{0, 2, 2, 1};
     QTest::newRow("raise button") << start << QList<int>{2} << "raise" << QList<int>{0, 1, 1, 1};
-    QTest::newRow("Ctrl+Right lowers") << start << QList<int>{3} << "ctrl+right"
-                                       << QList<int>{0, 1, 2, 2};
-    QTest::newRow("Ctrl+Left raises") << start << QList<int>{1} << "ctrl+left"
-                                      << QList<int>{0, 0, 2, 1};
-    QTest::newRow("every selected row moves") << start << QList<int>{1, 2, 3} << "lower"
-                                              << QList<int>{0, 2, 3, 2};
-    QTest::newRow("raise stops at the title") << start << QList<int>{0, 1} << "raise"
-                                              << QList<int>{0, 0, 2, 1};
+    QTest::newRow("Ctrl+Right lowers")
+        << start << QList<int>{3} << "ctrl+right" << QList<int>{0, 1, 2, 2};
+    QTest::newRow("Ctrl+Left raises")
+        << start << QList<int>{1} << "ctrl+left" << QList<int>{0, 0, 2, 1};
+    QTest::newRow("every selected row moves")
+        << start << QList<int>{1, 2, 3} << "lower" << QList<int>{0, 2, 3, 2};
+    QTest::newRow("raise stops at the title")
+        << start << QList<int>{0, 1} << "raise" << QList<int>{0, 0, 2, 1};
     QTest::newRow("lower stops at the deepest level")
         << QList<int>{0, 5, 4} << QList<int>{1, 2} << "lower" << QList<int>{0, 5, 5};
     QTest::newRow("the level box sets every selected row")
         << start << QList<int>{1, 3} << "box:4" << QList<int>{0, 4, 2, 4};
-    QTest::newRow("the level box to the title") << start << QList<int>{2} << "box:0"
-                                                << QList<int>{0, 1, 0, 1};
+    QTest::newRow("the level box to the title")
+        << start << QList<int>{2} << "box:0" << QList<int>{0, 1, 0, 1};
     QTest::newRow("nothing selected: the current row")
         << start << QList<int>{} << "lower" << QList<int>{1, 1, 2, 1};
-    QTest::newRow("Right alone moves nothing") << start << QList<int>{1} << "right"
-                                               << QList<int>{0, 1, 2, 1};
+    QTest::newRow("Right alone moves nothing")
+        << start << QList<int>{1} << "right" << QList<int>{0, 1, 2, 1};
 }
 
 void TestHeadingLevels::levelChanges() {
@@ -299,8 +377,7 @@ void TestHeadingLevels::classicListHasNoLevels() {
         changeSettingsOn = dialog.ChangeSettingsButton()->isEnabled();
         Select(dialog, {0});
         PressInList(dialog, Qt::Key_Right, Qt::ControlModifier);
-        level = dialog.FoundHeadingsList()->model()->index(0, 0).data(
-            HeadingListModel::LevelRole);
+        level = dialog.FoundHeadingsList()->model()->index(0, 0).data(HeadingListModel::LevelRole);
         dialog.accept();
     });
     QVERIFY(dialog.Confirm(headings));
@@ -363,7 +440,7 @@ void TestHeadingLevels::windowRunUsesTheConfirmedHeadings() {
                         model->index(row, 0).data(HeadingListModel::LevelRole).toString());
         changeSettingsOn = dialog->ChangeSettingsButton()->isEnabled();
         model->setData(model->index(1, 0), Qt::Unchecked, Qt::CheckStateRole); // Usage
-        Select(*dialog, {3});                                                   // Limits
+        Select(*dialog, {3});                                                  // Limits
         Click(*dialog, "lowerLevelButton");
         dialog->accept();
     });
@@ -481,6 +558,30 @@ void TestHeadingLevels::otherOptionsStayOn() {
     auto *control = dialog->findChild<QWidget *>(name);
     QVERIFY(control);
     QVERIFY(control->isEnabled());
+}
+
+void TestHeadingLevels::greyedOptionsChangeNothingOnTheAnalysedPage_data() {
+    QTest::addColumn<QString>("key");
+    for (const QString &key : ClassicRulesKeys())
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+// What the greyed-out controls say holds: their options, each changed with
+// the others at their defaults and with every classic rule on, leave the
+// analysed page as it was.
+void TestHeadingLevels::greyedOptionsChangeNothingOnTheAnalysedPage() {
+    QFETCH(QString, key);
+    ConversionOptions plain;
+    plain.RefreshDerivedValues();
+    ConversionOptions everyRule = plain;
+    everyRule.ProcessLists = everyRule.ProcessTables = everyRule.AutoEp = true;
+    everyRule.FirstNum = everyRule.ByLength = everyRule.AutoPar = true;
+    everyRule.SepType = ColumnSeparator::Semicolon;
+    for (const ConversionOptions &base : {plain, everyRule}) {
+        ConversionOptions changed = base;
+        QVERIFY2(ChangeOption(changed, key), "no way to change the option");
+        QCOMPARE(AnalysedPage(changed), AnalysedPage(base));
+    }
 }
 
 QTEST_MAIN(TestHeadingLevels)
