@@ -524,6 +524,10 @@
         <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
         <translation>%1 ist zu groß, um hier gezeigt zu werden (%2 MB): „Seite öffnen“ zeigt sie im Browser.</translation>
     </message>
+    <message>
+        <source>The document analysis finds the paragraphs; this shows how it found them separated in the last conversion</source>
+        <translation>Die Dokumentanalyse findet die Absätze; hier steht, wie sie sie bei der letzten Umwandlung getrennt fand</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>
@@ -1115,6 +1119,10 @@ oder am Anfang der externen Datei einfügen soll.</translation>
         <source>Language of the documents</source>
         <translation>Sprache der Dokumente</translation>
     </message>
+    <message>
+        <source>Used only with the classic rules: the document analysis finds this by itself</source>
+        <translation>Nur mit den klassischen Regeln: Die Dokumentanalyse findet dies selbst</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::StatisticsDialog</name>
@@ -1188,6 +1196,42 @@ oder am Anfang der externen Datei einfügen soll.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The document analysis finds the headings by itself</source>
+        <translation>Die Dokumentanalyse findet die Überschriften selbst</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Ebene</translation>
+    </message>
+    <message>
+        <source>The level of the selected headings: Title, then 1 for the top sections and deeper levels below them</source>
+        <translation>Die Ebene der ausgewählten Überschriften: Titel, dann 1 für die obersten Abschnitte und tiefere Ebenen darunter</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Raise level</source>
+        <translation>Ebene höher</translation>
+    </message>
+    <message>
+        <source>Press this button to raise the selected headings one level (Ctrl+Left)</source>
+        <translation>Hebt die ausgewählten Überschriften eine Ebene höher (Strg+Links)</translation>
+    </message>
+    <message>
+        <source>Lower level</source>
+        <translation>Ebene tiefer</translation>
+    </message>
+    <message>
+        <source>Press this button to lower the selected headings one level (Ctrl+Right)</source>
+        <translation>Setzt die ausgewählten Überschriften eine Ebene tiefer (Strg+Rechts)</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Ebene %1</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,10 @@
         <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
         <translation>%1 is too large to show here (%2 MB): Open page shows it in the browser.</translation>
     </message>
+    <message>
+        <source>The document analysis finds the paragraphs; this shows how it found them separated in the last conversion</source>
+        <translation>The document analysis finds the paragraphs; this shows how it found them separated in the last conversion</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>
@@ -1115,6 +1119,10 @@ the end or to the beginning of the external file.</translation>
         <source>Language of the documents</source>
         <translation>Language of the documents</translation>
     </message>
+    <message>
+        <source>Used only with the classic rules: the document analysis finds this by itself</source>
+        <translation>Used only with the classic rules: the document analysis finds this by itself</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::StatisticsDialog</name>
@@ -1188,6 +1196,42 @@ the end or to the beginning of the external file.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The document analysis finds the headings by itself</source>
+        <translation>The document analysis finds the headings by itself</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>The level of the selected headings: Title, then 1 for the top sections and deeper levels below them</source>
+        <translation>The level of the selected headings: Title, then 1 for the top sections and deeper levels below them</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Raise level</source>
+        <translation>Raise level</translation>
+    </message>
+    <message>
+        <source>Press this button to raise the selected headings one level (Ctrl+Left)</source>
+        <translation>Press this button to raise the selected headings one level (Ctrl+Left)</translation>
+    </message>
+    <message>
+        <source>Lower level</source>
+        <translation>Lower level</translation>
+    </message>
+    <message>
+        <source>Press this button to lower the selected headings one level (Ctrl+Right)</source>
+        <translation>Press this button to lower the selected headings one level (Ctrl+Right)</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,10 @@
         <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
         <translation>%1 is te groot om hier te tonen (%2 MB): Pagina openen toont hem in de browser.</translation>
     </message>
+    <message>
+        <source>The document analysis finds the paragraphs; this shows how it found them separated in the last conversion</source>
+        <translation>De documentanalyse vindt de alinea&apos;s; dit toont hoe ze bij de laatste omzetting gescheiden waren</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>
@@ -1115,6 +1119,10 @@ of aan het begin van het externe bestand toevoegt.</translation>
         <source>Language of the documents</source>
         <translation>Taal van de documenten</translation>
     </message>
+    <message>
+        <source>Used only with the classic rules: the document analysis finds this by itself</source>
+        <translation>Alleen met de klassieke regels: de documentanalyse vindt dit zelf</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::StatisticsDialog</name>
@@ -1188,6 +1196,42 @@ of aan het begin van het externe bestand toevoegt.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The document analysis finds the headings by itself</source>
+        <translation>De documentanalyse vindt de koppen zelf</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Niveau</translation>
+    </message>
+    <message>
+        <source>The level of the selected headings: Title, then 1 for the top sections and deeper levels below them</source>
+        <translation>Het niveau van de geselecteerde koppen: Titel, dan 1 voor de bovenste hoofdstukken en diepere niveaus daaronder</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Raise level</source>
+        <translation>Niveau hoger</translation>
+    </message>
+    <message>
+        <source>Press this button to raise the selected headings one level (Ctrl+Left)</source>
+        <translation>Zet de geselecteerde koppen een niveau hoger (Ctrl+Links)</translation>
+    </message>
+    <message>
+        <source>Lower level</source>
+        <translation>Niveau lager</translation>
+    </message>
+    <message>
+        <source>Press this button to lower the selected headings one level (Ctrl+Right)</source>
+        <translation>Zet de geselecteerde koppen een niveau lager (Ctrl+Rechts)</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
     </message>
 </context>
 <context>

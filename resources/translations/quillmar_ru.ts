@@ -524,6 +524,10 @@
         <source>%1 is too large to show here (%2 MB): Open page shows it in the browser.</source>
         <translation>%1 слишком велик, чтобы показать его здесь (%2 МБ): «Открыть страницу» покажет его в браузере.</translation>
     </message>
+    <message>
+        <source>The document analysis finds the paragraphs; this shows how it found them separated in the last conversion</source>
+        <translation>Абзацы находит анализ документа; здесь показано, как они были разделены при последнем преобразовании</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::OptionsDialog</name>
@@ -1115,6 +1119,10 @@ the end or to the beginning of the external file.</source>
         <source>Language of the documents</source>
         <translation>Язык документов</translation>
     </message>
+    <message>
+        <source>Used only with the classic rules: the document analysis finds this by itself</source>
+        <translation>Только для классических правил: анализ документа находит это сам</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::StatisticsDialog</name>
@@ -1188,6 +1196,42 @@ the end or to the beginning of the external file.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The document analysis finds the headings by itself</source>
+        <translation>Анализ документа сам находит заголовки</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Уровень</translation>
+    </message>
+    <message>
+        <source>The level of the selected headings: Title, then 1 for the top sections and deeper levels below them</source>
+        <translation>Уровень выбранных заголовков: Заглавие, затем 1 для верхних разделов и более глубокие уровни под ними</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заглавие</translation>
+    </message>
+    <message>
+        <source>Raise level</source>
+        <translation>Уровень выше</translation>
+    </message>
+    <message>
+        <source>Press this button to raise the selected headings one level (Ctrl+Left)</source>
+        <translation>Поднять выбранные заголовки на один уровень (Ctrl+Влево)</translation>
+    </message>
+    <message>
+        <source>Lower level</source>
+        <translation>Уровень ниже</translation>
+    </message>
+    <message>
+        <source>Press this button to lower the selected headings one level (Ctrl+Right)</source>
+        <translation>Опустить выбранные заголовки на один уровень (Ctrl+Вправо)</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Уровень %1</translation>
     </message>
 </context>
 <context>
