@@ -124,6 +124,8 @@ private slots:
     void userTicksAndLevelsReachThePage();
     void pageWithoutOkHasNoPage();
     void contentsOfThePageFollowTheLevels();
+    void headingsNestAsTheContents_data();
+    void headingsNestAsTheContents();
     void runReportsTheParagraphRuleFound_data();
     void runReportsTheParagraphRuleFound();
 };
@@ -267,7 +269,8 @@ void TestAnalysedHeadings::runAsksWithLevelsOnlyWhenConfirmationIsOn() {
     QVERIFY(run.page.contains(QLatin1String("<h2 id=\"section-1\">Usage</h2>")));
 }
 
-// "Usage" unticked, "Details" lowered a level, "Limits" raised to the title.
+// "Usage" unticked, "Details" lowered a level: the first section, it nests
+// no deeper than <h2>, and "Limits" beside it.
 void TestAnalysedHeadings::userTicksAndLevelsReachThePage() {
     AnsweringObserver observer;
     observer.answer = [](HeadingList &headings) {
@@ -279,7 +282,7 @@ void TestAnalysedHeadings::userTicksAndLevelsReachThePage() {
     QCOMPARE(run.result.Outcome, RunOutcome::Completed);
     QVERIFY2(run.page.contains(QLatin1String("<p>Usage</p>")), qPrintable(run.page));
     QVERIFY(!run.page.contains(QLatin1String(">Usage</h")));
-    QVERIFY2(run.page.contains(QLatin1String("<h4 id=\"section-1\">Details</h4>")),
+    QVERIFY2(run.page.contains(QLatin1String("<h2 id=\"section-1\">Details</h2>")),
              qPrintable(run.page));
     QVERIFY(run.page.contains(QLatin1String("<h2 id=\"section-2\">Limits</h2>")));
     QVERIFY(run.page.contains(QLatin1String("<h1>Field Guide</h1>")));
@@ -318,6 +321,49 @@ void TestAnalysedHeadings::contentsOfThePageFollowTheLevels() {
     options.AddTOC = false;
     AnsweringObserver plain;
     QVERIFY(ContentsOf(Convert(Manual, options, plain).page).isEmpty());
+}
+
+void TestAnalysedHeadings::headingsNestAsTheContents_data() {
+    QTest::addColumn<QList<int>>("levels");    // of Usage, Details, Limits
+    QTest::addColumn<QStringList>("elements"); // they are written as
+    QTest::newRow("as found: 1,2,1") << QList<int>{1, 2, 1} << QStringList{"h2", "h3", "h2"};
+    QTest::newRow("jump 1->3 is one element deeper")
+        << QList<int>{1, 3, 3} << QStringList{"h2", "h3", "h3"};
+    QTest::newRow("jump 1->3, then 2 beside it")
+        << QList<int>{1, 3, 2} << QStringList{"h2", "h3", "h3"};
+    QTest::newRow("starting at 2, then 1") << QList<int>{2, 2, 1} << QStringList{"h2", "h2", "h2"};
+    QTest::newRow("deepest levels") << QList<int>{1, 5, 5} << QStringList{"h2", "h3", "h3"};
+}
+
+// The page's headings skip no level, whatever levels the user gave, and
+// stand as deep as their entries in the contents.
+void TestAnalysedHeadings::headingsNestAsTheContents() {
+    QFETCH(QList<int>, levels);
+    QFETCH(QStringList, elements);
+    ConversionOptions options = AnalysisOptions();
+    options.AddTOC = true;
+    AnsweringObserver observer;
+    observer.answer = [&levels](HeadingList &headings) {
+        for (int i = 0; i < levels.size(); ++i)
+            headings.SetLevel(i + 1, levels[i]);
+        return true;
+    };
+    const AnalysedRun run = Convert(Manual, options, observer);
+    const QStringList texts{QStringLiteral("Usage"), QStringLiteral("Details"),
+                            QStringLiteral("Limits")};
+    QStringList written;
+    static const QRegularExpression heading(QStringLiteral("<(h\\d) id=\"section-\\d\">(\\w+)<"));
+    for (auto it = heading.globalMatch(run.page); it.hasNext();)
+        written.append(it.next().captured(1));
+    QCOMPARE(written, elements);
+    // The contents' depth of each entry is its element's level less one.
+    const QString contents = ContentsOf(run.page);
+    for (int i = 0; i < texts.size(); ++i) {
+        const qsizetype at = contents.indexOf(texts[i]);
+        const qsizetype depth = contents.left(at).count(QLatin1String("<ol>")) -
+                                contents.left(at).count(QLatin1String("</ol>"));
+        QCOMPARE(QStringLiteral("h%1").arg(depth + 1), elements[i]);
+    }
 }
 
 void TestAnalysedHeadings::runReportsTheParagraphRuleFound_data() {

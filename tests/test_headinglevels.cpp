@@ -452,8 +452,8 @@ void TestHeadingLevels::windowRunUsesTheConfirmedHeadings() {
     QVERIFY(!changeSettingsOn);
     const QString page = QString::fromUtf8(WindowFixture::ReadFile(target));
     QVERIFY2(page.contains(QLatin1String("<p>Usage</p>")), qPrintable(page));
-    QVERIFY(page.contains(QLatin1String("<h3 id=\"section-1\">Details</h3>")));
-    QVERIFY(page.contains(QLatin1String("<h3 id=\"section-2\">Limits</h3>")));
+    QVERIFY(page.contains(QLatin1String("<h2 id=\"section-1\">Details</h2>")));
+    QVERIFY(page.contains(QLatin1String("<h2 id=\"section-2\">Limits</h2>")));
     QVERIFY(page.contains(QLatin1String("<li><a href=\"#section-1\">Details</a></li>\r\n"
                                         "<li><a href=\"#section-2\">Limits</a></li>")));
 }

@@ -2,6 +2,7 @@
 #include "engine/analysedpage.h"
 
 #include "engine/analysedcontents.h"
+#include "engine/nestedcontents.h"
 
 #include "engine/modernpage.h"
 #include "engine/modernrenderer.h"
@@ -45,6 +46,7 @@ private:
     const ConversionOptions &m_options;
     OutputBuffer &m_page;
     int m_headings = 0;
+    LevelNesting m_nesting;
 };
 
 void AnalysedBody::Heading(const DocumentBlock &block) {
@@ -52,7 +54,9 @@ void AnalysedBody::Heading(const DocumentBlock &block) {
         m_page.AppendFramed(u"<h1>", Inline(block.text), u"</h1>");
         return;
     }
-    const QString element = u"h"_qs + QString::number(std::min(6, block.level + 1));
+    // Nested as the contents are, so that no heading skips a level.
+    const QString element =
+        u"h"_qs + QString::number(std::min(6, m_nesting.Enter(block.level) + 1));
     m_page.AppendFramed(u'<' + element + u" id=\""_qs + HeadingId(++m_headings) + u"\">"_qs,
                         Inline(block.text), u"</"_qs + element + u'>');
 }

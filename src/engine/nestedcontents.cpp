@@ -3,28 +3,37 @@
 
 namespace quillmar {
 
+int LevelNesting::Enter(int level) {
+    if (m_open.empty() || level > m_open.back()) {
+        m_open.push_back(level);
+        return int(m_open.size());
+    }
+    while (m_open.size() > 1 && level < m_open.back()) {
+        // Between the step's level and the one around it: this step takes
+        // the entry, as the next of those it began with.
+        if (level > m_open[m_open.size() - 2]) {
+            m_open.back() = level;
+            break;
+        }
+        m_open.pop_back();
+    }
+    return int(m_open.size());
+}
+
 void NestedContents::Entry(int level, QStringView id, QStringView markup) {
-    if (m_open.empty()) {
+    const int depth = m_nesting.Enter(level);
+    if (m_depth == 0) {
         m_page.Append(u"<nav class=\"toc\">"_qs);
         m_page.Append(u"<ol>"_qs);
-        m_open.push_back(level);
-    } else if (level > m_open.back()) {
+    } else if (depth > m_depth) {
         // A list inside the entry before, which stays open.
         m_page.ExtendLast(u"<ol>");
-        m_open.push_back(level);
     } else {
         m_page.ExtendLast(u"</li>");
-        while (m_open.size() > 1 && level < m_open.back()) {
-            // Between the list's level and the one around it: this list
-            // takes the entry, as the next entry of the list it began.
-            if (level > m_open[m_open.size() - 2]) {
-                m_open.back() = level;
-                break;
-            }
+        for (int open = m_depth; open > depth; --open)
             m_page.Append(u"</ol></li>"_qs);
-            m_open.pop_back();
-        }
     }
+    m_depth = depth;
     QString line;
     line.reserve(id.size() + markup.size() + 20);
     line += u"<li><a href=\"#";
@@ -36,14 +45,14 @@ void NestedContents::Entry(int level, QStringView id, QStringView markup) {
 }
 
 void NestedContents::Finish() {
-    if (m_open.empty())
+    if (m_depth == 0)
         return;
     m_page.ExtendLast(u"</li>");
-    for (std::size_t open = m_open.size(); open > 1; --open)
+    for (int open = m_depth; open > 1; --open)
         m_page.Append(u"</ol></li>"_qs);
     m_page.Append(u"</ol>"_qs);
     m_page.Append(u"</nav>"_qs);
-    m_open.clear();
+    m_depth = 0;
 }
 
 } // namespace quillmar
