@@ -25,9 +25,12 @@
 #include <QListView>
 #include <QPalette>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+
+#include <utility>
 
 using namespace quillmar;
 
@@ -181,6 +184,16 @@ int main(int argc, char *argv[]) {
         if (auto *options = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget())) {
             Settle();
             ok = Save(options, folder, "options-headings-analysis.png") && ok;
+            // The other pages with greyed-out options, for a look (not in the manual).
+            const std::pair<int, const char *> pages[] = {
+                {OptionsDialog::MainPage, "options-main-analysis.png"},
+                {OptionsDialog::CssPage, "options-css-analysis.png"},
+                {OptionsDialog::AdditionalPage, "options-additional-analysis.png"}};
+            for (const auto &[page, name] : pages) {
+                options->Pages()->setCurrentIndex(page);
+                Settle();
+                ok = Save(options, folder, name) && ok;
+            }
             options->reject();
         }
     });

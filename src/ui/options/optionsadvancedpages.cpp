@@ -44,8 +44,10 @@ QWidget *OptionsDialog::BuildAdditionalPage() {
     auto *firstHrLabel = new QLabel(tr("Horizontal line starts with:"), lines);
     SetControlHint(firstHrLabel,
                    tr("Change lines containing one of his characters to horizontal line"));
-    linesForm->addRow(firstHrLabel, m_binder.Text(lines, "horizontalLineStartEdit",
-                                                  firstHrLabel->toolTip(), &O::FirstHR));
+    QLineEdit *firstHr =
+        m_binder.Text(lines, "horizontalLineStartEdit", firstHrLabel->toolTip(), &O::FirstHR);
+    firstHrLabel->setBuddy(firstHr);
+    linesForm->addRow(firstHrLabel, firstHr);
     // The replace grid needs the full width for its two columns.
     auto *grid = new QGridLayout(page);
     grid->addWidget(BuildListsAndTablesGroup(page, false), 0, 0);
