@@ -213,6 +213,7 @@ private slots:
     void rowsAreIndentedByLevel();
     void levelBoxShowsTheCurrentRow();
     void classicListHasNoLevels();
+    void classicListAfterALevelledOneShowsAsBefore();
     void veryLongListChangesItsLevelsAtOnce();
     void windowRunUsesTheConfirmedHeadings();
     void paragraphListShowsTheAnalysisChoice();
@@ -386,6 +387,36 @@ void TestHeadingLevels::classicListHasNoLevels() {
     QVERIFY(!level.isValid());
     QCOMPARE(headings.at(0), (HeadingEntry{u"ONE", true}));
     QVERIFY(!headings.HasLevels());
+}
+
+// One dialog serves both: after a list with levels, a classic list has the
+// dialog's first size and controls again.
+void TestHeadingLevels::classicListAfterALevelledOneShowsAsBefore() {
+    const QString text = QStringLiteral("ONE\n");
+    HeadingList classic;
+    classic.SetSearchedText(text);
+    classic.append(HeadingEntry{QStringView(text).sliced(0, 3), true});
+    LevelledList levelled({0, 1});
+    ConversionOptions options;
+    HeadingDialog dialog(options, nullptr);
+    dialog.SetChangeSettings([] { return false; }, [](HeadingList &) {});
+    auto *levelControls = dialog.findChild<QWidget *>(QStringLiteral("levelControls"));
+    QList<bool> shown;
+    QList<bool> changeSettings;
+    QList<QSize> sizes;
+    for (HeadingList *list : {&classic, &levelled.headings, &classic}) {
+        QTimer::singleShot(0, [&] {
+            shown.append(levelControls->isVisible());
+            changeSettings.append(dialog.ChangeSettingsButton()->isEnabled());
+            sizes.append(dialog.size());
+            dialog.accept();
+        });
+        QVERIFY(dialog.Confirm(*list));
+    }
+    QCOMPARE(shown, (QList<bool>{false, true, false}));
+    QCOMPARE(changeSettings, (QList<bool>{true, false, true}));
+    QVERIFY(sizes[1].height() > sizes[0].height());
+    QCOMPARE(sizes[2], sizes[0]);
 }
 
 // A million rows: all selected and lowered in one step, every level moved.

@@ -242,10 +242,15 @@ void HeadingDialog::SetChangeSettings(std::function<bool()> showOptions,
 void HeadingDialog::ShowLevelControls(bool shown) {
     if (shown == m_levelControls->isVisibleTo(this))
         return;
+    if (shown)
+        m_sizeWithoutLevels = size();
     m_levelControls->setVisible(shown);
     m_changeSettings->setEnabled(m_canChangeSettings && !shown);
     RetranslateUi();
     FitToDesignedSize();
+    // A list without levels finds the dialog as it left it.
+    if (!shown)
+        resize(m_sizeWithoutLevels.expandedTo(minimumSize()));
 }
 
 QModelIndexList HeadingDialog::LevelRows() const {

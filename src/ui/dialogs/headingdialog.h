@@ -91,6 +91,7 @@ private:
     QPushButton *m_raiseLevel;
     QPushButton *m_lowerLevel;
     bool m_canChangeSettings = false;
+    QSize m_sizeWithoutLevels; // before the level controls were shown
     QPushButton *m_ok;
     QPushButton *m_cancel;
 };
