@@ -37,6 +37,8 @@ private slots:
     void optionForms();
     void usageErrorsConvertNothing_data();
     void usageErrorsConvertNothing();
+    void messagesNameFilesAsTyped_data();
+    void messagesNameFilesAsTyped();
     void standardInputToStandardOutput();
     void standardInputToAFileAddsALibraryRow();
     void batchAddsOneLibraryRowPerFileInNameOrder();
@@ -148,7 +150,63 @@ void TestCommandLine::usageErrorsConvertNothing() {
     const ProcessResult r = RunQuillmar(arguments, false, m_work);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
+    // One line of its own and where the rest is, not the whole help.
+    const QStringList lines = r.err.split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[1], QStringLiteral("Try 'quillmar --help' for more information."));
+    QCOMPARE(lines[2], QString());
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("a.html"))));
+}
+
+// Each message starts with the program's name and names a file as it was
+// typed, relative names relative, in the folder the program was started in.
+void TestCommandLine::messagesNameFilesAsTyped_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("file in the current folder")
+        << QStringList{"--convert", "--settings-dir", "settings", "a.txt"} << "a.txt -> a.html\n"
+        << "" << 0;
+    QTest::newRow("file of a sub-folder")
+        << QStringList{"--convert", "--settings-dir", "settings", "sub/b.txt"}
+        << "sub/b.txt -> sub/b.html\n"
+        << "" << 0;
+    QTest::newRow("wildcard in a sub-folder")
+        << QStringList{"--convert", "--settings-dir", "settings", "s*/*.txt"}
+        << "sub/b.txt -> sub/b.html\n"
+        << "" << 0;
+    QTest::newRow("missing file") << QStringList{"--convert", "--settings-dir", "settings",
+                                                 "no.txt"}
+                                  << ""
+                                  << "quillmar: no.txt: no such file\n"
+                                  << 2;
+    QTest::newRow("side file of a relative settings folder")
+        << QStringList{"--convert", "--settings-dir", "broken", "a.txt"} << "a.txt -> a.html\n"
+        << "quillmar: broken/change.ini: Is a directory\n"
+        << 1;
+    QTest::newRow("binary file") << QStringList{"--convert", "--settings-dir", "settings", "c.bin"}
+                                 << "c.bin -> c.html\n"
+                                 << "quillmar: c.bin: looks like a binary file; converted as text\n"
+                                 << 0;
+}
+
+void TestCommandLine::messagesNameFilesAsTyped() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+    WriteBytes(Path(QStringLiteral("a.txt")), "A text\n");
+    QVERIFY(QDir().mkpath(Path(QStringLiteral("sub"))));
+    WriteBytes(Path(QStringLiteral("sub/b.txt")), "Another text\n");
+    WriteBytes(Path(QStringLiteral("c.bin")), QByteArray("\x7f"
+                                                         "ELF\x02\x01\x01\0\0\0\0",
+                                                         12));
+    QVERIFY(QDir().mkpath(Path(QStringLiteral("broken/change.ini"))));
+    const ProcessResult r = RunQuillmar(arguments, false, m_work);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.exitCode, exitCode);
 }
 
 void TestCommandLine::standardInputToStandardOutput() {
@@ -384,9 +442,9 @@ void TestCommandLine::existingNamesAreLiteral() {
     QCOMPARE(r.exitCode, exitCode);
     QStringList lines;
     for (const QString &source : converted)
-        lines.append(
-            Path(source) + QStringLiteral(" -> ") +
-            Path(QString(source).replace(QStringLiteral(".txt"), QStringLiteral(".html"))));
+        lines.append(source + QStringLiteral(" -> ") +
+                     QString(source).replace(QStringLiteral(".txt"), QStringLiteral(".html")));
+    // The names as they were typed: relative to the current folder.
     QCOMPARE(r.out.split(u'\n', Qt::SkipEmptyParts), lines);
     for (const QString &source : sources) {
         const QString page = QString::fromUtf8(ReadBytes(
@@ -421,8 +479,7 @@ void TestCommandLine::pagesOfTheBatchAreNoInputs() {
                     false, m_work);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out.trimmed(), Path(QStringLiteral("notes.txt")) + QStringLiteral(" -> ") +
-                                  Path(QStringLiteral("notes.html")));
+    QCOMPARE(r.out.trimmed(), QStringLiteral("notes.txt -> notes.html"));
     QVERIFY(ReadBytes(Path(QStringLiteral("notes.html"))).contains("<H1>Notes</H1>"));
 }
 
@@ -486,8 +543,8 @@ void TestCommandLine::binaryFileIsConvertedWithAWarning() {
     const ProcessResult r = RunQuillmar(
         {QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(), program});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.err.trimmed(),
-             program + QStringLiteral(": looks like a binary file; converted as text"));
+    QCOMPARE(r.err.trimmed(), QStringLiteral("quillmar: ") + program +
+                                  QStringLiteral(": looks like a binary file; converted as text"));
     QVERIFY(QFileInfo(Path(QStringLiteral("program.html"))).size() > 1000);
 }
 
@@ -500,8 +557,7 @@ void TestCommandLine::doubleDashEndsTheOptions() {
                     false, m_work);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out.trimmed(), Path(QStringLiteral("-q.txt")) + QStringLiteral(" -> ") +
-                                  Path(QStringLiteral("-q.html")));
+    QCOMPARE(r.out.trimmed(), QStringLiteral("-q.txt -> -q.html"));
     QVERIFY(ReadBytes(Path(QStringLiteral("-q.html"))).contains("<H1>Dashed</H1>"));
 }
 

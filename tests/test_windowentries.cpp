@@ -140,23 +140,23 @@ void TestWindowEntries::MakeInput(const QString &kind, const QString &name) cons
 void TestWindowEntries::batchRefusesAsConvertDoes_data() {
     QTest::addColumn<QString>("kind"); // what the argument names
     QTest::addColumn<QString>("argument");
-    QTest::addColumn<QString>("line"); // what --convert says on standard error ("@" = the folder)
+    QTest::addColumn<QString>("line"); // what --convert says on standard error
     QTest::addColumn<int>("exitCode");
     QTest::newRow("fifo") << "fifo"
                           << "fifo.txt"
-                          << "@/fifo.txt: not a regular file" << 1;
+                          << "quillmar: fifo.txt: not a regular file" << 1;
     QTest::newRow("folder") << "folder"
                             << "dir.txt"
-                            << "@/dir.txt: Is a directory" << 1;
+                            << "quillmar: dir.txt: Is a directory" << 1;
     QTest::newRow("unreadable file") << "unreadable"
                                      << "secret.txt"
-                                     << "@/secret.txt: Permission denied" << 1;
+                                     << "quillmar: secret.txt: Permission denied" << 1;
     QTest::newRow("missing file") << "none"
                                   << "missing.txt"
-                                  << "missing.txt: no such file" << 2;
+                                  << "quillmar: missing.txt: no such file" << 2;
     QTest::newRow("unmatched pattern") << "none"
                                        << "*.none"
-                                       << "*.none: no such file" << 2;
+                                       << "quillmar: *.none: no such file" << 2;
     QTest::newRow("text with headings: they stand as found") << "headings"
                                                              << "book.txt"
                                                              << "" << 0;
@@ -187,8 +187,7 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     }
     MakeInput(kind, argument);
-    const QStringList lines =
-        line.isEmpty() ? QStringList{} : QStringList{QString(line).replace(u'@', m_work)};
+    const QStringList lines = line.isEmpty() ? QStringList{} : QStringList{line};
     const QString page =
         Path(QString(argument).replace(QStringLiteral(".txt"), QStringLiteral(".html")));
 
@@ -206,7 +205,7 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
     QCOMPARE(batch.exitCode, exitCode);
     // The window's boxes say it too; where no one sees them, on standard error.
     QCOMPARE(ProgramLines(batch.err),
-             exitCode == 0 ? QStringList{QStringLiteral("Complete!")} : lines);
+             exitCode == 0 ? QStringList{QStringLiteral("quillmar: Complete!")} : lines);
     QCOMPARE(QFileInfo::exists(page), exitCode == 0);
     if (exitCode == 0) {
         QVERIFY(ReadBytes(page).contains("<title>Hello</title>"));
@@ -225,10 +224,8 @@ void TestWindowEntries::batchRefusesASecondPageOfOneName() {
     WriteBytes(Path(QStringLiteral("a.rtf")), "First\nthe first text\n");
     WriteBytes(Path(QStringLiteral("a.txt")), "Second\nthe second text\n");
     const QString page = Path(QStringLiteral("a.html"));
-    const QString line = Path(QStringLiteral("a.txt")) + QStringLiteral(": its page ") + page +
-                         QStringLiteral(" was already written from ") +
-                         Path(QStringLiteral("a.rtf")) +
-                         QStringLiteral(" in this batch; not replaced");
+    const QString line = QStringLiteral("quillmar: a.txt: its page a.html was already written "
+                                        "from a.rtf in this batch; not replaced");
 
     const ProcessResult convert =
         Run({QStringLiteral("--convert"), QStringLiteral("-q"), QStringLiteral("--settings-dir"),
@@ -241,7 +238,7 @@ void TestWindowEntries::batchRefusesASecondPageOfOneName() {
     const ProcessResult batch = Run({QStringLiteral("a.*")});
     QVERIFY2(batch.exitCode != -1, "the batch did not end");
     QCOMPARE(batch.exitCode, 1);
-    QCOMPARE(ProgramLines(batch.err), (QStringList{QStringLiteral("Complete!"), line}));
+    QCOMPARE(ProgramLines(batch.err), (QStringList{QStringLiteral("quillmar: Complete!"), line}));
     QVERIFY(ReadBytes(page).contains("the first text"));
 }
 
@@ -261,7 +258,7 @@ void TestWindowEntries::batchEndsUnderTheMinimalPlatformToo() {
         Run({QStringLiteral("book.txt")}, {QStringLiteral("QT_QPA_PLATFORM=minimal")});
     QVERIFY2(batch.exitCode != -1, "the batch did not end");
     QCOMPARE(batch.exitCode, 0);
-    QCOMPARE(ProgramLines(batch.err), QStringList{QStringLiteral("Complete!")});
+    QCOMPARE(ProgramLines(batch.err), QStringList{QStringLiteral("quillmar: Complete!")});
     QVERIFY(ReadBytes(Path(QStringLiteral("book.html"))).contains("<H2>CHAPTER ONE"));
 }
 
@@ -279,8 +276,9 @@ void TestWindowEntries::batchWithTemplateWithoutMarkerEnds() {
     QCOMPARE(batch.exitCode, 1);
     QCOMPARE(
         ProgramLines(batch.err),
-        (QStringList{QStringLiteral("Label \"<!--Here!-->\" was not found in the external file."),
-                     QStringLiteral("Please, select another one.")}));
+        (QStringList{
+            QStringLiteral("quillmar: Label \"<!--Here!-->\" was not found in the external file."),
+            QStringLiteral("quillmar: Please, select another one.")}));
 }
 
 void TestWindowEntries::openShowsTheFileInTheWindow_data() {
@@ -299,15 +297,15 @@ void TestWindowEntries::openShowsTheFileInTheWindow_data() {
     QTest::newRow("folder") << "folder"
                             << "dir.txt"
                             << ""
-                            << "dir.txt: Is a directory";
+                            << "quillmar: dir.txt: Is a directory";
     QTest::newRow("fifo") << "fifo"
                           << "fifo.txt"
                           << ""
-                          << "fifo.txt: not a regular file";
+                          << "quillmar: fifo.txt: not a regular file";
     QTest::newRow("missing file") << "none"
                                   << "missing.txt"
                                   << ""
-                                  << "missing.txt: No such file or directory";
+                                  << "quillmar: missing.txt: No such file or directory";
 }
 
 void TestWindowEntries::openShowsTheFileInTheWindow() {

@@ -37,7 +37,8 @@ int RunWithoutWindow(int argc, char *argv[], const CommandLine &commandLine) {
         out << "Quillmar " << QUILLMAR_VERSION << Qt::endl;
         return ExitOk;
     case StartMode::UsageError:
-        err << "quillmar: " << commandLine.error << "\n\n" << UsageText();
+        // One line, as command-line tools say it, and where the rest is.
+        err << "quillmar: " << commandLine.error << "\n" << UsageHint << Qt::endl;
         return ExitUsage;
     default:
         // A signal lets the batch drop the page it is writing and add the

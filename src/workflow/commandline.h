@@ -34,6 +34,9 @@ CommandLine ParseCommandLine(const QStringList &arguments);
 
 QString UsageText();
 
+// The line after a usage error's own.
+inline constexpr char UsageHint[] = "Try 'quillmar --help' for more information.";
+
 // Exit status of the headless conversion: 0 all converted, 1 at least one file
 // failed, 2 bad usage or no file matched.
 enum ExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };

@@ -4,6 +4,7 @@
 #include "platform/fileerror.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/fileopener.h"
+#include "workflow/commandlinemessage.h"
 #include "workflow/messages.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ QString WithNewLines(const QString &text) {
 }
 
 void WriteToStandardError(const QString &text) {
-    QTextStream(stderr) << text << Qt::endl;
+    QTextStream(stderr) << CommandLineMessage(text) << Qt::endl;
 }
 
 } // namespace
