@@ -40,6 +40,8 @@ private slots:
     void messagesNameFilesAsTyped_data();
     void messagesNameFilesAsTyped();
     void standardInputToStandardOutput();
+    void pipedInputWithoutAPatternIsConverted_data();
+    void pipedInputWithoutAPatternIsConverted();
     void standardInputToAFileAddsALibraryRow();
     void batchAddsOneLibraryRowPerFileInNameOrder();
     void batchReportsALibraryPageItCannotUpdate();
@@ -71,29 +73,41 @@ void TestCommandLine::init() {
 // Every form writes the page of in.txt to out.html with the settings in Settings().
 void TestCommandLine::optionForms_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("quiet"); // no "SOURCE -> OUTPUT" line
     const QString in = QStringLiteral("@in");
     const QString out = QStringLiteral("@out");
     const QString settings = QStringLiteral("@settings");
     QTest::newRow("separate values")
-        << QStringList{"--convert", "--output", out, "--settings-dir", settings, in};
+        << QStringList{"--convert", "--output", out, "--settings-dir", settings, in} << false;
     QTest::newRow("attached values")
-        << QStringList{"--convert", "--output=" + out, "--settings-dir=" + settings, in};
+        << QStringList{"--convert", "--output=" + out, "--settings-dir=" + settings, in} << false;
     QTest::newRow("short attached")
-        << QStringList{"--convert", "-o" + out, "--settings-dir", settings, in};
+        << QStringList{"--convert", "-o" + out, "--settings-dir", settings, in} << false;
     QTest::newRow("options after the pattern")
-        << QStringList{"--convert", in, "-o", out, "--settings-dir", settings};
+        << QStringList{"--convert", in, "-o", out, "--settings-dir", settings} << false;
     QTest::newRow("--convert after other options")
-        << QStringList{"-o", out, "--settings-dir", settings, "--convert", in};
+        << QStringList{"-o", out, "--settings-dir", settings, "--convert", in} << false;
     QTest::newRow("encoding option")
-        << QStringList{"--convert", "--encoding=utf-8", "-o", out, "--settings-dir", settings, in};
+        << QStringList{"--convert", "--encoding=utf-8", "-o", out, "--settings-dir", settings, in}
+        << false;
     QTest::newRow("jobs option") << QStringList{"--convert", "--jobs",         "3",      "-o",
-                                                out,         "--settings-dir", settings, in};
+                                                out,         "--settings-dir", settings, in}
+                                 << false;
     QTest::newRow("jobs short attached")
-        << QStringList{"--convert", "-j2", "-o", out, "--settings-dir=" + settings, in};
+        << QStringList{"--convert", "-j2", "-o", out, "--settings-dir=" + settings, in} << false;
+    QTest::newRow("clustered flag and value")
+        << QStringList{"--convert", "-qj2", "-o", out, "--settings-dir", settings, in} << true;
+    QTest::newRow("clustered flag and output taking the next word")
+        << QStringList{"--convert", "-qo", out, "--settings-dir", settings, in} << true;
+    QTest::newRow("clustered flags and attached output")
+        << QStringList{"--convert", "-qqo" + out, "--settings-dir", settings, in} << true;
+    QTest::newRow("clustered after the pattern")
+        << QStringList{"--convert", "--settings-dir", settings, in, "-qo", out} << true;
 }
 
 void TestCommandLine::optionForms() {
     QFETCH(QStringList, arguments);
+    QFETCH(bool, quiet);
     WriteBytes(Path(QStringLiteral("in.txt")), "A title\n");
     arguments.replaceInStrings(QStringLiteral("@in"), Path(QStringLiteral("in.txt")));
     arguments.replaceInStrings(QStringLiteral("@out"), Path(QStringLiteral("out.html")));
@@ -101,6 +115,7 @@ void TestCommandLine::optionForms() {
     const ProcessResult r = RunQuillmar(arguments);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.isEmpty(), quiet);
     QVERIFY(ReadBytes(Path(QStringLiteral("out.html"))).contains("<H1>A title</H1>"));
     QVERIFY(QFileInfo::exists(Settings() + QStringLiteral("/library.html")));
 }
@@ -141,13 +156,25 @@ void TestCommandLine::usageErrorsConvertNothing_data() {
         << QStringList{"--quiet"} << "quillmar: --quiet is no option of the window";
     QTest::newRow("open with two files")
         << QStringList{"--open", "a.txt", "b.txt"} << "quillmar: --open takes one file, not b.txt";
+    QTest::newRow("value letter takes the rest of the cluster")
+        << QStringList{"--convert", "-j2q", "a.txt"}
+        << "quillmar: --jobs needs a number from 1 to 256, not 2q";
+    QTest::newRow("unknown letter in a cluster")
+        << QStringList{"--convert", "-qx", "a.txt"} << "quillmar: unknown option -x";
+    QTest::newRow("dash in a cluster")
+        << QStringList{"--convert", "-q-", "a.txt"} << "quillmar: unknown option -- in -q-";
+    QTest::newRow("no pattern at a terminal")
+        << QStringList{"--convert", "-q"} << "quillmar: --convert needs at least one file";
 }
 
 void TestCommandLine::usageErrorsConvertNothing() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     WriteBytes(Path(QStringLiteral("a.txt")), "Text\n");
-    const ProcessResult r = RunQuillmar(arguments, false, m_work);
+    ProcessSetup setup;
+    setup.workingFolder = m_work;
+    setup.inChild = TerminalAsStandardInput; // as typed by a person
+    const ProcessResult r = RunQuillmar(arguments, setup);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
     // One line of its own and where the rest is, not the whole help.
@@ -207,6 +234,30 @@ void TestCommandLine::messagesNameFilesAsTyped() {
     QCOMPARE(r.err, err);
     QCOMPARE(r.out, out);
     QCOMPARE(r.exitCode, exitCode);
+}
+
+// As cmark and pandoc do: a text piped in needs no "-".
+void TestCommandLine::pipedInputWithoutAPatternIsConverted_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("page"); // empty: standard output
+    QTest::newRow("to standard output") << QStringList{} << "";
+    QTest::newRow("to a file") << QStringList{"-qo", "@piped.html"} << "piped.html";
+}
+
+void TestCommandLine::pipedInputWithoutAPatternIsConverted() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, page);
+    options.replaceInStrings(QStringLiteral("@"), m_work + u'/');
+    const ProcessResult r = RunWithInput(
+        QStringList{QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings()} +
+            options,
+        "Piped title\nA line of text.\n");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const QString written = page.isEmpty() ? r.out : QString::fromUtf8(ReadBytes(Path(page)));
+    QVERIFY2(written.contains(QStringLiteral("<H1>Piped title</H1>")), qPrintable(written));
+    if (!page.isEmpty())
+        QCOMPARE(r.out, QString());
 }
 
 void TestCommandLine::standardInputToStandardOutput() {

@@ -98,7 +98,9 @@ void ReportPlatformFailure(QtMsgType type, const QMessageLogContext &context,
 
 int main(int argc, char *argv[]) {
     HoldClosedStandardStreams();
-    const CommandLine commandLine = ParseCommandLine(ArgumentsWithoutProgram(argc, argv));
+    const CommandLine commandLine = ParseCommandLine(
+        ArgumentsWithoutProgram(argc, argv),
+        ::isatty(STDIN_FILENO) ? StandardInput::Terminal : StandardInput::NotTerminal);
     if (commandLine.mode == StartMode::Window || commandLine.mode == StartMode::WindowedBatch) {
         if (DisplayMissing()) {
             std::fputs(NoDisplayMessage, stderr);

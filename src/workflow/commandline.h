@@ -27,10 +27,16 @@ struct CommandLine {
     QString error;    // for UsageError
 };
 
+// Where standard input comes from: --convert without a pattern reads it
+// unless it is a terminal.
+enum class StandardInput { Terminal, NotTerminal };
+
 // The arguments without the program name. Options follow the GNU forms:
-// "--output FILE" or "--output=FILE", "-o FILE" or "-oFILE", "--" ends the
-// options, and they may stand anywhere among the patterns of --convert.
-CommandLine ParseCommandLine(const QStringList &arguments);
+// "--output FILE" or "--output=FILE", "-o FILE" or "-oFILE", short options
+// clustered ("-qj2", "-qo FILE"), "--" ends the options, and they may stand
+// anywhere among the patterns of --convert.
+CommandLine ParseCommandLine(const QStringList &arguments,
+                             StandardInput input = StandardInput::Terminal);
 
 QString UsageText();
 

@@ -177,22 +177,59 @@ bool IsOptionLike(const QString &argument) {
     return argument.startsWith(u'-') && argument != QLatin1String("-");
 }
 
-CommandLine ParseConvertOptions(const QStringList &arguments) {
+// The short options that take no value, which may stand first in a cluster
+// such as "-qj2" or "-qo FILE".
+bool IsShortFlag(QChar letter) {
+    return letter == u'q' || letter == u'h' || letter == u'v';
+}
+
+// "-qj2": several short options in one argument.
+bool IsShortCluster(const QString &argument) {
+    return argument.size() > 2 && argument.startsWith(u'-') && argument[1] != u'-';
+}
+
+// Takes the flag that starts the cluster at `i` and leaves the rest of the
+// cluster there as an argument of its own ("-qj2" becomes "-j2"), as getopt
+// reads it: an option with a value takes the rest of the cluster or, when
+// nothing is left, the next argument.
+QString TakeShortFlag(QStringList &arguments, qsizetype i, CommandLine &commandLine) {
+    const QString rest = arguments[i].sliced(2);
+    if (rest.startsWith(u'-'))
+        return QStringLiteral("unknown option -") + rest.front() + QStringLiteral(" in ") +
+               arguments[i];
+    const QStringList flag{arguments[i].left(2)};
+    qsizetype first = 0;
+    arguments[i] = u'-' + rest;
+    return TakeOption(flag, first, commandLine);
+}
+
+CommandLine ParseConvertOptions(QStringList arguments, StandardInput input) {
     CommandLine commandLine;
     commandLine.mode = StartMode::Headless;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
+        const QString argument = arguments[i];
+        QString error;
         if (optionsEnded || !IsOptionLike(argument)) {
             commandLine.patterns.append(argument);
         } else if (argument == QLatin1String("--")) {
             optionsEnded = true;
-        } else if (const QString error = TakeOption(arguments, i, commandLine); !error.isEmpty()) {
-            return UsageError(error);
+        } else if (IsShortCluster(argument) && IsShortFlag(argument[1])) {
+            error = TakeShortFlag(arguments, i, commandLine);
+            --i; // the rest of the cluster is read next
+        } else {
+            error = TakeOption(arguments, i, commandLine);
         }
+        if (!error.isEmpty())
+            return UsageError(error);
     }
-    if (commandLine.mode == StartMode::Headless && commandLine.patterns.isEmpty())
-        return UsageError(QStringLiteral("--convert needs at least one file or pattern"));
+    // A text piped in is converted as "-" would convert it; typed at a
+    // terminal, a forgotten file name would only wait for the keyboard.
+    if (commandLine.mode == StartMode::Headless && commandLine.patterns.isEmpty()) {
+        if (input == StandardInput::Terminal)
+            return UsageError(QStringLiteral("--convert needs at least one file or pattern"));
+        commandLine.patterns = {QStringLiteral("-")};
+    }
     return commandLine;
 }
 
@@ -225,11 +262,11 @@ bool IsOpenOption(const QString &argument) {
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList &arguments) {
+CommandLine ParseCommandLine(const QStringList &arguments, StandardInput input) {
     if (arguments.isEmpty())
         return CommandLine{};
     if (AsksForConversion(arguments))
-        return ParseConvertOptions(arguments);
+        return ParseConvertOptions(arguments, input);
     const QString &first = arguments.first();
     CommandLine commandLine;
     if (IsFlag(first, "-h", "--help"))
