@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/interruption.h"
 #include "platform/pathbytes.h"
+#include "platform/xdgenvironment.h"
 #include "quillmarversion.h"
 #include "windowmodule.h"
 #include "workflow/commandline.h"
@@ -98,6 +99,9 @@ void ReportPlatformFailure(QtMsgType type, const QMessageLogContext &context,
 
 int main(int argc, char *argv[]) {
     HoldClosedStandardStreams();
+    // Qt would take a relative XDG_CONFIG_HOME (or cache folder, or data
+    // folders) relative to wherever the program happens to start.
+    IgnoreRelativeBaseDirectories();
     const CommandLine commandLine = ParseCommandLine(
         ArgumentsWithoutProgram(argc, argv),
         ::isatty(STDIN_FILENO) ? StandardInput::Terminal : StandardInput::NotTerminal);
