@@ -3,6 +3,7 @@
 // standard input, encodings, wildcards in folder names, and no display.
 #include "support/quillmarprocess.h"
 
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,8 @@ private slots:
     void escapedWildcardsInFolderNames();
     void pagesOfTheBatchAreNoInputs();
     void noDisplayExplainsTheHeadlessWay();
+    void missingPlatformPluginIsNamed_data();
+    void missingPlatformPluginIsNamed();
     void windowModuleMissingIsSaid();
     void conversionLoadsNoGraphicalLibrary();
     void helpListsEveryOption();
@@ -541,6 +544,50 @@ void TestCommandLine::noDisplayExplainsTheHeadlessWay() {
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.err, QStringLiteral("quillmar: no display; use quillmar --convert FILE... to "
                                    "convert without a window\n"));
+}
+
+// A platform plugin that is not installed is no missing display: the message
+// names the plugin and the package that holds it; Qt may go on with the next
+// platform of the list.
+void TestCommandLine::missingPlatformPluginIsNamed_data() {
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
+    QTest::addColumn<QString>("plugin");   // the file Qt would load
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("Wayland") << "wayland"
+                             << "libqwayland-generic.so"
+                             << "quillmar: the Qt platform plugin \"wayland\" is not installed; "
+                                "install the package qt6-wayland\n"
+                             << 2;
+    QTest::newRow("a plugin of no known package")
+        << "nosuchplatform"
+        << "libqnosuchplatform.so"
+        << "quillmar: the Qt platform plugin \"nosuchplatform\" is not installed\n"
+        << 2;
+    QTest::newRow("another platform after it")
+        << "nosuchplatform;offscreen"
+        << "libqnosuchplatform.so"
+        << "quillmar: the Qt platform plugin \"nosuchplatform\" is not installed\n"
+        << 0;
+}
+
+void TestCommandLine::missingPlatformPluginIsNamed() {
+    QFETCH(QString, platform);
+    QFETCH(QString, plugin);
+    QFETCH(QString, message);
+    QFETCH(int, exitCode);
+    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          QStringLiteral("/platforms/") + plugin))
+        QSKIP("the plugin is installed here");
+    const ProcessResult r = RunWithInput({}, {}, {},
+                                         {QStringLiteral("QT_QPA_PLATFORM=") + platform,
+                                          QStringLiteral("QUILLMAR_TEST_PRINT_PREVIEW=1"),
+                                          QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")});
+    QCOMPARE(r.exitCode, exitCode);
+    if (exitCode == 0)
+        QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
+    else
+        QCOMPARE(r.err, message);
 }
 
 // A copy of the program without its window module still converts, and its

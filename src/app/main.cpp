@@ -2,6 +2,7 @@
 #include "platform/interruption.h"
 #include "platform/pathbytes.h"
 #include "platform/xdgenvironment.h"
+#include "platformplugins.h"
 #include "quillmarversion.h"
 #include "windowmodule.h"
 #include "workflow/commandline.h"
@@ -84,13 +85,22 @@ bool DisplayMissing() {
 }
 
 QtMessageHandler previousMessageHandler = nullptr;
+bool platformPluginMissing = false; // said once, before the window starts
 
-// A display that is named but cannot be reached shows only when Qt fails to
-// load its platform plugin: that fatal message becomes the plain one above.
+// A platform plugin that is not installed is said as such, with its package
+// (Qt may still start with another one it tries next). A display that is
+// named but cannot be reached shows only when Qt fails to load its platform
+// plugin: that fatal message becomes the plain one above.
 void ReportPlatformFailure(QtMsgType type, const QMessageLogContext &context,
                            const QString &message) {
+    if (const QString plugin = MissingPlatformPlugin(message); !plugin.isEmpty()) {
+        std::fputs(qPrintable(MissingPlatformPluginMessage(plugin) + u'\n'), stderr);
+        platformPluginMissing = true;
+        return;
+    }
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
-        std::fputs(NoDisplayMessage, stderr);
+        if (!platformPluginMissing)
+            std::fputs(NoDisplayMessage, stderr);
         std::_Exit(ExitUsage);
     }
     if (previousMessageHandler)

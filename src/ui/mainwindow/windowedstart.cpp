@@ -29,6 +29,10 @@ void PrintPreviewAndQuit(const MainWindow &window) {
 
 } // namespace
 
+void DeclareDesktopEntry() {
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryId));
+}
+
 int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
 #if QUILLMAR_PAGE_VIEW
     if (commandLine.mode != StartMode::WindowedBatch)
@@ -46,6 +50,7 @@ int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
     LoadReport report;
     LoadSettingsAtStartUp(app, report);
 
+    DeclareDesktopEntry();
     Desktop desktop;
     const bool batch = commandLine.mode == StartMode::WindowedBatch;
     MainWindow window(app, desktop, nullptr,

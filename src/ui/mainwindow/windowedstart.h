@@ -16,4 +16,11 @@ int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine);
 // its process.
 inline constexpr char PrintPreviewVariable[] = "QUILLMAR_TEST_PRINT_PREVIEW";
 
+// The id of the desktop entry that starts the window (quillmar.desktop).
+inline constexpr char DesktopEntryId[] = "quillmar";
+
+// Names that entry as the application's desktop file: the Wayland app id, by
+// which compositors and docks match the window to its launcher.
+void DeclareDesktopEntry();
+
 } // namespace quillmar
