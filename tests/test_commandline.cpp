@@ -157,8 +157,6 @@ void TestCommandLine::usageErrorsConvertNothing_data() {
         << QStringList{"--convert", "a.txt", "-j"} << "quillmar: -j needs a value";
     QTest::newRow("option without --convert")
         << QStringList{"--quiet"} << "quillmar: --quiet is no option of the window";
-    QTest::newRow("open with two files")
-        << QStringList{"--open", "a.txt", "b.txt"} << "quillmar: --open takes one file, not b.txt";
     QTest::newRow("value letter takes the rest of the cluster")
         << QStringList{"--convert", "-j2q", "a.txt"}
         << "quillmar: --jobs needs a number from 1 to 256, not 2q";

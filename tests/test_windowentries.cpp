@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,7 @@ private slots:
     void openShowsTheFileInTheWindow();
     void desktopEntryOpensTheFileInTheWindow_data();
     void desktopEntryOpensTheFileInTheWindow();
+    void furtherFilesOpenInWindowsOfTheirOwn();
 };
 
 void TestWindowEntries::initTestCase() {
@@ -128,6 +130,10 @@ void TestWindowEntries::MakeInput(const QString &kind, const QString &name) cons
         QVERIFY(QFile::setPermissions(Path(name), QFileDevice::WriteOwner));
     } else if (kind == QLatin1String("text")) {
         WriteBytes(Path(name), "Hello\nworld\n");
+    } else if (kind == QLatin1String("binary")) {
+        WriteBytes(Path(name), QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0\0\0",
+                                          12));
     } else if (kind == QLatin1String("headings")) {
         WriteBytes(Path(name), "Hello\n\nCHAPTER ONE\n\n    It was a dark and stormy night.\n\n"
                                "CHAPTER TWO\n\n    The morning came.\n");
@@ -306,6 +312,12 @@ void TestWindowEntries::openShowsTheFileInTheWindow_data() {
                                   << "missing.txt"
                                   << ""
                                   << "quillmar: missing.txt: No such file or directory";
+    // No one can answer the question whether to load it: it takes its default.
+    QTest::newRow("binary file") << "binary"
+                                 << "program.bin"
+                                 << ""
+                                 << "quillmar: program.bin looks like a binary file. Load it as "
+                                    "text? No (no one can answer here)";
 }
 
 void TestWindowEntries::openShowsTheFileInTheWindow() {
@@ -328,7 +340,7 @@ void TestWindowEntries::desktopEntryOpensTheFileInTheWindow_data() {
     QTest::newRow("from the menu") << false;
 }
 
-// The Exec line of the desktop entry, its %f replaced as a desktop does.
+// The Exec line of the desktop entry, its %F replaced as a desktop does.
 void TestWindowEntries::desktopEntryOpensTheFileInTheWindow() {
     QFETCH(bool, withFile);
     const QString entry = QString::fromUtf8(
@@ -339,17 +351,49 @@ void TestWindowEntries::desktopEntryOpensTheFileInTheWindow() {
     QVERIFY(exec.hasMatch());
     QStringList words = exec.captured(1).split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(words.value(0), QStringLiteral("quillmar"));
-    QVERIFY(words.contains(QStringLiteral("%f")));
+    QVERIFY(words.contains(QStringLiteral("%F")));
     MakeInput(QStringLiteral("text"), QStringLiteral("notes.txt"));
     if (withFile)
-        words.replace(words.indexOf(QStringLiteral("%f")), Path(QStringLiteral("notes.txt")));
+        words.replace(words.indexOf(QStringLiteral("%F")), Path(QStringLiteral("notes.txt")));
     else
-        words.removeAll(QStringLiteral("%f"));
+        words.removeAll(QStringLiteral("%F"));
     const ProcessResult r = Open(words.mid(1));
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, withFile ? QStringLiteral("Hello\nworld\n\n") : QString());
     QCOMPARE(ProgramLines(r.err), QStringList{});
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("notes.html"))));
+}
+
+// "Open with" on several files: the first in this window, each of the others
+// in a window of its own. Each window prints what it shows (the windows write
+// into one file, which every one of them holds open) and ends.
+void TestWindowEntries::furtherFilesOpenInWindowsOfTheirOwn() {
+    const QStringList texts{QStringLiteral("First text\n"), QStringLiteral("Second text\n"),
+                            QStringLiteral("Third text\n")};
+    const QStringList files{QStringLiteral("a.txt"), QStringLiteral("b b.txt"),
+                            QStringLiteral("-c.txt")};
+    for (qsizetype i = 0; i < files.size(); ++i)
+        WriteBytes(Path(files[i]), texts[i].toUtf8());
+    ProcessSetup setup;
+    setup.workingFolder = m_work;
+    setup.standardOutputFile = Path(QStringLiteral("shown"));
+    // The windows after the first write on after the first has ended.
+    setup.standardErrorFile = Path(QStringLiteral("messages"));
+    setup.setEnvironment = {QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                            QStringLiteral("QUILLMAR_TEST_PRINT_PREVIEW=1"),
+                            QStringLiteral("XDG_RUNTIME_DIR=") + m_dir.path() +
+                                QStringLiteral("/runtime")};
+    const ProcessResult r = RunProcess(m_programFolder + QStringLiteral("quillmar"),
+                                       QStringList{QStringLiteral("--open")} + files, setup);
+    QCOMPARE(r.exitCode, 0);
+    const auto shown = [&] { return QString::fromUtf8(ReadBytes(Path(QStringLiteral("shown")))); };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(texts.begin(), texts.end(),
+                    [&](const QString &text) { return shown().contains(text + u'\n'); }),
+        60000);
+    for (const QString &text : texts)
+        QCOMPARE(shown().count(text), 1);
+    QVERIFY(QDir(m_work).entryList({QStringLiteral("*.html")}, QDir::Files).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestWindowEntries)

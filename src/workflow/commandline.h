@@ -23,8 +23,10 @@ struct CommandLine {
     QString documentLanguage;     // "--lang TAG": overrides the setting
     std::optional<int> jobs;      // "--jobs N": files converted at once; default: processors
     bool quiet = false;
-    QString openFile; // "--open FILE": the file the window loads at start
-    QString error;    // for UsageError
+    // "--open FILE...": the first file is loaded by this window, each further
+    // one by a window of its own.
+    QStringList openFiles;
+    QString error; // for UsageError
 };
 
 // Where standard input comes from: --convert without a pattern reads it

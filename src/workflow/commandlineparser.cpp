@@ -244,15 +244,18 @@ bool AsksForConversion(const QStringList &arguments) {
     return false;
 }
 
-// "--open [FILE]" or "--open=FILE": the window with that file loaded. The
-// desktop entry's "--open %f" gives no file when started from the menu.
+// "--open [FILE...]" or "--open=FILE [FILE...]": the window with those files
+// loaded. The desktop entry's "--open %F" gives no file when started from the
+// menu. Every argument after it is a file's name, but for one "--".
 CommandLine ParseOpenOption(const QStringList &arguments) {
+    const QString attachedPrefix = QStringLiteral("--open=");
+    QStringList names = arguments.mid(1);
+    if (arguments.first().startsWith(attachedPrefix))
+        names.prepend(arguments.first().sliced(attachedPrefix.size()));
+    names.removeOne(QStringLiteral("--"));
+    names.removeAll(QString());
     CommandLine commandLine;
-    qsizetype i = 0;
-    const OptionValue found = TakeValue(arguments, i, nullptr, "--open");
-    commandLine.openFile = found.value;
-    if (i + 1 < arguments.size())
-        return UsageError(QStringLiteral("--open takes one file, not ") + arguments[i + 1]);
+    commandLine.openFiles = names;
     return commandLine;
 }
 

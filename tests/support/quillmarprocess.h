@@ -31,6 +31,7 @@ struct ProcessSetup {
     QStringList unsetEnvironment;    // NAME
     std::optional<QByteArray> input; // written to standard input, which is then closed
     QString standardOutputFile;      // e.g. /dev/full
+    QString standardErrorFile;
     std::function<void()> inChild;   // runs in the child before the program starts
 };
 
@@ -61,6 +62,8 @@ inline ProcessResult RunProcess(const QString &program, const QStringList &argum
         process.setWorkingDirectory(setup.workingFolder);
     if (!setup.standardOutputFile.isEmpty())
         process.setStandardOutputFile(setup.standardOutputFile);
+    if (!setup.standardErrorFile.isEmpty())
+        process.setStandardErrorFile(setup.standardErrorFile);
     if (setup.inChild)
         process.setChildProcessModifier(setup.inChild);
     process.start(program, arguments);

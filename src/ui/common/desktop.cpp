@@ -92,6 +92,12 @@ QMessageBox::StandardButton Desktop::AskSaveDiscardCancel(QWidget *parent, const
 }
 
 bool Desktop::AskYesNo(QWidget *parent, const QString &text) {
+    // Where no one can answer, the question would wait forever: it takes its
+    // default answer, and says so.
+    if (!CanAskUser()) {
+        WriteToStandardError(WithNewLines(text) + QStringLiteral(" No (no one can answer here)"));
+        return false;
+    }
     return QMessageBox::question(parent, QCoreApplication::applicationName(), text,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
