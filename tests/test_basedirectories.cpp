@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // XDG base-directory variables that are not absolute paths are ignored, as
-// the base-directory specification says: in the program's own folders, in
+// the XDG base-directory standard says: in the program's own folders, in
 // Qt's and in those of the programs it starts.
 #include "platform/xdgenvironment.h"
 #include "support/quillmarprocess.h"

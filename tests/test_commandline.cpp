@@ -629,7 +629,8 @@ void TestCommandLine::helpListsEveryOption() {
     QCOMPARE(r.exitCode, 0);
     for (const char *option :
          {"--settings-dir", "--output", "--encoding", "--style", "--structure", "--lang", "--jobs",
-          "--quiet", "--help", "--version", "--output=FILE", "Exit status", "standard input"})
+          "--quiet", "--help", "--version", "--output=FILE", "Exit status", "standard input",
+          "-qj2, -qo FILE", "--open FILE...", "quillmar: FILE: REASON", "unless it is a\nterminal"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
 }
 

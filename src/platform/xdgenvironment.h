@@ -9,7 +9,7 @@
 namespace quillmar {
 
 // What is left of an XDG base-directory variable when the paths in it that
-// are not absolute are ignored, as the base-directory specification asks:
+// are not absolute are ignored, as the XDG base-directory standard asks:
 // the value itself, or for a list (XDG_DATA_DIRS, XDG_CONFIG_DIRS) its
 // absolute entries in their order; none when nothing is left.
 std::optional<QByteArray> AbsoluteBaseDirectoryValue(QByteArrayView value, bool isList);

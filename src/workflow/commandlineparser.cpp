@@ -295,8 +295,9 @@ QString UsageText() {
     return QStringLiteral(
         "Usage:\n"
         "  quillmar                           open the main window\n"
-        "  quillmar --open FILE               open the main window with FILE loaded, as Open\n"
-        "                                     loads it (the desktop entry)\n"
+        "  quillmar --open FILE...            open the main window with the first FILE loaded,\n"
+        "                                     as Open loads it, and each further FILE in a\n"
+        "                                     window of its own (the desktop entry)\n"
         "  quillmar PATTERN                   convert every matching file with the window's\n"
         "                                     dialogs, then end (refusals, messages on\n"
         "                                     standard error and exit status as --convert)\n"
@@ -325,10 +326,12 @@ QString UsageText() {
         "  -v, --version        show the version\n"
         "  --                   everything after it is a pattern\n"
         "Values may also be attached: --output=FILE, --settings-dir=DIR, --encoding=NAME,\n"
-        "--style=STYLE, --structure=HOW, --lang=TAG, --jobs=N, -oFILE, -jN.\n"
+        "--style=STYLE, --structure=HOW, --lang=TAG, --jobs=N, -oFILE, -jN. Short options\n"
+        "may be grouped, the last one taking a value: -qj2, -qo FILE.\n"
         "\n"
         "Patterns: \"-\" reads the text from standard input and writes the page to standard\n"
-        "output (or to -o FILE). * and ? match any characters and one character, in any case,\n"
+        "output (or to -o FILE); so is standard input without a pattern, unless it is a\n"
+        "terminal. * and ? match any characters and one character, in any case,\n"
         "hidden files too, also in folder names (books/*/notes.txt); quote them so that\n"
         "Quillmar, not the shell, expands them. An argument that names an existing file is\n"
         "that file alone, whatever characters it holds ('a*b.txt' beside aXb.txt converts\n"
@@ -337,12 +340,13 @@ QString UsageText() {
         "order; a page of the batch itself (notes.html beside notes.txt) is not taken as an\n"
         "input.\n"
         "Each file is written beside its source with the extension .html.\n"
+        "Messages go to standard error as \"quillmar: FILE: REASON\", FILE as it was named.\n"
         "\n"
         "Exit status: 0 all converted; 1 at least one file failed (or its library row could\n"
         "not be added, or a side file could not be created or read); 2 bad usage, no file\n"
-        "matched, or no display for the window; 130, 143, 129 stopped by SIGINT, SIGTERM,\n"
-        "SIGHUP (\"quillmar: interrupted by SIGINT; N pages written\", after the library\n"
-        "rows of those pages).\n");
+        "matched, or no display or Qt platform plugin for the window; 130, 143, 129 stopped\n"
+        "by SIGINT, SIGTERM, SIGHUP (\"quillmar: interrupted by SIGINT; N pages written\",\n"
+        "after the library rows of those pages).\n");
 }
 
 } // namespace quillmar
