@@ -32,7 +32,7 @@ struct ProcessSetup {
     std::optional<QByteArray> input; // written to standard input, which is then closed
     QString standardOutputFile;      // e.g. /dev/full
     QString standardErrorFile;
-    std::function<void()> inChild;   // runs in the child before the program starts
+    std::function<void()> inChild; // runs in the child before the program starts
 };
 
 // For ProcessSetup::inChild: standard input becomes a terminal (a new
