@@ -27,7 +27,7 @@ QString PackageOf(const QString &plugin) {
         if (plugin == QLatin1String(known.plugin))
             return QLatin1String(known.package);
     }
-    return QString();
+    return {};
 }
 
 } // namespace
