@@ -7,7 +7,8 @@ namespace quillmar {
 
 // The program with its window: loads the settings, shows the main window and,
 // for `quillmar PATTERN`, converts every match and ends with the batch's exit
-// status; for `quillmar --open FILE`, loads the file as Open does.
+// status; for `quillmar --open FILE...`, loads the first file as Open does and
+// opens each further one in a window of its own.
 int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine);
 
 // With this variable set, the window (not the batch) writes the preview's
