@@ -22,7 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the MIME database names the file types of the file-manager actions; Qt's
 # translations translate its own dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, qt6-translations-l10n")
+# On a Wayland session the window needs Qt's Wayland plugin (else it runs
+# through XWayland, or not at all), and a platform theme gives it the
+# desktop's file dialogs, fonts and colours.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, qt6-translations-l10n, qt6-wayland, qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme")
 # The extended description; CPack indents it under the summary line.
 set(CPACK_PACKAGE_DESCRIPTION
 "Quillmar reads a plain-text file (UTF-8, UTF-16, a legacy code page or the

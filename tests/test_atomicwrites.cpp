@@ -192,7 +192,8 @@ void TestAtomicWrites::readOnlyPageIsRefusedOnTheCommandLine() {
     QCOMPARE(::chmod(Bytes(page).constData(), 0444), 0);
     const ProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("doc.txt"))}));
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(r.err, page + QStringLiteral(": the file is read-only (mode 0444); not replaced\n"));
+    QCOMPARE(r.err, QStringLiteral("quillmar: ") + page +
+                        QStringLiteral(": the file is read-only (mode 0444); not replaced\n"));
     QCOMPARE(ReadBytes(page), QByteArray("kept"));
 }
 
@@ -444,7 +445,8 @@ void TestAtomicWrites::readOnlyFileSystemIsNamed() {
              0);
     const ProcessResult r = RunQuillmar(Convert({source}));
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(r.err, mount + u'/' + page + QStringLiteral(": Read-only file system\n"));
+    QCOMPARE(r.err, QStringLiteral("quillmar: ") + mount + u'/' + page +
+                        QStringLiteral(": Read-only file system\n"));
     QCOMPARE(ReadBytes(mount + u'/' + page), pageExists ? QByteArray("kept") : QByteArray());
 }
 

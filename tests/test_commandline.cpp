@@ -3,6 +3,7 @@
 // standard input, encodings, wildcards in folder names, and no display.
 #include "support/quillmarprocess.h"
 
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,7 +38,11 @@ private slots:
     void optionForms();
     void usageErrorsConvertNothing_data();
     void usageErrorsConvertNothing();
+    void messagesNameFilesAsTyped_data();
+    void messagesNameFilesAsTyped();
     void standardInputToStandardOutput();
+    void pipedInputWithoutAPatternIsConverted_data();
+    void pipedInputWithoutAPatternIsConverted();
     void standardInputToAFileAddsALibraryRow();
     void batchAddsOneLibraryRowPerFileInNameOrder();
     void batchReportsALibraryPageItCannotUpdate();
@@ -52,6 +57,8 @@ private slots:
     void escapedWildcardsInFolderNames();
     void pagesOfTheBatchAreNoInputs();
     void noDisplayExplainsTheHeadlessWay();
+    void missingPlatformPluginIsNamed_data();
+    void missingPlatformPluginIsNamed();
     void windowModuleMissingIsSaid();
     void conversionLoadsNoGraphicalLibrary();
     void helpListsEveryOption();
@@ -69,29 +76,41 @@ void TestCommandLine::init() {
 // Every form writes the page of in.txt to out.html with the settings in Settings().
 void TestCommandLine::optionForms_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("quiet"); // no "SOURCE -> OUTPUT" line
     const QString in = QStringLiteral("@in");
     const QString out = QStringLiteral("@out");
     const QString settings = QStringLiteral("@settings");
     QTest::newRow("separate values")
-        << QStringList{"--convert", "--output", out, "--settings-dir", settings, in};
+        << QStringList{"--convert", "--output", out, "--settings-dir", settings, in} << false;
     QTest::newRow("attached values")
-        << QStringList{"--convert", "--output=" + out, "--settings-dir=" + settings, in};
+        << QStringList{"--convert", "--output=" + out, "--settings-dir=" + settings, in} << false;
     QTest::newRow("short attached")
-        << QStringList{"--convert", "-o" + out, "--settings-dir", settings, in};
+        << QStringList{"--convert", "-o" + out, "--settings-dir", settings, in} << false;
     QTest::newRow("options after the pattern")
-        << QStringList{"--convert", in, "-o", out, "--settings-dir", settings};
+        << QStringList{"--convert", in, "-o", out, "--settings-dir", settings} << false;
     QTest::newRow("--convert after other options")
-        << QStringList{"-o", out, "--settings-dir", settings, "--convert", in};
+        << QStringList{"-o", out, "--settings-dir", settings, "--convert", in} << false;
     QTest::newRow("encoding option")
-        << QStringList{"--convert", "--encoding=utf-8", "-o", out, "--settings-dir", settings, in};
+        << QStringList{"--convert", "--encoding=utf-8", "-o", out, "--settings-dir", settings, in}
+        << false;
     QTest::newRow("jobs option") << QStringList{"--convert", "--jobs",         "3",      "-o",
-                                                out,         "--settings-dir", settings, in};
+                                                out,         "--settings-dir", settings, in}
+                                 << false;
     QTest::newRow("jobs short attached")
-        << QStringList{"--convert", "-j2", "-o", out, "--settings-dir=" + settings, in};
+        << QStringList{"--convert", "-j2", "-o", out, "--settings-dir=" + settings, in} << false;
+    QTest::newRow("clustered flag and value")
+        << QStringList{"--convert", "-qj2", "-o", out, "--settings-dir", settings, in} << true;
+    QTest::newRow("clustered flag and output taking the next word")
+        << QStringList{"--convert", "-qo", out, "--settings-dir", settings, in} << true;
+    QTest::newRow("clustered flags and attached output")
+        << QStringList{"--convert", "-qqo" + out, "--settings-dir", settings, in} << true;
+    QTest::newRow("clustered after the pattern")
+        << QStringList{"--convert", "--settings-dir", settings, in, "-qo", out} << true;
 }
 
 void TestCommandLine::optionForms() {
     QFETCH(QStringList, arguments);
+    QFETCH(bool, quiet);
     WriteBytes(Path(QStringLiteral("in.txt")), "A title\n");
     arguments.replaceInStrings(QStringLiteral("@in"), Path(QStringLiteral("in.txt")));
     arguments.replaceInStrings(QStringLiteral("@out"), Path(QStringLiteral("out.html")));
@@ -99,6 +118,7 @@ void TestCommandLine::optionForms() {
     const ProcessResult r = RunQuillmar(arguments);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out.isEmpty(), quiet);
     QVERIFY(ReadBytes(Path(QStringLiteral("out.html"))).contains("<H1>A title</H1>"));
     QVERIFY(QFileInfo::exists(Settings() + QStringLiteral("/library.html")));
 }
@@ -137,18 +157,108 @@ void TestCommandLine::usageErrorsConvertNothing_data() {
         << QStringList{"--convert", "a.txt", "-j"} << "quillmar: -j needs a value";
     QTest::newRow("option without --convert")
         << QStringList{"--quiet"} << "quillmar: --quiet is no option of the window";
-    QTest::newRow("open with two files")
-        << QStringList{"--open", "a.txt", "b.txt"} << "quillmar: --open takes one file, not b.txt";
+    QTest::newRow("value letter takes the rest of the cluster")
+        << QStringList{"--convert", "-j2q", "a.txt"}
+        << "quillmar: --jobs needs a number from 1 to 256, not 2q";
+    QTest::newRow("unknown letter in a cluster")
+        << QStringList{"--convert", "-qx", "a.txt"} << "quillmar: unknown option -x";
+    QTest::newRow("dash in a cluster")
+        << QStringList{"--convert", "-q-", "a.txt"} << "quillmar: unknown option -- in -q-";
+    QTest::newRow("no pattern at a terminal")
+        << QStringList{"--convert", "-q"} << "quillmar: --convert needs at least one file";
 }
 
 void TestCommandLine::usageErrorsConvertNothing() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     WriteBytes(Path(QStringLiteral("a.txt")), "Text\n");
-    const ProcessResult r = RunQuillmar(arguments, false, m_work);
+    ProcessSetup setup;
+    setup.workingFolder = m_work;
+    setup.inChild = TerminalAsStandardInput; // as typed by a person
+    const ProcessResult r = RunQuillmar(arguments, setup);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
+    // One line of its own and where the rest is, not the whole help.
+    const QStringList lines = r.err.split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[1], QStringLiteral("Try 'quillmar --help' for more information."));
+    QCOMPARE(lines[2], QString());
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("a.html"))));
+}
+
+// Each message starts with the program's name and names a file as it was
+// typed, relative names relative, in the folder the program was started in.
+void TestCommandLine::messagesNameFilesAsTyped_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("file in the current folder")
+        << QStringList{"--convert", "--settings-dir", "settings", "a.txt"} << "a.txt -> a.html\n"
+        << "" << 0;
+    QTest::newRow("file of a sub-folder")
+        << QStringList{"--convert", "--settings-dir", "settings", "sub/b.txt"}
+        << "sub/b.txt -> sub/b.html\n"
+        << "" << 0;
+    QTest::newRow("wildcard in a sub-folder")
+        << QStringList{"--convert", "--settings-dir", "settings", "s*/*.txt"}
+        << "sub/b.txt -> sub/b.html\n"
+        << "" << 0;
+    QTest::newRow("missing file") << QStringList{"--convert", "--settings-dir", "settings",
+                                                 "no.txt"}
+                                  << ""
+                                  << "quillmar: no.txt: no such file\n"
+                                  << 2;
+    QTest::newRow("side file of a relative settings folder")
+        << QStringList{"--convert", "--settings-dir", "broken", "a.txt"} << "a.txt -> a.html\n"
+        << "quillmar: broken/change.ini: Is a directory\n"
+        << 1;
+    QTest::newRow("binary file") << QStringList{"--convert", "--settings-dir", "settings", "c.bin"}
+                                 << "c.bin -> c.html\n"
+                                 << "quillmar: c.bin: looks like a binary file; converted as text\n"
+                                 << 0;
+}
+
+void TestCommandLine::messagesNameFilesAsTyped() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+    WriteBytes(Path(QStringLiteral("a.txt")), "A text\n");
+    QVERIFY(QDir().mkpath(Path(QStringLiteral("sub"))));
+    WriteBytes(Path(QStringLiteral("sub/b.txt")), "Another text\n");
+    WriteBytes(Path(QStringLiteral("c.bin")), QByteArray("\x7f"
+                                                         "ELF\x02\x01\x01\0\0\0\0",
+                                                         12));
+    QVERIFY(QDir().mkpath(Path(QStringLiteral("broken/change.ini"))));
+    const ProcessResult r = RunQuillmar(arguments, false, m_work);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.exitCode, exitCode);
+}
+
+// As cmark and pandoc do: a text piped in needs no "-".
+void TestCommandLine::pipedInputWithoutAPatternIsConverted_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("page"); // empty: standard output
+    QTest::newRow("to standard output") << QStringList{} << "";
+    QTest::newRow("to a file") << QStringList{"-qo", "@piped.html"} << "piped.html";
+}
+
+void TestCommandLine::pipedInputWithoutAPatternIsConverted() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, page);
+    options.replaceInStrings(QStringLiteral("@"), m_work + u'/');
+    const ProcessResult r = RunWithInput(
+        QStringList{QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings()} +
+            options,
+        "Piped title\nA line of text.\n");
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const QString written = page.isEmpty() ? r.out : QString::fromUtf8(ReadBytes(Path(page)));
+    QVERIFY2(written.contains(QStringLiteral("<H1>Piped title</H1>")), qPrintable(written));
+    if (!page.isEmpty())
+        QCOMPARE(r.out, QString());
 }
 
 void TestCommandLine::standardInputToStandardOutput() {
@@ -384,9 +494,9 @@ void TestCommandLine::existingNamesAreLiteral() {
     QCOMPARE(r.exitCode, exitCode);
     QStringList lines;
     for (const QString &source : converted)
-        lines.append(
-            Path(source) + QStringLiteral(" -> ") +
-            Path(QString(source).replace(QStringLiteral(".txt"), QStringLiteral(".html"))));
+        lines.append(source + QStringLiteral(" -> ") +
+                     QString(source).replace(QStringLiteral(".txt"), QStringLiteral(".html")));
+    // The names as they were typed: relative to the current folder.
     QCOMPARE(r.out.split(u'\n', Qt::SkipEmptyParts), lines);
     for (const QString &source : sources) {
         const QString page = QString::fromUtf8(ReadBytes(
@@ -421,8 +531,7 @@ void TestCommandLine::pagesOfTheBatchAreNoInputs() {
                     false, m_work);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out.trimmed(), Path(QStringLiteral("notes.txt")) + QStringLiteral(" -> ") +
-                                  Path(QStringLiteral("notes.html")));
+    QCOMPARE(r.out.trimmed(), QStringLiteral("notes.txt -> notes.html"));
     QVERIFY(ReadBytes(Path(QStringLiteral("notes.html"))).contains("<H1>Notes</H1>"));
 }
 
@@ -433,6 +542,50 @@ void TestCommandLine::noDisplayExplainsTheHeadlessWay() {
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.err, QStringLiteral("quillmar: no display; use quillmar --convert FILE... to "
                                    "convert without a window\n"));
+}
+
+// A platform plugin that is not installed is no missing display: the message
+// names the plugin and the package that holds it; Qt may go on with the next
+// platform of the list.
+void TestCommandLine::missingPlatformPluginIsNamed_data() {
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
+    QTest::addColumn<QString>("plugin");   // the file Qt would load
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("Wayland") << "wayland"
+                             << "libqwayland-generic.so"
+                             << "quillmar: the Qt platform plugin \"wayland\" is not installed; "
+                                "install the package qt6-wayland\n"
+                             << 2;
+    QTest::newRow("a plugin of no known package")
+        << "nosuchplatform"
+        << "libqnosuchplatform.so"
+        << "quillmar: the Qt platform plugin \"nosuchplatform\" is not installed\n"
+        << 2;
+    QTest::newRow("another platform after it")
+        << "nosuchplatform;offscreen"
+        << "libqnosuchplatform.so"
+        << "quillmar: the Qt platform plugin \"nosuchplatform\" is not installed\n"
+        << 0;
+}
+
+void TestCommandLine::missingPlatformPluginIsNamed() {
+    QFETCH(QString, platform);
+    QFETCH(QString, plugin);
+    QFETCH(QString, message);
+    QFETCH(int, exitCode);
+    if (QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          QStringLiteral("/platforms/") + plugin))
+        QSKIP("the plugin is installed here");
+    const ProcessResult r = RunWithInput({}, {}, {},
+                                         {QStringLiteral("QT_QPA_PLATFORM=") + platform,
+                                          QStringLiteral("QUILLMAR_TEST_PRINT_PREVIEW=1"),
+                                          QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1")});
+    QCOMPARE(r.exitCode, exitCode);
+    if (exitCode == 0)
+        QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
+    else
+        QCOMPARE(r.err, message);
 }
 
 // A copy of the program without its window module still converts, and its
@@ -476,7 +629,8 @@ void TestCommandLine::helpListsEveryOption() {
     QCOMPARE(r.exitCode, 0);
     for (const char *option :
          {"--settings-dir", "--output", "--encoding", "--style", "--structure", "--lang", "--jobs",
-          "--quiet", "--help", "--version", "--output=FILE", "Exit status", "standard input"})
+          "--quiet", "--help", "--version", "--output=FILE", "Exit status", "standard input",
+          "-qj2, -qo FILE", "--open FILE...", "quillmar: FILE: REASON", "unless it is a\nterminal"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
 }
 
@@ -486,8 +640,8 @@ void TestCommandLine::binaryFileIsConvertedWithAWarning() {
     const ProcessResult r = RunQuillmar(
         {QStringLiteral("--convert"), QStringLiteral("--settings-dir"), Settings(), program});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.err.trimmed(),
-             program + QStringLiteral(": looks like a binary file; converted as text"));
+    QCOMPARE(r.err.trimmed(), QStringLiteral("quillmar: ") + program +
+                                  QStringLiteral(": looks like a binary file; converted as text"));
     QVERIFY(QFileInfo(Path(QStringLiteral("program.html"))).size() > 1000);
 }
 
@@ -500,8 +654,7 @@ void TestCommandLine::doubleDashEndsTheOptions() {
                     false, m_work);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out.trimmed(), Path(QStringLiteral("-q.txt")) + QStringLiteral(" -> ") +
-                                  Path(QStringLiteral("-q.html")));
+    QCOMPARE(r.out.trimmed(), QStringLiteral("-q.txt -> -q.html"));
     QVERIFY(ReadBytes(Path(QStringLiteral("-q.html"))).contains("<H1>Dashed</H1>"));
 }
 

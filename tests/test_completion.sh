@@ -47,6 +47,25 @@ expect "settings" quillmar --convert --settings-dir se
 expect "- my books notes.txt settings story.rtf" quillmar --convert -o ""
 expect "notes.txt" quillmar --convert --quiet no
 expect "my books notes.txt settings story.rtf" quillmar ""
+expect "notes.txt" quillmar --open no
+# A value attached with "=": bash splits the word at the sign ("--style", "="
+# and what follows it), and the completion replaces only what follows it.
+expect "classic modern" quillmar --convert --style =
+expect "modern" quillmar --convert --style = m
+expect "auto classic" quillmar --convert --structure =
+expect "koi8-r koi8-u" quillmar --convert --encoding = koi
+expect "settings" quillmar --convert --settings-dir = se
+expect "notes.txt" quillmar --convert --output = no
+expect "" quillmar --convert --lang =
+# Without "=" in COMP_WORDBREAKS the word stays whole and is replaced whole.
+expect "--style=classic --style=modern" quillmar --convert --style=
+expect "--encoding=koi8-r --encoding=koi8-u" quillmar --convert --encoding=koi
+expect "--structure=auto" quillmar --convert --structure=a
+# A cluster of short options ending in one that takes a value.
+expect "- my books notes.txt settings story.rtf" quillmar --convert -qo ""
+# After "--" every word is a pattern: files, never options or their values.
+expect "" quillmar --convert -- --s
+expect "my books notes.txt settings story.rtf" quillmar --convert -- --style ""
 
 # The completion is registered for the command name.
 complete -p quillmar | grep -q -- '-F _quillmar' || { echo "FAIL: not registered"; failures=$((failures + 1)); }

@@ -222,7 +222,10 @@ void TestHeadless::usageErrors_data() {
 void TestHeadless::usageErrors() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, stderrHolds);
-    const ProcessResult r = RunQuillmar(arguments);
+    // Typed at a terminal: standard input is no text to convert.
+    ProcessSetup setup;
+    setup.inChild = TerminalAsStandardInput;
+    const ProcessResult r = RunQuillmar(arguments, setup);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(stderrHolds), qPrintable(r.err));
 }

@@ -199,7 +199,8 @@ void TestLoadingCommandLine::strayByteIsWarnedAndKept() {
                          .replace("caf\xC3\xA9", "caf\xE9"));
     const ProcessResult r =
         RunQuillmar(Convert({path}), false, QString(), {QStringLiteral("LC_ALL=en_US.UTF-8")});
-    QCOMPARE(r.err, path + QStringLiteral(":4: byte 0xE9 is not UTF-8, read as \"\u00E9\"\n"));
+    QCOMPARE(r.err, QStringLiteral("quillmar: ") + path +
+                        QStringLiteral(":4: byte 0xE9 is not UTF-8, read as \"\u00E9\"\n"));
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, path + QStringLiteral(" -> ") + Path(QStringLiteral("stray.html")) + u'\n');
     QCOMPARE(BodyLines(ReadBytes(Path(QStringLiteral("stray.html")))), StoryBody(lines));

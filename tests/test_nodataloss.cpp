@@ -151,7 +151,8 @@ void TestNoDataLoss::failedWritesLeaveOldFilesAndSayWhy() {
     setup.fileSizeLimit = static_cast<rlim_t>(limit);
     const ProcessResult r = RunWith(Convert({source}), setup);
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(r.err.trimmed(), page + QStringLiteral(": File too large"));
+    QCOMPARE(r.err.trimmed(),
+             QStringLiteral("quillmar: ") + page + QStringLiteral(": File too large"));
     QVERIFY(!r.out.contains(QStringLiteral("->")));
     QCOMPARE(ReadBytes(page), QByteArray("the old page\r\n"));
     QCOMPARE(ReadBytes(Settings(QStringLiteral("library.html"))), library);
@@ -191,7 +192,8 @@ void TestNoDataLoss::libraryFailureStillReportsTheWrittenPage() {
     const ProcessResult r = RunWith(Convert({source}), setup);
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out.trimmed(), source + QStringLiteral(" -> ") + Path(QStringLiteral("short.html")));
-    QCOMPARE(r.err.trimmed(), library + QStringLiteral(": File too large"));
+    QCOMPARE(r.err.trimmed(),
+             QStringLiteral("quillmar: ") + library + QStringLiteral(": File too large"));
     QVERIFY(ReadBytes(Path(QStringLiteral("short.html"))).contains("Short"));
     QCOMPARE(ReadBytes(library), big);
 }
@@ -244,7 +246,7 @@ void TestNoDataLoss::inputsThatAreNoPlainFilesAreRefused() {
     WriteBytes(Path(QStringLiteral("c.txt")), "Third\n");
     const ProcessResult r = RunQuillmar(Convert({Path(QStringLiteral("*.txt"))}));
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(r.err.trimmed(), odd + QStringLiteral(": ") + reason);
+    QCOMPARE(r.err.trimmed(), QStringLiteral("quillmar: ") + odd + QStringLiteral(": ") + reason);
     QVERIFY(QFileInfo::exists(Path(QStringLiteral("a.html"))));
     QVERIFY(QFileInfo::exists(Path(QStringLiteral("c.html"))));
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("b.html"))));
@@ -285,7 +287,9 @@ void TestNoDataLoss::pageNeverReplacesItsSource() {
         arguments << QStringLiteral("-o") << Path(outputOption);
     const ProcessResult r = RunQuillmar(Convert(arguments << Path(source)));
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.startsWith(Path(source) + QStringLiteral(": the page ")), qPrintable(r.err));
+    QVERIFY2(r.err.startsWith(QStringLiteral("quillmar: ") + Path(source) +
+                              QStringLiteral(": the page ")),
+             qPrintable(r.err));
     QVERIFY(r.err.contains(QStringLiteral("would replace the file itself")));
     QCOMPARE(ReadBytes(Path(source)), content);
 }
@@ -298,10 +302,11 @@ void TestNoDataLoss::secondSourceOfOnePageIsRefused() {
     // Name order: a.rtf is converted first, a.txt would overwrite its page.
     QCOMPARE(r.out.trimmed(), Path(QStringLiteral("a.rtf")) + QStringLiteral(" -> ") +
                                   Path(QStringLiteral("a.html")));
-    QCOMPARE(r.err.trimmed(),
-             Path(QStringLiteral("a.txt")) + QStringLiteral(": its page ") +
-                 Path(QStringLiteral("a.html")) + QStringLiteral(" was already written from ") +
-                 Path(QStringLiteral("a.rtf")) + QStringLiteral(" in this batch; not replaced"));
+    QCOMPARE(r.err.trimmed(), QStringLiteral("quillmar: ") + Path(QStringLiteral("a.txt")) +
+                                  QStringLiteral(": its page ") + Path(QStringLiteral("a.html")) +
+                                  QStringLiteral(" was already written from ") +
+                                  Path(QStringLiteral("a.rtf")) +
+                                  QStringLiteral(" in this batch; not replaced"));
     QVERIFY(ReadBytes(Path(QStringLiteral("a.html"))).contains("From the rich text"));
 }
 
@@ -367,7 +372,8 @@ void TestNoDataLoss::unlistableFolderNamesTheReason() {
     QFile::setPermissions(closed,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(r.exitCode, 2);
-    QCOMPARE(r.err.trimmed(), closed + QStringLiteral("/: Permission denied"));
+    QCOMPARE(r.err.trimmed(),
+             QStringLiteral("quillmar: ") + closed + QStringLiteral("/: Permission denied"));
 }
 
 void TestNoDataLoss::fileTooLargeForMemoryIsReportedAndTheBatchGoesOn() {
@@ -391,8 +397,9 @@ void TestNoDataLoss::fileTooLargeForMemoryIsReportedAndTheBatchGoesOn() {
     const qint64 megabytes = (QFileInfo(big).size() + (1 << 20) - 1) >> 20;
     QFile::remove(big);
     QCOMPARE(r.exitCode, 1);
-    QCOMPARE(r.err.trimmed(),
-             QStringLiteral("not enough memory to convert %1 (%2 MB)").arg(big).arg(megabytes));
+    QCOMPARE(r.err.trimmed(), QStringLiteral("quillmar: not enough memory to convert %1 (%2 MB)")
+                                  .arg(big)
+                                  .arg(megabytes));
     QVERIFY(r.out.contains(Path(QStringLiteral("b-small.txt")) + QStringLiteral(" -> ")));
 }
 

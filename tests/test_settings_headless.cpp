@@ -212,7 +212,7 @@ void TestSettingsHeadless::editedPageWithoutExactMarkerStaysByteForByte() {
     WriteBytes(Settings(QStringLiteral("library.html")), edited);
     WriteBytes(Document(QStringLiteral("a.txt")), "Title\r\nText\r\n");
     const ProcessResult r = Convert({Document(QStringLiteral("a.txt"))});
-    QCOMPARE(r.err, Settings(QStringLiteral("library.html")) +
+    QCOMPARE(r.err, QStringLiteral("quillmar: ") + Settings(QStringLiteral("library.html")) +
                         QStringLiteral(": no <!--Here!--> line; the row was not added\n"));
     QCOMPARE(r.exitCode, 1);
     QVERIFY(QFile::exists(Document(QStringLiteral("a.html"))));

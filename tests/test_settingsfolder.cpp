@@ -373,7 +373,8 @@ void TestSettingsFolder::lockFailureNamesTheLockFileAndItsReason() {
     }
     const QString source = Source("a.txt", "A\ntext\n");
     const ProcessResult r = RunQuillmar(Convert({source}));
-    QCOMPARE(r.err, lockPath + QStringLiteral(": ") + reason + u'\n');
+    QCOMPARE(r.err,
+             QStringLiteral("quillmar: ") + lockPath + QStringLiteral(": ") + reason + u'\n');
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, source + QStringLiteral(" -> ") + Path(QStringLiteral("a.html")) + u'\n');
 }
@@ -393,7 +394,8 @@ void TestSettingsFolder::pageWithoutMarkerLineIsReported() {
     const QString source = Source("a.txt", "A title\ntext\n");
     for (int run = 1; run <= 2; ++run) {
         const ProcessResult r = RunQuillmar(Convert({source}));
-        QCOMPARE(r.err, Page() + QStringLiteral(": no <!--Here!--> line; the row was not added\n"));
+        QCOMPARE(r.err, QStringLiteral("quillmar: ") + Page() +
+                            QStringLiteral(": no <!--Here!--> line; the row was not added\n"));
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, source + QStringLiteral(" -> ") + Path(QStringLiteral("a.html")) + u'\n');
         QVERIFY(ReadBytes(Path(QStringLiteral("a.html"))).contains("<H1>A title</H1>"));

@@ -8,6 +8,7 @@
 #include "settings/recentfiles.h"
 #include "ui/common/filedialogs.h"
 #include "ui/mainwindow/statuspanels.h"
+#include "ui/mainwindow/windowedstart.h"
 #include "ui/preview/findbar.h"
 #include "ui/preview/previewedit.h"
 
@@ -44,6 +45,7 @@ QString SelectedText(const MainWindow &window) {
 class TestWindowHabits : public QObject {
     Q_OBJECT
 private slots:
+    void desktopFileNameIsTheLaunchersEntry();
     void recentListKeepsTheLatestTen_data();
     void recentListKeepsTheLatestTen();
     void recentFilesMenuOpensAndRemembers();
@@ -335,6 +337,21 @@ void TestWindowHabits::saveAsBoxLooksReadOnly() {
     QCOMPARE(fixture.window->TitleEdit()->palette().color(QPalette::Base),
              system.color(QPalette::Base));
     QVERIFY(system.color(QPalette::Base) != system.color(QPalette::Window));
+}
+
+// Wayland compositors and docks match a window to its launcher by the app id,
+// which Qt takes from the desktop file name: it must be the id of the desktop
+// entry that is installed and that the AppStream data names.
+void TestWindowHabits::desktopFileNameIsTheLaunchersEntry() {
+    DeclareDesktopEntry();
+    const QString id = QGuiApplication::desktopFileName();
+    QCOMPARE(id, QStringLiteral("quillmar"));
+    const QString resources = QStringLiteral(QUILLMAR_TEST_DATA "/../../resources/");
+    QVERIFY(QFileInfo::exists(resources + id + QStringLiteral(".desktop")));
+    QFile metainfo(resources + QStringLiteral("org.quillmar.quillmar.metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QVERIFY(metainfo.readAll().contains("<launchable type=\"desktop-id\">" + id.toUtf8() +
+                                        ".desktop</launchable>"));
 }
 
 QTEST_MAIN(TestWindowHabits)

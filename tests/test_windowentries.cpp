@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,7 @@ private slots:
     void openShowsTheFileInTheWindow();
     void desktopEntryOpensTheFileInTheWindow_data();
     void desktopEntryOpensTheFileInTheWindow();
+    void furtherFilesOpenInWindowsOfTheirOwn();
 };
 
 void TestWindowEntries::initTestCase() {
@@ -128,6 +130,10 @@ void TestWindowEntries::MakeInput(const QString &kind, const QString &name) cons
         QVERIFY(QFile::setPermissions(Path(name), QFileDevice::WriteOwner));
     } else if (kind == QLatin1String("text")) {
         WriteBytes(Path(name), "Hello\nworld\n");
+    } else if (kind == QLatin1String("binary")) {
+        WriteBytes(Path(name), QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0\0\0",
+                                          12));
     } else if (kind == QLatin1String("headings")) {
         WriteBytes(Path(name), "Hello\n\nCHAPTER ONE\n\n    It was a dark and stormy night.\n\n"
                                "CHAPTER TWO\n\n    The morning came.\n");
@@ -140,23 +146,23 @@ void TestWindowEntries::MakeInput(const QString &kind, const QString &name) cons
 void TestWindowEntries::batchRefusesAsConvertDoes_data() {
     QTest::addColumn<QString>("kind"); // what the argument names
     QTest::addColumn<QString>("argument");
-    QTest::addColumn<QString>("line"); // what --convert says on standard error ("@" = the folder)
+    QTest::addColumn<QString>("line"); // what --convert says on standard error
     QTest::addColumn<int>("exitCode");
     QTest::newRow("fifo") << "fifo"
                           << "fifo.txt"
-                          << "@/fifo.txt: not a regular file" << 1;
+                          << "quillmar: fifo.txt: not a regular file" << 1;
     QTest::newRow("folder") << "folder"
                             << "dir.txt"
-                            << "@/dir.txt: Is a directory" << 1;
+                            << "quillmar: dir.txt: Is a directory" << 1;
     QTest::newRow("unreadable file") << "unreadable"
                                      << "secret.txt"
-                                     << "@/secret.txt: Permission denied" << 1;
+                                     << "quillmar: secret.txt: Permission denied" << 1;
     QTest::newRow("missing file") << "none"
                                   << "missing.txt"
-                                  << "missing.txt: no such file" << 2;
+                                  << "quillmar: missing.txt: no such file" << 2;
     QTest::newRow("unmatched pattern") << "none"
                                        << "*.none"
-                                       << "*.none: no such file" << 2;
+                                       << "quillmar: *.none: no such file" << 2;
     QTest::newRow("text with headings: they stand as found") << "headings"
                                                              << "book.txt"
                                                              << "" << 0;
@@ -187,8 +193,7 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     }
     MakeInput(kind, argument);
-    const QStringList lines =
-        line.isEmpty() ? QStringList{} : QStringList{QString(line).replace(u'@', m_work)};
+    const QStringList lines = line.isEmpty() ? QStringList{} : QStringList{line};
     const QString page =
         Path(QString(argument).replace(QStringLiteral(".txt"), QStringLiteral(".html")));
 
@@ -206,7 +211,7 @@ void TestWindowEntries::batchRefusesAsConvertDoes() {
     QCOMPARE(batch.exitCode, exitCode);
     // The window's boxes say it too; where no one sees them, on standard error.
     QCOMPARE(ProgramLines(batch.err),
-             exitCode == 0 ? QStringList{QStringLiteral("Complete!")} : lines);
+             exitCode == 0 ? QStringList{QStringLiteral("quillmar: Complete!")} : lines);
     QCOMPARE(QFileInfo::exists(page), exitCode == 0);
     if (exitCode == 0) {
         QVERIFY(ReadBytes(page).contains("<title>Hello</title>"));
@@ -225,10 +230,8 @@ void TestWindowEntries::batchRefusesASecondPageOfOneName() {
     WriteBytes(Path(QStringLiteral("a.rtf")), "First\nthe first text\n");
     WriteBytes(Path(QStringLiteral("a.txt")), "Second\nthe second text\n");
     const QString page = Path(QStringLiteral("a.html"));
-    const QString line = Path(QStringLiteral("a.txt")) + QStringLiteral(": its page ") + page +
-                         QStringLiteral(" was already written from ") +
-                         Path(QStringLiteral("a.rtf")) +
-                         QStringLiteral(" in this batch; not replaced");
+    const QString line = QStringLiteral("quillmar: a.txt: its page a.html was already written "
+                                        "from a.rtf in this batch; not replaced");
 
     const ProcessResult convert =
         Run({QStringLiteral("--convert"), QStringLiteral("-q"), QStringLiteral("--settings-dir"),
@@ -241,7 +244,7 @@ void TestWindowEntries::batchRefusesASecondPageOfOneName() {
     const ProcessResult batch = Run({QStringLiteral("a.*")});
     QVERIFY2(batch.exitCode != -1, "the batch did not end");
     QCOMPARE(batch.exitCode, 1);
-    QCOMPARE(ProgramLines(batch.err), (QStringList{QStringLiteral("Complete!"), line}));
+    QCOMPARE(ProgramLines(batch.err), (QStringList{QStringLiteral("quillmar: Complete!"), line}));
     QVERIFY(ReadBytes(page).contains("the first text"));
 }
 
@@ -261,7 +264,7 @@ void TestWindowEntries::batchEndsUnderTheMinimalPlatformToo() {
         Run({QStringLiteral("book.txt")}, {QStringLiteral("QT_QPA_PLATFORM=minimal")});
     QVERIFY2(batch.exitCode != -1, "the batch did not end");
     QCOMPARE(batch.exitCode, 0);
-    QCOMPARE(ProgramLines(batch.err), QStringList{QStringLiteral("Complete!")});
+    QCOMPARE(ProgramLines(batch.err), QStringList{QStringLiteral("quillmar: Complete!")});
     QVERIFY(ReadBytes(Path(QStringLiteral("book.html"))).contains("<H2>CHAPTER ONE"));
 }
 
@@ -279,8 +282,9 @@ void TestWindowEntries::batchWithTemplateWithoutMarkerEnds() {
     QCOMPARE(batch.exitCode, 1);
     QCOMPARE(
         ProgramLines(batch.err),
-        (QStringList{QStringLiteral("Label \"<!--Here!-->\" was not found in the external file."),
-                     QStringLiteral("Please, select another one.")}));
+        (QStringList{
+            QStringLiteral("quillmar: Label \"<!--Here!-->\" was not found in the external file."),
+            QStringLiteral("quillmar: Please, select another one.")}));
 }
 
 void TestWindowEntries::openShowsTheFileInTheWindow_data() {
@@ -299,15 +303,21 @@ void TestWindowEntries::openShowsTheFileInTheWindow_data() {
     QTest::newRow("folder") << "folder"
                             << "dir.txt"
                             << ""
-                            << "dir.txt: Is a directory";
+                            << "quillmar: dir.txt: Is a directory";
     QTest::newRow("fifo") << "fifo"
                           << "fifo.txt"
                           << ""
-                          << "fifo.txt: not a regular file";
+                          << "quillmar: fifo.txt: not a regular file";
     QTest::newRow("missing file") << "none"
                                   << "missing.txt"
                                   << ""
-                                  << "missing.txt: No such file or directory";
+                                  << "quillmar: missing.txt: No such file or directory";
+    // No one can answer the question whether to load it: it takes its default.
+    QTest::newRow("binary file") << "binary"
+                                 << "program.bin"
+                                 << ""
+                                 << "quillmar: program.bin looks like a binary file. Load it as "
+                                    "text? No (no one can answer here)";
 }
 
 void TestWindowEntries::openShowsTheFileInTheWindow() {
@@ -330,7 +340,7 @@ void TestWindowEntries::desktopEntryOpensTheFileInTheWindow_data() {
     QTest::newRow("from the menu") << false;
 }
 
-// The Exec line of the desktop entry, its %f replaced as a desktop does.
+// The Exec line of the desktop entry, its %F replaced as a desktop does.
 void TestWindowEntries::desktopEntryOpensTheFileInTheWindow() {
     QFETCH(bool, withFile);
     const QString entry = QString::fromUtf8(
@@ -341,17 +351,49 @@ void TestWindowEntries::desktopEntryOpensTheFileInTheWindow() {
     QVERIFY(exec.hasMatch());
     QStringList words = exec.captured(1).split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(words.value(0), QStringLiteral("quillmar"));
-    QVERIFY(words.contains(QStringLiteral("%f")));
+    QVERIFY(words.contains(QStringLiteral("%F")));
     MakeInput(QStringLiteral("text"), QStringLiteral("notes.txt"));
     if (withFile)
-        words.replace(words.indexOf(QStringLiteral("%f")), Path(QStringLiteral("notes.txt")));
+        words.replace(words.indexOf(QStringLiteral("%F")), Path(QStringLiteral("notes.txt")));
     else
-        words.removeAll(QStringLiteral("%f"));
+        words.removeAll(QStringLiteral("%F"));
     const ProcessResult r = Open(words.mid(1));
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, withFile ? QStringLiteral("Hello\nworld\n\n") : QString());
     QCOMPARE(ProgramLines(r.err), QStringList{});
     QVERIFY(!QFileInfo::exists(Path(QStringLiteral("notes.html"))));
+}
+
+// "Open with" on several files: the first in this window, each of the others
+// in a window of its own. Each window prints what it shows (the windows write
+// into one file, which every one of them holds open) and ends.
+void TestWindowEntries::furtherFilesOpenInWindowsOfTheirOwn() {
+    const QStringList texts{QStringLiteral("First text\n"), QStringLiteral("Second text\n"),
+                            QStringLiteral("Third text\n")};
+    const QStringList files{QStringLiteral("a.txt"), QStringLiteral("b b.txt"),
+                            QStringLiteral("-c.txt")};
+    for (qsizetype i = 0; i < files.size(); ++i)
+        WriteBytes(Path(files[i]), texts[i].toUtf8());
+    ProcessSetup setup;
+    setup.workingFolder = m_work;
+    setup.standardOutputFile = Path(QStringLiteral("shown"));
+    // The windows after the first write on after the first has ended.
+    setup.standardErrorFile = Path(QStringLiteral("messages"));
+    setup.setEnvironment = {QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                            QStringLiteral("QUILLMAR_TEST_PRINT_PREVIEW=1"),
+                            QStringLiteral("XDG_RUNTIME_DIR=") + m_dir.path() +
+                                QStringLiteral("/runtime")};
+    const ProcessResult r = RunProcess(m_programFolder + QStringLiteral("quillmar"),
+                                       QStringList{QStringLiteral("--open")} + files, setup);
+    QCOMPARE(r.exitCode, 0);
+    const auto shown = [&] { return QString::fromUtf8(ReadBytes(Path(QStringLiteral("shown")))); };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(texts.begin(), texts.end(),
+                    [&](const QString &text) { return shown().contains(text + u'\n'); }),
+        60000);
+    for (const QString &text : texts)
+        QCOMPARE(shown().count(text), 1);
+    QVERIFY(QDir(m_work).entryList({QStringLiteral("*.html")}, QDir::Files).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestWindowEntries)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/interruption.h"
 #include "platform/pathbytes.h"
+#include "platform/xdgenvironment.h"
+#include "platformplugins.h"
 #include "quillmarversion.h"
 #include "windowmodule.h"
 #include "workflow/commandline.h"
@@ -37,7 +39,8 @@ int RunWithoutWindow(int argc, char *argv[], const CommandLine &commandLine) {
         out << "Quillmar " << QUILLMAR_VERSION << Qt::endl;
         return ExitOk;
     case StartMode::UsageError:
-        err << "quillmar: " << commandLine.error << "\n\n" << UsageText();
+        // One line, as command-line tools say it, and where the rest is.
+        err << "quillmar: " << commandLine.error << "\n" << UsageHint << Qt::endl;
         return ExitUsage;
     default:
         // A signal lets the batch drop the page it is writing and add the
@@ -82,13 +85,22 @@ bool DisplayMissing() {
 }
 
 QtMessageHandler previousMessageHandler = nullptr;
+bool platformPluginMissing = false; // said once, before the window starts
 
-// A display that is named but cannot be reached shows only when Qt fails to
-// load its platform plugin: that fatal message becomes the plain one above.
+// A platform plugin that is not installed is said as such, with its package
+// (Qt may still start with another one it tries next). A display that is
+// named but cannot be reached shows only when Qt fails to load its platform
+// plugin: that fatal message becomes the plain one above.
 void ReportPlatformFailure(QtMsgType type, const QMessageLogContext &context,
                            const QString &message) {
+    if (const QString plugin = MissingPlatformPlugin(message); !plugin.isEmpty()) {
+        std::fputs(qPrintable(MissingPlatformPluginMessage(plugin) + u'\n'), stderr);
+        platformPluginMissing = true;
+        return;
+    }
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
-        std::fputs(NoDisplayMessage, stderr);
+        if (!platformPluginMissing)
+            std::fputs(NoDisplayMessage, stderr);
         std::_Exit(ExitUsage);
     }
     if (previousMessageHandler)
@@ -97,7 +109,12 @@ void ReportPlatformFailure(QtMsgType type, const QMessageLogContext &context,
 
 int main(int argc, char *argv[]) {
     HoldClosedStandardStreams();
-    const CommandLine commandLine = ParseCommandLine(ArgumentsWithoutProgram(argc, argv));
+    // Qt would take a relative XDG_CONFIG_HOME (or cache folder, or data
+    // folders) relative to wherever the program happens to start.
+    IgnoreRelativeBaseDirectories();
+    const CommandLine commandLine = ParseCommandLine(
+        ArgumentsWithoutProgram(argc, argv),
+        ::isatty(STDIN_FILENO) ? StandardInput::Terminal : StandardInput::NotTerminal);
     if (commandLine.mode == StartMode::Window || commandLine.mode == StartMode::WindowedBatch) {
         if (DisplayMissing()) {
             std::fputs(NoDisplayMessage, stderr);

@@ -14,7 +14,8 @@ public:
 
     const QString &path() const { return m_path; }
     const QString &reason() const { return m_reason; }
-    // "PATH: REASON", the form shown in message boxes and on standard error.
+    // "PATH: REASON", the form shown in message boxes; on standard error the
+    // line starts with "quillmar: " as well.
     QString message() const;
 
 private:

@@ -37,9 +37,10 @@ QString ResolveProgramFolder(const QString &settingsDir) {
         // A folder named for the settings is made when missing, so that the side
         // files and the library page can be created in it; a failure shows later
         // as the error of the first file that cannot be written.
-        const QString folder = QDir(settingsDir).absolutePath();
-        QDir().mkpath(folder);
-        return WithTrailingSeparator(folder);
+        // It keeps the name it was given, so that messages name its files as
+        // the user named the folder.
+        QDir().mkpath(settingsDir);
+        return WithTrailingSeparator(settingsDir);
     }
     if (!InstalledDataFolder().isEmpty()) {
         const QString config =

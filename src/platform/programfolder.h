@@ -8,7 +8,9 @@ namespace quillmar {
 // The folder of the files the program keeps (settings, side files, library
 // page), with a trailing "/": the given folder when not empty; for an installed
 // copy (share/quillmar beside its bin folder) the per-user configuration folder
-// $XDG_CONFIG_HOME/quillmar, created when missing; otherwise the executable's own.
+// $XDG_CONFIG_HOME/quillmar (~/.config/quillmar when it is unset or, see
+// IgnoreRelativeBaseDirectories, not absolute), created when missing;
+// otherwise the executable's own. A relative given folder stays relative.
 QString ResolveProgramFolder(const QString &settingsDir);
 
 // Where the language modules and the help page are looked up: beside the

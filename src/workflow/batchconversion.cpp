@@ -13,7 +13,6 @@
 #include "workflow/fileloading.h"
 #include "workflow/inputreading.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -44,6 +43,17 @@ QStringList MatchingNames(const QString &folder, const QString &namePattern) {
     return names;
 }
 
+// A pattern's folder as it was typed, with one trailing "/"; empty for the
+// current folder, so that the matches are named as the user named them.
+QString FolderOf(const QString &folderPart) {
+    return folderPart.isEmpty() ? QString() : WithTrailingSeparator(folderPart);
+}
+
+// The folder to look into for a folder part made by FolderOf.
+QString ListedFolder(const QString &folder) {
+    return folder.isEmpty() ? QStringLiteral("./") : folder;
+}
+
 // The folders a folder part names (each with its trailing "/"): a part
 // with * or ? stands for every sub-folder whose name matches it.
 QStringList ExpandFolderPart(const QString &folderPart) {
@@ -57,10 +67,9 @@ QStringList ExpandFolderPart(const QString &folderPart) {
                 next.append(folder + NamePattern(part).LiteralText() + u'/');
                 continue;
             }
-            const QString listed = folder.isEmpty() ? QStringLiteral("./") : folder;
-            if (!IsFolder(listed))
+            if (!IsFolder(ListedFolder(folder)))
                 continue;
-            for (const QString &name : MatchingNames(listed, part)) {
+            for (const QString &name : MatchingNames(ListedFolder(folder), part)) {
                 if (IsFolder(folder + name))
                     next.append(folder + name + u'/');
             }
@@ -70,22 +79,16 @@ QStringList ExpandFolderPart(const QString &folderPart) {
     return folders;
 }
 
-// A pattern's folder: the current one when it names none.
-QString FolderOf(const QString &folderPart) {
-    return folderPart.isEmpty() ? WithTrailingSeparator(QDir::currentPath())
-                                : WithTrailingSeparator(folderPart);
-}
-
 QStringList MatchInFolder(const QString &folderPart, const QString &namePattern) {
     const QString folder = FolderOf(folderPart);
     if (!HasWildcards(namePattern)) {
         const QString path = folder + NamePattern(namePattern).LiteralText();
         return NamesAnEntry(path) ? QStringList{path} : QStringList{};
     }
-    if (!IdentityOf(folder))
+    if (!IdentityOf(ListedFolder(folder)))
         return {};
     QStringList paths;
-    for (const QString &name : MatchingNames(folder, namePattern))
+    for (const QString &name : MatchingNames(ListedFolder(folder), namePattern))
         paths.append(folder + name);
     return paths;
 }

@@ -13,6 +13,7 @@
 #include "platform/programfolder.h"
 #include "workflow/batchconversion.h"
 #include "workflow/batchinputs.h"
+#include "workflow/commandlinemessage.h"
 #include "workflow/headlesshost.h"
 #include "workflow/messages.h"
 #include "workflow/orderedparallelfor.h"
@@ -35,7 +36,8 @@ namespace quillmar {
 
 namespace {
 
-// The problems of one file, each as "PATH: REASON", paths shown readably.
+// The problems of one file, each as "quillmar: PATH: REASON", paths shown
+// readably as they were named.
 struct BatchReport {
     QTextStream &out;
     QTextStream &err;
@@ -46,7 +48,7 @@ struct BatchReport {
         FailedLine(DisplayPath(path) + QStringLiteral(": ") + reason);
     }
     void FailedLine(const QString &line) {
-        err << line << Qt::endl;
+        err << CommandLineMessage(line) << Qt::endl;
         ++failures;
     }
     void Converted(const QString &source, const QString &output) {
@@ -77,7 +79,7 @@ struct BatchReport {
     // Warnings leave the exit status alone.
     void Warn(const QStringList &warnings) {
         for (const QString &warning : warnings)
-            err << warning << Qt::endl;
+            err << CommandLineMessage(warning) << Qt::endl;
     }
 
     QString outputProblem = {};
@@ -447,12 +449,12 @@ void LoadSettingsOfTheBatch(ApplicationState &app, BatchReport &report) {
     LoadStartupSettings(app, loaded);
     const QString page = LibraryPagePath(app.ProgramFolder);
     for (const FileError &error : loaded.FileErrors) {
-        report.FailedLine(QStringLiteral("quillmar: ") + error.message());
+        report.FailedLine(BatchFailureLine(error));
         if (error.path() == page || error.path() == FileUpdateLock::LockFilePath(page))
             app.Options.Library = false;
     }
     for (const ValueCorrection &correction : loaded.Corrections)
-        report.Warn({QStringLiteral("quillmar: ") + correction.Text()});
+        report.Warn({correction.Text()});
 }
 
 } // namespace

@@ -23,16 +23,27 @@ struct CommandLine {
     QString documentLanguage;     // "--lang TAG": overrides the setting
     std::optional<int> jobs;      // "--jobs N": files converted at once; default: processors
     bool quiet = false;
-    QString openFile; // "--open FILE": the file the window loads at start
-    QString error;    // for UsageError
+    // "--open FILE...": the first file is loaded by this window, each further
+    // one by a window of its own.
+    QStringList openFiles;
+    QString error; // for UsageError
 };
 
+// Where standard input comes from: --convert without a pattern reads it
+// unless it is a terminal.
+enum class StandardInput { Terminal, NotTerminal };
+
 // The arguments without the program name. Options follow the GNU forms:
-// "--output FILE" or "--output=FILE", "-o FILE" or "-oFILE", "--" ends the
-// options, and they may stand anywhere among the patterns of --convert.
-CommandLine ParseCommandLine(const QStringList &arguments);
+// "--output FILE" or "--output=FILE", "-o FILE" or "-oFILE", short options
+// clustered ("-qj2", "-qo FILE"), "--" ends the options, and they may stand
+// anywhere among the patterns of --convert.
+CommandLine ParseCommandLine(const QStringList &arguments,
+                             StandardInput input = StandardInput::Terminal);
 
 QString UsageText();
+
+// The line after a usage error's own.
+inline constexpr char UsageHint[] = "Try 'quillmar --help' for more information.";
 
 // Exit status of the headless conversion: 0 all converted, 1 at least one file
 // failed, 2 bad usage or no file matched.

@@ -177,22 +177,59 @@ bool IsOptionLike(const QString &argument) {
     return argument.startsWith(u'-') && argument != QLatin1String("-");
 }
 
-CommandLine ParseConvertOptions(const QStringList &arguments) {
+// The short options that take no value, which may stand first in a cluster
+// such as "-qj2" or "-qo FILE".
+bool IsShortFlag(QChar letter) {
+    return letter == u'q' || letter == u'h' || letter == u'v';
+}
+
+// "-qj2": several short options in one argument.
+bool IsShortCluster(const QString &argument) {
+    return argument.size() > 2 && argument.startsWith(u'-') && argument[1] != u'-';
+}
+
+// Takes the flag that starts the cluster at `i` and leaves the rest of the
+// cluster there as an argument of its own ("-qj2" becomes "-j2"), as getopt
+// reads it: an option with a value takes the rest of the cluster or, when
+// nothing is left, the next argument.
+QString TakeShortFlag(QStringList &arguments, qsizetype i, CommandLine &commandLine) {
+    const QString rest = arguments[i].sliced(2);
+    if (rest.startsWith(u'-'))
+        return QStringLiteral("unknown option -") + rest.front() + QStringLiteral(" in ") +
+               arguments[i];
+    const QStringList flag{arguments[i].left(2)};
+    qsizetype first = 0;
+    arguments[i] = u'-' + rest;
+    return TakeOption(flag, first, commandLine);
+}
+
+CommandLine ParseConvertOptions(QStringList arguments, StandardInput input) {
     CommandLine commandLine;
     commandLine.mode = StartMode::Headless;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
+        const QString argument = arguments[i];
+        QString error;
         if (optionsEnded || !IsOptionLike(argument)) {
             commandLine.patterns.append(argument);
         } else if (argument == QLatin1String("--")) {
             optionsEnded = true;
-        } else if (const QString error = TakeOption(arguments, i, commandLine); !error.isEmpty()) {
-            return UsageError(error);
+        } else if (IsShortCluster(argument) && IsShortFlag(argument[1])) {
+            error = TakeShortFlag(arguments, i, commandLine);
+            --i; // the rest of the cluster is read next
+        } else {
+            error = TakeOption(arguments, i, commandLine);
         }
+        if (!error.isEmpty())
+            return UsageError(error);
     }
-    if (commandLine.mode == StartMode::Headless && commandLine.patterns.isEmpty())
-        return UsageError(QStringLiteral("--convert needs at least one file or pattern"));
+    // A text piped in is converted as "-" would convert it; typed at a
+    // terminal, a forgotten file name would only wait for the keyboard.
+    if (commandLine.mode == StartMode::Headless && commandLine.patterns.isEmpty()) {
+        if (input == StandardInput::Terminal)
+            return UsageError(QStringLiteral("--convert needs at least one file or pattern"));
+        commandLine.patterns = {QStringLiteral("-")};
+    }
     return commandLine;
 }
 
@@ -207,15 +244,18 @@ bool AsksForConversion(const QStringList &arguments) {
     return false;
 }
 
-// "--open [FILE]" or "--open=FILE": the window with that file loaded. The
-// desktop entry's "--open %f" gives no file when started from the menu.
+// "--open [FILE...]" or "--open=FILE [FILE...]": the window with those files
+// loaded. The desktop entry's "--open %F" gives no file when started from the
+// menu. Every argument after it is a file's name, but for one "--".
 CommandLine ParseOpenOption(const QStringList &arguments) {
+    const QString attachedPrefix = QStringLiteral("--open=");
+    QStringList names = arguments.mid(1);
+    if (arguments.first().startsWith(attachedPrefix))
+        names.prepend(arguments.first().sliced(attachedPrefix.size()));
+    names.removeOne(QStringLiteral("--"));
+    names.removeAll(QString());
     CommandLine commandLine;
-    qsizetype i = 0;
-    const OptionValue found = TakeValue(arguments, i, nullptr, "--open");
-    commandLine.openFile = found.value;
-    if (i + 1 < arguments.size())
-        return UsageError(QStringLiteral("--open takes one file, not ") + arguments[i + 1]);
+    commandLine.openFiles = names;
     return commandLine;
 }
 
@@ -225,11 +265,11 @@ bool IsOpenOption(const QString &argument) {
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList &arguments) {
+CommandLine ParseCommandLine(const QStringList &arguments, StandardInput input) {
     if (arguments.isEmpty())
         return CommandLine{};
     if (AsksForConversion(arguments))
-        return ParseConvertOptions(arguments);
+        return ParseConvertOptions(arguments, input);
     const QString &first = arguments.first();
     CommandLine commandLine;
     if (IsFlag(first, "-h", "--help"))
@@ -255,8 +295,9 @@ QString UsageText() {
     return QStringLiteral(
         "Usage:\n"
         "  quillmar                           open the main window\n"
-        "  quillmar --open FILE               open the main window with FILE loaded, as Open\n"
-        "                                     loads it (the desktop entry)\n"
+        "  quillmar --open FILE...            open the main window with the first FILE loaded,\n"
+        "                                     as Open loads it, and each further FILE in a\n"
+        "                                     window of its own (the desktop entry)\n"
         "  quillmar PATTERN                   convert every matching file with the window's\n"
         "                                     dialogs, then end (refusals, messages on\n"
         "                                     standard error and exit status as --convert)\n"
@@ -285,10 +326,12 @@ QString UsageText() {
         "  -v, --version        show the version\n"
         "  --                   everything after it is a pattern\n"
         "Values may also be attached: --output=FILE, --settings-dir=DIR, --encoding=NAME,\n"
-        "--style=STYLE, --structure=HOW, --lang=TAG, --jobs=N, -oFILE, -jN.\n"
+        "--style=STYLE, --structure=HOW, --lang=TAG, --jobs=N, -oFILE, -jN. Short options\n"
+        "may be grouped, the last one taking a value: -qj2, -qo FILE.\n"
         "\n"
         "Patterns: \"-\" reads the text from standard input and writes the page to standard\n"
-        "output (or to -o FILE). * and ? match any characters and one character, in any case,\n"
+        "output (or to -o FILE); so is standard input without a pattern, unless it is a\n"
+        "terminal. * and ? match any characters and one character, in any case,\n"
         "hidden files too, also in folder names (books/*/notes.txt); quote them so that\n"
         "Quillmar, not the shell, expands them. An argument that names an existing file is\n"
         "that file alone, whatever characters it holds ('a*b.txt' beside aXb.txt converts\n"
@@ -297,12 +340,13 @@ QString UsageText() {
         "order; a page of the batch itself (notes.html beside notes.txt) is not taken as an\n"
         "input.\n"
         "Each file is written beside its source with the extension .html.\n"
+        "Messages go to standard error as \"quillmar: FILE: REASON\", FILE as it was named.\n"
         "\n"
         "Exit status: 0 all converted; 1 at least one file failed (or its library row could\n"
         "not be added, or a side file could not be created or read); 2 bad usage, no file\n"
-        "matched, or no display for the window; 130, 143, 129 stopped by SIGINT, SIGTERM,\n"
-        "SIGHUP (\"quillmar: interrupted by SIGINT; N pages written\", after the library\n"
-        "rows of those pages).\n");
+        "matched, or no display or Qt platform plugin for the window; 130, 143, 129 stopped\n"
+        "by SIGINT, SIGTERM, SIGHUP (\"quillmar: interrupted by SIGINT; N pages written\",\n"
+        "after the library rows of those pages).\n");
 }
 
 } // namespace quillmar

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -29,8 +31,21 @@ struct ProcessSetup {
     QStringList unsetEnvironment;    // NAME
     std::optional<QByteArray> input; // written to standard input, which is then closed
     QString standardOutputFile;      // e.g. /dev/full
-    std::function<void()> inChild;   // runs in the child before the program starts
+    QString standardErrorFile;
+    std::function<void()> inChild; // runs in the child before the program starts
 };
+
+// For ProcessSetup::inChild: standard input becomes a terminal (a new
+// pseudo-terminal nobody types into), as when a person starts the program.
+inline void TerminalAsStandardInput() {
+    const int controller = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (controller < 0 || ::grantpt(controller) != 0 || ::unlockpt(controller) != 0)
+        return;
+    const char *name = ::ptsname(controller);
+    const int terminal = name ? ::open(name, O_RDWR | O_NOCTTY) : -1;
+    if (terminal >= 0)
+        ::dup2(terminal, STDIN_FILENO);
+}
 
 inline ProcessResult RunProcess(const QString &program, const QStringList &arguments,
                                 const ProcessSetup &setup) {
@@ -47,6 +62,8 @@ inline ProcessResult RunProcess(const QString &program, const QStringList &argum
         process.setWorkingDirectory(setup.workingFolder);
     if (!setup.standardOutputFile.isEmpty())
         process.setStandardOutputFile(setup.standardOutputFile);
+    if (!setup.standardErrorFile.isEmpty())
+        process.setStandardErrorFile(setup.standardErrorFile);
     if (setup.inChild)
         process.setChildProcessModifier(setup.inChild);
     process.start(program, arguments);

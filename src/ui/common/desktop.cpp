@@ -4,6 +4,7 @@
 #include "platform/fileerror.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/fileopener.h"
+#include "workflow/commandlinemessage.h"
 #include "workflow/messages.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ QString WithNewLines(const QString &text) {
 }
 
 void WriteToStandardError(const QString &text) {
-    QTextStream(stderr) << text << Qt::endl;
+    QTextStream(stderr) << CommandLineMessage(text) << Qt::endl;
 }
 
 } // namespace
@@ -91,6 +92,12 @@ QMessageBox::StandardButton Desktop::AskSaveDiscardCancel(QWidget *parent, const
 }
 
 bool Desktop::AskYesNo(QWidget *parent, const QString &text) {
+    // Where no one can answer, the question would wait forever: it takes its
+    // default answer, and says so.
+    if (!CanAskUser()) {
+        WriteToStandardError(WithNewLines(text) + QStringLiteral(" No (no one can answer here)"));
+        return false;
+    }
     return QMessageBox::question(parent, QCoreApplication::applicationName(), text,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;

@@ -54,7 +54,8 @@ public:
     // A question with Save, Discard and Cancel buttons; Cancel when the box is
     // closed otherwise.
     virtual QMessageBox::StandardButton AskSaveDiscardCancel(QWidget *parent, const QString &text);
-    // A question with Yes and No buttons; true for Yes.
+    // A question with Yes and No buttons; true for Yes. Where no one can answer
+    // (CanAskUser), the question goes to standard error and the answer is No.
     virtual bool AskYesNo(QWidget *parent, const QString &text);
     // A run stopped by Escape: keep the page at `path` (the default) or
     // replace it with the part converted so far. True for replace.

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QProcess>
 #include <QTextStream>
 #include <QTimer>
 
@@ -27,7 +28,20 @@ void PrintPreviewAndQuit(const MainWindow &window) {
     QCoreApplication::quit();
 }
 
+// A window holds one document: each further file of "--open" gets a window
+// of its own, as from a program started for it (it inherits the environment,
+// the current folder and the standard streams).
+void OpenInWindowsOfTheirOwn(const QStringList &files) {
+    for (const QString &file : files)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                {QStringLiteral("--open"), QStringLiteral("--"), file});
+}
+
 } // namespace
+
+void DeclareDesktopEntry() {
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryId));
+}
 
 int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
 #if QUILLMAR_PAGE_VIEW
@@ -46,6 +60,7 @@ int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
     LoadReport report;
     LoadSettingsAtStartUp(app, report);
 
+    DeclareDesktopEntry();
     Desktop desktop;
     const bool batch = commandLine.mode == StartMode::WindowedBatch;
     MainWindow window(app, desktop, nullptr,
@@ -61,10 +76,11 @@ int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
             batchStatus = window.ConvertCommandLineFiles(pattern);
         });
     } else {
-        const QString path = commandLine.openFile;
-        QTimer::singleShot(0, &window, [&window, path] {
-            if (!path.isEmpty())
-                window.OpenNamedFile(path);
+        const QStringList files = commandLine.openFiles;
+        QTimer::singleShot(0, &window, [&window, files] {
+            if (!files.isEmpty())
+                window.OpenNamedFile(files.first());
+            OpenInWindowsOfTheirOwn(files.mid(1));
             if (qEnvironmentVariableIsSet(PrintPreviewVariable))
                 PrintPreviewAndQuit(window);
         });
