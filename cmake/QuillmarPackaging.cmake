@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # translations translate its own dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, qt6-translations-l10n")
+# PCManFM shows the file-manager actions only with its modules installed.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libfm-modules")
 # The extended description; CPack indents it under the summary line.
 set(CPACK_PACKAGE_DESCRIPTION
 "Quillmar reads a plain-text file (UTF-8, UTF-16, a legacy code page or the

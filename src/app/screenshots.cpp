@@ -7,6 +7,7 @@
 
 #include "app/screenshottools.h"
 #include "ui/common/desktop.h"
+#include "ui/common/programicon.h"
 #include "ui/common/settingswiring.h"
 #include "ui/dialogs/aboutdialog.h"
 #include "ui/dialogs/headingdialog.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -82,7 +82,7 @@ int main(int argc, char *argv[]) {
 #endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmar"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmar/quillmar.png")));
+    QApplication::setWindowIcon(ProgramIcon());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
 
