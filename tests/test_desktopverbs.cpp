@@ -298,7 +298,8 @@ void TestDesktopVerbs::tickingWritesTheActionsOfTheExtension() {
     const QByteArray dolphin = ReadAll(DataFile(DolphinMenu));
     QCOMPARE(KeyValue(dolphin, "Type"), QStringLiteral("Service"));
     QCOMPARE(KeyValue(dolphin, "Name"), QStringLiteral("Convert to html"));
-    QCOMPARE(KeyValue(dolphin, "MimeType"), fileType + u';');
+    QVERIFY2(KeyValue(dolphin, "MimeType").split(u';').contains(fileType),
+             qPrintable(KeyValue(dolphin, "MimeType")));
     QCOMPARE(KeyValue(dolphin, "TryExec"), m_executable);
     QCOMPARE(DolphinServiceMenuExtensions(dolphin), QStringList{u'.' + word});
     QVERIFY2(IsExecutable(DataFile(DolphinMenu)), "Dolphin runs only executable service menus");

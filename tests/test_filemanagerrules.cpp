@@ -257,6 +257,8 @@ const QList<std::pair<QString, QByteArray>> Documents{
     {QStringLiteral("notes.txt"), "some notes\n"},
     {QStringLiteral("SHOUT.TXT"), "some notes\n"},
     {QStringLiteral("key.asc"), "plain text\n"},
+    {QStringLiteral("signed.asc"), "-----BEGIN PGP SIGNATURE-----\n\niQEzBAABCAAdFiEE\n"
+                                   "-----END PGP SIGNATURE-----\n"},
     {QStringLiteral("story.rtf"), "{\\rtf1\\ansi story}\n"},
     {QStringLiteral("letter.wri"), "\x31\xbe\0\0\0\xab\0\0\0\0\0\0\0\0"},
     {QStringLiteral("main.c"), "int main(void) { return 0; }\n"},

@@ -108,13 +108,21 @@ QByteArray FileManagerActionsText(const QString &executablePath, const QString &
         .toUtf8();
 }
 
-// The MIME types of the extensions, each once, sorted.
+// Every MIME type a file of the extensions may have, each once, sorted: an
+// extension can belong to several (".asc" is plain text or a PGP signature,
+// key or message, as the content tells), which the database's answer for a
+// name alone does not show.
 QStringList TypesOf(const QStringList &extensions) {
+    QStringList patterns;
+    for (const QString &extension : extensions)
+        patterns.append(QStringLiteral("*.") + ExtensionWord(extension));
     QStringList types;
-    for (const QString &extension : extensions) {
-        const QString type = MimeTypeOfExtension(extension);
-        if (!type.isEmpty() && !types.contains(type))
-            types.append(type);
+    for (const QMimeType &type : QMimeDatabase().allMimeTypes()) {
+        const QStringList globs = type.globPatterns();
+        if (std::any_of(globs.begin(), globs.end(), [&patterns](const QString &glob) {
+                return patterns.contains(glob.toLower());
+            }))
+            types.append(type.name());
     }
     types.sort();
     return types;
