@@ -181,6 +181,8 @@ private slots:
     void fileTypeOfExtension();
     void tickingWritesTheActionsOfTheExtension_data();
     void tickingWritesTheActionsOfTheExtension();
+    void fileManagerActionsNameTheProgramOnThePath_data();
+    void fileManagerActionsNameTheProgramOnThePath();
     void extensionsOfOneTypeAreKeptApart();
     void saveSetsEachExtensionAsTicked_data();
     void saveSetsEachExtensionAsTicked();
@@ -286,7 +288,7 @@ void TestDesktopVerbs::tickingWritesTheActionsOfTheExtension() {
     QCOMPARE(KeyValue(manager, "Exec"), exec + QStringLiteral(" %f"));
     QCOMPARE(KeyValue(manager, "Basenames"), QStringLiteral("*.") + word + u';');
     QCOMPARE(KeyValue(manager, "Matchcase"), QStringLiteral("false"));
-    QCOMPARE(KeyValue(manager, "TryExec"), m_executable);
+    QVERIFY2(!manager.contains("TryExec"), "the test's program is not on the search path");
     const QByteArray nemo = ReadAll(DataFile(files[1]));
     QVERIFY(nemo.startsWith("[Nemo Action]\n"));
     QCOMPARE(KeyValue(nemo, "Name"), QStringLiteral("Convert to html"));
@@ -305,6 +307,33 @@ void TestDesktopVerbs::tickingWritesTheActionsOfTheExtension() {
     QVERIFY2(IsExecutable(DataFile(DolphinMenu)), "Dolphin runs only executable service menus");
     QCOMPARE(NautilusScriptExtensions(ReadAll(DataFile(NautilusScript))), QStringList{u'.' + word});
     QVERIFY(IsExecutable(DataFile(NautilusScript)));
+}
+
+void TestDesktopVerbs::fileManagerActionsNameTheProgramOnThePath_data() {
+    QTest::addColumn<QStringList>("path"); // folders below the test's, in search order
+    QTest::addColumn<QString>("tryExec");  // empty: no TryExec line
+    QTest::newRow("the program's folder is on the search path") << QStringList{"bin"} << "quillmar";
+    QTest::newRow("not on the search path") << QStringList{"elsewhere"} << "";
+    QTest::newRow("another program of that name comes first") << QStringList{"other", "bin"} << "";
+}
+
+void TestDesktopVerbs::fileManagerActionsNameTheProgramOnThePath() {
+    // PCManFM looks a TryExec up by name only; an absolute path would hide
+    // the action for good.
+    QFETCH(QStringList, path);
+    QFETCH(QString, tryExec);
+    WriteRecorder(m_executable, m_dir->filePath(QStringLiteral("record")));
+    WriteRecorder(m_dir->filePath(QStringLiteral("other/quillmar")),
+                  m_dir->filePath(QStringLiteral("record")));
+    EnvironmentGuard guard("PATH");
+    QStringList folders;
+    for (const QString &folder : path)
+        folders.append(m_dir->filePath(folder));
+    qputenv("PATH", folders.join(u':').toUtf8());
+    Verbs().RegisterVerb(QStringLiteral(".txt"));
+    const QByteArray manager = ReadAll(DataFile(ExtensionFiles(QStringLiteral("txt"))[0]));
+    QCOMPARE(KeyValue(manager, "TryExec"), tryExec);
+    QCOMPARE(manager.count("TryExec="), tryExec.isEmpty() ? 0 : 2); // the action and its profile
 }
 
 void TestDesktopVerbs::extensionsOfOneTypeAreKeptApart() {

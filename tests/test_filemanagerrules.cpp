@@ -288,8 +288,11 @@ class TestFileManagerRules : public QObject {
         return QString::fromUtf8(ReadAll(m_record)).split(u'\n', Qt::SkipEmptyParts);
     }
 
+    QString m_path = qEnvironmentVariable("PATH");
+
 private slots:
     void init();
+    void cleanup() { qputenv("PATH", m_path.toUtf8()); }
     void actionsShowOnceOnTickedExtensionsOnly_data();
     void actionsShowOnceOnTickedExtensionsOnly();
     void actionsVanishWithTheProgram();
@@ -302,9 +305,13 @@ void TestFileManagerRules::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_dataHome = m_dir->filePath(QStringLiteral("data"));
-    m_program = m_dir->filePath(QStringLiteral("bin/quillmar"));
+    // A name of its own: an installed quillmar on the search path must not
+    // stand in for it.
+    m_program = m_dir->filePath(QStringLiteral("bin/quillmar-under-test"));
     m_record = m_dir->filePath(QStringLiteral("record"));
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("program"))));
+    // The program is found on the search path, as an installed one is.
+    qputenv("PATH", (m_dir->filePath(QStringLiteral("bin")) + u':' + m_path).toUtf8());
     WriteAll(m_program,
              QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(m_record).toUtf8());
     QVERIFY(
@@ -399,6 +406,9 @@ void TestFileManagerRules::actionsVanishWithTheProgram() {
         QCOMPARE(FileManagerActionsEntries(m_dataHome, Document(name), errors).size(), 1);
         QCOMPARE(DolphinEntries(m_dataHome, Document(name), errors).size(), 1);
     }
+    const QString manager =
+        m_dataHome + QStringLiteral("/file-manager/actions/quillmar-convert-txt.desktop");
+    QVERIFY(ReadAll(manager).contains("TryExec=quillmar-under-test\n"));
     // What a package's removal does: the program goes, the user's files stay.
     QVERIFY(QFile::remove(m_program));
     for (const QString &name : {QStringLiteral("notes.txt"), QStringLiteral("story.rtf")}) {

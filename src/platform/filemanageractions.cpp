@@ -5,7 +5,9 @@
 #include "platform/nautilusscript.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <array>
@@ -88,11 +90,24 @@ QByteArray NemoText(const QString &executablePath, const QString &extension) {
         .toUtf8();
 }
 
+// The program as TryExec of a FileManager-Actions entry: PCManFM finds it
+// only by name on the search path (an absolute path hides the action even
+// while the program is there). So the name when the search path leads to
+// this executable (an installed program), nothing otherwise (a portable
+// copy, which no package removes).
+QString FileManagerActionsTryExecLine(const QString &executablePath) {
+    const QFileInfo program(executablePath);
+    const QString found = QStandardPaths::findExecutable(program.fileName());
+    if (found.isEmpty() || QFileInfo(found).canonicalFilePath() != program.canonicalFilePath())
+        return QString();
+    return QStringLiteral("TryExec=") + EscapedStringValue(program.fileName()) + u'\n';
+}
+
 // The FileManager-Actions format: the action and one profile that holds the
 // command and the conditions (any file whose name ends in the extension, in
 // any case, while the program is installed).
 QByteArray FileManagerActionsText(const QString &executablePath, const QString &extension) {
-    const QString tryExec = QStringLiteral("TryExec=") + EscapedStringValue(executablePath) + u'\n';
+    const QString tryExec = FileManagerActionsTryExecLine(executablePath);
     return (QStringLiteral("[Desktop Entry]\n"
                            "Type=Action\n") +
             LabelLines(QStringLiteral("Name")) + LabelLines(QStringLiteral("Tooltip")) +
