@@ -99,7 +99,7 @@ QString FileManagerActionsTryExecLine(const QString &executablePath) {
     const QFileInfo program(executablePath);
     const QString found = QStandardPaths::findExecutable(program.fileName());
     if (found.isEmpty() || QFileInfo(found).canonicalFilePath() != program.canonicalFilePath())
-        return QString();
+        return {};
     return QStringLiteral("TryExec=") + EscapedStringValue(program.fileName()) + u'\n';
 }
 

@@ -74,7 +74,7 @@ public:
     }
     void ThrowIfAny() const {
         if (m_first)
-            throw *m_first;
+            throw FileError(m_first->path(), m_first->reason());
     }
 
 private:
