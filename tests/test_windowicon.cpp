@@ -142,21 +142,30 @@ void TestWindowIcon::windowShowsTheInstalledIcon() {
         QSKIP("Xvfb is not installed (package xvfb)");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    // A display number of this process's own, free unless another run took it.
-    const QString display =
-        QStringLiteral(":%1").arg(200 + QCoreApplication::applicationPid() % 500);
+    // The server chooses a free display and writes its number on standard
+    // output.
     QProcess xServer;
-    xServer.start(server, {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
+    xServer.start(server,
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
     QVERIFY(xServer.waitForStarted());
     const auto stopServer = qScopeGuard([&xServer] {
         xServer.terminate();
         xServer.waitForFinished();
     });
-    xcb_connection_t *connection = nullptr;
+    QByteArray number;
     QElapsedTimer clock;
     clock.start();
+    while (!number.endsWith('\n') && clock.elapsed() < 20000 &&
+           xServer.state() == QProcess::Running) {
+        xServer.waitForReadyRead(100);
+        number += xServer.readAllStandardOutput();
+    }
+    QVERIFY2(number.endsWith('\n'), "the X server did not start");
+    const QString display = u':' + QString::fromLatin1(number.trimmed());
+    xcb_connection_t *connection = nullptr;
+    clock.restart();
     while (clock.elapsed() < 20000) {
         connection = xcb_connect(display.toLatin1().constData(), nullptr);
         if (!xcb_connection_has_error(connection))
