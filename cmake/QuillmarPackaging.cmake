@@ -26,6 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # through XWayland, or not at all), and a platform theme gives it the
 # desktop's file dialogs, fonts and colours.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, qt6-translations-l10n, qt6-wayland, qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme")
+# PCManFM shows the file-manager actions only with its modules installed.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libfm-modules")
 # The extended description; CPack indents it under the summary line.
 set(CPACK_PACKAGE_DESCRIPTION
 "Quillmar reads a plain-text file (UTF-8, UTF-16, a legacy code page or the

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Convert to html" verb as file-manager actions: which extensions have a
 // file type, what ticking and unticking writes to and removes from the user's
-// data folder, how the settings load and save see it, that the command survives
-// the files' quoting, and that no default application changes.
+// data folder, how the settings load and save see it, what a refused write
+// reports, that the command survives the files' quoting, and that no default
+// application changes.
 #include "platform/desktopverbs.h"
+#include "platform/fileerror.h"
 #include "platform/filemanageractions.h"
 #include "platform/nautilusscript.h"
 #include "settings/desktopcontextmenuverbs.h"
@@ -15,18 +17,21 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace quillmar;
 
 namespace {
 
+// The per-type file name older versions wrote.
 const QString TextPlainEntry = QStringLiteral("quillmar-convert-text-plain.desktop");
-const QString RtfEntry = QStringLiteral("quillmar-convert-application-rtf.desktop");
-const QString WriteEntry = QStringLiteral("quillmar-convert-application-x-mswrite.desktop");
 const QString NautilusScript = QStringLiteral("nautilus/scripts/Convert to html");
+const QString DolphinMenu = QStringLiteral("kio/servicemenus/quillmar-convert.desktop");
 
 QByteArray ReadAll(const QString &path) {
     QFile file(path);
@@ -51,12 +56,32 @@ QStringList EntriesIn(const QString &dataHome) {
     return files;
 }
 
-// The action files of one type, named like its Dolphin service menu entry.
-QStringList TypeFiles(const QString &entry) {
-    QString nemo = entry;
-    nemo.replace(QStringLiteral(".desktop"), QStringLiteral(".nemo_action"));
-    return {QStringLiteral("file-manager/actions/") + entry,
-            QStringLiteral("kio/servicemenus/") + entry, QStringLiteral("nemo/actions/") + nemo};
+// The action files of one extension ("txt"): FileManager-Actions, Nemo.
+QStringList ExtensionFiles(const QString &word) {
+    return {QStringLiteral("file-manager/actions/quillmar-convert-") + word +
+                QStringLiteral(".desktop"),
+            QStringLiteral("nemo/actions/quillmar-convert-") + word +
+                QStringLiteral(".nemo_action")};
+}
+
+// An older version's files of one type ("text-plain").
+QStringList LegacyTypeFiles(const QString &type) {
+    const QString entry = QStringLiteral("quillmar-convert-") + type;
+    return {QStringLiteral("applications/") + entry + QStringLiteral(".desktop"),
+            QStringLiteral("file-manager/actions/") + entry + QStringLiteral(".desktop"),
+            QStringLiteral("kio/servicemenus/") + entry + QStringLiteral(".desktop"),
+            QStringLiteral("nemo/actions/") + entry + QStringLiteral(".nemo_action")};
+}
+
+// Every file the ticked extensions ("txt") leave in the data folder.
+QStringList FilesOfTicked(const QStringList &words) {
+    QStringList files;
+    for (const QString &word : words)
+        files += ExtensionFiles(word);
+    if (!words.isEmpty())
+        files << DolphinMenu << NautilusScript;
+    files.sort();
+    return files;
 }
 
 QStringList Sorted(QStringList list) {
@@ -154,27 +179,31 @@ private slots:
     void init();
     void fileTypeOfExtension_data();
     void fileTypeOfExtension();
-    void tickingWritesTheActionsOfTheFileType_data();
-    void tickingWritesTheActionsOfTheFileType();
-    void extensionsOfOneTypeShareTheVerb();
-    void saveInFixedOrderDecidesSharedVerb_data();
-    void saveInFixedOrderDecidesSharedVerb();
+    void tickingWritesTheActionsOfTheExtension_data();
+    void tickingWritesTheActionsOfTheExtension();
+    void fileManagerActionsNameTheProgramOnThePath_data();
+    void fileManagerActionsNameTheProgramOnThePath();
+    void extensionsOfOneTypeAreKeptApart();
+    void saveSetsEachExtensionAsTicked_data();
+    void saveSetsEachExtensionAsTicked();
     void extensionWithoutTypeIsNeverRegistered_data();
     void extensionWithoutTypeIsNeverRegistered();
     void handWrittenFileLoadsAsRegistered_data();
     void handWrittenFileLoadsAsRegistered();
     void registeringRewritesWithTheCurrentExecutable();
-    void registeringReplacesTheOlderApplicationEntry();
+    void registeringReplacesTheOlderTypeFiles();
     void unregisteringRemovesTheActions();
     void foreignNautilusScriptIsLeftAlone();
-    void unwritableFolderIsSkippedSilently();
+    void refusedWriteIsReported_data();
+    void refusedWriteIsReported();
+    void refusedRemovalIsReported();
     void runningProgramUsesItsExecutableAndDataHome();
     void userDataHome_data();
     void userDataHome();
     void execLineQuotesThePath_data();
     void execLineQuotesThePath();
     void desktopLaunchesTheExecutableWithTheFile();
-    void nautilusScriptConvertsOnlyTickedTypes();
+    void nautilusScriptConvertsOnlyTickedExtensions();
     void defaultApplicationStaysUnchanged();
 };
 
@@ -220,74 +249,124 @@ void TestDesktopVerbs::fileTypeOfExtension() {
     QCOMPARE(Verbs().FileTypeOf(extension), fileType);
 }
 
-void TestDesktopVerbs::tickingWritesTheActionsOfTheFileType_data() {
+void TestDesktopVerbs::tickingWritesTheActionsOfTheExtension_data() {
     QTest::addColumn<QString>("extension");
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("fileType");
-    QTest::newRow(".txt") << ".txt" << TextPlainEntry << "text/plain";
-    QTest::newRow(".rtf") << ".rtf" << RtfEntry << "application/rtf";
-    QTest::newRow(".wri") << ".wri" << WriteEntry << "application/x-mswrite";
+    QTest::newRow(".txt") << ".txt"
+                          << "txt"
+                          << "text/plain";
+    QTest::newRow(".asc, of the same type") << ".asc"
+                                            << "asc"
+                                            << "text/plain";
+    QTest::newRow(".rtf") << ".rtf"
+                          << "rtf"
+                          << "application/rtf";
+    QTest::newRow(".wri") << ".wri"
+                          << "wri"
+                          << "application/x-mswrite";
+    QTest::newRow("upper case") << ".TXT"
+                                << "txt"
+                                << "text/plain";
 }
 
-void TestDesktopVerbs::tickingWritesTheActionsOfTheFileType() {
+void TestDesktopVerbs::tickingWritesTheActionsOfTheExtension() {
     QFETCH(QString, extension);
-    QFETCH(QString, entry);
+    QFETCH(QString, word);
     QFETCH(QString, fileType);
     DesktopContextMenuVerbs verbs = Verbs();
     QVERIFY(!verbs.VerbRegistered(extension));
     verbs.RegisterVerb(extension);
     QVERIFY(verbs.VerbRegistered(extension));
-    QCOMPARE(EntriesIn(m_dataHome), Sorted(TypeFiles(entry) << NautilusScript));
+    QCOMPARE(EntriesIn(m_dataHome), FilesOfTicked({word}));
 
     const QString exec = u'"' + m_executable + u'"';
-    const QStringList files = TypeFiles(entry);
+    const QStringList files = ExtensionFiles(word);
     const QByteArray manager = ReadAll(DataFile(files[0]));
     QCOMPARE(KeyValue(manager, "Type"), QStringLiteral("Action"));
     QCOMPARE(KeyValue(manager, "Name"), QStringLiteral("Convert to html"));
     QCOMPARE(KeyValue(manager, "Exec"), exec + QStringLiteral(" %f"));
-    QCOMPARE(KeyValue(manager, "MimeTypes"), fileType + u';');
-    const QByteArray dolphin = ReadAll(DataFile(files[1]));
-    QCOMPARE(KeyValue(dolphin, "Type"), QStringLiteral("Service"));
-    QCOMPARE(KeyValue(dolphin, "Name"), QStringLiteral("Convert to html"));
-    QCOMPARE(KeyValue(dolphin, "Exec"), exec + QStringLiteral(" %f"));
-    QCOMPARE(KeyValue(dolphin, "MimeType"), fileType + u';');
-    QVERIFY2(IsExecutable(DataFile(files[1])), "Dolphin runs only executable service menus");
-    const QByteArray nemo = ReadAll(DataFile(files[2]));
+    QCOMPARE(KeyValue(manager, "Basenames"), QStringLiteral("*.") + word + u';');
+    QCOMPARE(KeyValue(manager, "Matchcase"), QStringLiteral("false"));
+    QVERIFY2(!manager.contains("TryExec"), "the test's program is not on the search path");
+    const QByteArray nemo = ReadAll(DataFile(files[1]));
     QVERIFY(nemo.startsWith("[Nemo Action]\n"));
     QCOMPARE(KeyValue(nemo, "Name"), QStringLiteral("Convert to html"));
     QCOMPARE(KeyValue(nemo, "Exec"), exec + QStringLiteral(" %F"));
     QCOMPARE(KeyValue(nemo, "Selection"), QStringLiteral("s"));
-    QCOMPARE(KeyValue(nemo, "Mimetypes"), fileType + u';');
-    QCOMPARE(NautilusScriptTypes(ReadAll(DataFile(NautilusScript))), QStringList{fileType});
+    QCOMPARE(KeyValue(nemo, "Extensions"), word + u';');
+    QCOMPARE(KeyValue(nemo, "Dependencies"), m_executable + u';');
+    QVERIFY2(!nemo.contains("Mimetypes"), "a type would show it on every extension of it");
+    const QByteArray dolphin = ReadAll(DataFile(DolphinMenu));
+    QCOMPARE(KeyValue(dolphin, "Type"), QStringLiteral("Service"));
+    QCOMPARE(KeyValue(dolphin, "Name"), QStringLiteral("Convert to html"));
+    QVERIFY2(KeyValue(dolphin, "MimeType").split(u';').contains(fileType),
+             qPrintable(KeyValue(dolphin, "MimeType")));
+    QCOMPARE(KeyValue(dolphin, "TryExec"), m_executable);
+    QCOMPARE(DolphinServiceMenuExtensions(dolphin), QStringList{u'.' + word});
+    QVERIFY2(IsExecutable(DataFile(DolphinMenu)), "Dolphin runs only executable service menus");
+    QCOMPARE(NautilusScriptExtensions(ReadAll(DataFile(NautilusScript))), QStringList{u'.' + word});
     QVERIFY(IsExecutable(DataFile(NautilusScript)));
 }
 
-void TestDesktopVerbs::extensionsOfOneTypeShareTheVerb() {
+void TestDesktopVerbs::fileManagerActionsNameTheProgramOnThePath_data() {
+    QTest::addColumn<QStringList>("path"); // folders below the test's, in search order
+    QTest::addColumn<QString>("tryExec");  // empty: no TryExec line
+    QTest::newRow("the program's folder is on the search path") << QStringList{"bin"} << "quillmar";
+    QTest::newRow("not on the search path") << QStringList{"elsewhere"} << "";
+    QTest::newRow("another program of that name comes first") << QStringList{"other", "bin"} << "";
+}
+
+void TestDesktopVerbs::fileManagerActionsNameTheProgramOnThePath() {
+    // PCManFM looks a TryExec up by name only; an absolute path would hide
+    // the action for good.
+    QFETCH(QStringList, path);
+    QFETCH(QString, tryExec);
+    WriteRecorder(m_executable, m_dir->filePath(QStringLiteral("record")));
+    WriteRecorder(m_dir->filePath(QStringLiteral("other/quillmar")),
+                  m_dir->filePath(QStringLiteral("record")));
+    EnvironmentGuard guard("PATH");
+    QStringList folders;
+    for (const QString &folder : path)
+        folders.append(m_dir->filePath(folder));
+    qputenv("PATH", folders.join(u':').toUtf8());
+    Verbs().RegisterVerb(QStringLiteral(".txt"));
+    const QByteArray manager = ReadAll(DataFile(ExtensionFiles(QStringLiteral("txt"))[0]));
+    QCOMPARE(KeyValue(manager, "TryExec"), tryExec);
+    QCOMPARE(manager.count("TryExec="), tryExec.isEmpty() ? 0 : 2); // the action and its profile
+}
+
+void TestDesktopVerbs::extensionsOfOneTypeAreKeptApart() {
     DesktopContextMenuVerbs verbs = Verbs();
     verbs.RegisterVerb(QStringLiteral(".asc"));
+    QVERIFY(!verbs.VerbRegistered(QStringLiteral(".txt")));
+    verbs.RegisterVerb(QStringLiteral(".txt"));
+    QCOMPARE(EntriesIn(m_dataHome), FilesOfTicked({"asc", "txt"}));
+    QCOMPARE(DolphinServiceMenuExtensions(ReadAll(DataFile(DolphinMenu))),
+             (QStringList{".asc", ".txt"}));
+    verbs.UnregisterVerb(QStringLiteral(".asc"));
     QVERIFY(verbs.VerbRegistered(QStringLiteral(".txt")));
-    QCOMPARE(EntriesIn(m_dataHome), Sorted(TypeFiles(TextPlainEntry) << NautilusScript));
-    verbs.UnregisterVerb(QStringLiteral(".txt"));
     QVERIFY(!verbs.VerbRegistered(QStringLiteral(".asc")));
+    QCOMPARE(EntriesIn(m_dataHome), FilesOfTicked({"txt"}));
+    verbs.UnregisterVerb(QStringLiteral(".txt"));
     QCOMPARE(EntriesIn(m_dataHome), QStringList());
 }
 
-void TestDesktopVerbs::saveInFixedOrderDecidesSharedVerb_data() {
+void TestDesktopVerbs::saveSetsEachExtensionAsTicked_data() {
     QTest::addColumn<QStringList>("ticked");
-    QTest::addColumn<QStringList>("entries"); // Dolphin entries, one per registered type
-    QTest::newRow(".txt on, .asc off: the later .asc wins") << QStringList{".txt"} << QStringList{};
-    QTest::newRow(".txt off, .asc on: the later .asc wins")
-        << QStringList{".asc"} << QStringList{TextPlainEntry};
-    QTest::newRow("both on") << QStringList{".txt", ".asc"} << QStringList{TextPlainEntry};
-    QTest::newRow("every box; the types without one change nothing")
+    QTest::addColumn<QStringList>("words"); // the extensions that have a type
+    QTest::newRow(".txt on, .asc off") << QStringList{".txt"} << QStringList{"txt"};
+    QTest::newRow(".txt off, .asc on") << QStringList{".asc"} << QStringList{"asc"};
+    QTest::newRow("both on") << QStringList{".txt", ".asc"} << QStringList{"asc", "txt"};
+    QTest::newRow("every box; the extensions without a type change nothing")
         << QStringList(ContextMenuExtensions.begin(), ContextMenuExtensions.end())
-        << QStringList{RtfEntry, WriteEntry, TextPlainEntry};
+        << QStringList{"asc", "rtf", "txt", "wri"};
     QTest::newRow("none") << QStringList{} << QStringList{};
 }
 
-void TestDesktopVerbs::saveInFixedOrderDecidesSharedVerb() {
+void TestDesktopVerbs::saveSetsEachExtensionAsTicked() {
     QFETCH(QStringList, ticked);
-    QFETCH(QStringList, entries);
+    QFETCH(QStringList, words);
     DesktopContextMenuVerbs verbs = Verbs();
     // Start from the opposite state so that each save has something to change.
     for (const QString &extension : ContextMenuExtensions) {
@@ -295,25 +374,15 @@ void TestDesktopVerbs::saveInFixedOrderDecidesSharedVerb() {
             verbs.RegisterVerb(extension);
     }
     SettingsSave(m_programFolder, Ticked(ticked), ProgramState(), QString(), QString(), &verbs);
-    QStringList expectedFiles;
-    for (const QString &entry : entries)
-        expectedFiles += TypeFiles(entry);
-    if (!entries.isEmpty())
-        expectedFiles << NautilusScript;
-    QCOMPARE(EntriesIn(m_dataHome), Sorted(expectedFiles));
+    QCOMPARE(EntriesIn(m_dataHome), FilesOfTicked(words));
 
-    // The load reads back what the folders hold, extensions of one type
-    // alike, whatever the flags were before.
-    const std::array<bool, ContextMenuExtensionCount> expected{entries.contains(TextPlainEntry),
-                                                               entries.contains(RtfEntry),
-                                                               entries.contains(WriteEntry),
-                                                               entries.contains(TextPlainEntry),
-                                                               false,
-                                                               false,
-                                                               false};
+    // The load reads back what the folders hold, whatever the flags were.
     ConversionOptions loaded;
-    for (int i = 0; i < ContextMenuExtensionCount; ++i)
+    std::array<bool, ContextMenuExtensionCount> expected{};
+    for (int i = 0; i < ContextMenuExtensionCount; ++i) {
+        expected[i] = words.contains(ContextMenuExtensions[i].mid(1));
         loaded.ContextMenu[i] = !expected[i];
+    }
     LoadReport report;
     SettingsLoad(m_programFolder, loaded, report, &verbs);
     QCOMPARE(loaded.ContextMenu, expected);
@@ -346,53 +415,72 @@ void TestDesktopVerbs::extensionWithoutTypeIsNeverRegistered() {
 
 void TestDesktopVerbs::handWrittenFileLoadsAsRegistered_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("older version's application entry") << "applications/" + TextPlainEntry;
-    QTest::newRow("Dolphin service menu") << "kio/servicemenus/" + TextPlainEntry;
-    QTest::newRow("Nemo action") << "nemo/actions/quillmar-convert-text-plain.nemo_action";
-    QTest::newRow("FileManager-Actions entry") << "file-manager/actions/" + TextPlainEntry;
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QStringList>("registered");
+    const QString mine = QStringLiteral("[Desktop Entry]\nType=Application\nName=Mine\n");
+    const QStringList wholeType{".txt", ".asc"};
+    QTest::newRow("older version's application entry")
+        << "applications/" + TextPlainEntry << mine << wholeType;
+    QTest::newRow("older version's Dolphin service menu")
+        << "kio/servicemenus/" + TextPlainEntry << mine << wholeType;
+    QTest::newRow("older version's Nemo action")
+        << "nemo/actions/quillmar-convert-text-plain.nemo_action" << mine << wholeType;
+    QTest::newRow("older version's FileManager-Actions entry")
+        << "file-manager/actions/" + TextPlainEntry << mine << wholeType;
+    QTest::newRow("older version's Nautilus script")
+        << NautilusScript << "#!/bin/sh\n# Quillmar file types: text/plain\n"
+        << wholeType;
+    QTest::newRow("Nemo action of one extension")
+        << "nemo/actions/quillmar-convert-asc.nemo_action" << mine << QStringList{".asc"};
+    QTest::newRow("FileManager-Actions entry of one extension")
+        << "file-manager/actions/quillmar-convert-txt.desktop" << mine << QStringList{".txt"};
+    QTest::newRow("Dolphin menu naming one extension")
+        << DolphinMenu << "[Desktop Entry]\nX-Quillmar-Extensions=.asc;\n"
+        << QStringList{".asc"};
 }
 
 void TestDesktopVerbs::handWrittenFileLoadsAsRegistered() {
     QFETCH(QString, file);
-    const QByteArray handWritten = "[Desktop Entry]\nType=Application\nName=Mine\n";
-    WriteAll(DataFile(file), handWritten);
+    QFETCH(QString, content);
+    QFETCH(QStringList, registered);
+    WriteAll(DataFile(file), content.toUtf8());
     DesktopContextMenuVerbs verbs = Verbs();
     ConversionOptions options;
     LoadReport report;
     SettingsLoad(m_programFolder, options, report, &verbs);
-    QVERIFY(options.ContextMenu[0]);
-    QVERIFY(options.ContextMenu[3]);
-    QVERIFY(!options.ContextMenu[1]);
-    QCOMPARE(ReadAll(DataFile(file)), handWritten);
+    for (int i = 0; i < ContextMenuExtensionCount; ++i)
+        QCOMPARE(options.ContextMenu[i], registered.contains(ContextMenuExtensions[i]));
+    QCOMPARE(ReadAll(DataFile(file)), content.toUtf8());
 }
 
 void TestDesktopVerbs::registeringRewritesWithTheCurrentExecutable() {
-    const QStringList files = TypeFiles(TextPlainEntry);
+    const QStringList files = ExtensionFiles(QStringLiteral("txt"));
     for (const QString &file : files)
         WriteAll(DataFile(file), "[Desktop Entry]\nName=Old\nExec=/old/place/quillmar\n");
-    WriteAll(DataFile(NautilusScript), NautilusScriptText("/old/place/quillmar", {"text/plain"}));
+    WriteAll(DataFile(NautilusScript), NautilusScriptText("/old/place/quillmar", {".txt"}));
     DesktopContextMenuVerbs(QStringLiteral("/moved/once/quillmar"), m_dataHome)
         .RegisterVerb(QStringLiteral(".txt"));
     Verbs().RegisterVerb(QStringLiteral(".txt"));
     const QString exec = u'"' + m_executable + u'"';
     QCOMPARE(KeyValue(ReadAll(DataFile(files[0])), "Exec"), exec + QStringLiteral(" %f"));
-    QCOMPARE(KeyValue(ReadAll(DataFile(files[1])), "Exec"), exec + QStringLiteral(" %f"));
-    QCOMPARE(KeyValue(ReadAll(DataFile(files[2])), "Exec"), exec + QStringLiteral(" %F"));
-    QVERIFY(IsExecutable(DataFile(files[1])));
-    QCOMPARE(ReadAll(DataFile(NautilusScript)), NautilusScriptText(m_executable, {"text/plain"}));
+    QCOMPARE(KeyValue(ReadAll(DataFile(files[1])), "Exec"), exec + QStringLiteral(" %F"));
+    QCOMPARE(KeyValue(ReadAll(DataFile(DolphinMenu)), "TryExec"), m_executable);
+    QVERIFY(IsExecutable(DataFile(DolphinMenu)));
+    QCOMPARE(ReadAll(DataFile(NautilusScript)), NautilusScriptText(m_executable, {".txt"}));
 }
 
-void TestDesktopVerbs::registeringReplacesTheOlderApplicationEntry() {
-    // Older versions claimed the type with an application entry; ticking
-    // again must leave only the actions.
-    WriteAll(EntryPath(TextPlainEntry), "[Desktop Entry]\nType=Application\nName=Convert to html\n"
-                                        "Exec=quillmar %f\nMimeType=text/plain;\n");
+void TestDesktopVerbs::registeringReplacesTheOlderTypeFiles() {
+    // Older versions kept the verb per type, and once claimed the type with
+    // an application entry; saving must leave only the extensions' actions.
+    for (const QString &file : LegacyTypeFiles(QStringLiteral("text-plain")))
+        WriteAll(DataFile(file), "[Desktop Entry]\nName=Convert to html\nExec=quillmar %f\n");
     WriteAll(EntryPath(QStringLiteral("someone-else.desktop")), "[Desktop Entry]\nName=Other\n");
     DesktopContextMenuVerbs verbs = Verbs();
+    QVERIFY(verbs.VerbRegistered(QStringLiteral(".txt")));
     verbs.RegisterVerb(QStringLiteral(".asc"));
+    verbs.UnregisterVerb(QStringLiteral(".txt"));
     QCOMPARE(EntriesIn(m_dataHome),
-             Sorted(TypeFiles(TextPlainEntry)
-                    << NautilusScript << QStringLiteral("applications/someone-else.desktop")));
+             Sorted(FilesOfTicked({"asc"}) << QStringLiteral("applications/someone-else.desktop")));
 }
 
 void TestDesktopVerbs::unregisteringRemovesTheActions() {
@@ -400,17 +488,16 @@ void TestDesktopVerbs::unregisteringRemovesTheActions() {
     const QString otherAction = QStringLiteral("kio/servicemenus/someone-else.desktop");
     WriteAll(DataFile(other), "[Desktop Entry]\nType=Application\nName=Other\nExec=other\n");
     WriteAll(DataFile(otherAction), "[Desktop Entry]\nType=Service\n");
-    WriteAll(EntryPath(TextPlainEntry), "[Desktop Entry]\nName=Hand-made, no Exec\n");
     DesktopContextMenuVerbs verbs = Verbs();
     verbs.RegisterVerb(QStringLiteral(".rtf"));
     verbs.RegisterVerb(QStringLiteral(".txt"));
-    QCOMPARE(NautilusScriptTypes(ReadAll(DataFile(NautilusScript))),
-             (QStringList{"application/rtf", "text/plain"}));
+    QCOMPARE(NautilusScriptExtensions(ReadAll(DataFile(NautilusScript))),
+             (QStringList{".rtf", ".txt"}));
     verbs.UnregisterVerb(QStringLiteral(".txt"));
     QVERIFY(!verbs.VerbRegistered(QStringLiteral(".txt")));
     QVERIFY(verbs.VerbRegistered(QStringLiteral(".rtf")));
-    QCOMPARE(NautilusScriptTypes(ReadAll(DataFile(NautilusScript))),
-             QStringList{"application/rtf"});
+    QCOMPARE(NautilusScriptExtensions(ReadAll(DataFile(NautilusScript))), QStringList{".rtf"});
+    QCOMPARE(DolphinServiceMenuExtensions(ReadAll(DataFile(DolphinMenu))), QStringList{".rtf"});
     verbs.UnregisterVerb(QStringLiteral(".rtf"));
     QCOMPARE(EntriesIn(m_dataHome), Sorted({other, otherAction}));
     verbs.UnregisterVerb(QStringLiteral(".rtf")); // nothing left to remove
@@ -424,15 +511,56 @@ void TestDesktopVerbs::foreignNautilusScriptIsLeftAlone() {
     QCOMPARE(ReadAll(DataFile(NautilusScript)), mine);
 }
 
-void TestDesktopVerbs::unwritableFolderIsSkippedSilently() {
-    // A plain file where the data folder should be: nothing can be written
-    // below it, whoever runs the test.
-    WriteAll(m_dataHome, "not a folder");
+void TestDesktopVerbs::refusedWriteIsReported_data() {
+    // A plain file where a folder should be: nothing can be written below
+    // it, whoever runs the test (root included, whom a read-only folder does
+    // not stop).
+    QTest::addColumn<QString>("blocked"); // relative to the data folder
+    QTest::addColumn<QStringList>("stillWritten");
+    QTest::newRow("the whole data folder") << "" << QStringList{};
+    QTest::newRow("Nemo's folder")
+        << "nemo/actions"
+        << QStringList{"file-manager/actions/quillmar-convert-txt.desktop", DolphinMenu,
+                       NautilusScript};
+    QTest::newRow("Dolphin's folder")
+        << "kio/servicemenus"
+        << QStringList{"file-manager/actions/quillmar-convert-txt.desktop",
+                       "nemo/actions/quillmar-convert-txt.nemo_action", NautilusScript};
+}
+
+void TestDesktopVerbs::refusedWriteIsReported() {
+    QFETCH(QString, blocked);
+    QFETCH(QStringList, stillWritten);
+    const QString blockedPath = blocked.isEmpty() ? m_dataHome : DataFile(blocked);
+    WriteAll(blockedPath, "not a folder");
+    DesktopContextMenuVerbs verbs = Verbs();
+    try {
+        SettingsSave(m_programFolder, Ticked({".txt"}), ProgramState(), QString(), QString(),
+                     &verbs);
+        QFAIL("the refused write was not reported");
+    } catch (const FileError &error) {
+        QVERIFY2(error.path().startsWith(blockedPath + u'/'), qPrintable(error.path()));
+        QVERIFY(!error.reason().isEmpty());
+    }
+    for (const QString &file : stillWritten)
+        QVERIFY2(QFileInfo::exists(DataFile(file)), qPrintable(file));
+    QCOMPARE(ReadAll(blockedPath), QByteArray("not a folder"));
+    // The settings file and the other verbs were saved all the same.
+    QVERIFY(QFileInfo::exists(m_programFolder + QStringLiteral("quillmar.ini")));
+}
+
+void TestDesktopVerbs::refusedRemovalIsReported() {
     DesktopContextMenuVerbs verbs = Verbs();
     verbs.RegisterVerb(QStringLiteral(".txt"));
-    QVERIFY(!verbs.VerbRegistered(QStringLiteral(".txt")));
-    verbs.UnregisterVerb(QStringLiteral(".txt"));
-    QCOMPARE(ReadAll(m_dataHome), QByteArray("not a folder"));
+    if (geteuid() == 0)
+        QSKIP("root removes files from read-only folders");
+    const QString folder = DataFile(QStringLiteral("nemo/actions"));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&folder] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    QVERIFY_THROWS_EXCEPTION(FileError, verbs.UnregisterVerb(QStringLiteral(".txt")));
+    QVERIFY(!QFileInfo::exists(DataFile(DolphinMenu)));
 }
 
 void TestDesktopVerbs::runningProgramUsesItsExecutableAndDataHome() {
@@ -440,9 +568,8 @@ void TestDesktopVerbs::runningProgramUsesItsExecutableAndDataHome() {
     qputenv("XDG_DATA_HOME", m_dataHome.toUtf8());
     DesktopContextMenuVerbs verbs = DesktopContextMenuVerbs::ForRunningProgram();
     verbs.RegisterVerb(QStringLiteral(".txt"));
-    QCOMPARE(
-        KeyValue(ReadAll(DataFile(QStringLiteral("kio/servicemenus/") + TextPlainEntry)), "Exec"),
-        u'"' + QCoreApplication::applicationFilePath() + QStringLiteral("\" %f"));
+    QCOMPARE(KeyValue(ReadAll(DataFile(DolphinMenu)), "TryExec"),
+             QCoreApplication::applicationFilePath());
 }
 
 void TestDesktopVerbs::userDataHome_data() {
@@ -467,9 +594,10 @@ void TestDesktopVerbs::userDataHome() {
         underHome.isEmpty() ? QStringLiteral("/srv/share") : m_dir->path() + underHome;
     QCOMPARE(UserDataHome(), expected);
     QStringList expectedPaths;
-    for (const QString &file : TypeFiles(TextPlainEntry))
+    for (const QString &file : ExtensionFiles(QStringLiteral("txt")))
         expectedPaths << expected + u'/' + file;
-    QCOMPARE(Sorted(TypeActionPaths(UserDataHome(), QStringLiteral("text/plain"))), expectedPaths);
+    QCOMPARE(Sorted(ExtensionActionPaths(UserDataHome(), QStringLiteral(".txt"))), expectedPaths);
+    QCOMPARE(DolphinServiceMenuPath(UserDataHome()), expected + u'/' + DolphinMenu);
     QCOMPARE(NautilusScriptPath(UserDataHome()), expected + u'/' + NautilusScript);
 }
 
@@ -493,28 +621,29 @@ void TestDesktopVerbs::execLineQuotesThePath() {
     QFETCH(QString, executable);
     QFETCH(QString, execValue);
     DesktopContextMenuVerbs(executable, m_dataHome).RegisterVerb(QStringLiteral(".txt"));
-    const QStringList files = TypeFiles(TextPlainEntry);
+    const QStringList files = ExtensionFiles(QStringLiteral("txt"));
     QCOMPARE(KeyValue(ReadAll(DataFile(files[0])), "Exec"), execValue + QStringLiteral(" %f"));
-    QCOMPARE(KeyValue(ReadAll(DataFile(files[1])), "Exec"), execValue + QStringLiteral(" %f"));
-    QCOMPARE(KeyValue(ReadAll(DataFile(files[2])), "Exec"), execValue + QStringLiteral(" %F"));
+    QCOMPARE(KeyValue(ReadAll(DataFile(files[1])), "Exec"), execValue + QStringLiteral(" %F"));
 
-    // The same command in an application entry must pass the desktop's own
-    // validation of the quoting.
+    // The same commands in an application entry must pass the desktop's own
+    // validation of the quoting: the plain one and Dolphin's guarded one.
     const QString validator =
         QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
         QSKIP("desktop-file-validate is not installed (package desktop-file-utils)");
-    const QString entry = m_dir->filePath(QStringLiteral("check.desktop"));
-    WriteAll(entry, "[Desktop Entry]\nType=Application\nName=Check\nExec=" +
-                        KeyValue(ReadAll(DataFile(files[1])), "Exec").toUtf8() + "\n");
-    const CommandRun validation = Run(validator, {entry});
-    QVERIFY2(validation.exitCode == 0 && validation.output.isEmpty(),
-             qPrintable(validation.output));
+    for (const QString &file : {files[0], DolphinMenu}) {
+        const QString entry = m_dir->filePath(QStringLiteral("check.desktop"));
+        WriteAll(entry, "[Desktop Entry]\nType=Application\nName=Check\nExec=" +
+                            KeyValue(ReadAll(DataFile(file)), "Exec").toUtf8() + "\n");
+        const CommandRun validation = Run(validator, {entry});
+        QVERIFY2(validation.exitCode == 0 && validation.output.isEmpty(),
+                 qPrintable(file + u' ' + validation.output));
+    }
 }
 
 void TestDesktopVerbs::desktopLaunchesTheExecutableWithTheFile() {
     // A file manager's launcher must undo the file's escaping exactly: run the
-    // Dolphin action's command through GLib's launcher and check the program
+    // Dolphin action's guarded command through GLib's launcher and check the program
     // at an awkward path got the file. (GLib looks for the program before it
     // turns "%%" back into "%", so a percent sign is left out here; the
     // validation above covers it.)
@@ -530,8 +659,7 @@ void TestDesktopVerbs::desktopLaunchesTheExecutableWithTheFile() {
     WriteAll(document, "text\n");
     DesktopContextMenuVerbs(recorder, m_dataHome).RegisterVerb(QStringLiteral(".txt"));
 
-    const QString exec =
-        KeyValue(ReadAll(DataFile(QStringLiteral("kio/servicemenus/") + TextPlainEntry)), "Exec");
+    const QString exec = KeyValue(ReadAll(DataFile(DolphinMenu)), "Exec");
     const QString entry = m_dir->filePath(QStringLiteral("launch.desktop"));
     WriteAll(entry, "[Desktop Entry]\nType=Application\nName=Launch\nExec=" + exec.toUtf8() + "\n");
     const CommandRun launch = Run(gio, {QStringLiteral("launch"), entry, document});
@@ -539,10 +667,10 @@ void TestDesktopVerbs::desktopLaunchesTheExecutableWithTheFile() {
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(ReadAll(record)), document + u'\n', 30000);
 }
 
-void TestDesktopVerbs::nautilusScriptConvertsOnlyTickedTypes() {
+void TestDesktopVerbs::nautilusScriptConvertsOnlyTickedExtensions() {
     // Nautilus runs the script in the files' folder with their names; only
-    // the names of ticked types reach the program, each on its own, and a
-    // name that looks like an option stays a file.
+    // the names of ticked extensions reach the program, each on its own, in
+    // any case, and a name that looks like an option stays a file.
     const QString recorder = m_dir->filePath(QStringLiteral("it's a recorder"));
     const QString record = m_dir->filePath(QStringLiteral("record.txt"));
     WriteRecorder(recorder, record);
@@ -553,17 +681,21 @@ void TestDesktopVerbs::nautilusScriptConvertsOnlyTickedTypes() {
     QVERIFY(QDir().mkpath(folder));
     const CommandRun run = Run(DataFile(NautilusScript),
                                {QStringLiteral("notes.txt"), QStringLiteral("STORY.RTF"),
-                                QStringLiteral("picture.png"), QStringLiteral("-q.asc"),
+                                QStringLiteral("picture.png"), QStringLiteral("-q.txt"),
+                                QStringLiteral("key.asc"), QStringLiteral("main.c"),
                                 folder + QStringLiteral("/abs path.Txt"), QStringLiteral("txt")},
                                folder);
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QCOMPARE(QString::fromUtf8(ReadAll(record)).split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{"./notes.txt", "./STORY.RTF", "./-q.asc", folder + "/abs path.Txt"}));
+             (QStringList{"./notes.txt", "./STORY.RTF", "./-q.txt", folder + "/abs path.Txt"}));
 
-    verbs.UnregisterVerb(QStringLiteral(".asc"));
+    verbs.UnregisterVerb(QStringLiteral(".txt"));
     QFile::remove(record);
-    QCOMPARE(Run(DataFile(NautilusScript), {QStringLiteral("notes.txt")}, folder).exitCode, 0);
-    QVERIFY2(!QFile::exists(record), "an unticked type is not converted");
+    QCOMPARE(Run(DataFile(NautilusScript), {QStringLiteral("notes.txt"), QStringLiteral("a.rtf")},
+                 folder)
+                 .exitCode,
+             0);
+    QCOMPARE(QString::fromUtf8(ReadAll(record)), QStringLiteral("./a.rtf\n"));
 }
 
 void TestDesktopVerbs::defaultApplicationStaysUnchanged() {

@@ -774,9 +774,12 @@ void TestOptionsDialog::optionsCommandShowsPageLeftAtOk() {
 }
 
 void TestOptionsDialog::contextMenuVerbs() {
-    // The Dolphin service menu stands for the type's action files.
-    const QStringList actions = TypeActionPaths(m_dataHome.path(), QStringLiteral("text/plain"));
-    const QString entry = actions.first();
+    // The FileManager-Actions entry stands for the extension's action files;
+    // the Dolphin menu and the Nautilus script name it too.
+    const QStringList actions = ExtensionActionPaths(m_dataHome.path(), QStringLiteral(".txt"))
+                                << DolphinServiceMenuPath(m_dataHome.path())
+                                << NautilusScriptPath(m_dataHome.path());
+    const QString entry = actions[1];
     for (const QString &action : actions)
         QFile::remove(action);
     WindowFixture fixture;
@@ -797,11 +800,20 @@ void TestOptionsDialog::contextMenuVerbs() {
         txtEnabled = txt->isEnabled();
         QVERIFY(!txt->isChecked());
         txt->click();
-        // ".asc" of the same type would decide after ".txt"; keep it alike.
         auto *asc = Control<QCheckBox>(dialog, QStringLiteral("ascContextMenuBox"));
         if (asc->isEnabled() && !asc->isChecked())
             asc->click();
     }));
+    // ".asc" shares the type of ".txt"; unticking it leaves ".txt" ticked.
+    QVERIFY(RunDialog(fixture, OptionsDialog::AdvancedPage, true, [&](OptionsDialog *dialog) {
+        Control<QCheckBox>(dialog, QStringLiteral("ascContextMenuBox"))->click();
+    }));
+    fixture.window->OptionsWindow()->ReloadOptions();
+    QVERIFY(Control<QCheckBox>(fixture.window->OptionsWindow(), QStringLiteral("txtContextMenuBox"))
+                ->isChecked());
+    QVERIFY(
+        !Control<QCheckBox>(fixture.window->OptionsWindow(), QStringLiteral("ascContextMenuBox"))
+             ->isChecked());
     QVERIFY(txtEnabled);
     const QString text = QString::fromUtf8(WindowFixture::ReadFile(entry));
     QVERIFY2(text.contains(QStringLiteral("Exec=\"") + QCoreApplication::applicationFilePath() +

@@ -9,6 +9,7 @@
 #include "app/screenshottools.h"
 #include "localization/languagemodule.h"
 #include "ui/common/desktop.h"
+#include "ui/common/programicon.h"
 #include "ui/common/settingswiring.h"
 #include "ui/dialogs/headingdialog.h"
 #include "ui/mainwindow/commands.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -84,7 +84,7 @@ int main(int argc, char *argv[]) {
 #endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmar"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmar/quillmar.png")));
+    QApplication::setWindowIcon(ProgramIcon());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     const bool everyPage = argc > 2;
     QDir().mkpath(folder);

@@ -28,9 +28,10 @@ QString EscapeForQuotes(const QString &text) {
     return escaped;
 }
 
-// The escaping every string value of a desktop entry goes through; the file
-// is read back through it before the Exec quoting is undone.
-QString EscapeStringValue(const QString &text) {
+} // namespace
+
+// The file is read back through it before the Exec quoting is undone.
+QString EscapedStringValue(const QString &text) {
     QString escaped;
     for (const QChar c : text) {
         if (c == u'\\')
@@ -46,8 +47,6 @@ QString EscapeStringValue(const QString &text) {
     }
     return escaped;
 }
-
-} // namespace
 
 QString MimeTypeOfExtension(const QString &extension) {
     const QList<QMimeType> types =
@@ -73,7 +72,14 @@ QString QuotedExecArgument(const QString &path) {
 }
 
 QString ExecKeyValue(const QString &executablePath, const QString &fieldCode) {
-    return EscapeStringValue(QuotedExecArgument(executablePath)) + u' ' + fieldCode;
+    return ExecKeyValue(QStringList{executablePath}, fieldCode);
+}
+
+QString ExecKeyValue(const QStringList &command, const QString &fieldCode) {
+    QStringList words;
+    for (const QString &word : command)
+        words.append(QuotedExecArgument(word));
+    return EscapedStringValue(words.join(u' ')) + u' ' + fieldCode;
 }
 
 void RefreshDesktopDatabase(const QString &applicationsFolder) {

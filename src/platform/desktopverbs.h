@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace quillmar {
 
@@ -27,6 +28,14 @@ QString QuotedExecArgument(const QString &path);
 // The value of an Exec key that runs the executable with one field code
 // ("%f"): the quoted path, escaped as every string value of a key file is.
 QString ExecKeyValue(const QString &executablePath, const QString &fieldCode);
+
+// The same for a program with fixed arguments before the field code: each
+// word quoted, the whole escaped.
+QString ExecKeyValue(const QStringList &command, const QString &fieldCode);
+
+// The escaping every string value of a key file goes through (backslash,
+// newline, tab, carriage return).
+QString EscapedStringValue(const QString &text);
 
 // Lets the desktop see added or removed application entries at once: runs
 // update-desktop-database on the folder when that tool is installed. Started

@@ -2,27 +2,34 @@
 #include "platform/nautilusscript.h"
 
 #include <QDir>
-#include <QMimeDatabase>
 
 namespace quillmar {
 
 namespace {
 
-// The comment line that names the types; read back by NautilusScriptTypes.
-const QString TypesMarker = QStringLiteral("# Quillmar file types: ");
+// The comment line that names the extensions; read back by
+// NautilusScriptExtensions.
+const QString ExtensionsMarker = QStringLiteral("# Quillmar extensions: ");
+// The one an older version wrote, naming MIME types.
+const QString LegacyTypesMarker = QStringLiteral("# Quillmar file types: ");
 
-// Every file-name pattern of the types, each made case-insensitive.
-QStringList PatternsOf(const QStringList &mimeTypes) {
-    const QMimeDatabase database;
+// Each extension as a case-insensitive pattern of a file name.
+QStringList PatternsOf(const QStringList &extensions) {
     QStringList patterns;
-    for (const QString &type : mimeTypes) {
-        for (const QString &glob : database.mimeTypeForName(type).globPatterns()) {
-            const QString pattern = CaseInsensitiveShellPattern(glob);
-            if (!patterns.contains(pattern))
-                patterns.append(pattern);
-        }
+    for (QString extension : extensions) {
+        if (extension.startsWith(u'.'))
+            extension.remove(0, 1);
+        patterns.append(CaseInsensitiveShellPattern(QStringLiteral("*.") + extension));
     }
     return patterns;
+}
+
+QStringList ListAfterMarker(const QByteArray &text, const QString &marker) {
+    for (const QString &line : QString::fromUtf8(text).split(u'\n')) {
+        if (line.startsWith(marker))
+            return line.mid(marker.size()).split(u' ', Qt::SkipEmptyParts);
+    }
+    return {};
 }
 
 } // namespace
@@ -57,14 +64,14 @@ QString CaseInsensitiveShellPattern(const QString &pattern) {
     return result;
 }
 
-QByteArray NautilusScriptText(const QString &executablePath, const QStringList &mimeTypes) {
-    const QStringList patterns = PatternsOf(mimeTypes);
+QByteArray NautilusScriptText(const QString &executablePath, const QStringList &extensions) {
+    const QStringList patterns = PatternsOf(extensions);
     // No pattern at all must match nothing, not every file.
     const QString cases = patterns.isEmpty() ? QStringLiteral("''") : patterns.join(" | ");
     return (QStringLiteral("#!/bin/sh\n"
-                           "# Quillmar's \"Convert to html\" for the file types ticked in its "
+                           "# Quillmar's \"Convert to html\" for the extensions ticked in its "
                            "Options dialog.\n") +
-            TypesMarker + mimeTypes.join(u' ') +
+            ExtensionsMarker + extensions.join(u' ') +
             QStringLiteral("\n"
                            "for file in \"$@\"; do\n"
                            "    case \"$file\" in /*) ;; *) file=\"./$file\" ;; esac\n"
@@ -77,12 +84,12 @@ QByteArray NautilusScriptText(const QString &executablePath, const QStringList &
         .toUtf8();
 }
 
-QStringList NautilusScriptTypes(const QByteArray &text) {
-    for (const QString &line : QString::fromUtf8(text).split(u'\n')) {
-        if (line.startsWith(TypesMarker))
-            return line.mid(TypesMarker.size()).split(u' ', Qt::SkipEmptyParts);
-    }
-    return {};
+QStringList NautilusScriptExtensions(const QByteArray &text) {
+    return ListAfterMarker(text, ExtensionsMarker);
+}
+
+QStringList LegacyNautilusScriptTypes(const QByteArray &text) {
+    return ListAfterMarker(text, LegacyTypesMarker);
 }
 
 } // namespace quillmar

@@ -9,19 +9,24 @@ namespace quillmar {
 
 // Nautilus offers the scripts of its scripts folder for every file, whatever
 // its type. So there is one script, "Convert to html", for all the ticked
-// types: it names them in a comment line that is read back when a type is
-// added or removed, and converts only the files whose name matches one of
-// their patterns (from the shared MIME database), ignoring the others.
+// extensions: it names them in a comment line that is read back when one is
+// added or removed, and converts only the files whose name ends in one of
+// them (in any case), ignoring the others.
 
 // $dataHome/nautilus/scripts/Convert to html
 QString NautilusScriptPath(const QString &dataHome);
 
-// The script for these MIME types, running the executable once per file.
-QByteArray NautilusScriptText(const QString &executablePath, const QStringList &mimeTypes);
+// The script for these extensions (".txt"), running the executable once per
+// file.
+QByteArray NautilusScriptText(const QString &executablePath, const QStringList &extensions);
 
-// The MIME types a script names; empty for text not written by
+// The extensions a script names; empty for text not written by
 // NautilusScriptText.
-QStringList NautilusScriptTypes(const QByteArray &text);
+QStringList NautilusScriptExtensions(const QByteArray &text);
+
+// The MIME types an older version's script names (it was kept per type);
+// empty for any other text.
+QStringList LegacyNautilusScriptTypes(const QByteArray &text);
 
 // A quoting of text for a POSIX shell that keeps it one word, unchanged.
 QString ShellQuoted(const QString &text);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace quillmar {
 
@@ -38,6 +39,48 @@ void WriteActionFile(const ActionFile &action) {
         throw FileError(action.Path, QStringLiteral("cannot make it executable"));
 }
 
+// Removes the file when it is there. Throws FileError.
+void RemoveFile(const QString &path) {
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        throw FileError(path, file.errorString());
+}
+
+// ".txt" for ".TXT" or "txt": how the lists name an extension.
+QString ListedExtension(const QString &extension) {
+    return u'.' + ExtensionWord(extension);
+}
+
+// The list with the extension added or taken out, sorted.
+QStringList ChangedList(QStringList list, const QString &extension, bool registered) {
+    list.removeAll(extension);
+    if (registered)
+        list.append(extension);
+    list.sort();
+    return list;
+}
+
+// Runs each step, so that one refused file does not stop the others, and
+// throws the first refusal at the end.
+class StepsReportingFirstError {
+public:
+    template <typename Step> void Run(const Step &step) {
+        try {
+            step();
+        } catch (const FileError &error) {
+            if (!m_first)
+                m_first = error;
+        }
+    }
+    void ThrowIfAny() const {
+        if (m_first)
+            throw FileError(m_first->path(), m_first->reason());
+    }
+
+private:
+    std::optional<FileError> m_first;
+};
+
 } // namespace
 
 DesktopContextMenuVerbs::DesktopContextMenuVerbs(const QString &executablePath,
@@ -56,65 +99,85 @@ bool DesktopContextMenuVerbs::VerbRegistered(const QString &extension) const {
     const QString type = FileTypeOf(extension);
     if (type.isEmpty())
         return false;
-    QStringList paths = TypeActionPaths(m_dataHome, type);
-    paths.append(LegacyVerbEntryPath(m_dataHome, type));
+    const QString listed = ListedExtension(extension);
+    QStringList paths = ExtensionActionPaths(m_dataHome, extension);
+    paths += LegacyTypeActionPaths(m_dataHome, type);
+    const QByteArray script = ExistingContent(NautilusScriptPath(m_dataHome));
     return std::any_of(paths.begin(), paths.end(),
-                       [](const QString &path) { return QFileInfo::exists(path); });
+                       [](const QString &path) { return QFileInfo::exists(path); }) ||
+           DolphinServiceMenuExtensions(ExistingContent(DolphinServiceMenuPath(m_dataHome)))
+               .contains(listed) ||
+           NautilusScriptExtensions(script).contains(listed) ||
+           LegacyNautilusScriptTypes(script).contains(type);
 }
 
 void DesktopContextMenuVerbs::RegisterVerb(const QString &extension) {
     const QString type = FileTypeOf(extension);
     if (type.isEmpty())
         return;
-    try {
-        for (const ActionFile &action : TypeActionFiles(m_dataHome, m_executablePath, type))
-            WriteActionFile(action);
-        UpdateNautilusScript(type, true);
-    } catch (const FileError &) {
-        return;
-    }
-    RemoveLegacyEntry(type);
+    StepsReportingFirstError steps;
+    for (const ActionFile &action : ExtensionActionFiles(m_dataHome, m_executablePath, extension))
+        steps.Run([&action] { WriteActionFile(action); });
+    steps.Run([&] { UpdateDolphinServiceMenu(extension, true); });
+    steps.Run([&] { UpdateNautilusScript(extension, true); });
+    steps.Run([&] { RemoveLegacyFiles(type); });
+    steps.ThrowIfAny();
 }
 
 void DesktopContextMenuVerbs::UnregisterVerb(const QString &extension) {
     const QString type = FileTypeOf(extension);
     if (type.isEmpty())
         return;
-    for (const QString &path : TypeActionPaths(m_dataHome, type))
-        QFile::remove(path);
-    try {
-        UpdateNautilusScript(type, false);
-    } catch (const FileError &) {
-    }
-    RemoveLegacyEntry(type);
+    StepsReportingFirstError steps;
+    for (const QString &path : ExtensionActionPaths(m_dataHome, extension))
+        steps.Run([&path] { RemoveFile(path); });
+    steps.Run([&] { UpdateDolphinServiceMenu(extension, false); });
+    steps.Run([&] { UpdateNautilusScript(extension, false); });
+    steps.Run([&] { RemoveLegacyFiles(type); });
+    steps.ThrowIfAny();
 }
 
-// The application entry an older version wrote made the desktop take
-// Quillmar for the default application of the type; it goes with the verb.
-void DesktopContextMenuVerbs::RemoveLegacyEntry(const QString &fileType) const {
-    const QString legacy = LegacyVerbEntryPath(m_dataHome, fileType);
-    if (QFileInfo::exists(legacy) && QFile::remove(legacy))
+// An older version kept the verb per type; its application entry also made
+// the desktop take Quillmar for the default application of the type. Saving
+// one extension of the type saves all of them (the load showed them ticked),
+// so the files of the type go. Throws FileError.
+void DesktopContextMenuVerbs::RemoveLegacyFiles(const QString &fileType) const {
+    const QStringList paths = LegacyTypeActionPaths(m_dataHome, fileType);
+    const bool hadEntry = QFileInfo::exists(paths.first());
+    for (const QString &path : paths)
+        RemoveFile(path);
+    if (hadEntry)
         RefreshDesktopDatabase(ApplicationsFolder(m_dataHome));
 }
 
-// Adds the type to the script's list or takes it out; the script goes when
-// its list is empty. Throws FileError.
-void DesktopContextMenuVerbs::UpdateNautilusScript(const QString &fileType, bool registered) const {
+// Adds the extension to the service menu's list or takes it out; the menu
+// goes when its list is empty. Throws FileError.
+void DesktopContextMenuVerbs::UpdateDolphinServiceMenu(const QString &extension,
+                                                       bool registered) const {
+    const QString path = DolphinServiceMenuPath(m_dataHome);
+    const QStringList extensions = ChangedList(DolphinServiceMenuExtensions(ExistingContent(path)),
+                                               ListedExtension(extension), registered);
+    if (extensions.isEmpty())
+        RemoveFile(path);
+    else
+        WriteActionFile({path, DolphinServiceMenuText(m_executablePath, extensions), true});
+}
+
+// The same for the Nautilus script; a script of that name that names no
+// extension (nor, as older versions wrote, a type) is someone else's.
+void DesktopContextMenuVerbs::UpdateNautilusScript(const QString &extension,
+                                                   bool registered) const {
     const QString path = NautilusScriptPath(m_dataHome);
-    QStringList types = NautilusScriptTypes(ExistingContent(path));
-    // A script of that name that names no type is someone else's.
-    if (!registered && types.isEmpty())
+    const QByteArray existing = ExistingContent(path);
+    const QStringList listed = NautilusScriptExtensions(existing);
+    const bool ours = !listed.isEmpty() || !LegacyNautilusScriptTypes(existing).isEmpty();
+    if (!registered && !ours)
         return;
-    types.removeAll(fileType);
-    if (registered)
-        types.append(fileType);
-    types.sort();
-    if (types.isEmpty()) {
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            throw FileError(path, QStringLiteral("cannot remove it"));
-        return;
-    }
-    WriteActionFile({path, NautilusScriptText(m_executablePath, types), true});
+    const QStringList extensions = ChangedList(listed, ListedExtension(extension), registered);
+    if (extensions.isEmpty())
+        RemoveFile(path);
+    else
+        WriteActionFile({path, NautilusScriptText(m_executablePath, extensions), true});
 }
 
 } // namespace quillmar

@@ -8,11 +8,11 @@
 namespace quillmar {
 
 // The verbs as file-manager actions in the user's data folder (see
-// platform/filemanageractions.h and platform/nautilusscript.h): per MIME type
-// a Dolphin, a Nemo and a FileManager-Actions file, and the one Nautilus
-// script naming every ticked type. Extensions of one MIME type (".txt" and
-// ".asc") share one verb. Nothing is cached: every call looks at the folders
-// anew.
+// platform/filemanageractions.h and platform/nautilusscript.h): per extension
+// a Nemo and a FileManager-Actions file, and the one Dolphin service menu and
+// the one Nautilus script naming every ticked extension. Each extension is
+// its own verb, whatever its MIME type shares with another. Nothing is
+// cached: every call looks at the folders anew.
 class DesktopContextMenuVerbs : public ContextMenuVerbs {
 public:
     // executablePath is what a registered verb runs; dataHome is the folder
@@ -23,18 +23,20 @@ public:
     static DesktopContextMenuVerbs ForRunningProgram();
 
     QString FileTypeOf(const QString &extension) const override;
-    // True when any action file of the type exists, whatever it holds (an
-    // application entry of an older version included).
+    // True when an action file of the extension exists, whatever it holds,
+    // when the service menu or the script names it, or when an older
+    // version's file of its MIME type is still there.
     bool VerbRegistered(const QString &extension) const override;
-    // These two skip silently what the file system refuses (a folder that
-    // cannot be written): the next load shows the state the folders really
-    // have. Both remove an older version's application entry of the type.
+    // Both throw FileError for what the file system refuses (a folder that
+    // cannot be written), after doing what it allows. Both remove an older
+    // version's files of the extension's type.
     void RegisterVerb(const QString &extension) override;
     void UnregisterVerb(const QString &extension) override;
 
 private:
-    void RemoveLegacyEntry(const QString &fileType) const;
-    void UpdateNautilusScript(const QString &fileType, bool registered) const;
+    void RemoveLegacyFiles(const QString &fileType) const;
+    void UpdateDolphinServiceMenu(const QString &extension, bool registered) const;
+    void UpdateNautilusScript(const QString &extension, bool registered) const;
 
     QString m_executablePath;
     QString m_dataHome;

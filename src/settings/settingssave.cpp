@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingssave.h"
 
+#include "platform/fileerror.h"
 #include "platform/filelock.h"
 #include "settings/profilefile.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsschema.h"
 #include "settings/sidefilestore.h"
+
+#include <optional>
 
 namespace quillmar {
 
@@ -24,13 +27,23 @@ void WriteSettingsFile(const QString &path, const SaveSource &source) {
     file.Save(path);
 }
 
-void SetContextMenuVerbs(ContextMenuVerbs &verbs, const ConversionOptions &options) {
+// Every extension is set even when one is refused; the first refusal is
+// returned for the caller to report.
+std::optional<FileError> SetContextMenuVerbs(ContextMenuVerbs &verbs,
+                                             const ConversionOptions &options) {
+    std::optional<FileError> first;
     for (int i = 0; i < ContextMenuExtensionCount; ++i) {
-        if (options.ContextMenu[i])
-            verbs.RegisterVerb(ContextMenuExtensions[i]);
-        else
-            verbs.UnregisterVerb(ContextMenuExtensions[i]);
+        try {
+            if (options.ContextMenu[i])
+                verbs.RegisterVerb(ContextMenuExtensions[i]);
+            else
+                verbs.UnregisterVerb(ContextMenuExtensions[i]);
+        } catch (const FileError &error) {
+            if (!first)
+                first = error;
+        }
     }
+    return first;
 }
 
 } // namespace
@@ -40,9 +53,11 @@ void SettingsSave(const QString &programFolder, const ConversionOptions &options
                   const QString &lastOpenedFileName, ContextMenuVerbs *verbs) {
     const SaveSource source{options, state, outputFileName, lastOpenedFileName};
     WriteSettingsFile(SettingsFilePath(programFolder), source);
-    if (verbs)
-        SetContextMenuVerbs(*verbs, options);
+    const std::optional<FileError> verbError =
+        verbs ? SetContextMenuVerbs(*verbs, options) : std::nullopt;
     WriteChangeFile(programFolder, options.ReplacePairs);
+    if (verbError)
+        throw FileError(verbError->path(), verbError->reason());
 }
 
 } // namespace quillmar

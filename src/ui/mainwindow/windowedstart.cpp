@@ -4,6 +4,7 @@
 #include "platform/programfolder.h"
 #include "quillmarversion.h"
 #include "ui/common/desktop.h"
+#include "ui/common/programicon.h"
 #include "ui/common/settingswiring.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/preview/previewedit.h"
@@ -13,7 +14,6 @@
 #include "workflow/workflowstate.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
@@ -51,7 +51,7 @@ int RunWindowed(int &argc, char *argv[], const CommandLine &commandLine) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmar"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMAR_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quillmar/quillmar.png")));
+    QApplication::setWindowIcon(ProgramIcon());
 
     ApplicationState app;
     app.ProgramFolder = ResolveProgramFolder(commandLine.settingsDir);
