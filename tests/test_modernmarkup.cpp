@@ -6,6 +6,7 @@
 #include "engine/modernpage.h"
 #include "engine/modernrenderer.h"
 #include "engine/modernstylesheet.h"
+#include "engine/moderntemplatelanguage.h"
 #include "engine/moderntext.h"
 #include "platform/languageidentifier.h"
 #include "settings/documentlanguage.h"
@@ -55,6 +56,8 @@ private slots:
     void pageTitle();
     void pageLanguage_data();
     void pageLanguage();
+    void templateStartTagDeclaresTheTextsLanguage_data();
+    void templateStartTagDeclaresTheTextsLanguage();
     void modelNamesAsLanguageTags_data();
     void modelNamesAsLanguageTags();
 };
@@ -477,6 +480,57 @@ void TestModernMarkup::pageLanguage() {
     ConversionOptions o;
     o.DocumentLanguage = chosen;
     QCOMPARE(PageLanguage(o, text), expected);
+}
+
+void TestModernMarkup::templateStartTagDeclaresTheTextsLanguage_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nominal: another language replaced") << "<html lang=\"en\">"
+                                                        << "ru"
+                                                        << "<html lang=\"ru\">";
+    QTest::newRow("the same primary language stays") << "<html lang=\"en-GB\">"
+                                                     << "en"
+                                                     << "<html lang=\"en-GB\">";
+    QTest::newRow("a region of the language stays as chosen") << "<html lang=\"en\">"
+                                                              << "en-US"
+                                                              << "<html lang=\"en\">";
+    QTest::newRow("case of the tag and attribute") << "<HTML class=\"x\" LANG='EN'>"
+                                                   << "de"
+                                                   << "<HTML class=\"x\" lang=\"de\">";
+    QTest::newRow("unquoted value") << "<html lang=en dir=ltr>"
+                                    << "ru"
+                                    << "<html lang=\"ru\" dir=ltr>";
+    QTest::newRow("no lang: added after the name")
+        << "<!DOCTYPE html><html class=\"a\">"
+        << "ru"
+        << "<!DOCTYPE html><html lang=\"ru\" class=\"a\">";
+    QTest::newRow("no lang and the tag goes on: left as written") << "<html class=\"a\""
+                                                                  << "ru"
+                                                                  << "<html class=\"a\"";
+    QTest::newRow("a lang on the next element is not the tag's")
+        << "<html><body lang=\"en\">"
+        << "ru"
+        << "<html lang=\"ru\"><body lang=\"en\">";
+    QTest::newRow("xml:lang is another attribute") << "<html xml:lang=\"en\" lang=\"en\">"
+                                                   << "ru"
+                                                   << "<html xml:lang=\"en\" lang=\"ru\">";
+    QTest::newRow("other tags that begin alike are not it") << "<htmlish lang=\"en\">"
+                                                            << "ru"
+                                                            << "<htmlish lang=\"en\">";
+    QTest::newRow("no language known: as it stands") << "<html lang=\"en\">"
+                                                     << ""
+                                                     << "<html lang=\"en\">";
+    QTest::newRow("a line without the tag") << "<head>"
+                                            << "ru"
+                                            << "<head>";
+}
+
+void TestModernMarkup::templateStartTagDeclaresTheTextsLanguage() {
+    QFETCH(QString, line);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QCOMPARE(WithDocumentLanguage(line, language), expected);
 }
 
 void TestModernMarkup::modelNamesAsLanguageTags_data() {

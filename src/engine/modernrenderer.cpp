@@ -2,6 +2,7 @@
 #include "engine/modernrenderer.h"
 
 #include "engine/modernpage.h"
+#include "engine/moderntemplatelanguage.h"
 #include "engine/moderntext.h"
 #include "engine/visibletext.h"
 #include "platform/characters.h"
@@ -73,12 +74,15 @@ QString PageTitle(const QString &title, QStringView text) {
     return line.isEmpty() ? QStringLiteral("Untitled") : ShownOrSame(line);
 }
 
-QString PageLanguage(const ConversionOptions &options, QStringView text) {
+QString ChosenOrIdentifiedLanguage(const ConversionOptions &options, QStringView text) {
     if (!options.DocumentLanguage.isEmpty())
         return options.DocumentLanguage;
-    const QString identified =
-        IdentifyLanguage(ShownOrSame(text.first(std::min(text.size(), LanguageSearchLength))));
-    return identified.isEmpty() ? SystemDocumentLanguage() : identified;
+    return IdentifyLanguage(ShownOrSame(text.first(std::min(text.size(), LanguageSearchLength))));
+}
+
+QString PageLanguage(const ConversionOptions &options, QStringView text) {
+    const QString language = ChosenOrIdentifiedLanguage(options, text);
+    return language.isEmpty() ? SystemDocumentLanguage() : language;
 }
 
 QString HeadingId(int anchor) {
@@ -98,9 +102,24 @@ void ModernRenderer::BeginPage(const PageHead &head) {
         m_out.Append(line);
 }
 
+// A template's language stands for every text put into it only when it is
+// the text's: a Russian text in an English template is a Russian page. When
+// the text's language is not known, the template's stays.
+void ModernRenderer::BeginTemplate(const PageHead &head) {
+    m_templateLanguage = ChosenOrIdentifiedLanguage(m_options, head.text);
+}
+
 // The lines after the body close what the body left open first.
 void ModernRenderer::TemplateLine(const QString &line) {
     EndTemplateBody();
+    if (!m_templateLanguage.isEmpty()) {
+        const QString declared = WithDocumentLanguage(line, m_templateLanguage);
+        // One <html> start tag: the lines after it are written as they stand.
+        if (declared != line || line.contains(u"<html", Qt::CaseInsensitive))
+            m_templateLanguage.clear();
+        m_out.Append(declared);
+        return;
+    }
     m_out.Append(line);
 }
 

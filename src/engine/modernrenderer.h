@@ -19,6 +19,7 @@ public:
     ModernRenderer(const ConversionOptions &options, OutputBuffer &out);
 
     void BeginPage(const PageHead &head) override;
+    void BeginTemplate(const PageHead &head) override;
     void TemplateLine(const QString &line) override;
     void EndTemplateBody() override;
     void BeginPreformatted() override {}
@@ -41,6 +42,9 @@ private:
     OutputBuffer &m_out;
     ModernBodyWriter m_body;
     bool m_bodyStarted = false;
+    // The language a template's <html> start tag is to declare; empty when
+    // the template's own stands.
+    QString m_templateLanguage;
     QString m_title; // the title heading's text, once written
     QString m_id;    // the last heading id written
     std::vector<bool> m_anchorsWritten;
@@ -59,6 +63,8 @@ QString PageTitle(const QString &title, QStringView text);
 // The page's language: the chosen one, else the one the text is written in
 // (IdentifyLanguage), else the system's.
 QString PageLanguage(const ConversionOptions &options, QStringView text);
+// The same without the system's: empty when neither is known.
+QString ChosenOrIdentifiedLanguage(const ConversionOptions &options, QStringView text);
 
 // The id of the heading a table of contents links to.
 QString HeadingId(int anchor);
