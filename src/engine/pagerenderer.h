@@ -140,7 +140,7 @@ public:
     virtual ~PageRenderer() = default;
 
     virtual void BeginPage(const PageHead &head) = 0;
-    virtual void BeginTemplate(const PageHead &) {}
+    virtual void BeginTemplate(const PageHead & /*head*/) {}
     virtual void TemplateLine(const QString &line) = 0;
     virtual void EndTemplateBody() {}
     virtual void BeginPreformatted() = 0;
