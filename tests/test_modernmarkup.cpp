@@ -155,35 +155,35 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
     QTest::addColumn<QString>("body"); // lines joined by "|"
 
     QTest::newRow("paragraphs") << false << false << BodyCalls([](ModernBodyWriter &w) {
-        w.TextLine("one");
-        w.TextLine("two");
+        w.TextLine(u"one");
+        w.TextLine(u"two");
         w.ParagraphEnd();
         w.ParagraphEnd();
-        w.TextLine("three");
+        w.TextLine(u"three");
     }) << "<p>one|two</p>|<p>three</p>";
     QTest::newRow("blocks close the paragraph")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
-               w.TextLine("a");
-               w.Heading(u"s1", "H");
-               w.TextLine("b");
+               w.TextLine(u"a");
+               w.Heading(u"s1", u"H");
+               w.TextLine(u"b");
                w.Rule();
-               w.TextLine("c");
-               w.ListItem("x", true, false);
-               w.ListItem("y", false, true);
-               w.TextLine("d");
+               w.TextLine(u"c");
+               w.ListItem(u"x", true, false);
+               w.ListItem(u"y", false, true);
+               w.TextLine(u"d");
            })
         << "<p>a</p>|<h1 id=\"s1\">H</h1>|<p>b</p>|<hr>|<p>c</p>|<ul>|<li>x</li>|<li>y</li>|</"
            "ul>|<p>d</p>";
     QTest::newRow("headings one level below the title")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.Title("T");
-               w.Heading(u"s1", "H");
-               w.Heading(QString(), "I");
+               w.Heading(u"s1", u"H");
+               w.Heading(QString(), u"I");
            })
         << "<h1>T</h1>|<h2 id=\"s1\">H</h2>|<h2>I</h2>";
     QTest::newRow("table between paragraphs")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
-               w.TextLine("a");
+               w.TextLine(u"a");
                w.TableRow({"1", "2"}, true, false);
                w.TableRow({"3", "4"}, false, true);
            })
@@ -229,29 +229,29 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
                w.TableRow({"Name", "Value"}, true, false);
                QVERIFY(w.MarkTableHeader());
                w.EndTable();
-               w.TextLine("after");
+               w.TextLine(u"after");
            })
         << "<div class=\"table-scroll\"><table>|<tr><td>Name</td><td>Value</td></tr>|"
            "</table></div>|<p>after</p>";
     QTest::newRow("epigraph lines broken, block closed")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
-               w.EpigraphLine("first", true, false);
-               w.EpigraphLine("last", false, true);
-               w.TextLine("text");
+               w.EpigraphLine(u"first", true, false);
+               w.EpigraphLine(u"last", false, true);
+               w.TextLine(u"text");
            })
         << "<blockquote class=\"epigraph\"><p>first<br>|last</p></blockquote>|<p>text</p>";
     QTest::newRow("breaks instead of paragraph ends")
         << true << false << BodyCalls([](ModernBodyWriter &w) {
-               w.TextLine("a");
+               w.TextLine(u"a");
                w.ParagraphEnd();
-               w.TextLine("b");
+               w.TextLine(u"b");
                w.Rule();
            })
         << "<p>a<br>|b</p>|<hr>";
     QTest::newRow("line break only inside a paragraph")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.LineBreak();
-               w.TextLine("a");
+               w.TextLine(u"a");
                w.LineBreak();
                w.ParagraphEnd();
                w.LineBreak();
@@ -259,10 +259,10 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
         << "<p>a<br></p>";
     QTest::newRow("text kept as it is around a heading")
         << false << true << BodyCalls([](ModernBodyWriter &w) {
-               w.TextLine("  a");
-               w.TextLine("  b");
-               w.Heading(QString(), "H");
-               w.TextLine("c");
+               w.TextLine(u"  a");
+               w.TextLine(u"  b");
+               w.Heading(QString(), u"H");
+               w.TextLine(u"c");
            })
         << "<pre>  a|  b</pre>|<h1>H</h1>|<pre>c</pre>";
     QTest::newRow("a list left open by the rules is closed")
@@ -270,7 +270,7 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
                w.Title("T");
                w.ContentsEntry(u"s0", u"One");
                w.EndContents();
-               w.ListItem("x", true, false);
+               w.ListItem(u"x", true, false);
                w.Signature("by <a href=\"https://x.org/\">me</a>");
            })
         << "<h1>T</h1>|<nav class=\"toc\">|<ol>|<li><a href=\"#s0\">One</a></li>|</ol>|</nav>|"

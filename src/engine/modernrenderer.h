@@ -31,8 +31,8 @@ public:
     void EndPage() override;
 
 private:
-    void TextLine(const LineEvent &line, const QString &markup);
-    void BlockLine(const LineEvent &line, const QString &markup);
+    void TextLine(const LineEvent &line, QStringView markup);
+    void BlockLine(const LineEvent &line, QStringView markup);
     void TableRowLine(const LineEvent &line);
     bool IsNewAnchor(int anchor);
     QStringView IdOf(int anchor);
@@ -45,8 +45,9 @@ private:
     // The language a template's <html> start tag is to declare; empty when
     // the template's own stands.
     QString m_templateLanguage;
-    QString m_title; // the title heading's text, once written
-    QString m_id;    // the last heading id written
+    QString m_title;  // the title heading's text, once written
+    QString m_id;     // the last heading id written
+    QString m_markup; // the last line's markup, when it is not its words
     std::vector<bool> m_anchorsWritten;
     // A table of one row stays open while the lines after it may show that
     // row to be the header of the next rows: a border line, then a row.

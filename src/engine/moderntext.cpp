@@ -230,6 +230,19 @@ QString ModernInlineMarkup(const InlineText &text) {
     return markup;
 }
 
+// Neither the words nor the buffer are shared by a copy: a line costs no
+// count of references.
+QStringView ModernInlineMarkupView(const InlineText &text, QString &buffer) {
+    if (text.size() == 1 && text.first().kind == Kind::Text) {
+        const QString &words = text.first().text;
+        if (FirstToEscape(words) == words.size())
+            return words;
+    }
+    buffer.resize(0); // keeps the capacity
+    AppendModernInlineMarkup(buffer, text);
+    return buffer;
+}
+
 void AppendModernInlineMarkup(QString &markup, const InlineText &text) {
     const qsizetype start = markup.size();
     bool pairMarkup = false;

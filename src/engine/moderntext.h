@@ -30,6 +30,10 @@ void AssignModernInline(InlineText &content, const ConversionOptions &options, Q
 
 // Words escaped, replacements as they stand, addresses as escaped links.
 QString ModernInlineMarkup(const InlineText &text);
+// The same as a view: the words themselves when they need no escaping (most
+// lines), else the markup written into `buffer`, whose storage is kept. Valid
+// while the text and the buffer are.
+QStringView ModernInlineMarkupView(const InlineText &text, QString &buffer);
 // The same, appended to `markup` (what stands before is not looked at).
 void AppendModernInlineMarkup(QString &markup, const InlineText &text);
 

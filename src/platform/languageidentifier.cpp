@@ -87,12 +87,13 @@ QString LanguageTagOfModel(QStringView model) {
     return tag;
 }
 
+// The sample first: a text too short to tell loads no models.
 QString IdentifyLanguage(QStringView text) {
-    void *classifier = ThreadClassifier();
-    if (!classifier)
-        return {};
     const QByteArray sample = ProseSample(text).toUtf8();
     if (sample.size() < ShortestLanguageSample)
+        return {};
+    void *classifier = ThreadClassifier();
+    if (!classifier)
         return {};
     const QByteArray result = textcat_Classify(classifier, sample.constData(), sample.size());
     // The candidates read "[en--utf8][sco--utf8]", the likeliest first.
