@@ -466,6 +466,15 @@ void TestModernMarkup::pageLanguage_data() {
     QTest::newRow("German text") << "" << german.repeated(3) << "de";
     QTest::newRow("English text, addresses and paths left out")
         << "" << english.repeated(3) << "en";
+    QTest::newRow("German, a short paragraph") << "" << german << "de";
+    QTest::newRow("a note of a few words: the system's language, not a guess")
+        << ""
+        << "libtext-xslate-perl (3.5.9-1+b2) sid; urgency=low, binary-only=yes\n\n"
+           "  * Binary-only non-maintainer upload for amd64; no source changes.\n"
+           "  * Rebuild against perl 5.36.\n\n"
+           " -- amd64 Build Daemon (x86-grnet-01) <buildd_amd64-x86-grnet-01@buildd.debian.org>"
+           "  Thu, 20 Oct 2022 23:57:33 +0000\n"
+        << SystemDocumentLanguage();
     QTest::newRow("too short: the system's language") << ""
                                                       << "ok" << SystemDocumentLanguage();
     QTest::newRow("no words: the system's language")
