@@ -97,10 +97,6 @@ void AssignPlainInline(InlineText &content, QString text) {
     content.append({Kind::Text, std::move(text)});
 }
 
-InlineRules InlineRulesOf(const ConversionOptions &options) {
-    return options.PageStyle == PageStyleModern ? ModernInlineRules : ClassicInlineRules;
-}
-
 void AssignInline(InlineText &content, const InlineRules &rules, const ConversionOptions &options,
                   QString text, const AddressNeighbours &neighbours) {
     if (rules.shown) {
