@@ -6,6 +6,7 @@
 #include "engine/modernpage.h"
 #include "engine/modernrenderer.h"
 #include "engine/modernstylesheet.h"
+#include "engine/moderntemplatelanguage.h"
 #include "engine/moderntext.h"
 #include "platform/languageidentifier.h"
 #include "settings/documentlanguage.h"
@@ -55,6 +56,8 @@ private slots:
     void pageTitle();
     void pageLanguage_data();
     void pageLanguage();
+    void templateStartTagDeclaresTheTextsLanguage_data();
+    void templateStartTagDeclaresTheTextsLanguage();
     void modelNamesAsLanguageTags_data();
     void modelNamesAsLanguageTags();
 };
@@ -152,35 +155,35 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
     QTest::addColumn<QString>("body"); // lines joined by "|"
 
     QTest::newRow("paragraphs") << false << false << BodyCalls([](ModernBodyWriter &w) {
-        w.TextLine("one");
-        w.TextLine("two");
+        w.TextLine(u"one");
+        w.TextLine(u"two");
         w.ParagraphEnd();
         w.ParagraphEnd();
-        w.TextLine("three");
+        w.TextLine(u"three");
     }) << "<p>one|two</p>|<p>three</p>";
     QTest::newRow("blocks close the paragraph")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
-               w.TextLine("a");
-               w.Heading(u"s1", "H");
-               w.TextLine("b");
+               w.TextLine(u"a");
+               w.Heading(u"s1", u"H");
+               w.TextLine(u"b");
                w.Rule();
-               w.TextLine("c");
-               w.ListItem("x", true, false);
-               w.ListItem("y", false, true);
-               w.TextLine("d");
+               w.TextLine(u"c");
+               w.ListItem(u"x", true, false);
+               w.ListItem(u"y", false, true);
+               w.TextLine(u"d");
            })
         << "<p>a</p>|<h1 id=\"s1\">H</h1>|<p>b</p>|<hr>|<p>c</p>|<ul>|<li>x</li>|<li>y</li>|</"
            "ul>|<p>d</p>";
     QTest::newRow("headings one level below the title")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.Title("T");
-               w.Heading(u"s1", "H");
-               w.Heading(QString(), "I");
+               w.Heading(u"s1", u"H");
+               w.Heading(QString(), u"I");
            })
         << "<h1>T</h1>|<h2 id=\"s1\">H</h2>|<h2>I</h2>";
     QTest::newRow("table between paragraphs")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
-               w.TextLine("a");
+               w.TextLine(u"a");
                w.TableRow({"1", "2"}, true, false);
                w.TableRow({"3", "4"}, false, true);
            })
@@ -226,29 +229,29 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
                w.TableRow({"Name", "Value"}, true, false);
                QVERIFY(w.MarkTableHeader());
                w.EndTable();
-               w.TextLine("after");
+               w.TextLine(u"after");
            })
         << "<div class=\"table-scroll\"><table>|<tr><td>Name</td><td>Value</td></tr>|"
            "</table></div>|<p>after</p>";
     QTest::newRow("epigraph lines broken, block closed")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
-               w.EpigraphLine("first", true, false);
-               w.EpigraphLine("last", false, true);
-               w.TextLine("text");
+               w.EpigraphLine(u"first", true, false);
+               w.EpigraphLine(u"last", false, true);
+               w.TextLine(u"text");
            })
         << "<blockquote class=\"epigraph\"><p>first<br>|last</p></blockquote>|<p>text</p>";
     QTest::newRow("breaks instead of paragraph ends")
         << true << false << BodyCalls([](ModernBodyWriter &w) {
-               w.TextLine("a");
+               w.TextLine(u"a");
                w.ParagraphEnd();
-               w.TextLine("b");
+               w.TextLine(u"b");
                w.Rule();
            })
         << "<p>a<br>|b</p>|<hr>";
     QTest::newRow("line break only inside a paragraph")
         << false << false << BodyCalls([](ModernBodyWriter &w) {
                w.LineBreak();
-               w.TextLine("a");
+               w.TextLine(u"a");
                w.LineBreak();
                w.ParagraphEnd();
                w.LineBreak();
@@ -256,10 +259,10 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
         << "<p>a<br></p>";
     QTest::newRow("text kept as it is around a heading")
         << false << true << BodyCalls([](ModernBodyWriter &w) {
-               w.TextLine("  a");
-               w.TextLine("  b");
-               w.Heading(QString(), "H");
-               w.TextLine("c");
+               w.TextLine(u"  a");
+               w.TextLine(u"  b");
+               w.Heading(QString(), u"H");
+               w.TextLine(u"c");
            })
         << "<pre>  a|  b</pre>|<h1>H</h1>|<pre>c</pre>";
     QTest::newRow("a list left open by the rules is closed")
@@ -267,7 +270,7 @@ void TestModernMarkup::bodyClosesEveryElement_data() {
                w.Title("T");
                w.ContentsEntry(u"s0", u"One");
                w.EndContents();
-               w.ListItem("x", true, false);
+               w.ListItem(u"x", true, false);
                w.Signature("by <a href=\"https://x.org/\">me</a>");
            })
         << "<h1>T</h1>|<nav class=\"toc\">|<ol>|<li><a href=\"#s0\">One</a></li>|</ol>|</nav>|"
@@ -463,6 +466,15 @@ void TestModernMarkup::pageLanguage_data() {
     QTest::newRow("German text") << "" << german.repeated(3) << "de";
     QTest::newRow("English text, addresses and paths left out")
         << "" << english.repeated(3) << "en";
+    QTest::newRow("German, a short paragraph") << "" << german << "de";
+    QTest::newRow("a note of a few words: the system's language, not a guess")
+        << ""
+        << "libtext-xslate-perl (3.5.9-1+b2) sid; urgency=low, binary-only=yes\n\n"
+           "  * Binary-only non-maintainer upload for amd64; no source changes.\n"
+           "  * Rebuild against perl 5.36.\n\n"
+           " -- amd64 Build Daemon (x86-grnet-01) <buildd_amd64-x86-grnet-01@buildd.debian.org>"
+           "  Thu, 20 Oct 2022 23:57:33 +0000\n"
+        << SystemDocumentLanguage();
     QTest::newRow("too short: the system's language") << ""
                                                       << "ok" << SystemDocumentLanguage();
     QTest::newRow("no words: the system's language")
@@ -477,6 +489,57 @@ void TestModernMarkup::pageLanguage() {
     ConversionOptions o;
     o.DocumentLanguage = chosen;
     QCOMPARE(PageLanguage(o, text), expected);
+}
+
+void TestModernMarkup::templateStartTagDeclaresTheTextsLanguage_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nominal: another language replaced") << "<html lang=\"en\">"
+                                                        << "ru"
+                                                        << "<html lang=\"ru\">";
+    QTest::newRow("the same primary language stays") << "<html lang=\"en-GB\">"
+                                                     << "en"
+                                                     << "<html lang=\"en-GB\">";
+    QTest::newRow("a region of the language stays as chosen") << "<html lang=\"en\">"
+                                                              << "en-US"
+                                                              << "<html lang=\"en\">";
+    QTest::newRow("case of the tag and attribute") << "<HTML class=\"x\" LANG='EN'>"
+                                                   << "de"
+                                                   << "<HTML class=\"x\" lang=\"de\">";
+    QTest::newRow("unquoted value") << "<html lang=en dir=ltr>"
+                                    << "ru"
+                                    << "<html lang=\"ru\" dir=ltr>";
+    QTest::newRow("no lang: added after the name")
+        << "<!DOCTYPE html><html class=\"a\">"
+        << "ru"
+        << "<!DOCTYPE html><html lang=\"ru\" class=\"a\">";
+    QTest::newRow("no lang and the tag goes on: left as written") << "<html class=\"a\""
+                                                                  << "ru"
+                                                                  << "<html class=\"a\"";
+    QTest::newRow("a lang on the next element is not the tag's")
+        << "<html><body lang=\"en\">"
+        << "ru"
+        << "<html lang=\"ru\"><body lang=\"en\">";
+    QTest::newRow("xml:lang is another attribute") << "<html xml:lang=\"en\" lang=\"en\">"
+                                                   << "ru"
+                                                   << "<html xml:lang=\"en\" lang=\"ru\">";
+    QTest::newRow("other tags that begin alike are not it") << "<htmlish lang=\"en\">"
+                                                            << "ru"
+                                                            << "<htmlish lang=\"en\">";
+    QTest::newRow("no language known: as it stands") << "<html lang=\"en\">"
+                                                     << ""
+                                                     << "<html lang=\"en\">";
+    QTest::newRow("a line without the tag") << "<head>"
+                                            << "ru"
+                                            << "<head>";
+}
+
+void TestModernMarkup::templateStartTagDeclaresTheTextsLanguage() {
+    QFETCH(QString, line);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QCOMPARE(WithDocumentLanguage(line, language), expected);
 }
 
 void TestModernMarkup::modelNamesAsLanguageTags_data() {

@@ -87,6 +87,8 @@ private slots:
     void headNamesLanguageAndCharset();
     void languageOfTheTextWithoutSetting_data();
     void languageOfTheTextWithoutSetting();
+    void templateDeclaresTheTextsLanguage_data();
+    void templateDeclaresTheTextsLanguage();
     void styleOptionOverridesTheSetting_data();
     void styleOptionOverridesTheSetting();
 };
@@ -332,6 +334,56 @@ void TestModernPages::languageOfTheTextWithoutSetting() {
     QVERIFY2(page.contains(QStringLiteral("<title>\u0412 \u044D\u0442\u043E\u043C")),
              qPrintable(page.left(600)));
     QVERIFY(!page.contains(QLatin1String("<title>Quillmar")));
+}
+
+void TestModernPages::templateDeclaresTheTextsLanguage_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("option");
+    QTest::addColumn<QString>("expected");
+    const QByteArray russian =
+        QByteArray("\xD0\x92 \xD1\x8D\xD1\x82\xD0\xBE\xD0\xBC \xD1\x80\xD1\x83\xD0\xBA"
+                   "\xD0\xBE\xD0\xB2\xD0\xBE\xD0\xB4\xD1\x81\xD1\x82\xD0\xB2\xD0\xB5 "
+                   "\xD0\xBE\xD0\xBF\xD0\xB8\xD1\x81\xD0\xB0\xD0\xBD\xD0\xBE, \xD0\xBA"
+                   "\xD0\xB0\xD0\xBA \xD1\x83\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD0\xBE"
+                   "\xD0\xB2\xD0\xB8\xD1\x82\xD1\x8C \xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3"
+                   "\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x83.\n")
+            .repeated(4);
+    const QByteArray english("This manual describes how to install the program and set it up "
+                             "for the work with the documents on your own computer.\n");
+    QTest::newRow("nominal: a Russian text in an English template")
+        << russian << QStringList() << "<html lang=\"ru\">";
+    QTest::newRow("an English text keeps the template's variant")
+        << english.repeated(3) << QStringList() << "<html lang=\"en-GB\">";
+    QTest::newRow("a text too short to tell keeps the template's")
+        << QByteArray("ok\n") << QStringList() << "<html lang=\"en-GB\">";
+    QTest::newRow("--lang wins over template and text")
+        << russian << QStringList{"--lang", "de"} << "<html lang=\"de\">";
+}
+
+// The template's <html lang> says the language of the text put into it only
+// when it is that language; the page says the text's.
+void TestModernPages::templateDeclaresTheTextsLanguage() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, option);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString templatePath = folder.filePath(QStringLiteral("template.html"));
+    WriteBytes(templatePath, "<!DOCTYPE html>\n<html lang=\"en-GB\">\n<head><title>T</title>"
+                             "</head>\n<body>\n<!--Here!-->\n<p lang=\"en\">Foot</p>\n</body>\n"
+                             "</html>\n");
+    const QString settingsFolder = folder.filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(settingsFolder));
+    WriteBytes(settingsFolder + QStringLiteral("/quillmar.ini"),
+               "[Main]\nSignText=0\nEnableExternal=1\nExtName=" + QFile::encodeName(templatePath) +
+                   "\n");
+    const QString source = folder.filePath(QStringLiteral("text.txt"));
+    WriteBytes(source, text);
+    const QString page = ConvertedPage(source, settingsFolder, QStringLiteral("modern"), option);
+    QVERIFY2(page.contains(expected), qPrintable(page.left(300)));
+    QCOMPARE(Count(page, QStringLiteral("<html")), 1);
+    // The template's other lines stand as written.
+    QVERIFY2(page.contains(QStringLiteral("<p lang=\"en\">Foot</p>")), qPrintable(page));
 }
 
 void TestModernPages::styleOptionOverridesTheSetting_data() {

@@ -174,6 +174,8 @@ private slots:
     void classicLineMarkup();
     void linksInText_data();
     void linksInText();
+    void bothStylesReadTextOnOneEngine_data();
+    void bothStylesReadTextOnOneEngine();
 };
 
 void TestPageRenderer::rulesSendEvents_data() {
@@ -412,6 +414,81 @@ void TestPageRenderer::linksInText() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(Describe(InlineWithLinks(text)), expected);
+}
+
+// Pieces with their kinds: [link:text>target] (the target when it is not
+// the text) and {markup}.
+QString DescribeKinds(const InlineText &text) {
+    QString described;
+    for (const InlinePiece &piece : text) {
+        switch (piece.kind) {
+        case InlinePiece::Kind::Text:
+            described += piece.text;
+            break;
+        case InlinePiece::Kind::Markup:
+            described += u'{' + piece.text + u'}';
+            break;
+        case InlinePiece::Kind::Link:
+            described +=
+                QStringLiteral("[link:") + piece.text +
+                (piece.target.isEmpty() || piece.target == piece.text ? QString()
+                                                                      : u'>' + piece.target) +
+                u']';
+            break;
+        }
+    }
+    return described;
+}
+
+void TestPageRenderer::bothStylesReadTextOnOneEngine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pairs");
+    QTest::addColumn<QString>("classic");
+    QTest::addColumn<QString>("modern");
+    QTest::newRow("nominal: words alone are one piece in both")
+        << "just words" << true << "just words"
+        << "just words";
+    QTest::newRow("classic: up to the next space; modern: without the sentence's punctuation")
+        << "see (https://a.org/x), then" << false << "see ([link:https://a.org/x),] then"
+        << "see ([link:https://a.org/x]), then";
+    QTest::newRow("classic: the first address of each scheme; modern: every one")
+        << "http://a.org and http://b.org" << false << "[link:http://a.org] and http://b.org"
+        << "[link:http://a.org] and [link:http://b.org]";
+    QTest::newRow("www. addresses are links on the modern page only")
+        << "at www.example.org today" << false << "at www.example.org today"
+        << "at [link:www.example.org>http://www.example.org] today";
+    QTest::newRow("classic: pairs rewrite the text and the address; modern: never the address")
+        << "http://e.org/a--b -- c" << true << "[link:http://e.org/a&mdash;b] &mdash; c"
+        << "[link:http://e.org/a--b] {&mdash;} c";
+    QTest::newRow("classic: a replacement joins the words; modern: a markup piece")
+        << "x -- y" << true << "x &mdash; y"
+        << "x {&mdash;} y";
+    QTest::newRow("pairs off: the same text in both") << "x -- y" << false << "x -- y"
+                                                      << "x -- y";
+    QTest::newRow("the modern page reads overstrike as shown")
+        << "b\bbo\bol\bld" << false << "b\bbo\bol\bld"
+        << "bold";
+}
+
+// One engine reads the text for both styles: the same pairs and piece
+// kinds, the classic page's specified links and the modern page's web
+// addresses, the pairs before the links or between them.
+void TestPageRenderer::bothStylesReadTextOnOneEngine() {
+    QFETCH(QString, text);
+    QFETCH(bool, pairs);
+    QFETCH(QString, classic);
+    QFETCH(QString, modern);
+    ConversionOptions options = TestOptions();
+    options.ProcessTags = pairs;
+    options.ConvertLinks = true;
+    options.ReplacePairs = {{QStringLiteral("--"), QStringLiteral("&mdash;")}};
+    InlineText content;
+    options.PageStyle = PageStyleClassic;
+    AssignInline(content, InlineRulesOf(options), options, text);
+    QCOMPARE(DescribeKinds(content), classic);
+    options.PageStyle = PageStyleModern;
+    AssignInline(content, InlineRulesOf(options), options, text);
+    QCOMPARE(DescribeKinds(content), modern);
 }
 
 QTEST_GUILESS_MAIN(TestPageRenderer)

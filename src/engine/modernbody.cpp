@@ -85,7 +85,7 @@ void ModernBodyWriter::EndContents() {
     Line({u"</nav>"});
 }
 
-void ModernBodyWriter::TextLine(const QString &markup) {
+void ModernBodyWriter::TextLine(QStringView markup) {
     if (m_style.preformatted) {
         if (m_open == Block::Preformatted)
             Line({markup});
@@ -113,7 +113,7 @@ void ModernBodyWriter::LineBreak() {
         AppendToLine(QStringLiteral("<br>"));
 }
 
-void ModernBodyWriter::Heading(QStringView id, const QString &markup) {
+void ModernBodyWriter::Heading(QStringView id, QStringView markup) {
     CloseBlock();
     const QStringView level(m_hasTitle ? u"h2" : u"h1");
     if (id.isEmpty())
@@ -122,7 +122,7 @@ void ModernBodyWriter::Heading(QStringView id, const QString &markup) {
         Line({u"<", level, u" id=\"", id, u"\">", markup, u"</", level, u">"});
 }
 
-void ModernBodyWriter::ListItem(const QString &markup, bool first, bool last) {
+void ModernBodyWriter::ListItem(QStringView markup, bool first, bool last) {
     if (first || m_open != Block::List)
         Enter(Block::List, {u"<ul>"});
     Line({u"<li>", markup, u"</li>"});
@@ -229,7 +229,7 @@ void ModernBodyWriter::Rule() {
     Line({u"<hr>"});
 }
 
-void ModernBodyWriter::EpigraphLine(const QString &markup, bool first, bool last) {
+void ModernBodyWriter::EpigraphLine(QStringView markup, bool first, bool last) {
     if (first || m_open != Block::Epigraph) {
         Enter(Block::Epigraph, {u"<blockquote class=\"epigraph\"><p>", markup});
     } else {

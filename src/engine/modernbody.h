@@ -38,13 +38,13 @@ public:
     void ContentsEntry(QStringView id, QStringView markup);
     void EndContents();
     // A line of running text: in the open paragraph, else in a new one.
-    void TextLine(const QString &markup);
+    void TextLine(QStringView markup);
     void ParagraphEnd();
     // A break inside the open paragraph; between blocks there is nothing to break.
     void LineBreak();
     // A heading; an empty id gives none.
-    void Heading(QStringView id, const QString &markup);
-    void ListItem(const QString &markup, bool first, bool last);
+    void Heading(QStringView id, QStringView markup);
+    void ListItem(QStringView markup, bool first, bool last);
     void TableRow(const QStringList &cells, bool first, bool last);
     // The open table's only row so far is its header (a rule line stood
     // under it); false when no table of one row is open.
@@ -54,7 +54,7 @@ public:
     // alone is a table of one row.
     void EndTable();
     void Rule();
-    void EpigraphLine(const QString &markup, bool first, bool last);
+    void EpigraphLine(QStringView markup, bool first, bool last);
     void Signature(const QString &markup);
     // Closes whatever is still open.
     void Finish();

@@ -2,6 +2,7 @@
 #include "engine/modernrenderer.h"
 
 #include "engine/modernpage.h"
+#include "engine/moderntemplatelanguage.h"
 #include "engine/moderntext.h"
 #include "engine/visibletext.h"
 #include "platform/characters.h"
@@ -9,6 +10,7 @@
 #include "platform/textutil.h"
 #include "settings/documentlanguage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -16,12 +18,11 @@ namespace quillmar {
 
 namespace {
 
+// Blank as QStringView::trimmed tells it, read in place from the first unit.
 bool IsEmptyText(const InlineText &text) {
-    for (const InlinePiece &piece : text) {
-        if (!QStringView(piece.text).trimmed().isEmpty())
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(text, [](const InlinePiece &piece) {
+        return std::ranges::all_of(piece.text, [](QChar c) { return c.isSpace(); });
+    });
 }
 
 // The classic page drops an empty first and last cell (a row written as
@@ -37,13 +38,15 @@ QStringList KeptCells(QStringList cells) {
 // "exam-" ending the last line written, followed by "ple", becomes "example"
 // on that line, as on the classic page. A line that ends with a tag (a break,
 // a closed paragraph) joins nothing.
-bool JoinHyphenated(OutputBuffer &out, const QString &markup) {
+bool JoinHyphenated(OutputBuffer &out, QStringView markup) {
     if (out.IsEmpty())
         return false;
     const QString &last = out.Last();
     if (!HasMoreCharactersThan(last, 2) || !last.endsWith(u'-') || last[last.size() - 2] == u' ')
         return false;
-    out.SetLast(last.chopped(1) + markup);
+    QString joined = last.chopped(1);
+    joined.append(markup);
+    out.SetLast(joined);
     return true;
 }
 
@@ -73,12 +76,15 @@ QString PageTitle(const QString &title, QStringView text) {
     return line.isEmpty() ? QStringLiteral("Untitled") : ShownOrSame(line);
 }
 
-QString PageLanguage(const ConversionOptions &options, QStringView text) {
+QString ChosenOrIdentifiedLanguage(const ConversionOptions &options, QStringView text) {
     if (!options.DocumentLanguage.isEmpty())
         return options.DocumentLanguage;
-    const QString identified =
-        IdentifyLanguage(ShownOrSame(text.first(std::min(text.size(), LanguageSearchLength))));
-    return identified.isEmpty() ? SystemDocumentLanguage() : identified;
+    return IdentifyLanguage(ShownOrSame(text.first(std::min(text.size(), LanguageSearchLength))));
+}
+
+QString PageLanguage(const ConversionOptions &options, QStringView text) {
+    const QString language = ChosenOrIdentifiedLanguage(options, text);
+    return language.isEmpty() ? SystemDocumentLanguage() : language;
 }
 
 QString HeadingId(int anchor) {
@@ -98,9 +104,24 @@ void ModernRenderer::BeginPage(const PageHead &head) {
         m_out.Append(line);
 }
 
+// A template's language stands for every text put into it only when it is
+// the text's: a Russian text in an English template is a Russian page. When
+// the text's language is not known, the template's stays.
+void ModernRenderer::BeginTemplate(const PageHead &head) {
+    m_templateLanguage = ChosenOrIdentifiedLanguage(m_options, head.text);
+}
+
 // The lines after the body close what the body left open first.
 void ModernRenderer::TemplateLine(const QString &line) {
     EndTemplateBody();
+    if (!m_templateLanguage.isEmpty()) {
+        const QString declared = WithDocumentLanguage(line, m_templateLanguage);
+        // One <html> start tag: the lines after it are written as they stand.
+        if (declared != line || line.contains(u"<html", Qt::CaseInsensitive))
+            m_templateLanguage.clear();
+        m_out.Append(declared);
+        return;
+    }
     m_out.Append(line);
 }
 
@@ -155,7 +176,7 @@ void ModernRenderer::Line(const LineEvent &line, bool) {
         TableRowLine(line);
         return;
     }
-    const QString markup = ModernInlineMarkup(line.text);
+    const QStringView markup = ModernInlineMarkupView(line.text, m_markup);
     if (line.start != BlockStart::None || line.end == BlockEnd::EpigraphLineBreak ||
         line.end == BlockEnd::Epigraph)
         BlockLine(line, markup);
@@ -163,7 +184,7 @@ void ModernRenderer::Line(const LineEvent &line, bool) {
         TextLine(line, markup);
 }
 
-void ModernRenderer::BlockLine(const LineEvent &line, const QString &markup) {
+void ModernRenderer::BlockLine(const LineEvent &line, QStringView markup) {
     switch (line.start) {
     case BlockStart::Heading:
         m_body.Heading(IsNewAnchor(line.anchor) ? IdOf(line.anchor) : QStringView(), markup);
@@ -242,7 +263,7 @@ void ModernRenderer::TableRowLine(const LineEvent &line) {
 
 // Running text: the paragraph rule's breaks end paragraphs; an empty line is
 // a line feed where the options ask for one.
-void ModernRenderer::TextLine(const LineEvent &line, const QString &markup) {
+void ModernRenderer::TextLine(const LineEvent &line, QStringView markup) {
     if (IsEmptyText(line.text)) {
         if (m_options.EmtyLineAsLineFeed)
             m_body.LineBreak();

@@ -19,6 +19,7 @@ public:
     ModernRenderer(const ConversionOptions &options, OutputBuffer &out);
 
     void BeginPage(const PageHead &head) override;
+    void BeginTemplate(const PageHead &head) override;
     void TemplateLine(const QString &line) override;
     void EndTemplateBody() override;
     void BeginPreformatted() override {}
@@ -30,8 +31,8 @@ public:
     void EndPage() override;
 
 private:
-    void TextLine(const LineEvent &line, const QString &markup);
-    void BlockLine(const LineEvent &line, const QString &markup);
+    void TextLine(const LineEvent &line, QStringView markup);
+    void BlockLine(const LineEvent &line, QStringView markup);
     void TableRowLine(const LineEvent &line);
     bool IsNewAnchor(int anchor);
     QStringView IdOf(int anchor);
@@ -41,8 +42,12 @@ private:
     OutputBuffer &m_out;
     ModernBodyWriter m_body;
     bool m_bodyStarted = false;
-    QString m_title; // the title heading's text, once written
-    QString m_id;    // the last heading id written
+    // The language a template's <html> start tag is to declare; empty when
+    // the template's own stands.
+    QString m_templateLanguage;
+    QString m_title;  // the title heading's text, once written
+    QString m_id;     // the last heading id written
+    QString m_markup; // the last line's markup, when it is not its words
     std::vector<bool> m_anchorsWritten;
     // A table of one row stays open while the lines after it may show that
     // row to be the header of the next rows: a border line, then a row.
@@ -59,6 +64,8 @@ QString PageTitle(const QString &title, QStringView text);
 // The page's language: the chosen one, else the one the text is written in
 // (IdentifyLanguage), else the system's.
 QString PageLanguage(const ConversionOptions &options, QStringView text);
+// The same without the system's: empty when neither is known.
+QString ChosenOrIdentifiedLanguage(const ConversionOptions &options, QStringView text);
 
 // The id of the heading a table of contents links to.
 QString HeadingId(int anchor);

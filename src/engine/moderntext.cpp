@@ -23,13 +23,7 @@ namespace quillmar {
 
 namespace {
 
-using Pieces = InlineText;
 using Kind = InlinePiece::Kind;
-
-void AppendText(Pieces &pieces, QStringView text) {
-    if (!text.isEmpty())
-        pieces.append({Kind::Text, text.toString()});
-}
 
 // The address as written is the link's text; in href, characters a URL may
 // not hold are percent-encoded.
@@ -145,72 +139,10 @@ QString EscapeHtml(QStringView text) {
     return escaped;
 }
 
-namespace {
-
-// The words and the pairs' replacements at `edits` as pieces.
-void AppendEdited(QStringView text, const PairReplacer &pairs,
-                  const std::vector<PairReplacer::Edit> &edits, Pieces &pieces) {
-    qsizetype copied = 0;
-    for (const PairReplacer::Edit &edit : edits) {
-        AppendText(pieces, text.sliced(copied, edit.start - copied));
-        // Also an empty replacement: the words on either side stay apart.
-        pieces.append({Kind::Markup, pairs.Replacement(edit.pair)});
-        copied = edit.end;
-    }
-    AppendText(pieces, text.sliced(copied));
-}
-
-} // namespace
-
-void AssignModernInline(InlineText &content, const ConversionOptions &options, QString source,
-                        const AddressNeighbours &neighbours) {
-    if (QString shown = ShownText(source); !shown.isNull())
-        source = std::move(shown);
-    const QStringView text = source;
-    const PairReplacer *pairs =
-        options.ProcessTags ? &PreparedPairs(options.ReplacePairs) : nullptr;
-    const QList<WebAddress> addresses =
-        options.ConvertLinks ? FindWebAddresses(text, neighbours) : QList<WebAddress>();
-    if (addresses.isEmpty()) {
-        const std::vector<PairReplacer::Edit> edits =
-            pairs ? pairs->Edits(text) : std::vector<PairReplacer::Edit>();
-        // Most lines are words alone: the line itself is the piece, not a copy.
-        if (edits.empty()) {
-            AssignPlainInline(content, std::move(source));
-            return;
-        }
-        content.clear(); // keeps the capacity
-        AppendEdited(text, *pairs, edits, content);
-        if (content.isEmpty())
-            content.append({Kind::Text, QString()});
-        return;
-    }
-    content.clear();
-    Pieces &pieces = content;
-    // The words between the addresses take the pairs: none reaches into one.
-    const auto appendWords = [&](QStringView words) {
-        if (pairs)
-            pairs->AppendPieces(words, pieces);
-        else
-            AppendText(pieces, words);
-    };
-    qsizetype copied = 0;
-    for (const WebAddress &address : addresses) {
-        appendWords(text.sliced(copied, address.begin - copied));
-        pieces.append({Kind::Link,
-                       text.sliced(address.begin, address.end - address.begin).toString(),
-                       address.target});
-        copied = address.end;
-    }
-    appendWords(text.sliced(copied));
-    if (pieces.isEmpty())
-        pieces.append({Kind::Text, QString()});
-}
-
 InlineText ModernInline(const ConversionOptions &options, QString source,
                         const AddressNeighbours &neighbours) {
     InlineText content;
-    AssignModernInline(content, options, std::move(source), neighbours);
+    AssignInline(content, ModernInlineRules, options, std::move(source), neighbours);
     return content;
 }
 
@@ -228,6 +160,19 @@ QString ModernInlineMarkup(const InlineText &text) {
     markup.reserve(size + size / 16 + 8);
     AppendModernInlineMarkup(markup, text);
     return markup;
+}
+
+// Neither the words nor the buffer are shared by a copy: a line costs no
+// count of references.
+QStringView ModernInlineMarkupView(const InlineText &text, QString &buffer) {
+    if (text.size() == 1 && text.first().kind == Kind::Text) {
+        const QString &words = text.first().text;
+        if (FirstToEscape(words) == words.size())
+            return words;
+    }
+    buffer.resize(0); // keeps the capacity
+    AppendModernInlineMarkup(buffer, text);
+    return buffer;
 }
 
 void AppendModernInlineMarkup(QString &markup, const InlineText &text) {
@@ -259,18 +204,17 @@ QString ModernEntryMarkup(const ConversionOptions &options, QStringView text) {
     return markup;
 }
 
+// Without links: the entry is one. The pieces are those of the heading's
+// line (AssignInline), so that both read alike.
 void AppendModernEntryMarkup(QString &markup, const ConversionOptions &options, QStringView text) {
     const QString shownText = ShownText(text);
     const QStringView shown = shownText.isNull() ? text : QStringView(shownText);
-    const std::vector<PairReplacer::Edit> edits =
-        options.ProcessTags ? PreparedPairs(options.ReplacePairs).Edits(shown)
-                            : std::vector<PairReplacer::Edit>();
-    if (edits.empty()) {
+    if (!options.ProcessTags) {
         AppendEscapedHtml(markup, shown);
         return;
     }
     InlineText pieces;
-    AppendEdited(shown, PreparedPairs(options.ReplacePairs), edits, pieces);
+    PreparedPairs(options.ReplacePairs).AppendPieces(shown, pieces);
     AppendModernInlineMarkup(markup, pieces);
 }
 

@@ -17,19 +17,19 @@ QString EscapeHtml(QStringView text);
 // The same, appended to `out`.
 void AppendEscapedHtml(QString &out, QStringView text);
 
-// The text rules of the modern page on one piece of text (a line, a cell),
-// on the text as it is shown (ShownText). Every web address becomes a link (FindWebAddresses;
-// `neighbours` are the lines around a whole line). Search and replace then runs on the text outside
-// the addresses: every pair in table order, found case-insensitively, its replacement written as
-// markup and never searched again. Everything else is escaped.
+// The text rules of the modern page on one piece of text (a line, a cell):
+// AssignInline by ModernInlineRules. Every web address becomes a link, the
+// pairs apply to the words between them, their replacements written as
+// markup and never searched again; everything else is escaped when written.
 InlineText ModernInline(const ConversionOptions &options, QString source,
-                        const AddressNeighbours &neighbours = {});
-// The same into `content`, whose storage is reused where it can be.
-void AssignModernInline(InlineText &content, const ConversionOptions &options, QString source,
                         const AddressNeighbours &neighbours = {});
 
 // Words escaped, replacements as they stand, addresses as escaped links.
 QString ModernInlineMarkup(const InlineText &text);
+// The same as a view: the words themselves when they need no escaping (most
+// lines), else the markup written into `buffer`, whose storage is kept. Valid
+// while the text and the buffer are.
+QStringView ModernInlineMarkupView(const InlineText &text, QString &buffer);
 // The same, appended to `markup` (what stands before is not looked at).
 void AppendModernInlineMarkup(QString &markup, const InlineText &text);
 

@@ -25,6 +25,8 @@
 //                   naming the generator, <body> with the colours, the
 //                   alignment <div>, the layout table and the <font>.
 //                   Not sent when the page goes into a template.
+//   BeginTemplate   the page goes into a template, whose lines follow; the
+//                   same facts as BeginPage: the classic page writes nothing.
 //   TemplateLine    a line of the user's template before or after the
 //                   document; written as it stands.
 //   EndTemplateBody the document inside a template is complete and the
@@ -138,6 +140,7 @@ public:
     virtual ~PageRenderer() = default;
 
     virtual void BeginPage(const PageHead &head) = 0;
+    virtual void BeginTemplate(const PageHead & /*head*/) {}
     virtual void TemplateLine(const QString &line) = 0;
     virtual void EndTemplateBody() {}
     virtual void BeginPreformatted() = 0;

@@ -2,8 +2,6 @@
 #include "engine/linerules.h"
 
 #include "engine/inlinetext.h"
-#include "engine/links.h"
-#include "engine/moderntext.h"
 #include "engine/pairreplacer.h"
 #include "engine/tablerow.h"
 #include "platform/textutil.h"
@@ -12,22 +10,11 @@ namespace quillmar {
 
 namespace {
 
-// Search and replace (every pair in table order, case-insensitive search,
-// replacement as typed), then the links, then the compression of blanks, on
-// one piece of text, into `content` (whose storage is reused where it can be).
+// Search and replace and the links by the page style's rules (AssignInline),
+// then the compression of blanks, on one piece of text, into `content`.
 void AssignTextRules(const ConversionOptions &o, QString text, InlineText &content,
                      const AddressNeighbours &neighbours = {}) {
-    if (o.PageStyle == PageStyleModern) {
-        // The modern page escapes the words, so the replacements stay apart.
-        AssignModernInline(content, o, std::move(text), neighbours);
-    } else {
-        if (o.ProcessTags)
-            text = PreparedPairs(o.ReplacePairs).Apply(std::move(text));
-        if (o.ConvertLinks)
-            AssignInlineWithLinks(content, std::move(text));
-        else
-            AssignPlainInline(content, std::move(text));
-    }
+    AssignInline(content, InlineRulesOf(o), o, std::move(text), neighbours);
     if (o.CompressHTML)
         CompressBlanks(content);
 }

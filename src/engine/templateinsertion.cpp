@@ -13,6 +13,7 @@ bool AddsToTheBeginning(const ConversionOptions &o) {
 
 bool TemplateHead(RunContext &ctx) {
     RunState &run = ctx.Run;
+    ctx.Renderer->BeginTemplate(PageHead{run.Title, run.Caption, run.SourceText});
     for (int i = 0; i < run.TemplateLines.size(); ++i) {
         const QString &line = run.TemplateLines.at(i);
         if (line.contains(TemplateMarker)) {

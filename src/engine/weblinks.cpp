@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/weblinks.h"
 
+#include "engine/links.h"
 #include "engine/unitsearch.h"
 
 #include <QUrl>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace quillmar {
@@ -438,6 +441,40 @@ QList<WebAddress> FindWebAddresses(QStringView text, const AddressNeighbours &ne
         }
     }
     return found;
+}
+
+namespace {
+
+WebAddress FirstClassicAddress(QStringView text, QLatin1StringView scheme) {
+    const qsizetype begin = text.indexOf(scheme, 0, Qt::CaseInsensitive);
+    return begin < 0 ? WebAddress{-1, -1, {}} : WebAddress{begin, FindUrlEnd(text, begin), {}};
+}
+
+QList<WebAddress> FindClassicAddresses(QStringView text) {
+    QList<WebAddress> found;
+    if (!HasSchemeSeparator(text))
+        return found;
+    std::array<WebAddress, 3> firsts = {FirstClassicAddress(text, QLatin1StringView("http://")),
+                                        FirstClassicAddress(text, QLatin1StringView("https://")),
+                                        FirstClassicAddress(text, QLatin1StringView("ftp://"))};
+    std::sort(firsts.begin(), firsts.end(),
+              [](const WebAddress &a, const WebAddress &b) { return a.begin < b.begin; });
+    qsizetype copied = 0;
+    for (const WebAddress &address : firsts) {
+        if (address.begin < 0 || address.begin < copied)
+            continue;
+        found.append(address);
+        copied = address.end;
+    }
+    return found;
+}
+
+} // namespace
+
+QList<WebAddress> FindLinks(QStringView text, LinkRules rules,
+                            const AddressNeighbours &neighbours) {
+    return rules == LinkRules::Classic ? FindClassicAddresses(text)
+                                       : FindWebAddresses(text, neighbours);
 }
 
 } // namespace quillmar

@@ -39,6 +39,17 @@ struct AddressNeighbours {
 // (the link on each line goes to the whole address).
 QList<WebAddress> FindWebAddresses(QStringView text, const AddressNeighbours &neighbours = {});
 
+// Which addresses the links of a page are. Classic: the first "http://", the
+// first "https://" and the first "ftp://" address (schemes in any case),
+// each running up to the next space, a scheme inside an earlier address
+// belonging to it; their targets are their texts. Web: every web address, as
+// FindWebAddresses finds them.
+enum class LinkRules { Classic, Web };
+
+// The addresses of the text by `rules`, in order (neighbours: see above).
+QList<WebAddress> FindLinks(QStringView text, LinkRules rules,
+                            const AddressNeighbours &neighbours = {});
+
 // Whether the text may hold an address at all: a cheap test before the search.
 bool MayHoldWebAddress(QStringView text);
 

@@ -24,8 +24,11 @@ void *ThreadClassifier() {
     return classifier.get();
 }
 
-// Fewer bytes of prose than this are no sure sign of any language.
-constexpr qsizetype ShortestLanguageSample = 60;
+// Fewer bytes of prose than this are no sure sign of any language: on the
+// plain-text documents of a Debian system, one sample in five of 60 to 100
+// bytes was taken for another language (the short notes of a rebuild for
+// Romansh), and none of those longer.
+constexpr qsizetype ShortestLanguageSample = 100;
 
 // Punctuation that stands around a word.
 bool IsAroundWord(QChar c) {
@@ -87,12 +90,13 @@ QString LanguageTagOfModel(QStringView model) {
     return tag;
 }
 
+// The sample first: a text too short to tell loads no models.
 QString IdentifyLanguage(QStringView text) {
-    void *classifier = ThreadClassifier();
-    if (!classifier)
-        return {};
     const QByteArray sample = ProseSample(text).toUtf8();
     if (sample.size() < ShortestLanguageSample)
+        return {};
+    void *classifier = ThreadClassifier();
+    if (!classifier)
         return {};
     const QByteArray result = textcat_Classify(classifier, sample.constData(), sample.size());
     // The candidates read "[en--utf8][sco--utf8]", the likeliest first.

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/moderntemplatelanguage.h"
+
+#include <initializer_list>
+#include <optional>
+
+namespace quillmar {
+
+namespace {
+
+bool IsTagSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+// The index just past "<html" when a start tag of that name begins there.
+std::optional<qsizetype> HtmlTagNameEnd(QStringView line) {
+    const QStringView name(u"<html");
+    for (qsizetype at = line.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = line.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + name.size();
+        if (end == line.size() || IsTagSpace(line[end]) || line[end] == u'>' || line[end] == u'/')
+            return end;
+    }
+    return std::nullopt;
+}
+
+struct LangAttribute {
+    qsizetype begin = -1; // the attribute's name
+    qsizetype end = -1;   // past its value
+    QStringView value;
+};
+
+struct TagAttributes {
+    std::optional<LangAttribute> lang;
+    bool closed = false; // the tag's ">" is on the line
+};
+
+// The attributes after the tag's name, read as a browser reads them, up to
+// the tag's end or the line's.
+TagAttributes ReadAttributes(QStringView line, qsizetype at) {
+    TagAttributes tag;
+    const qsizetype size = line.size();
+    while (at < size) {
+        while (at < size && (IsTagSpace(line[at]) || line[at] == u'/'))
+            ++at;
+        if (at == size)
+            break;
+        if (line[at] == u'>') {
+            tag.closed = true;
+            break;
+        }
+        const qsizetype nameBegin = at;
+        while (at < size && !IsTagSpace(line[at]) && line[at] != u'=' && line[at] != u'>' &&
+               line[at] != u'/')
+            ++at;
+        const QStringView name = line.sliced(nameBegin, at - nameBegin);
+        QStringView value;
+        while (at < size && IsTagSpace(line[at]))
+            ++at;
+        if (at < size && line[at] == u'=') {
+            ++at;
+            while (at < size && IsTagSpace(line[at]))
+                ++at;
+            if (at < size && (line[at] == u'"' || line[at] == u'\'')) {
+                const QChar quote = line[at];
+                const qsizetype close = line.indexOf(quote, at + 1);
+                const qsizetype valueEnd = close < 0 ? size : close;
+                value = line.sliced(at + 1, valueEnd - at - 1);
+                at = close < 0 ? size : close + 1;
+            } else {
+                const qsizetype valueBegin = at;
+                while (at < size && !IsTagSpace(line[at]) && line[at] != u'>')
+                    ++at;
+                value = line.sliced(valueBegin, at - valueBegin);
+            }
+        }
+        if (!tag.lang && name.compare(u"lang", Qt::CaseInsensitive) == 0)
+            tag.lang = LangAttribute{nameBegin, at, value};
+    }
+    return tag;
+}
+
+QString Joined(std::initializer_list<QStringView> parts) {
+    QString joined;
+    for (const QStringView part : parts)
+        joined.append(part);
+    return joined;
+}
+
+QStringView PrimaryLanguage(QStringView tag) {
+    const qsizetype dash = tag.indexOf(u'-');
+    return dash < 0 ? tag : tag.first(dash);
+}
+
+} // namespace
+
+QString WithDocumentLanguage(const QString &line, QStringView language) {
+    if (language.isEmpty())
+        return line;
+    const std::optional<qsizetype> nameEnd = HtmlTagNameEnd(line);
+    if (!nameEnd)
+        return line;
+    const TagAttributes tag = ReadAttributes(line, *nameEnd);
+    const QString attribute = QStringLiteral("lang=\"") + language.toString() + u'"';
+    const QStringView text(line);
+    if (!tag.lang) {
+        if (!tag.closed)
+            return line; // the tag goes on over the line: left as written
+        return Joined({text.first(*nameEnd), u" ", attribute, text.sliced(*nameEnd)});
+    }
+    if (PrimaryLanguage(tag.lang->value.trimmed())
+            .compare(PrimaryLanguage(language), Qt::CaseInsensitive) == 0)
+        return line;
+    return Joined({text.first(tag.lang->begin), attribute, text.sliced(tag.lang->end)});
+}
+
+} // namespace quillmar
