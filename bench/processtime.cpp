@@ -8,7 +8,9 @@
 //
 //   quillmar_bench_processtime ROUNDS RUNS -- COMMAND... [-- COMMAND...]
 //
-// Output: one line per command: "cpu_us MEDIAN MIN MAX wall_us MEDIAN MIN MAX".
+// Output: one line per command: "cpu_us MEDIAN MIN MAX wall_us MEDIAN MIN MAX peak_kb PEAK
+// rounds_cpu_us R1,R2,..." (PEAK the highest maximum resident set of its starts, then
+// each round's median processor time, for the spread of a ratio round by round).
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -27,6 +29,7 @@ namespace {
 struct Sample {
     long cpuMicroseconds = 0;
     long wallMicroseconds = 0;
+    long peakKilobytes = 0;
 };
 
 long Microseconds(const timeval &value) {
@@ -56,6 +59,7 @@ bool RunOnce(const std::vector<char *> &command, Sample &sample) {
     sample.cpuMicroseconds = Microseconds(usage.ru_utime) + Microseconds(usage.ru_stime);
     sample.wallMicroseconds =
         std::chrono::duration_cast<std::chrono::microseconds>(end - start).count();
+    sample.peakKilobytes = usage.ru_maxrss;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -67,16 +71,20 @@ long Median(std::vector<long> values) {
 struct Summary {
     std::vector<long> cpuRoundMedians;
     std::vector<long> wallRoundMedians;
+    long peakKilobytes = 0;
 };
 
 void Print(const Summary &summary) {
     const auto &cpu = summary.cpuRoundMedians;
     const auto &wall = summary.wallRoundMedians;
-    std::printf("cpu_us %ld %ld %ld wall_us %ld %ld %ld\n", Median(cpu),
+    std::printf("cpu_us %ld %ld %ld wall_us %ld %ld %ld peak_kb %ld rounds_cpu_us ", Median(cpu),
                 *std::min_element(cpu.begin(), cpu.end()),
                 *std::max_element(cpu.begin(), cpu.end()), Median(wall),
                 *std::min_element(wall.begin(), wall.end()),
-                *std::max_element(wall.begin(), wall.end()));
+                *std::max_element(wall.begin(), wall.end()), summary.peakKilobytes);
+    for (std::size_t i = 0; i < cpu.size(); ++i)
+        std::printf(i == 0 ? "%ld" : ",%ld", cpu[i]);
+    std::printf("\n");
 }
 
 } // namespace
@@ -109,6 +117,8 @@ int main(int argc, char *argv[]) {
                     return 1;
                 }
                 cpu[c].push_back(sample.cpuMicroseconds);
+                summaries[c].peakKilobytes =
+                    std::max(summaries[c].peakKilobytes, sample.peakKilobytes);
                 wall[c].push_back(sample.wallMicroseconds);
             }
         }
