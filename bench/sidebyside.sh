@@ -57,8 +57,8 @@ ratio_cells() {
 peak_cell() {
     local -a f
     read -r -a f <<<"$1"
-    # Below a megabyte the program's own baseline is all the peak says.
-    awk -v kb="${f[9]}" -v b="$INPUT_BYTES" 'BEGIN { if (b >= 1e6) printf "%.2f", kb * 1024 / b; else print "-" }'
+    # Below half a megabyte the program's own baseline is all the peak says.
+    awk -v kb="${f[9]}" -v b="$INPUT_BYTES" 'BEGIN { if (b >= 5e5) printf "%.2f", kb * 1024 / b; else print "-" }'
 }
 
 # side_by_side LABEL GOAL REFERENCE_NAME RUNS -- QUILLMAR COMMAND... -- REFERENCE COMMAND...
