@@ -7,7 +7,10 @@
 #
 # Environment: BENCH_SIZE_MB (default 53), BENCH_RUNS (default 3 runs per row; a row whose
 # first run takes longer than BENCH_SLOW_SECONDS, default 60, is measured once),
-# BENCH_PARTS (all, the default; generated: the generated text and the other converters;
+# BENCH_PARTS (all, the default; table: only Quillmar beside md4c case by case, the tiny
+# file to 1 GB, and the batches of small files (bench/sidebyside.sh, bench/batches.sh, with
+# their own BENCH_ variables: BENCH_ROUNDS, BENCH_CPUS, BENCH_GB_MB, BENCH_BATCH_FILES...);
+# generated: the generated text and the other converters;
 # documents: the real documents, long lines, small files and pairs rows of
 # bench/documents.sh;
 # batch: only the small files and pairs rows; pairs: only the pairs rows),
@@ -51,7 +54,7 @@ build_release() {
     quillmar_install_packages
     # Configured every time so that md4c development files installed since are noticed.
     cmake -S "$QUILLMAR_ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    local targets=(quillmar quillmar_textgen quillmar_bench_window)
+    local targets=(quillmar quillmar_textgen quillmar_bench_window quillmar_bench_processtime)
     if grep -q '^MD4C_HTML_FOUND:INTERNAL=1' "$BUILD/CMakeCache.txt"; then
         targets+=(quillmar_bench_md4c)
     fi
@@ -100,11 +103,16 @@ QUILLMAR_DEFAULT_RATIO=""
 FASTEST_OTHER_MBPS=""
 FASTEST_OTHER_NAME=""
 
-print_header() {
+print_machine() {
     echo
+    echo "Date: $(date -u +%Y-%m-%dT%H:%MZ)"
     echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'),"\
          "$(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg);"\
          "commit $(git -C "$QUILLMAR_ROOT" rev-parse --short HEAD 2>/dev/null || echo '?')"
+}
+
+print_header() {
+    echo
     echo "wall s and cpu s (user + system) are medians of the runs, MB/s is from the wall time,"
     echo "peak MB is the highest maximum resident set size of the runs."
     echo
@@ -274,10 +282,20 @@ measure_window_case() {
 
 # shellcheck source=SCRIPTDIR/documents.sh
 source "$BENCH_DIR/documents.sh"
+# shellcheck source=SCRIPTDIR/sidebyside.sh
+source "$BENCH_DIR/sidebyside.sh"
+# shellcheck source=SCRIPTDIR/batches.sh
+source "$BENCH_DIR/batches.sh"
 
 PARTS="${BENCH_PARTS:-all}"
 [ -n "${BENCH_BUILD:-}" ] || build_release
 prepare_settings
+print_machine
+if [ "$PARTS" = all ] || [ "$PARTS" = table ]; then
+    measure_side_by_side
+    measure_batches
+fi
+[ "$PARTS" != table ] || exit 0
 print_header
 if [ "$PARTS" = all ] || [ "$PARTS" = generated ]; then
     generate_text

@@ -298,6 +298,8 @@ void TestInterruptedBatch::windowKilledAtHeadingDialogLeavesNoFile() {
     QCOMPARE(process.state(), QProcess::Running);
     process.terminate();
     QVERIFY(process.waitForFinished(RunLimitMs));
+    // Ended by the signal itself, as its default would, once nothing is left behind.
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(QDir(m_work).entryList(QDir::Files | QDir::Hidden), QStringList{"book.txt"});
 }
 

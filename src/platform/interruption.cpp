@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -19,7 +20,9 @@ namespace {
 // atomics and write() are safe in a handler.
 std::atomic<int> stopSignal{0};
 std::atomic<bool> stopsAtSafePoints{false};
-std::atomic<int> wakeEnding{-1}; // the self-pipe's end the handler writes
+std::atomic<int> wakeEnding{-1};  // the self-pipe's end the handler writes
+std::atomic<int> wakeWaiting{-1}; // its read end, for the remover when it starts
+std::atomic<bool> removerRunning{false};
 std::atomic<int> stopNoticeWrite{-1};
 std::atomic<int> stopNoticeRead{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
@@ -32,6 +35,15 @@ extern "C" void OnSignal(int signal) {
     const auto byte = static_cast<unsigned char>(signal);
     // The first one is polled, and wakes a wait for input; a second one ends.
     const bool first = stopsAtSafePoints.load() && stopSignal.exchange(signal) == 0;
+    // Until a named temporary file was made there is nothing to remove, and
+    // no thread waits to remove it: the signal's default ends the program.
+    // Raised here, it waits until the handler returns, where it is unblocked.
+    if (!first && !removerRunning.load()) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        errno = savedErrno;
+        return;
+    }
     [[maybe_unused]] const ssize_t written =
         ::write(first ? stopNoticeWrite.load() : wakeEnding.load(), &byte, 1);
     errno = savedErrno;
@@ -62,8 +74,8 @@ void Install(bool atSafePoints) {
         stopNoticeWrite = noticeEnds[1];
     }
     wakeEnding = pipeEnds[1];
+    wakeWaiting = pipeEnds[0];
     stopsAtSafePoints = atSafePoints;
-    std::thread(EndWhenWoken, pipeEnds[0]).detach();
 
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -81,6 +93,19 @@ void Install(bool atSafePoints) {
 }
 
 } // namespace
+
+void StartTemporaryRemover() {
+    // Started on first need: a thread costs a conversion of a small file a
+    // good part of its start-up, and most runs make no named temporary file.
+    static std::once_flag started;
+    std::call_once(started, [] {
+        const int readEnd = wakeWaiting.load();
+        if (readEnd < 0)
+            return; // no handler installed: the signals keep their default
+        std::thread(EndWhenWoken, readEnd).detach();
+        removerRunning = true;
+    });
+}
 
 void StopAtSafePointsOnSignals() {
     Install(true);

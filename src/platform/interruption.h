@@ -22,6 +22,11 @@ void StopAtSafePointsOnSignals();
 // else to save. Call it once, before any other thread starts.
 void EndOnSignalsWithoutTemporaries();
 
+// Starts the thread that removes the named temporary files when a signal
+// ends the program (once; nothing without one of the two calls above).
+// NamedTemporaries::Make calls it before the first such file exists.
+void StartTemporaryRemover();
+
 // A descriptor that becomes readable once a stop was asked for, to wait on
 // together with input (poll); -1 without StopAtSafePointsOnSignals.
 int StopNotice();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/namedtemporaries.h"
 
+#include "platform/interruption.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <mutex>
@@ -32,6 +34,7 @@ Registry &TheRegistry() {
 
 int Make(int folderFd, const QByteArray &name, const std::function<int()> &make) {
     Registry &registry = TheRegistry();
+    StartTemporaryRemover();
     const std::lock_guard<std::mutex> lock(registry.mutex);
     const int result = make();
     if (result >= 0)

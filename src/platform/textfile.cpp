@@ -4,7 +4,6 @@
 #include "platform/atomicfilewriter.h"
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
-#include "platform/hugepages.h"
 #include "platform/linesplit.h"
 #include "platform/utf8.h"
 
@@ -57,7 +56,6 @@ bool StartsWithByteOrderMark(QByteArrayView bytes) {
 // and its text are never held whole at the same time; false when it is not.
 bool DecodeUtf8Pieces(QFile &file, const QString &path, QByteArray piece, QString &text) {
     text.reserve(file.size());
-    AdviseHugePages(text);
     Utf8StreamDecoder decoder;
     while (!piece.isEmpty()) {
         if (!decoder.Append(piece, text))
@@ -73,7 +71,6 @@ std::optional<DecodedText> DecodeAlmostUtf8Pieces(QFile &file, const QString &pa
     AlmostUtf8Decoder decoder(LegacyCodePageName(), file.size());
     DecodedText decoded;
     decoded.text.reserve(file.size());
-    AdviseHugePages(decoded.text);
     QByteArray piece;
     while (ReadNextPiece(file, path, piece)) {
         decoder.Append(piece, decoded.text);
@@ -134,7 +131,6 @@ std::optional<DecodedText> DecodeEightBitPieces(QFile &file, const QString &path
     DecodedText decoded;
     decoded.encoding = chosen.encoding;
     decoded.text.reserve(file.size());
-    AdviseHugePages(decoded.text);
     QByteArray more;
     while (ReadNextPiece(file, path, more)) {
         pending += more;
