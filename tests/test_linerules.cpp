@@ -219,6 +219,8 @@ private slots:
     void searchLetsInputThroughWhereNoLineIsAHeading();
     void headingRule_data();
     void headingRule();
+    void headingRuleJudgesByOptionsChangedInConfirmation_data();
+    void headingRuleJudgesByOptionsChangedInConfirmation();
     void horizontalLineRule_data();
     void horizontalLineRule();
     void tableRule_data();
@@ -769,6 +771,50 @@ void TestLineRules::headingRule() {
     const ThroughRun result = ConvertThroughRun(lines, HeadingRules, change, title, untick);
     QCOMPARE(result.body, expected);
     QCOMPARE(result.headingCursor, cursorAfter);
+}
+
+// A host whose heading dialog changes the options ("Change settings") before OK.
+class ChangingHost : public RecordingHost {
+public:
+    OptionsChange onConfirm;
+
+    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override {
+        const bool confirmed = RecordingHost::ConfirmHeadings(headings, options);
+        if (onConfirm)
+            onConfirm(options);
+        return confirmed;
+    }
+};
+
+// The search finds no heading, and the rule then judges each line by the
+// options as the confirmation left them.
+void TestLineRules::headingRuleJudgesByOptionsChangedInConfirmation_data() {
+    QTest::addColumn<OptionsChange>("onConfirm");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList plain = {QStringLiteral("some words"), QStringLiteral("2 numbered words"),
+                               QStringLiteral("more words")};
+    QTest::newRow("options unchanged: no heading") << OptionsChange() << plain;
+    QTest::newRow("a criterion switched on: its line becomes a heading")
+        << OptionsChange([](ConversionOptions &o) { o.FirstNum = true; })
+        << QStringList{QStringLiteral("some words"), QStringLiteral("<H2>2 numbered words</H2>"),
+                       QStringLiteral("more words")};
+    QTest::newRow("a shorter maximum length: still no heading")
+        << OptionsChange([](ConversionOptions &o) { o.Maxlength = 3; }) << plain;
+}
+
+void TestLineRules::headingRuleJudgesByOptionsChangedInConfirmation() {
+    QFETCH(OptionsChange, onConfirm);
+    QFETCH(QStringList, expected);
+    RunFixture<ChangingHost> fixture(RunOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
+    HeadingRules(options);
+    options.FirstNum = false;
+    options.EmpStr = false;
+    host.previewText = QStringLiteral("some words\r\n2 numbered words\r\nmore words");
+    host.onConfirm = onConfirm;
+    fixture.Convert();
+    QVERIFY(host.headingsShown.isEmpty());
+    QCOMPARE(BodyLines(host.clipboard), expected);
 }
 
 // ---------------------------------------------------------------- horizontal lines

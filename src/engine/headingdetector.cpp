@@ -65,12 +65,19 @@ bool IsShortExclamation(QStringView trimmed) {
     return (last == u'!' || last == u'?' || last == u'.') && IsUpperCaseText(trimmed);
 }
 
+// A printable ASCII character shows, which settles it for almost every line
+// without asking for each character's category.
+bool ShowsText(QStringView trimmed) {
+    return (!trimmed.isEmpty() && trimmed[0] > u' ' && trimmed[0] < u'\x7F') ||
+           HoldsVisibleText(trimmed);
+}
+
 } // namespace
 
 bool IsHeadingLine(const ConversionOptions &o, const LineWindow &window) {
     const QStringView trimmed = TrimControl(window.line);
     // A line of no-break and other spaces has nothing to head.
-    if (!HoldsVisibleText(trimmed) || HasMoreCharactersThan(window.line, o.Maxlength))
+    if (!ShowsText(trimmed) || HasMoreCharactersThan(window.line, o.Maxlength))
         return false;
     if (!MeetsACriterion(o, window, trimmed))
         return false;
