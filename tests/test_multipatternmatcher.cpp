@@ -118,6 +118,12 @@ void TestMultiPatternMatcher::caseFoldedInLongText_data() {
     QTest::newRow("a start beyond ASCII after ASCII text")
         << QStringList{QStringLiteral("\u0434\u043E\u043C")}
         << filler + QStringLiteral("\u0414\u041E\u041C") << QList<int>{0};
+    QTest::newRow("a micro sign folding into a Greek letter")
+        << QStringList{QStringLiteral("\u03BCm")} << filler + QStringLiteral("\u00B5M")
+        << QList<int>{0};
+    QTest::newRow("a final sigma folding into sigma")
+        << QStringList{QStringLiteral("\u03C3\u03C3")} << filler + QStringLiteral("\u03A3\u03C2")
+        << QList<int>{0};
     QTest::newRow("too many starts to pass text")
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << filler + "9" + filler
         << QList<int>{8};

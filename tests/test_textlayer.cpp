@@ -520,6 +520,14 @@ void TestTextLayer::utf8AgreesWithQt_data() {
     QTest::newRow("largest code point") << QByteArray("\xF4\x8F\xBF\xBF");
     QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
     QTest::newRow("invalid lead bytes") << QByteArray("\xF8\x88\x80\x80\x80");
+    const QByteArray word = QStringLiteral("\u0441\u043B\u043E\u0432\u043E").toUtf8();
+    QTest::newRow("two-byte letters, spaces and marks between") << word + " " + word + ", " + word;
+    QTest::newRow("two-byte letters, then three and four bytes")
+        << word + "\xE2\x82\xAC" + word + "\xF0\x9F\x98\x80" + word;
+    QTest::newRow("two-byte letters cut off at the end") << word + "\xD0";
+    QTest::newRow("two-byte letters, then a lead without continuation") << word + "\xD0" + word;
+    QTest::newRow("two-byte letters, then an overlong form") << word + "\xC1\xBF" + word;
+    QTest::newRow("two-byte letters, then a stray continuation") << word + "\xBF" + word;
 }
 
 // The program's own codec must judge and decode exactly as Qt's strict decoder,

@@ -2,6 +2,7 @@
 #include "platform/multipatternmatcher.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string_view>
 
@@ -321,10 +322,27 @@ void MultiPatternMatcher::Find(QStringView text, Fold fold, Report report) const
 
 namespace {
 
-// ASCII, most of any text, folds without Qt's general look-up.
+// The units below U+0800 (the Latin, Greek, Cyrillic, Hebrew and Arabic
+// letters among them), folded once for the whole program.
+constexpr char16_t TwoByteUnitsEnd = 0x800;
+
+const std::array<char16_t, TwoByteUnitsEnd> &FoldedTwoByteUnits() {
+    static const std::array<char16_t, TwoByteUnitsEnd> folded = [] {
+        std::array<char16_t, TwoByteUnitsEnd> table{};
+        for (char16_t unit = 0; unit < TwoByteUnitsEnd; ++unit)
+            table[unit] = QChar(unit).toCaseFolded().unicode();
+        return table;
+    }();
+    return folded;
+}
+
+// ASCII, most of any text, folds without Qt's general look-up, and the
+// letters of the other common alphabets by a table.
 char16_t FoldedUnit(char16_t unit) {
-    if (unit >= 0x80)
+    if (unit >= TwoByteUnitsEnd)
         return QChar(unit).toCaseFolded().unicode();
+    if (unit >= 0x80)
+        return FoldedTwoByteUnits()[unit];
     return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
 }
 

@@ -74,6 +74,19 @@ qsizetype DecodeSequence(const uchar *in, qsizetype left, char16_t *&out) {
     return length;
 }
 
+// Decodes well-formed two-byte sequences while they last, the letters of most
+// alphabets beyond Latin; returns how many were taken (each one unit).
+qsizetype WidenTwoByteRun(const uchar *in, qsizetype size, char16_t *out) {
+    qsizetype taken = 0;
+    for (qsizetype i = 0; i + 1 < size; i += 2, ++taken) {
+        const uchar lead = in[i];
+        if (lead < 0xC2 || lead > 0xDF || !IsContinuation(in[i + 1]))
+            break;
+        out[taken] = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[i + 1] & 0x3F));
+    }
+    return taken;
+}
+
 // How many bytes at the end of a piece open a sequence that the next piece
 // completes. Anything else is left to the decoder to accept or refuse.
 qsizetype IncompleteTail(QByteArrayView piece) {
@@ -139,6 +152,14 @@ qsizetype AppendUtf8Prefix(QByteArrayView in, QString &out, qsizetype &multiByte
         dst += ascii;
         if (i == size)
             break;
+        const qsizetype twoByte = WidenTwoByteRun(bytes + i, size - i, dst);
+        i += 2 * twoByte;
+        dst += twoByte;
+        multiByteSequences += twoByte;
+        if (i == size)
+            break;
+        if (bytes[i] < 0x80)
+            continue;
         const qsizetype length = DecodeSequence(bytes + i, size - i, dst);
         if (length == 0)
             break;
@@ -185,6 +206,12 @@ char *EncodeUtf8(char *dst, QStringView text) {
     const char16_t *src = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
         char32_t c = src[i];
+        // A single ASCII unit between letters beyond it (a space, a mark) is
+        // written at once; a run is narrowed many units at a time.
+        if (c < 0x80 && (i + 1 == size || src[i + 1] >= 0x80)) {
+            *dst++ = static_cast<char>(c);
+            continue;
+        }
         if (c < 0x80) {
             const qsizetype ascii = NarrowAscii(src + i, size - i, dst);
             dst += ascii;
@@ -192,8 +219,14 @@ char *EncodeUtf8(char *dst, QStringView text) {
             continue;
         }
         if (c < 0x800) {
-            *dst++ = static_cast<char>(0xC0 | (c >> 6));
-            *dst++ = static_cast<char>(0x80 | (c & 0x3F));
+            // The letters of a word beyond Latin mostly follow one another.
+            for (;;) {
+                *dst++ = static_cast<char>(0xC0 | (c >> 6));
+                *dst++ = static_cast<char>(0x80 | (c & 0x3F));
+                if (i + 1 == size || src[i + 1] < 0x80 || src[i + 1] >= 0x800)
+                    break;
+                c = src[++i];
+            }
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(src[i + 1])) {
