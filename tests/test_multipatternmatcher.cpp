@@ -44,6 +44,10 @@ void TestMultiPatternMatcher::occurring_data() {
                                                  QStringLiteral("\U0001F600")}
                                   << QStringLiteral("a \U0001F600 \u0434\u043E\u043C") << 0
                                   << QList<int>{0, 1};
+    const QString letters = QStringLiteral("\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437");
+    QTest::newRow("a capital start among small letters of its alphabet")
+        << QStringList{QStringLiteral("\u0414"), "<"}
+        << letters + letters + QStringLiteral("\u0414") << 0 << QList<int>{0};
 }
 
 void TestMultiPatternMatcher::occurring() {
@@ -124,6 +128,11 @@ void TestMultiPatternMatcher::caseFoldedInLongText_data() {
     QTest::newRow("a final sigma folding into sigma")
         << QStringList{QStringLiteral("\u03C3\u03C3")} << filler + QStringLiteral("\u03A3\u03C2")
         << QList<int>{0};
+    const QString letters = QStringLiteral("\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437");
+    QTest::newRow("a start after letters of another alphabet")
+        << pairs << letters + letters + "(C)" << QList<int>{3};
+    QTest::newRow("a start after a unit that starts nothing, passed with the text after it")
+        << pairs << QStringLiteral("\u2014") + filler + letters + "(R)" << QList<int>{4};
     QTest::newRow("too many starts to pass text")
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << filler + "9" + filler
         << QList<int>{8};
@@ -204,6 +213,11 @@ void TestMultiPatternMatcher::surrogatesTold_data() {
     QTest::newRow("an emoji among many starts")
         << many << filler + QStringLiteral("\U0001F600") + filler << false;
     QTest::newRow("many starts, no surrogate") << many << filler + "aq" << true;
+    QTest::newRow("an emoji after letters of another alphabet")
+        << few << QStringLiteral("\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0430\U0001F600")
+        << false;
+    QTest::newRow("an emoji after a unit that starts nothing")
+        << few << QStringLiteral("\u2014") + filler + QStringLiteral("\U0001F600") << false;
 }
 
 void TestMultiPatternMatcher::surrogatesTold() {
