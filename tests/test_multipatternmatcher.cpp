@@ -173,6 +173,13 @@ void TestMultiPatternMatcher::caseFoldedOccurrences_data() {
     QTest::newRow("at both ends of a long text")
         << QStringList{"<", "(c)", "--"} << QStringLiteral("(C)") + QString(20, u'x') + "--" << 0
         << QStringList{"1@0", "2@23"};
+    const QStringList pairs = {"<", "(c)", "--"};
+    QTest::newRow("a pattern before the last units, seen once")
+        << pairs << "xxxxxx(C)yy" << 0 << QStringList{"1@6"};
+    QTest::newRow("a pattern in the units short of eight at the end")
+        << pairs << "xxxxxxxxx(c)" << 0 << QStringList{"1@9"};
+    QTest::newRow("patterns on both sides of the last eight's start")
+        << pairs << "xxxxxxxx<x--xx(c)" << 0 << QStringList{"0@8", "2@10", "1@14"};
     QTest::newRow("a start beyond ASCII") << QStringList{QStringLiteral("\u00E4b")}
                                           << QStringLiteral("x\u00C4B") << 0 << QStringList{"0@1"};
 }

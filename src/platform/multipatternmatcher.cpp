@@ -168,7 +168,7 @@ bool MultiPatternMatcher::MayStartAt(const char16_t *units, qsizetype at, qsizet
 }
 
 // The first unit at or after `from` where a pattern may start; the size when
-// there is none.
+// there is none. `units` is the whole text, which may be read before `from`.
 qsizetype MultiPatternMatcher::NextCandidate(const char16_t *units, qsizetype from,
                                              qsizetype size) const {
     qsizetype i = from;
@@ -221,6 +221,14 @@ qsizetype MultiPatternMatcher::NextCandidate(const char16_t *units, qsizetype fr
         if (at >= 0)
             return at;
         i += 8;
+    }
+    // The units short of eight at the end, read as the text's last eight
+    // (`units` is the whole text): the lanes before them are left out.
+    if (i < size && size >= 8) {
+        const qsizetype last = size - 8;
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + last));
+        const qsizetype at = firstStart(candidates(low, low) & (0xFFu << (i - last)) & 0xFFu, last);
+        return at >= 0 ? at : size;
     }
 #endif
     for (; i < size; ++i) {
