@@ -219,6 +219,8 @@ private slots:
     void searchLetsInputThroughWhereNoLineIsAHeading();
     void headingRule_data();
     void headingRule();
+    void headingRuleJudgesByOptionsChangedInConfirmation_data();
+    void headingRuleJudgesByOptionsChangedInConfirmation();
     void horizontalLineRule_data();
     void horizontalLineRule();
     void tableRule_data();
@@ -307,6 +309,21 @@ void TestLineRules::headingDetector_data() {
         << QStringList{text, QStringLiteral("ГЛАВА ПЕРВАЯ"), more} << 1 << defaults << true;
     QTest::newRow("Cyrillic capitals with one small letter")
         << QStringList{text, QStringLiteral("ГЛАВА ПЕРВАя"), more} << 1 << defaults << false;
+    QTest::newRow("capitals and digits over sixteen units")
+        << QStringList{text, QStringLiteral("0041 LATIN CAPITAL LETTER A"), more} << 1 << defaults
+        << true;
+    for (int at : {7, 8, 9, 16, 20}) {
+        QString line = QStringLiteral("0041 LATIN CAPITAL LETTER A");
+        line[at] = u'x';
+        QTest::addRow("capitals with a small letter at unit %d", at)
+            << QStringList{text, line, more} << 1 << defaults << false;
+        line[at] = QChar(0x0436);
+        QTest::addRow("capitals with a small Cyrillic letter at unit %d", at)
+            << QStringList{text, line, more} << 1 << defaults << false;
+        line[at] = QChar(0x0416);
+        QTest::addRow("capitals with a Cyrillic capital at unit %d", at)
+            << QStringList{text, line, more} << 1 << defaults << true;
+    }
     QTest::newRow("sharp s grows to SS in capitals")
         << QStringList{text, QStringLiteral("DIE STRAßE"), more} << 1 << defaults << false;
     QTest::newRow("a small letter without a capital stays")
@@ -733,6 +750,21 @@ void TestLineRules::headingRule_data() {
         << QStringList{QStringLiteral("plain words"), QStringLiteral("more plain words"),
                        QStringLiteral("and the end")}
         << 0;
+    QTest::newRow("contents entry replaced by the pairs as its heading is")
+        << QStringList{QStringLiteral("Start of the text"), QStringLiteral("PART \"ONE\" (C)"),
+                       QStringLiteral("body text")}
+        << OptionsChange([](ConversionOptions &o) {
+               o.AddTOC = true;
+               o.ProcessTags = true;
+           })
+        << QString() << QList<int>{}
+        << QStringList{QStringLiteral("Start of the text"),
+                       QStringLiteral("<br>"),
+                       TocLine(0, QStringLiteral("PART &quot;ONE&quot; &copy;")),
+                       tocEnd,
+                       Anchored(0, QStringLiteral("PART &quot;ONE&quot; &copy;")),
+                       QStringLiteral("body text")}
+        << 0;
     QTest::newRow("entry keeps its blanks, contents show it trimmed")
         << QStringList{QStringLiteral("Start of the text"), QStringLiteral("   INDENTED TITLE   "),
                        QStringLiteral("body text")}
@@ -769,6 +801,50 @@ void TestLineRules::headingRule() {
     const ThroughRun result = ConvertThroughRun(lines, HeadingRules, change, title, untick);
     QCOMPARE(result.body, expected);
     QCOMPARE(result.headingCursor, cursorAfter);
+}
+
+// A host whose heading dialog changes the options ("Change settings") before OK.
+class ChangingHost : public RecordingHost {
+public:
+    OptionsChange onConfirm;
+
+    bool ConfirmHeadings(HeadingList &headings, ConversionOptions &options) override {
+        const bool confirmed = RecordingHost::ConfirmHeadings(headings, options);
+        if (onConfirm)
+            onConfirm(options);
+        return confirmed;
+    }
+};
+
+// The search finds no heading, and the rule then judges each line by the
+// options as the confirmation left them.
+void TestLineRules::headingRuleJudgesByOptionsChangedInConfirmation_data() {
+    QTest::addColumn<OptionsChange>("onConfirm");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList plain = {QStringLiteral("some words"), QStringLiteral("2 numbered words"),
+                               QStringLiteral("more words")};
+    QTest::newRow("options unchanged: no heading") << OptionsChange() << plain;
+    QTest::newRow("a criterion switched on: its line becomes a heading")
+        << OptionsChange([](ConversionOptions &o) { o.FirstNum = true; })
+        << QStringList{QStringLiteral("some words"), QStringLiteral("<H2>2 numbered words</H2>"),
+                       QStringLiteral("more words")};
+    QTest::newRow("a shorter maximum length: still no heading")
+        << OptionsChange([](ConversionOptions &o) { o.Maxlength = 3; }) << plain;
+}
+
+void TestLineRules::headingRuleJudgesByOptionsChangedInConfirmation() {
+    QFETCH(OptionsChange, onConfirm);
+    QFETCH(QStringList, expected);
+    RunFixture<ChangingHost> fixture(RunOptions());
+    auto &[options, run, headings, host, ctx] = fixture;
+    HeadingRules(options);
+    options.FirstNum = false;
+    options.EmpStr = false;
+    host.previewText = QStringLiteral("some words\r\n2 numbered words\r\nmore words");
+    host.onConfirm = onConfirm;
+    fixture.Convert();
+    QVERIFY(host.headingsShown.isEmpty());
+    QCOMPARE(BodyLines(host.clipboard), expected);
 }
 
 // ---------------------------------------------------------------- horizontal lines
@@ -1300,15 +1376,25 @@ void TestLineRules::blankCompression_data() {
     QTest::newRow("a run over several eight-unit chunks, tabs at the end")
         << QStringLiteral("x") + QString(30, u' ') + QStringLiteral("y\t\t\t")
         << QStringLiteral("x y ");
+    QTest::newRow("two spaces in the units after the last eight")
+        << QStringLiteral("abcdefghij  k") << QStringLiteral("abcdefghij k");
+    QTest::newRow("a space ending eight units, another after them near the end")
+        << QStringLiteral("abcdefg  ij") << QStringLiteral("abcdefg ij");
+    QTest::newRow("a tab as the last unit after eight")
+        << QStringLiteral("abcdefghi\t") << QStringLiteral("abcdefghi ");
+    QTest::newRow("a no-break space as the last unit past sixteen")
+        << QStringLiteral("abcdefgh ijklmnopqr\u00A0") << QStringLiteral("abcdefgh ijklmnopqr ");
     // Lines of letters and blanks drawn with a fixed seed, against the rule
-    // applied one unit at a time.
-    const QChar alphabet[] = {u'a', u'b', u' ', u' ', u'\t', QChar(0x00A0)};
+    // applied one unit at a time: blanks often, and blanks now and then.
+    const QChar alphabet[] = {u'a', u'b', u' ', u' ', u'\t', QChar(0x00A0), u'c',
+                              u'd', u'e', u'f', u'g', u'h',  u'i',          u'j'};
     QRandomGenerator random(15);
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 0; n < 80; ++n) {
         QString line;
         const int length = random.bounded(48);
+        const int drawnFrom = n < 40 ? 6 : int(std::size(alphabet));
         for (int k = 0; k < length; ++k)
-            line += alphabet[random.bounded(6)];
+            line += alphabet[random.bounded(drawnFrom)];
         QString expected;
         for (QChar c : line) {
             const QChar blank = IsBlank(c) ? QChar(u' ') : c;

@@ -44,6 +44,10 @@ void TestMultiPatternMatcher::occurring_data() {
                                                  QStringLiteral("\U0001F600")}
                                   << QStringLiteral("a \U0001F600 \u0434\u043E\u043C") << 0
                                   << QList<int>{0, 1};
+    const QString letters = QStringLiteral("\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437");
+    QTest::newRow("a capital start among small letters of its alphabet")
+        << QStringList{QStringLiteral("\u0414"), "<"}
+        << letters + letters + QStringLiteral("\u0414") << 0 << QList<int>{0};
 }
 
 void TestMultiPatternMatcher::occurring() {
@@ -118,6 +122,17 @@ void TestMultiPatternMatcher::caseFoldedInLongText_data() {
     QTest::newRow("a start beyond ASCII after ASCII text")
         << QStringList{QStringLiteral("\u0434\u043E\u043C")}
         << filler + QStringLiteral("\u0414\u041E\u041C") << QList<int>{0};
+    QTest::newRow("a micro sign folding into a Greek letter")
+        << QStringList{QStringLiteral("\u03BCm")} << filler + QStringLiteral("\u00B5M")
+        << QList<int>{0};
+    QTest::newRow("a final sigma folding into sigma")
+        << QStringList{QStringLiteral("\u03C3\u03C3")} << filler + QStringLiteral("\u03A3\u03C2")
+        << QList<int>{0};
+    const QString letters = QStringLiteral("\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437");
+    QTest::newRow("a start after letters of another alphabet")
+        << pairs << letters + letters + "(C)" << QList<int>{3};
+    QTest::newRow("a start after a unit that starts nothing, passed with the text after it")
+        << pairs << QStringLiteral("\u2014") + filler + letters + "(R)" << QList<int>{4};
     QTest::newRow("too many starts to pass text")
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << filler + "9" + filler
         << QList<int>{8};
@@ -158,6 +173,13 @@ void TestMultiPatternMatcher::caseFoldedOccurrences_data() {
     QTest::newRow("at both ends of a long text")
         << QStringList{"<", "(c)", "--"} << QStringLiteral("(C)") + QString(20, u'x') + "--" << 0
         << QStringList{"1@0", "2@23"};
+    const QStringList pairs = {"<", "(c)", "--"};
+    QTest::newRow("a pattern before the last units, seen once")
+        << pairs << "xxxxxx(C)yy" << 0 << QStringList{"1@6"};
+    QTest::newRow("a pattern in the units short of eight at the end")
+        << pairs << "xxxxxxxxx(c)" << 0 << QStringList{"1@9"};
+    QTest::newRow("patterns on both sides of the last eight's start")
+        << pairs << "xxxxxxxx<x--xx(c)" << 0 << QStringList{"0@8", "2@10", "1@14"};
     QTest::newRow("a start beyond ASCII") << QStringList{QStringLiteral("\u00E4b")}
                                           << QStringLiteral("x\u00C4B") << 0 << QStringList{"0@1"};
 }
@@ -198,6 +220,11 @@ void TestMultiPatternMatcher::surrogatesTold_data() {
     QTest::newRow("an emoji among many starts")
         << many << filler + QStringLiteral("\U0001F600") + filler << false;
     QTest::newRow("many starts, no surrogate") << many << filler + "aq" << true;
+    QTest::newRow("an emoji after letters of another alphabet")
+        << few << QStringLiteral("\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0430\U0001F600")
+        << false;
+    QTest::newRow("an emoji after a unit that starts nothing")
+        << few << QStringLiteral("\u2014") + filler + QStringLiteral("\U0001F600") << false;
 }
 
 void TestMultiPatternMatcher::surrogatesTold() {

@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <set>
 
 using namespace quillmar;
 using namespace quillmar::testing;
@@ -520,6 +521,32 @@ void TestTextLayer::utf8AgreesWithQt_data() {
     QTest::newRow("largest code point") << QByteArray("\xF4\x8F\xBF\xBF");
     QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
     QTest::newRow("invalid lead bytes") << QByteArray("\xF8\x88\x80\x80\x80");
+    // Runs of two-byte letters, read eight at a time, ended at every place of
+    // the eight by ASCII, a longer sequence, the end or a broken sequence.
+    for (int run = 1; run <= 18; ++run) {
+        const QByteArray letters = QString(run, QChar(0x0436)).toUtf8();
+        QTest::addRow("%d two-byte letters, then ASCII", run) << letters + " ok" + letters;
+        QTest::addRow("%d two-byte letters, then three bytes", run) << letters + "\xE2\x82\xAC";
+        QTest::addRow("%d two-byte letters at the end", run) << letters;
+        QTest::addRow("%d two-byte letters, then an overlong lead", run)
+            << letters + "\xC1\x81" + letters;
+        QTest::addRow("%d two-byte letters, then a lead without continuation", run)
+            << letters + "\xD0\xD0\xB6" + letters;
+        QTest::addRow("%d of U+0080 and U+07FF, then more", run)
+            << QString(run, QChar(0x0080)).toUtf8() + QString(run, QChar(0x07FF)).toUtf8() + "z";
+    }
+    // The end of an ASCII run at every place of the sixteen bytes read at once.
+    for (int run = 0; run <= 33; ++run)
+        QTest::addRow("%d ASCII bytes, then a letter and more", run)
+            << QByteArray(run, 'x') + "\xC3\xA9" + QByteArray(20, 'y');
+    const QByteArray word = QStringLiteral("\u0441\u043B\u043E\u0432\u043E").toUtf8();
+    QTest::newRow("two-byte letters, spaces and marks between") << word + " " + word + ", " + word;
+    QTest::newRow("two-byte letters, then three and four bytes")
+        << word + "\xE2\x82\xAC" + word + "\xF0\x9F\x98\x80" + word;
+    QTest::newRow("two-byte letters cut off at the end") << word + "\xD0";
+    QTest::newRow("two-byte letters, then a lead without continuation") << word + "\xD0" + word;
+    QTest::newRow("two-byte letters, then an overlong form") << word + "\xC1\xBF" + word;
+    QTest::newRow("two-byte letters, then a stray continuation") << word + "\xBF" + word;
 }
 
 // The program's own codec must judge and decode exactly as Qt's strict decoder,
@@ -586,10 +613,10 @@ void TestTextLayer::utf8AgreesWithQtOnRandomBytes() {
 // those steps, with one character beyond ASCII just before, at or after a step.
 void TestTextLayer::utf8LineAgreesWithQt_data() {
     QTest::addColumn<QString>("line");
-    for (int length : {0, 7, 8, 9, 15, 16, 17, 23, 24, 25, 40}) {
+    for (int length : {0, 7, 8, 9, 11, 12, 15, 16, 17, 23, 24, 25, 31, 40}) {
         const QString ascii(length, u'a');
         QTest::addRow("%d ASCII units", length) << ascii;
-        for (int at : {7, 8, 15, 16, 23, length - 1}) {
+        for (int at : std::set<int>{0, 7, 8, 9, 10, 15, 16, 23, 24, length - 2, length - 1}) {
             if (at < 0 || at >= length)
                 continue;
             QString line = ascii;
@@ -600,6 +627,19 @@ void TestTextLayer::utf8LineAgreesWithQt_data() {
         }
     }
     QTest::newRow("pair at the end of eight units") << QStringLiteral("abcdef\U0001F600gh");
+    // Two-byte units are encoded eight at a time: runs around that step,
+    // ended by ASCII, by U+0800, by a surrogate pair or by the line's end.
+    for (int run = 1; run <= 18; ++run) {
+        const QString letters(run, QChar(0x0436));
+        QTest::addRow("%d two-byte units, then ASCII", run) << letters + QStringLiteral(" ok");
+        QTest::addRow("%d two-byte units, then U+0800", run) << letters + QChar(0x0800) + letters;
+        QTest::addRow("%d two-byte units, then a pair", run)
+            << letters + QStringLiteral("\U0001F600") + letters;
+        QTest::addRow("%d of U+0080 and U+07FF", run)
+            << QString(run, QChar(0x0080)) + QString(run, QChar(0x07FF));
+        QTest::addRow("%d two-byte units, then a lone surrogate", run)
+            << letters + QChar(0xD800) + QStringLiteral("x");
+    }
 }
 
 // The same bytes behind what the buffer held, whether it had the room, had to

@@ -3,6 +3,7 @@
 
 #include "platform/textutil.h"
 
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -33,10 +34,6 @@ unsigned ChangedUnits(__m128i chunk, bool previousWasSpace) {
         _mm_movemask_epi8(_mm_or_si128(changed, _mm_and_si128(spaces, before))));
 }
 
-bool ChunkIsKept(__m128i chunk, bool previousWasSpace) {
-    return ChangedUnits(chunk, previousWasSpace) == 0;
-}
-
 __m128i LoadChunk(const char16_t *units) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i *>(units));
 }
@@ -49,9 +46,23 @@ __m128i LoadChunk(const char16_t *units) {
 qsizetype NextChange(const char16_t *data, qsizetype from, qsizetype size) {
     qsizetype i = from;
 #if defined(__SSE2__)
-    bool previousWasSpace = false;
-    for (; i + 8 <= size && ChunkIsKept(LoadChunk(data + i), previousWasSpace); i += 8)
-        previousWasSpace = data[i + 7] == u' ';
+    if (size - from >= 8) {
+        bool previousWasSpace = false;
+        for (; i + 8 <= size; i += 8) {
+            const unsigned changed = ChangedUnits(LoadChunk(data + i), previousWasSpace);
+            if (changed != 0)
+                return i + std::countr_zero(changed) / 2;
+            previousWasSpace = data[i + 7] == u' ';
+        }
+        if (i == size)
+            return size;
+        // The last eight units, some of them already judged unchanged: the
+        // line's end is read at once instead of unit by unit.
+        const qsizetype last = size - 8;
+        const unsigned changed =
+            ChangedUnits(LoadChunk(data + last), last > from && data[last - 1] == u' ');
+        return changed != 0 ? last + std::countr_zero(changed) / 2 : size;
+    }
 #endif
     for (; i < size; ++i) {
         if (IsChangedBlank(data[i]) || (data[i] == u' ' && i > from && data[i - 1] == u' '))

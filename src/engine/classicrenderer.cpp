@@ -132,7 +132,7 @@ void ClassicRenderer::TableOfContents(const ContentsEntries &entries) {
         AppendInPlace(line, u"\">");
         const qsizetype text = line.size();
         if (m_options.ProcessTags)
-            line.append(ReplacedAsLine(m_options, entry.text));
+            AppendReplacedAsLine(m_options, entry.text, line);
         else
             AppendInPlace(line, entry.text);
         DisarmActiveContent(line, text);

@@ -71,7 +71,12 @@ bool PrepareLines(RunContext &ctx) {
     if (!o.ConfirmHeading || !o.AutoTit)
         return true;
     SearchHeadings(ctx);
-    return ctx.Observer.ConfirmHeadings(ctx.Headings, ctx.Options);
+    const bool noneFound = ctx.Headings.isEmpty();
+    const ConversionOptions searchedWith = ctx.Options;
+    const bool confirmed = ctx.Observer.ConfirmHeadings(ctx.Headings, ctx.Options);
+    // The confirmation may change the options the lines are judged by.
+    ctx.Run.NoLineIsAHeading = noneFound && ctx.Options == searchedWith;
+    return confirmed;
 }
 
 void BeginPage(RunContext &ctx) {

@@ -36,6 +36,10 @@ struct RunState {
     QString Caption;
     int LineIndex = 0;
     int HeadingCursor = 0;
+    // The heading search found no line of the source text to be a heading,
+    // under the options the run still converts with: an unchanged source line
+    // need not be asked again.
+    bool NoLineIsAHeading = false;
     // The first heading the table of contents lists: past the title line's
     // when that is the last heading, which no anchor marks.
     int ContentsFirst = 0;

@@ -35,6 +35,11 @@ void ApplyHeadingRule(RunContext &ctx, LineWork &work) {
         ApplyConfirmedHeading(ctx, work);
         return;
     }
+    // A rule before this one may have changed the line; the search judged the source line.
+    const bool sourceLine = work.Line.constData() == work.Window.line.data() &&
+                            work.Line.size() == work.Window.line.size();
+    if (ctx.Run.NoLineIsAHeading && sourceLine)
+        return;
     LineWindow window = work.Window;
     window.line = work.Line;
     if (IsHeadingLine(ctx.Options, window))

@@ -24,7 +24,8 @@ void ApplyTextRules(const RunContext &ctx, LineWork &work);
 // The search-and-replace pairs on a text as on a line of the classic page
 // (the text as it is when they are off): a contents entry is written as its
 // heading is.
-QString ReplacedAsLine(const ConversionOptions &options, QStringView text);
+// Appended to `out`; the text is read in place, so only a text the pairs change is copied twice.
+void AppendReplacedAsLine(const ConversionOptions &options, QStringView text, QString &out);
 // The cells of a table row and how each becomes content.
 TableRow TableRowOf(const RunContext &ctx, const LineWork &work);
 

@@ -37,10 +37,14 @@ void ApplyTextRules(const RunContext &ctx, LineWork &work) {
                     {work.Window.previous, work.Window.next});
 }
 
-QString ReplacedAsLine(const ConversionOptions &options, QStringView text) {
-    if (!options.ProcessTags)
-        return text.toString();
-    return PreparedPairs(options.ReplacePairs).Apply(text.toString());
+void AppendReplacedAsLine(const ConversionOptions &options, QStringView text, QString &out) {
+    if (!options.ProcessTags) {
+        out.append(text);
+        return;
+    }
+    // What the pairs write is a string of its own; a text they leave is still the view.
+    out.append(
+        PreparedPairs(options.ReplacePairs).Apply(QString::fromRawData(text.data(), text.size())));
 }
 
 TableRow TableRowOf(const RunContext &ctx, const LineWork &work) {

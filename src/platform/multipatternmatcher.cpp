@@ -2,6 +2,7 @@
 #include "platform/multipatternmatcher.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string_view>
 
@@ -80,6 +81,20 @@ namespace {
 // A byte no ASCII unit packs into, for the unused places of the starts.
 constexpr quint8 NoAsciiStart = 0x80;
 
+// The units below U+0800 (the Latin, Greek, Cyrillic, Hebrew and Arabic
+// letters among them), folded once for the whole program.
+constexpr char16_t TwoByteUnitsEnd = 0x800;
+
+const std::array<char16_t, TwoByteUnitsEnd> &FoldedTwoByteUnits() {
+    static const std::array<char16_t, TwoByteUnitsEnd> folded = [] {
+        std::array<char16_t, TwoByteUnitsEnd> table{};
+        for (char16_t unit = 0; unit < TwoByteUnitsEnd; ++unit)
+            table[unit] = QChar(unit).toCaseFolded().unicode();
+        return table;
+    }();
+    return folded;
+}
+
 } // namespace
 
 void MultiPatternMatcher::CollectStartCandidates() {
@@ -98,6 +113,11 @@ void MultiPatternMatcher::CollectStartCandidates() {
     m_passesText = starts.size() <= MaxAsciiStarts && root.childCount > 0;
     if (!m_passesText)
         return;
+    // A unit below U+0800 may start a pattern as it is or folded.
+    for (char16_t unit = 0x80; unit < TwoByteUnitsEnd; ++unit) {
+        if (m_rootNext[unit] != 0 || m_rootNext[FoldedTwoByteUnits()[unit]] != 0)
+            m_twoByteStartBits[unit >> 6] |= quint64(1) << (unit & 63);
+    }
     for (char16_t unit : starts)
         m_asciiStartBits[unit >> 6] |= quint64(1) << (unit & 63);
     for (std::size_t k = 0; k < MaxAsciiStarts; ++k)
@@ -134,8 +154,10 @@ void MultiPatternMatcher::AddFollowers(char16_t unit, int node) {
 // Passing it at the root leaves the automaton where it would be after it.
 bool MultiPatternMatcher::MayStartAt(const char16_t *units, qsizetype at, qsizetype size) const {
     const char16_t unit = units[at];
-    if (unit >= 0x80)
+    if (unit >= TwoByteUnitsEnd)
         return true;
+    if (unit >= 0x80)
+        return (m_twoByteStartBits[unit >> 6] >> (unit & 63)) & 1;
     const StartFollowers &followers = m_asciiStartFollowers[unit];
     if (followers.alone)
         return true;
@@ -146,7 +168,7 @@ bool MultiPatternMatcher::MayStartAt(const char16_t *units, qsizetype at, qsizet
 }
 
 // The first unit at or after `from` where a pattern may start; the size when
-// there is none.
+// there is none. `units` is the whole text, which may be read before `from`.
 qsizetype MultiPatternMatcher::NextCandidate(const char16_t *units, qsizetype from,
                                              qsizetype size) const {
     qsizetype i = from;
@@ -199,6 +221,14 @@ qsizetype MultiPatternMatcher::NextCandidate(const char16_t *units, qsizetype fr
         if (at >= 0)
             return at;
         i += 8;
+    }
+    // The units short of eight at the end, read as the text's last eight
+    // (`units` is the whole text): the lanes before them are left out.
+    if (i < size && size >= 8) {
+        const qsizetype last = size - 8;
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + last));
+        const qsizetype at = firstStart(candidates(low, low) & (0xFFu << (i - last)) & 0xFFu, last);
+        return at >= 0 ? at : size;
     }
 #endif
     for (; i < size; ++i) {
@@ -302,10 +332,14 @@ void MultiPatternMatcher::Find(QStringView text, Fold fold, Report report) const
                 break;
         }
         char16_t unit = fold(units[i]);
-        // At the root, units that start no pattern are passed by a table look-up.
+        // At the root, units that start no pattern are passed by a table
+        // look-up, and the text after them again many units at a time.
         if (node == 0) {
-            while (m_rootNext[unit] == 0 && ++i < size)
+            while (m_rootNext[unit] == 0 && ++i < size) {
+                if (m_passesText && (i = NextCandidate(units, i, size)) == size)
+                    break;
                 unit = fold(units[i]);
+            }
             if (i == size)
                 break;
         }
@@ -321,10 +355,13 @@ void MultiPatternMatcher::Find(QStringView text, Fold fold, Report report) const
 
 namespace {
 
-// ASCII, most of any text, folds without Qt's general look-up.
+// ASCII, most of any text, folds without Qt's general look-up, and the
+// letters of the other common alphabets by a table.
 char16_t FoldedUnit(char16_t unit) {
-    if (unit >= 0x80)
+    if (unit >= TwoByteUnitsEnd)
         return QChar(unit).toCaseFolded().unicode();
+    if (unit >= 0x80)
+        return FoldedTwoByteUnits()[unit];
     return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
 }
 
@@ -358,8 +395,9 @@ std::vector<int> MultiPatternMatcher::OccurringCaseFolded(QStringView text, int 
 
 bool MultiPatternMatcher::AppendCaseFoldedOccurrences(QStringView text, qsizetype offset,
                                                       std::vector<Occurrence> &out) const {
-    // Every unit beyond ASCII is folded on the way (only ASCII is ever passed
-    // unread), so the walk sees every surrogate.
+    // Every unit from U+0800 on is folded on the way (only units below it
+    // that start no pattern are ever passed unread), so the walk sees every
+    // surrogate.
     bool surrogate = false;
     const auto fold = [&surrogate](char16_t unit) {
         if (unit >= 0x80)

@@ -98,6 +98,9 @@ private:
     alignas(16) quint8 m_startLanes[MaxAsciiStarts][16] = {};
     // The same as bits, for the units short of a whole eight.
     quint64 m_asciiStartBits[2] = {0, 0};
+    // The units from U+0080 to U+07FF that start a pattern, as they are or
+    // folded: the letters of other alphabets are passed like ASCII text.
+    quint64 m_twoByteStartBits[0x800 / 64] = {};
     StartFollowers m_asciiStartFollowers[0x80];
     bool m_passesText = false;
 };

@@ -2,6 +2,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -20,16 +21,19 @@ bool IsContinuation(uchar byte) {
 }
 
 // Widens ASCII bytes into `out` while they last; returns how many were taken.
+// `out` has room for `size` units: the units after the run's end, up to
+// sixteen, may be written with what the caller then writes over.
 qsizetype WidenAscii(const uchar *in, qsizetype size, char16_t *out) {
     qsizetype i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; i + 16 <= size; i += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        if (_mm_movemask_epi8(chunk) != 0)
-            break;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+        // The run ends inside the sixteen: its place is known at once.
+        if (const auto beyond = static_cast<unsigned>(_mm_movemask_epi8(chunk)); beyond != 0)
+            return i + std::countr_zero(beyond);
     }
 #endif
     for (; i < size && in[i] < 0x80; ++i)
@@ -74,6 +78,41 @@ qsizetype DecodeSequence(const uchar *in, qsizetype left, char16_t *&out) {
     return length;
 }
 
+// Decodes well-formed two-byte sequences while they last, the letters of most
+// alphabets beyond Latin; returns how many were taken (each one unit).
+qsizetype WidenTwoByteRun(const uchar *in, qsizetype size, char16_t *out) {
+    qsizetype taken = 0;
+#if defined(__SSE2__)
+    // Eight sequences at a time, each a 16-bit lane: the lead in its low
+    // byte, the continuation in its high byte. `out` has room for `size`
+    // units, so the units after the run, up to eight, may be written over.
+    const __m128i formMask = _mm_set1_epi16(static_cast<short>(0xC0E0));
+    const __m128i form = _mm_set1_epi16(static_cast<short>(0x80C0));
+    const __m128i overlongBits = _mm_set1_epi16(0x001E);
+    const __m128i zero = _mm_setzero_si128();
+    for (; 2 * taken + 16 <= size; taken += 8) {
+        const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * taken));
+        const __m128i wellFormed =
+            _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(lanes, overlongBits), zero),
+                             _mm_cmpeq_epi16(_mm_and_si128(lanes, formMask), form));
+        const __m128i units =
+            _mm_or_si128(_mm_slli_epi16(_mm_and_si128(lanes, _mm_set1_epi16(0x001F)), 6),
+                         _mm_and_si128(_mm_srli_epi16(lanes, 8), _mm_set1_epi16(0x003F)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + taken), units);
+        const auto valid = static_cast<unsigned>(_mm_movemask_epi8(wellFormed));
+        if (valid != 0xFFFF)
+            return taken + std::countr_one(valid) / 2;
+    }
+#endif
+    for (qsizetype i = 2 * taken; i + 1 < size; i += 2, ++taken) {
+        const uchar lead = in[i];
+        if (lead < 0xC2 || lead > 0xDF || !IsContinuation(in[i + 1]))
+            break;
+        out[taken] = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[i + 1] & 0x3F));
+    }
+    return taken;
+}
+
 // How many bytes at the end of a piece open a sequence that the next piece
 // completes. Anything else is left to the decoder to accept or refuse.
 qsizetype IncompleteTail(QByteArrayView piece) {
@@ -87,6 +126,8 @@ qsizetype IncompleteTail(QByteArrayView piece) {
 }
 
 // Narrows ASCII units into `out` while they last; returns how many were taken.
+// `out` has room for `size` bytes: the bytes after the run's end, up to eight,
+// may be written with what the caller then writes over.
 qsizetype NarrowAscii(const char16_t *in, qsizetype size, char *out) {
     qsizetype i = 0;
 #if defined(__SSE2__)
@@ -99,19 +140,58 @@ qsizetype NarrowAscii(const char16_t *in, qsizetype size, char *out) {
             break;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(a, b));
     }
-    // The end of a line: eight more units at once where they are ASCII.
-    if (i + 8 <= size) {
+    // Eight at a time up to the run's end, found in the eight that hold it.
+    for (; i + 8 <= size; i += 8) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        const auto ascii = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(a, high), _mm_setzero_si128())));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(a, a));
+        if (ascii != 0xFFFF)
+            return i + std::countr_one(ascii) / 2;
+    }
+    // The end of a line: its last eight units at once where they are ASCII;
+    // those of them already narrowed are written again the same.
+    if (i < size && size >= 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + size - 8));
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(a, high), _mm_setzero_si128())) ==
             0xFFFF) {
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(a, a));
-            i += 8;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + size - 8), _mm_packus_epi16(a, a));
+            return size;
         }
     }
 #endif
     for (; i < size && in[i] < 0x80; ++i)
         out[i] = static_cast<char>(in[i]);
     return i;
+}
+
+// Encodes units from U+0080 to U+07FF, two bytes each, eight at a time while
+// they last; returns how many were taken. `out` has room for three bytes a
+// unit, so the bytes after the run, up to sixteen, may be written over.
+qsizetype NarrowTwoByteRun(const char16_t *in, qsizetype size, char *out) {
+    qsizetype taken = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; taken + 8 <= size; taken += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + taken));
+        const __m128i inRange = _mm_andnot_si128(
+            _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))), zero),
+            _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xF800))),
+                            zero));
+        // The lead byte in each lane's low byte, the continuation in its high byte.
+        const __m128i lead = _mm_or_si128(_mm_srli_epi16(units, 6), _mm_set1_epi16(0x00C0));
+        const __m128i continuation = _mm_slli_epi16(
+            _mm_or_si128(_mm_and_si128(units, _mm_set1_epi16(0x003F)), _mm_set1_epi16(0x0080)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 2 * taken),
+                         _mm_or_si128(lead, continuation));
+        const auto valid = static_cast<unsigned>(_mm_movemask_epi8(inRange));
+        if (valid != 0xFFFF)
+            return taken + std::countr_one(valid) / 2;
+    }
+#else
+    (void)in, (void)size, (void)out;
+#endif
+    return taken;
 }
 
 // Room for `extra` more bytes, doubling the capacity when it runs short.
@@ -139,6 +219,14 @@ qsizetype AppendUtf8Prefix(QByteArrayView in, QString &out, qsizetype &multiByte
         dst += ascii;
         if (i == size)
             break;
+        const qsizetype twoByte = WidenTwoByteRun(bytes + i, size - i, dst);
+        i += 2 * twoByte;
+        dst += twoByte;
+        multiByteSequences += twoByte;
+        if (i == size)
+            break;
+        if (bytes[i] < 0x80)
+            continue;
         const qsizetype length = DecodeSequence(bytes + i, size - i, dst);
         if (length == 0)
             break;
@@ -185,6 +273,12 @@ char *EncodeUtf8(char *dst, QStringView text) {
     const char16_t *src = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
         char32_t c = src[i];
+        // A single ASCII unit between letters beyond it (a space, a mark) is
+        // written at once; a run is narrowed many units at a time.
+        if (c < 0x80 && (i + 1 == size || src[i + 1] >= 0x80)) {
+            *dst++ = static_cast<char>(c);
+            continue;
+        }
         if (c < 0x80) {
             const qsizetype ascii = NarrowAscii(src + i, size - i, dst);
             dst += ascii;
@@ -192,8 +286,15 @@ char *EncodeUtf8(char *dst, QStringView text) {
             continue;
         }
         if (c < 0x800) {
-            *dst++ = static_cast<char>(0xC0 | (c >> 6));
-            *dst++ = static_cast<char>(0x80 | (c & 0x3F));
+            // The letters of a word beyond Latin mostly follow one another:
+            // eight at a time, the rest of the run one by one.
+            const qsizetype run = NarrowTwoByteRun(src + i, size - i, dst);
+            dst += 2 * run;
+            for (i += run; i < size && src[i] >= 0x80 && src[i] < 0x800; ++i) {
+                *dst++ = static_cast<char>(0xC0 | (src[i] >> 6));
+                *dst++ = static_cast<char>(0x80 | (src[i] & 0x3F));
+            }
+            --i; // the unit after the run is the next one
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(src[i + 1])) {

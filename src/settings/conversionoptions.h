@@ -72,6 +72,7 @@ struct ConversionOptions {
         int Height = -11;
         int Size = 8;
         int Style = 0; // bit 0 bold, 1 italic, 2 underline, 3 strike-out
+        friend bool operator==(const FontSettings &, const FontSettings &) = default;
     } Font;
     QString Clang; // empty: chosen from the system locale
 
@@ -160,6 +161,7 @@ struct ConversionOptions {
     QString FontFace = QStringLiteral("Courier New");
 
     void RefreshDerivedValues();
+    friend bool operator==(const ConversionOptions &, const ConversionOptions &) = default;
 };
 
 // The separator character chosen by SepType, or empty when none is.
