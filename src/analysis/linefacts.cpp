@@ -3,12 +3,9 @@
 
 namespace quillmar {
 
-bool IsWideBlank(QChar c) {
-    return c.isSpace() || c.category() == QChar::Other_Control || c.unicode() == 0xFEFF;
-}
-
 LineFacts FactsOf(QStringView line) {
     LineFacts facts;
+    const char16_t *data = line.utf16();
     const int size = static_cast<int>(line.size());
     int column = 0;
     int i = 0;
@@ -20,30 +17,19 @@ LineFacts FactsOf(QStringView line) {
     facts.start = i;
     facts.length = last - i;
     facts.indent = facts.length > 0 ? column : 0;
-    // Counted without a branch for each ASCII character: a word starts where
-    // a character that is not blank follows a blank (or the start).
-    const char16_t *data = line.utf16();
-    bool blankBefore = true;
+    // One table look-up per unit and no branch: a word starts where a unit
+    // that is not blank follows a blank (or the start).
+    const quint8 *classes = UnitClassTable();
+    int blankBefore = 1;
     int words = 0;
     int letters = 0;
     int uppers = 0;
     for (int k = i; k < last; ++k) {
-        const char16_t u = data[k];
-        bool blank;
-        if (u < 0x80) {
-            blank = u <= u' ' || u == 0x7F;
-            const char16_t folded = u | 0x20;
-            letters += folded >= u'a' && folded <= u'z';
-            uppers += u >= u'A' && u <= u'Z';
-        } else {
-            const QChar c(u);
-            blank = IsWideBlank(c);
-            if (!blank && c.isLetter()) {
-                ++letters;
-                uppers += c.isUpper() ? 1 : 0;
-            }
-        }
-        words += blankBefore && !blank;
+        const quint8 unit = classes[data[k]];
+        const int blank = unit & BlankUnit;
+        letters += (unit & LetterUnit) >> 1;
+        uppers += (unit & UpperUnit) >> 2;
+        words += blankBefore & (blank ^ 1);
         blankBefore = blank;
     }
     facts.words = words;

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/unitclasses.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 namespace quillmar {
 
-// IsBlank for the characters beyond ASCII.
-bool IsWideBlank(QChar c);
-
 // Blanks of every kind: spaces, tabs, no-break and the other Unicode spaces,
 // and the control characters a text uses as separators (form feed, the info
 // file's node mark), which show nothing.
 inline bool IsBlank(QChar c) {
     const char16_t u = c.unicode();
-    return u < 0x80 ? u <= u' ' || u == 0x7F : IsWideBlank(c);
+    return (UnitClassOf(u) & BlankUnit) != 0;
 }
 
 // What the analysis reads of one line again and again, measured once.
