@@ -4,6 +4,7 @@
 // text's own contents, scene breaks, rules, quotations and an info file's
 // navigation. Each row is a small text and the blocks it must give, written
 // compactly (see Summary).
+#include "analysis/blocktext.h"
 #include "analysis/documentanalysis.h"
 
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ QString ItemsOf(const DocumentBlock &block) {
 // H<level>:text  P:text  DT:term  L[depth:text,...] (Lo when ordered)  C[...] contents
 // PRE:text  T<rows>x<columns>h<header rows>:first row  Q:text  S scene break
 // R rule  N navigation; line feeds inside a text shown as '/'.
-QString Summary(const QList<DocumentBlock> &blocks) {
+QString Summary(const QList<DocumentBlock> &blocks, const QList<QStringView> &lines) {
     QStringList parts;
     for (const DocumentBlock &b : blocks) {
         switch (b.kind) {
@@ -35,10 +36,10 @@ QString Summary(const QList<DocumentBlock> &blocks) {
             parts.append(u'H' + QString::number(b.level) + u':' + Flat(b.text));
             break;
         case BlockKind::Paragraph:
-            parts.append(u"P:"_qs + Flat(b.text));
+            parts.append(u"P:"_qs + Flat(BlockText(b, lines)));
             break;
         case BlockKind::Term:
-            parts.append(u"DT:"_qs + Flat(b.text));
+            parts.append(u"DT:"_qs + Flat(BlockText(b, lines)));
             break;
         case BlockKind::List:
             parts.append((b.ordered ? u"Lo"_qs : u"L"_qs) + ItemsOf(b));
@@ -56,7 +57,7 @@ QString Summary(const QList<DocumentBlock> &blocks) {
                          (b.rows.isEmpty() ? QString() : b.rows.first().join(u'|')));
             break;
         case BlockKind::Quotation:
-            parts.append(u"Q:"_qs + Flat(b.text));
+            parts.append(u"Q:"_qs + Flat(BlockText(b, lines)));
             break;
         case BlockKind::SceneBreak:
             parts.append(u"S"_qs);
@@ -74,7 +75,7 @@ QString Summary(const QList<DocumentBlock> &blocks) {
 
 QString Analysed(const QString &text) {
     const QList<QStringView> lines = QStringView(text).split(u'\n');
-    return Summary(AnalyseDocument(lines));
+    return Summary(AnalyseDocument(lines), lines);
 }
 
 const QString kProse = u"The harbour master watched the nets along the quay before the tide."_qs;

@@ -9,14 +9,14 @@ namespace quillmar {
 
 // What a block of the text is, as the document analysis decided it.
 enum class BlockKind : quint8 {
-    Heading,      // `level` 0 is the document's title, 1 its top sections, and so on
-    Paragraph,    // `text`: its lines, joined by line feeds
-    Term,         // `text`: a term whose description is the next block, standing under it
-    List,         // `items`, nested by their depth; `ordered` for numbers and letters
-    Contents,     // the text's own table of contents: `items` as a list of entries
+    Heading,   // `level` 0 is the document's title, 1 its top sections, and so on
+    Paragraph, // its lines, joined by line feeds (`textInLines`)
+    Term,      // a paragraph that is a term whose description is the next block, standing under it
+    List,      // `items`, nested by their depth; `ordered` for numbers and letters
+    Contents,  // the text's own table of contents: `items` as a list of entries
     Preformatted, // `text`: the lines as they stand, the common indent removed
     Table,        // `rows` of cells; `headerRows` of them head the table
-    Quotation,    // `text`: an indented passage of prose, such as an epigraph
+    Quotation,    // an indented passage of prose, such as an epigraph (`textInLines`)
     SceneBreak,   // `* * *` and its kin between the scenes of a story
     Rule,         // a line drawn across
     Navigation,   // lines that lead to other parts (an info file's node lines and menus)
@@ -34,6 +34,11 @@ struct BlockItem {
 struct DocumentBlock {
     BlockKind kind = BlockKind::Paragraph;
     bool ordered = false;
+    // Running text is not copied: `text` stays empty, and the text is that of
+    // the lines firstLine..lastLine, each without its blanks, joined by line
+    // feeds, less `chopped` units at its end (blocktext.h reads it).
+    bool textInLines = false;
+    quint8 chopped = 0;
     int firstLine = 0;
     int lastLine = 0;
     int level = 0;

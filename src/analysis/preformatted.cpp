@@ -78,18 +78,6 @@ bool MayBePrompt(QStringView text) {
     return k < text.size() && (text[k] == u'$' || text[k] == u'#');
 }
 
-QString JoinedTrimmed(const AnalysedLines &text, int first, int end) {
-    QString joined;
-    for (int k = first; k < end; ++k) {
-        if (text.IsBlankAt(k))
-            continue;
-        if (!joined.isEmpty())
-            joined += u'\n';
-        joined += text.Text(k);
-    }
-    return joined;
-}
-
 int CodeLines(const AnalysedLines &text, int first, int end, int *lines) {
     int code = 0;
     *lines = 0;
@@ -238,7 +226,7 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     block.kind = BlockKind::Quotation;
     block.firstLine = i;
     block.lastLine = stop - 1;
-    block.text = JoinedTrimmed(text, i, stop);
+    block.textInLines = true;
     return BlockMatch{block, stop, {}};
 }
 

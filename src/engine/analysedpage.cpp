@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/analysedpage.h"
 
+#include "analysis/blocktext.h"
+
 #include "engine/modernpage.h"
 #include "engine/modernrenderer.h"
 #include "engine/moderntext.h"
@@ -14,10 +16,32 @@ namespace {
 
 class AnalysedBody {
 public:
-    AnalysedBody(const ConversionOptions &options, OutputBuffer &page)
-        : m_options(options), m_page(page) {}
+    AnalysedBody(const LineStarts &lines, const ConversionOptions &options, OutputBuffer &page)
+        : m_lines(lines), m_options(options), m_page(page) {}
 
     void Block(const DocumentBlock &block);
+    // A block's running text through the inline rules, read from its lines
+    // when it is there; each line marked up on its own, joined by line feeds.
+    QString InlineOf(const DocumentBlock &block) {
+        if (!block.textInLines)
+            return Inline(block.text);
+        if (block.firstLine == block.lastLine) {
+            QString text;
+            ForEachTextLine(block, m_lines, [this, &text](QStringView line) {
+                text = ModernTextMarkup(m_options, line);
+            });
+            return text;
+        }
+        QString joined;
+        joined.reserve(m_joinedCapacity);
+        ForEachTextLine(block, m_lines, [this, &joined](QStringView line) {
+            if (!joined.isEmpty())
+                joined += u'\n';
+            joined += ModernTextMarkup(m_options, line);
+        });
+        m_joinedCapacity = std::max(m_joinedCapacity, joined.size());
+        return joined;
+    }
     // Running text, line by line through the inline rules.
     QString Inline(const QString &text) const {
         qsizetype end = text.indexOf(u'\n');
@@ -40,9 +64,11 @@ private:
     void Items(const QList<BlockItem> &items, const QString &open, const QString &close);
     void Table(const DocumentBlock &block);
 
+    const LineStarts &m_lines;
     const ConversionOptions &m_options;
     OutputBuffer &m_page;
     int m_headings = 0;
+    qsizetype m_joinedCapacity = 0;
 };
 
 void AnalysedBody::Heading(const DocumentBlock &block) {
@@ -109,7 +135,7 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         return;
     case BlockKind::Term: // alone, without the description it had (see WriteAnalysedPage)
     case BlockKind::Paragraph:
-        m_page.AppendFramed(u"<p>", Inline(block.text), u"</p>");
+        m_page.AppendFramed(u"<p>", InlineOf(block), u"</p>");
         return;
     case BlockKind::List:
         Items(block.items, block.ordered ? u"<ol>"_qs : u"<ul>"_qs,
@@ -127,7 +153,7 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         Table(block);
         return;
     case BlockKind::Quotation:
-        m_page.AppendFramed(u"<blockquote><p>", Inline(block.text), u"</p></blockquote>");
+        m_page.AppendFramed(u"<blockquote><p>", InlineOf(block), u"</p></blockquote>");
         return;
     case BlockKind::SceneBreak:
         m_page.Append(u"<hr class=\"scene\">"_qs);
@@ -151,14 +177,14 @@ QString TitleOf(const QList<DocumentBlock> &blocks, const QString &titleBox) {
 
 } // namespace
 
-void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptions &options,
-                       const AnalysedPageFacts &facts, OutputBuffer &page,
-                       const std::function<bool()> &cancelled) {
+void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const LineStarts &lines,
+                       const ConversionOptions &options, const AnalysedPageFacts &facts,
+                       OutputBuffer &page, const std::function<bool()> &cancelled) {
     const ModernPageFacts head{TitleOf(blocks, facts.title), facts.generator,
                                DocumentLanguageTag(options)};
     for (const QString &line : ModernPageHead(options, head))
         page.Append(line);
-    AnalysedBody body(options, page);
+    AnalysedBody body(lines, options, page);
     for (qsizetype b = 0; b < blocks.size(); ++b) {
         if (cancelled())
             break;
@@ -168,7 +194,7 @@ void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptio
             continue;
         }
         // A term and the block under it: one entry of a definition list.
-        page.AppendFramed(u"<dl><dt>", body.Inline(block.text), u"</dt><dd>");
+        page.AppendFramed(u"<dl><dt>", body.InlineOf(block), u"</dt><dd>");
         body.Block(blocks[++b]);
         page.Append(u"</dd></dl>"_qs);
     }

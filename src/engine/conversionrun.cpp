@@ -148,7 +148,7 @@ RunResult WriteAnalysedDocument(RunContext &ctx) {
     }();
     EventThrottle throttle(ctx.Observer);
     OutputBuffer &page = *ctx.Page;
-    WriteAnalysedPage(blocks, ctx.Options, AnalysedPageFacts{run.Title, run.Caption}, page,
+    WriteAnalysedPage(blocks, run.SourceLines, ctx.Options, AnalysedPageFacts{run.Title, run.Caption}, page,
                       [&ctx, &throttle] {
                           throttle.Tick();
                           return ctx.Cancel.IsRequested();
