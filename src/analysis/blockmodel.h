@@ -49,3 +49,8 @@ struct DocumentBlock {
 };
 
 } // namespace quillmar
+
+// Qt's strings and lists move by their bytes, so a block does too: a long list
+// of blocks grows in place instead of being copied block by block.
+Q_DECLARE_TYPEINFO(quillmar::BlockItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(quillmar::DocumentBlock, Q_RELOCATABLE_TYPE);
