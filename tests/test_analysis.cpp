@@ -20,7 +20,7 @@ QString Flat(QString text) {
 
 QString ItemsOf(const DocumentBlock &block) {
     QStringList items;
-    for (const BlockItem &item : block.items)
+    for (const BlockItem &item : block.Items())
         items.append(QString::number(item.depth) + u':' + Flat(item.text));
     return u'[' + items.join(u',') + u']';
 }
@@ -33,7 +33,7 @@ QString Summary(const QList<DocumentBlock> &blocks, const QList<QStringView> &li
     for (const DocumentBlock &b : blocks) {
         switch (b.kind) {
         case BlockKind::Heading:
-            parts.append(u'H' + QString::number(b.level) + u':' + Flat(b.text));
+            parts.append(u'H' + QString::number(b.level) + u':' + Flat(b.Text()));
             break;
         case BlockKind::Paragraph:
             parts.append(u"P:"_qs + Flat(BlockText(b, lines)));
@@ -48,13 +48,13 @@ QString Summary(const QList<DocumentBlock> &blocks, const QList<QStringView> &li
             parts.append(u'C' + ItemsOf(b));
             break;
         case BlockKind::Preformatted:
-            parts.append(u"PRE:"_qs + Flat(b.text));
+            parts.append(u"PRE:"_qs + Flat(b.Text()));
             break;
         case BlockKind::Table:
-            parts.append(u"T%1x%2h%3:"_qs.arg(b.rows.size())
-                             .arg(b.rows.isEmpty() ? 0 : b.rows.first().size())
+            parts.append(u"T%1x%2h%3:"_qs.arg(b.Rows().size())
+                             .arg(b.Rows().isEmpty() ? 0 : b.Rows().first().size())
                              .arg(b.headerRows) +
-                         (b.rows.isEmpty() ? QString() : b.rows.first().join(u'|')));
+                         (b.Rows().isEmpty() ? QString() : b.Rows().first().join(u'|')));
             break;
         case BlockKind::Quotation:
             parts.append(u"Q:"_qs + Flat(BlockText(b, lines)));

@@ -46,7 +46,7 @@ void ForEachTextLine(const DocumentBlock &block, const Lines &lines, Each each) 
 // The text of a block, from its lines when it is there.
 template <typename Lines> QString BlockText(const DocumentBlock &block, const Lines &lines) {
     if (!block.textInLines)
-        return block.text;
+        return block.Text();
     QString joined;
     ForEachTextLine(block, lines, [&joined](QStringView text) {
         if (!joined.isEmpty())

@@ -26,7 +26,7 @@ BlockMatch SingleLine(const Analysis &a, int i, BlockKind kind) {
     block.kind = kind;
     block.firstLine = block.lastLine = i;
     if (kind == BlockKind::Navigation)
-        block.text = a.text.Text(i).toString();
+        block.MutableText() = a.text.Text(i).toString();
     return BlockMatch{block, i + 1, {}};
 }
 
@@ -34,7 +34,7 @@ BlockMatch SingleLine(const Analysis &a, int i, BlockKind kind) {
 BlockMatch NavigationLines(const Analysis &a, int first, int end) {
     BlockMatch match = SingleLine(a, first, BlockKind::Navigation);
     for (int k = first + 1; k < end; ++k)
-        match.block.text += u'\n' + a.text.lines[k].toString();
+        match.block.MutableText() += u'\n' + a.text.lines[k].toString();
     match.block.lastLine = end - 1;
     match.next = end;
     return match;

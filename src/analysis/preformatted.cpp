@@ -174,17 +174,18 @@ DocumentBlock PreformattedBlock(const AnalysedLines &text, int first, int end) {
     block.firstLine = first;
     block.lastLine = end - 1;
     if (end == first + 1 && !text.IsBlankAt(first)) {
-        block.text = SharedText(text.Text(first));
+        block.MutableText() = SharedText(text.Text(first));
         return block;
     }
+    QString &joined = block.MutableText();
     for (int k = first; k < end; ++k) {
         if (k > first)
-            block.text += u'\n';
+            joined += u'\n';
         if (text.IsBlankAt(k))
             continue;
         // The indent in columns, tabs expanded, less the block's own.
-        block.text += QString(text.facts[k].indent - common, u' ');
-        block.text += text.Text(k);
+        joined += QString(text.facts[k].indent - common, u' ');
+        joined += text.Text(k);
     }
     return block;
 }

@@ -48,7 +48,7 @@ DocumentBlock TableBlock(int first, int end, QList<QStringList> rows, int header
     block.kind = BlockKind::Table;
     block.firstLine = first;
     block.lastLine = end - 1;
-    block.rows = std::move(rows);
+    block.MutableRows() = std::move(rows);
     block.headerRows = headerRows;
     return block;
 }

@@ -24,7 +24,7 @@ public:
     // when it is there; each line marked up on its own, joined by line feeds.
     QString InlineOf(const DocumentBlock &block) {
         if (!block.textInLines)
-            return Inline(block.text);
+            return Inline(block.Text());
         if (block.firstLine == block.lastLine) {
             QString text;
             ForEachTextLine(block, m_lines, [this, &text](QStringView line) {
@@ -73,12 +73,12 @@ private:
 
 void AnalysedBody::Heading(const DocumentBlock &block) {
     if (block.level == 0) {
-        m_page.AppendFramed(u"<h1>", Inline(block.text), u"</h1>");
+        m_page.AppendFramed(u"<h1>", Inline(block.Text()), u"</h1>");
         return;
     }
     const QString element = u"h"_qs + QString::number(std::min(6, block.level + 1));
     m_page.AppendFramed(u'<' + element + u" id=\""_qs + HeadingId(++m_headings) + u"\">"_qs,
-                        Inline(block.text), u"</"_qs + element + u'>');
+                        Inline(block.Text()), u"</"_qs + element + u'>');
 }
 
 // Nested lists by the items' depth: each deeper item opens a list inside the
@@ -107,10 +107,10 @@ void AnalysedBody::Items(const QList<BlockItem> &items, const QString &open, con
 
 void AnalysedBody::Table(const DocumentBlock &block) {
     qsizetype columns = 0;
-    for (const QStringList &row : block.rows)
+    for (const QStringList &row : block.Rows())
         columns = std::max(columns, row.size());
     m_page.Append(u"<table>"_qs);
-    for (qsizetype r = 0; r < block.rows.size(); ++r) {
+    for (qsizetype r = 0; r < block.Rows().size(); ++r) {
         const bool header = r < block.headerRows;
         if (r == 0)
             m_page.Append(header ? u"<thead>"_qs : u"<tbody>"_qs);
@@ -119,13 +119,13 @@ void AnalysedBody::Table(const DocumentBlock &block) {
         const QString cell = header ? u"th"_qs : u"td"_qs;
         QString line = u"<tr>"_qs;
         for (qsizetype c = 0; c < columns; ++c) {
-            const QString text = c < block.rows[r].size() ? block.rows[r][c] : QString();
+            const QString text = c < block.Rows()[r].size() ? block.Rows()[r][c] : QString();
             line += u'<' + cell + u'>' + Inline(text) + u"</"_qs + cell + u'>';
         }
         m_page.Append(line + u"</tr>"_qs);
     }
-    m_page.Append(block.headerRows >= block.rows.size() ? u"</thead></table>"_qs
-                                                        : u"</tbody></table>"_qs);
+    m_page.Append(block.headerRows >= block.Rows().size() ? u"</thead></table>"_qs
+                                                          : u"</tbody></table>"_qs);
 }
 
 void AnalysedBody::Block(const DocumentBlock &block) {
@@ -138,16 +138,16 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         m_page.AppendFramed(u"<p>", InlineOf(block), u"</p>");
         return;
     case BlockKind::List:
-        Items(block.items, block.ordered ? u"<ol>"_qs : u"<ul>"_qs,
+        Items(block.Items(), block.ordered ? u"<ol>"_qs : u"<ul>"_qs,
               block.ordered ? u"</ol>"_qs : u"</ul>"_qs);
         return;
     case BlockKind::Contents:
         m_page.Append(u"<nav class=\"contents\">"_qs);
-        Items(block.items, u"<ul>"_qs, u"</ul>"_qs);
+        Items(block.Items(), u"<ul>"_qs, u"</ul>"_qs);
         m_page.Append(u"</nav>"_qs);
         return;
     case BlockKind::Preformatted:
-        m_page.AppendFramed(u"<pre>", EscapeHtml(block.text), u"</pre>");
+        m_page.AppendFramed(u"<pre>", EscapeHtml(block.Text()), u"</pre>");
         return;
     case BlockKind::Table:
         Table(block);
@@ -162,7 +162,8 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         m_page.Append(u"<hr>"_qs);
         return;
     case BlockKind::Navigation:
-        m_page.AppendFramed(u"<nav class=\"node\"><pre>", EscapeHtml(block.text), u"</pre></nav>");
+        m_page.AppendFramed(u"<nav class=\"node\"><pre>", EscapeHtml(block.Text()),
+                            u"</pre></nav>");
         return;
     }
 }
@@ -170,7 +171,7 @@ void AnalysedBody::Block(const DocumentBlock &block) {
 QString TitleOf(const QList<DocumentBlock> &blocks, const QString &titleBox) {
     for (const DocumentBlock &block : blocks) {
         if (block.kind == BlockKind::Heading && block.level == 0)
-            return block.text;
+            return block.Text();
     }
     return titleBox;
 }
