@@ -6,6 +6,7 @@
 // compactly (see Summary).
 #include "analysis/blocktext.h"
 #include "analysis/documentanalysis.h"
+#include "analysis/linefacts.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -105,6 +106,8 @@ private slots:
     void tables() { Check(); }
     void otherBlocks_data();
     void otherBlocks() { Check(); }
+    void lineFacts_data();
+    void lineFacts();
     void spansCoverTheirLines();
     void timeGrowsLinearly();
 
@@ -353,6 +356,43 @@ void TestAnalysis::otherBlocks_data() {
         "an info file's node line and menu",
         u"File: x.info,  Node: Top,  Next: A,  Up: (dir)\n\nTop Node\n********\n\nText.\n\n* Menu:\n\n* A::      The a.\n* B::      The b.\n"_qs,
         u"N ; H0:Top Node ; P:Text. ; N"_qs);
+}
+
+// What every decision reads of a line: its text's place and length, indent,
+// letters, capitals and words; counted eight ASCII units at a time where it
+// can, so the rows put words and scripts across those eight-unit steps.
+void TestAnalysis::lineFacts_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<int>>("facts"); // start, length, indent, letters, uppers, words
+    QTest::newRow("empty") << QString() << QList<int>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("blanks only, of every kind")
+        << u" \t\u00a0\f\u3000\x7f"_qs << QList<int>{6, 0, 0, 0, 0, 0};
+    QTest::newRow("a word across the first eight units")
+        << u"ab cdefghij KL"_qs << QList<int>{0, 14, 0, 12, 2, 3};
+    QTest::newRow("blanks inside a run of eight are no letters")
+        << u"A B C D E F G H I J"_qs << QList<int>{0, 19, 0, 10, 10, 10};
+    QTest::newRow("tab indent to the next multiple of eight")
+        << u"  \tSalt and  nets\t "_qs << QList<int>{3, 14, 8, 11, 1, 3};
+    QTest::newRow("digits and symbols are neither letters nor blanks")
+        << u"[@`{] 1234567890 _~"_qs << QList<int>{0, 19, 0, 0, 0, 3};
+    QTest::newRow("control characters and DEL between words are blanks")
+        << u"one\x01two\x7fthree four"_qs << QList<int>{0, 18, 0, 15, 0, 4};
+    QTest::newRow("Cyrillic after eight ASCII units")
+        << u"Salt and \u041c\u043e\u0440\u0435 \u043c\u043e\u0440\u0435"_qs
+        << QList<int>{0, 18, 0, 15, 2, 4};
+    QTest::newRow("Cyrillic first, then ASCII")
+        << u"\u041c\u041e\u0420\u0415 sea and salt"_qs << QList<int>{0, 17, 0, 14, 4, 4};
+    QTest::newRow("no-break and em spaces part words")
+        << u"one\u00a0two\u2003three"_qs << QList<int>{0, 13, 0, 11, 0, 3};
+    QTest::newRow("a long ASCII line")
+        << QString(u"Word "_qs.repeated(40)).trimmed() << QList<int>{0, 199, 0, 160, 40, 40};
+}
+
+void TestAnalysis::lineFacts() {
+    QFETCH(QString, line);
+    QFETCH(QList<int>, facts);
+    const LineFacts f = FactsOf(line);
+    QCOMPARE((QList<int>{f.start, f.length, f.indent, f.letters, f.uppers, f.words}), facts);
 }
 
 void TestAnalysis::spansCoverTheirLines() {
