@@ -105,20 +105,15 @@ bool IsColumnRule(QStringView text) {
 // Where cells start on a line: after a gap of two blanks or more, not after a
 // sentence's end (two spaces after a full stop are no column); appended to `starts`.
 void AppendGapStarts(QStringView line, int from, QList<int> &starts) {
-    // Found two blanks at a time by the library's search, then to the gap's end.
-    for (qsizetype gap = line.indexOf(u"  ", from); gap >= 0; gap = line.indexOf(u"  ", gap)) {
-        qsizetype k = gap + 2;
-        while (k < line.size() && line[k] == u' ')
-            ++k;
-        if (k >= line.size())
-            return;
-        int before = int(k) - 1;
-        while (before > from && line[before] == u' ')
-            --before;
-        const QChar stop = line[before];
-        if (stop != u'.' && stop != u'?' && stop != u'!')
-            starts.append(int(k));
-        gap = k;
+    for (int k = from + 2; k < line.size(); ++k) {
+        if (line[k] != u' ' && line[k - 1] == u' ' && line[k - 2] == u' ') {
+            int before = k - 1;
+            while (before > from && line[before] == u' ')
+                --before;
+            const QChar stop = line[before];
+            if (stop != u'.' && stop != u'?' && stop != u'!')
+                starts.append(k);
+        }
     }
 }
 
