@@ -386,6 +386,8 @@ void TestAnalysis::lineFacts_data() {
         << u"one\u00a0two\u2003three"_qs << QList<int>{0, 13, 0, 11, 0, 3};
     QTest::newRow("a long ASCII line")
         << QString(u"Word "_qs.repeated(40)).trimmed() << QList<int>{0, 199, 0, 160, 40, 40};
+    QTest::newRow("a line longer than a lane counts before it is summed")
+        << u"Ab"_qs.repeated(160000) << QList<int>{0, 320000, 0, 320000, 160000, 1};
 }
 
 void TestAnalysis::lineFacts() {

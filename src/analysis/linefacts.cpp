@@ -5,8 +5,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <bit>
-
 namespace quillmar {
 
 namespace {
@@ -19,39 +17,61 @@ struct Counts {
 };
 
 #if defined(__SSE2__)
+// The sum of the eight lanes.
+int LaneSum(__m128i counts) {
+    __m128i sums = _mm_madd_epi16(counts, _mm_set1_epi16(1));
+    sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(1, 0, 3, 2)));
+    sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(sums);
+}
+
 // Counts eight ASCII units at a time from `from`, as the table would, up to
-// `end` or the first eight that hold a unit beyond ASCII; returns where it stopped.
+// `end` or the first eight that hold a unit beyond ASCII; returns where it
+// stopped. Each lane counts its own units (a compare gives -1 where it holds),
+// summed before a lane could overflow.
 int CountAsciiRuns(const char16_t *data, int from, int end, Counts &counts) {
-    const __m128i beyondAscii = _mm_set1_epi16(0x7F);
+    const __m128i highBits = _mm_set1_epi16(short(0xFF80));
     const __m128i aboveSpace = _mm_set1_epi16(0x21);
     const __m128i deleteUnit = _mm_set1_epi16(0x7F);
     const __m128i lowerBit = _mm_set1_epi16(0x20);
+    // Lane 7 holds whether the unit before the eight is blank.
+    __m128i blankBefore = counts.blankBefore ? _mm_set1_epi16(-1) : _mm_setzero_si128();
+    __m128i letters = _mm_setzero_si128();
+    __m128i uppers = _mm_setzero_si128();
+    __m128i words = _mm_setzero_si128();
     int k = from;
+    int steps = 0;
     for (; k + 8 <= end; k += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + k));
-        // Units of 0x80 and above (signed: also those of 0x8000 and above).
-        const __m128i wide = _mm_or_si128(_mm_cmpgt_epi16(units, beyondAscii),
-                                          _mm_cmplt_epi16(units, _mm_setzero_si128()));
-        if (_mm_movemask_epi8(wide) != 0)
+        if (_mm_movemask_epi8(
+                _mm_cmpeq_epi16(_mm_and_si128(units, highBits), _mm_setzero_si128())) != 0xFFFF)
             break;
         const __m128i blank =
             _mm_or_si128(_mm_cmplt_epi16(units, aboveSpace), _mm_cmpeq_epi16(units, deleteUnit));
         const __m128i folded = _mm_or_si128(units, lowerBit);
-        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi16(folded, _mm_set1_epi16('a' - 1)),
-                                             _mm_cmplt_epi16(folded, _mm_set1_epi16('z' + 1)));
-        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16('A' - 1)),
-                                            _mm_cmplt_epi16(units, _mm_set1_epi16('Z' + 1)));
-        // One bit a unit: the low byte of each lane's mask.
-        const auto lanes = [](__m128i mask) {
-            return unsigned(_mm_movemask_epi8(_mm_packs_epi16(mask, _mm_setzero_si128()))) & 0xFFu;
-        };
-        const unsigned blanks = lanes(blank);
-        const unsigned starts = ~blanks & ((blanks << 1) | unsigned(counts.blankBefore)) & 0xFFu;
-        counts.letters += std::popcount(lanes(letter));
-        counts.uppers += std::popcount(lanes(upper));
-        counts.words += std::popcount(starts);
-        counts.blankBefore = int((blanks >> 7) & 1u);
+        letters =
+            _mm_sub_epi16(letters, _mm_and_si128(_mm_cmpgt_epi16(folded, _mm_set1_epi16('a' - 1)),
+                                                 _mm_cmplt_epi16(folded, _mm_set1_epi16('z' + 1))));
+        uppers =
+            _mm_sub_epi16(uppers, _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16('A' - 1)),
+                                                _mm_cmplt_epi16(units, _mm_set1_epi16('Z' + 1))));
+        // A word starts at a unit that is not blank after one that is.
+        const __m128i before =
+            _mm_or_si128(_mm_slli_si128(blank, 2), _mm_srli_si128(blankBefore, 14));
+        words = _mm_sub_epi16(words, _mm_andnot_si128(blank, before));
+        blankBefore = blank;
+        if (++steps == 0x4000) {
+            counts.letters += LaneSum(letters);
+            counts.uppers += LaneSum(uppers);
+            counts.words += LaneSum(words);
+            letters = uppers = words = _mm_setzero_si128();
+            steps = 0;
+        }
     }
+    counts.letters += LaneSum(letters);
+    counts.uppers += LaneSum(uppers);
+    counts.words += LaneSum(words);
+    counts.blankBefore = _mm_extract_epi16(blankBefore, 7) != 0 ? 1 : 0;
     return k;
 }
 #endif
