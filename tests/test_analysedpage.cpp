@@ -204,7 +204,7 @@ void TestAnalysedPage::edgesOfTheText() {
 }
 
 // A text of one line of several megabytes (longer than the page writes in one
-// piece): one paragraph with every word of it, in order.
+// piece): one paragraph with every word of it, in order, and the page's title.
 void TestAnalysedPage::oneHugeLineIsOneParagraph() {
     QByteArray line;
     for (int k = 0; line.size() < 3 * 1024 * 1024; ++k)
@@ -217,6 +217,8 @@ void TestAnalysedPage::oneHugeLineIsOneParagraph() {
         .replace(u'<', QLatin1String("&lt;"))
         .replace(u'>', QLatin1String("&gt;"));
     QCOMPARE(BodyOf(page), u"\n<p>"_qs + expected + u"</p>\n"_qs);
+    // Its own title, too (the title box holds the first line).
+    QVERIFY(page.contains(u"<title>"_qs + expected + u"</title>\r\n<meta name=\"generator\""_qs));
 }
 
 void TestAnalysedPage::realDocumentsGiveWellFormedPagesWithEveryWord_data() {

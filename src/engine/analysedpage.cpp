@@ -181,10 +181,18 @@ QString TitleOf(const QList<DocumentBlock> &blocks, const QString &titleBox) {
 void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const LineStarts &lines,
                        const ConversionOptions &options, const AnalysedPageFacts &facts,
                        OutputBuffer &page, const std::function<bool()> &cancelled) {
-    const ModernPageFacts head{TitleOf(blocks, facts.title), facts.generator,
-                               DocumentLanguageTag(options)};
-    for (const QString &line : ModernPageHead(options, head))
-        page.Append(line);
+    // The title is framed on its own line rather than joined into the head's:
+    // a text of one long line is its own title, and is then not copied twice.
+    const ModernPageFacts head{QString(), facts.generator, DocumentLanguageTag(options)};
+    bool titleWritten = false;
+    for (const QString &line : ModernPageHead(options, head)) {
+        if (!titleWritten && line == u"<title></title>") {
+            page.AppendFramed(u"<title>", EscapeHtml(TitleOf(blocks, facts.title)), u"</title>");
+            titleWritten = true;
+        } else {
+            page.Append(line);
+        }
+    }
     AnalysedBody body(lines, options, page);
     for (qsizetype b = 0; b < blocks.size(); ++b) {
         if (cancelled())
