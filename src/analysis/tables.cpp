@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/tables.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace quillmar {
@@ -104,7 +106,10 @@ bool IsColumnRule(QStringView text) {
 
 // Where cells start on a line: after a gap of two blanks or more, not after a
 // sentence's end (two spaces after a full stop are no column); appended to `starts`.
-void AppendGapStarts(QStringView line, int from, QList<int> &starts) {
+// Most samples have few gaps: these are counted without taking memory.
+using GapStarts = QVarLengthArray<int, 256>;
+
+void AppendGapStarts(QStringView line, int from, GapStarts &starts) {
     for (int k = from + 2; k < line.size(); ++k) {
         if (line[k] != u' ' && line[k - 1] == u' ' && line[k - 2] == u' ') {
             int before = k - 1;
@@ -236,23 +241,24 @@ std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
     if (prose * 2 > sampleLines)
         return std::nullopt;
     // Every line's gap starts, sorted, so that equal columns stand together.
-    QList<int> gapStarts;
+    GapStarts gapStarts;
     for (int k = i; k < sample; ++k) {
         if (!(ruledHeader && k == i + 1))
             AppendGapStarts(text.lines[k], text.facts[k].start, gapStarts);
     }
     std::sort(gapStarts.begin(), gapStarts.end());
-    QList<int> starts{text.facts[i].start};
+    GapStarts columns{text.facts[i].start};
     for (qsizetype k = 0; k < gapStarts.size();) {
         qsizetype same = k;
         while (same < gapStarts.size() && gapStarts[same] == gapStarts[k])
             ++same;
         if ((same - k) * 10 >= qsizetype{sampleLines} * 7)
-            starts.append(gapStarts[k]);
+            columns.append(gapStarts[k]);
         k = same;
     }
-    if (starts.size() < 2)
+    if (columns.size() < 2)
         return std::nullopt;
+    QList<int> starts(columns.cbegin(), columns.cend());
     std::sort(starts.begin(), starts.end());
     QList<QStringList> rows;
     int end = i;
