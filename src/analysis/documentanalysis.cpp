@@ -41,7 +41,7 @@ BlockMatch NavigationLines(const Analysis &a, int first, int end) {
 }
 
 bool IsNodeLine(QStringView t) {
-    return t.startsWith(u"File: ") && t.contains(u"Node: ");
+    return OpensWith(t, u"File: ") && t.contains(u"Node: ");
 }
 
 // An info file's menu: "* Menu:" and its entries with the titles of their
@@ -109,7 +109,7 @@ std::optional<BlockMatch> MarkedBlockAt(const Analysis &a, int i) {
         return MenuAt(a, i);
     if (t == u"START-INFO-DIR-ENTRY")
         return DirectoryEntryAt(a, i);
-    if (t.startsWith(u"INFO-DIR-SECTION "))
+    if (OpensWith(t, u"INFO-DIR-SECTION "))
         return SingleLine(a, i, BlockKind::Navigation);
     if (auto m = ContentsAt(text, a.standing, i))
         return m;

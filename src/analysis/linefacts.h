@@ -31,6 +31,12 @@ struct LineFacts {
 
 LineFacts FactsOf(QStringView line);
 
+// Whether `text` starts with `prefix` (not empty), its first unit compared
+// before the library compares the rest: most lines differ there.
+inline bool OpensWith(QStringView text, QStringView prefix) {
+    return !text.isEmpty() && text.front() == prefix.front() && text.startsWith(prefix);
+}
+
 // The text of the line without its leading and trailing blanks.
 inline QStringView TextOf(QStringView line, const LineFacts &facts) {
     return line.mid(facts.start, facts.length);

@@ -25,7 +25,7 @@ bool EndsParagraphBefore(const AnalysedLines &text, const TextConventions &conve
                              t.startsWith(u'\u2554');
     if (!RepeatedCharacter(t).isNull() || tableBorder)
         return true;
-    if (t.startsWith(u"File: ") && t.contains(u"Node: "))
+    if (OpensWith(t, u"File: ") && t.contains(u"Node: "))
         return true;
     const LineFacts &f = text.facts[k];
     const LineFacts &before = text.facts[k - 1];
@@ -55,7 +55,7 @@ bool IsTermText(const AnalysedLines &text, int first, int end) {
 // A directive of markup (".. note::"), not one of code: the paragraph opens
 // with ".. " and none of its lines names code or a doctest.
 bool IsDirective(const AnalysedLines &text, int first, int end) {
-    if (!text.Text(first).startsWith(u".. "))
+    if (!OpensWith(text.Text(first), u".. "))
         return false;
     for (int k = first; k < end; ++k) {
         if (text.Text(k).contains(u"code") || text.Text(k).contains(u"doctest"))

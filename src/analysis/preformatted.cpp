@@ -67,7 +67,7 @@ bool MayBeCall(QStringView text) {
 
 // What a prompt's pattern needs: "$", ">>>" or "C:\\" first, or a name ended by "$" or "#".
 bool MayBePrompt(QStringView text) {
-    if (text.startsWith(u'$') || text.startsWith(u">>>") || text.startsWith(u"C:\\"))
+    if (text.startsWith(u'$') || OpensWith(text, u">>>") || OpensWith(text, u"C:\\"))
         return true;
     const auto inName = [](QChar c) {
         return c != u'[' && c != u']' && (IsNameCharacter(c) || c == u'@' || c == u'-');
@@ -132,8 +132,8 @@ bool IsCodeLike(QStringView text, const LineFacts &facts) {
     if (qsizetype(symbols) * 8 >= text.size() && symbols >= 2)
         return true;
     const QChar last = text.back();
-    if (last == u';' || last == u'{' || last == u'}' || text.startsWith(u"//") ||
-        text.startsWith(u"/*") || text.startsWith(u"#include") || text.startsWith(u"#!"))
+    if (last == u';' || last == u'{' || last == u'}' || OpensWith(text, u"//") ||
+        OpensWith(text, u"/*") || OpensWith(text, u"#include") || OpensWith(text, u"#!"))
         return true;
     static const QRegularExpression call(uR"(^[\w.:>-]+\s?\([^)]*\)\s*$)"_qs);
     static const QRegularExpression assignment(uR"(^[\w.\[\]]+\s*[+\-*/]?=\s*\S)"_qs);
