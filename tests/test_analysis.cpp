@@ -108,6 +108,7 @@ private slots:
     void otherBlocks() { Check(); }
     void lineFacts_data();
     void lineFacts();
+    void linesThatDoNotPackAreKeptWhole();
     void spansCoverTheirLines();
     void timeGrowsLinearly();
 
@@ -395,6 +396,23 @@ void TestAnalysis::lineFacts() {
     QFETCH(QList<int>, facts);
     const LineFacts f = FactsOf(line);
     QCOMPARE((QList<int>{f.start, f.length, f.indent, f.letters, f.uppers, f.words}), facts);
+}
+
+// A line of 64 K units or more, a line indented past 64 K columns, and lines
+// that are views into another text are read as the others are.
+void TestAnalysis::linesThatDoNotPackAreKeptWhole() {
+    const QString longLine = u"Salt "_qs.repeated(14000) + u"end."_qs;
+    const QString text = u"Title\n=====\n\n"_qs + longLine + u"\n\n"_qs + QString(70000, u'\t') +
+                         u"x\n\nAfter it.\n"_qs;
+    const QString expected = u"H0:Title ; P:"_qs + longLine + u" ; Q:x ; P:After it."_qs;
+    QCOMPARE(Analysed(text), expected);
+    // The same lines, every other one a view into a copy of the text.
+    const QString copy = text;
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    QList<QStringView> mixed = QStringView(copy.constData(), copy.size()).split(u'\n');
+    for (qsizetype k = 0; k < mixed.size(); k += 2)
+        mixed[k] = lines[k];
+    QCOMPARE(Summary(AnalyseDocument(mixed), mixed), expected);
 }
 
 void TestAnalysis::spansCoverTheirLines() {

@@ -34,7 +34,7 @@ BlockMatch SingleLine(const Analysis &a, int i, BlockKind kind) {
 BlockMatch NavigationLines(const Analysis &a, int first, int end) {
     BlockMatch match = SingleLine(a, first, BlockKind::Navigation);
     for (int k = first + 1; k < end; ++k)
-        match.block.MutableText() += u'\n' + a.text.lines[k].toString();
+        match.block.MutableText() += u'\n' + a.text.Line(k).toString();
     match.block.lastLine = end - 1;
     match.next = end;
     return match;
@@ -156,7 +156,11 @@ int FirstTextLine(const AnalysedLines &text) {
 } // namespace
 
 QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines) {
-    const AnalysedLines text = MeasureLines(lines);
+    return AnalyseDocument(int(lines.size()), [&lines](int i) { return lines[i]; });
+}
+
+QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(int)> &lineAt) {
+    const AnalysedLines text = MeasureLines(count, lineAt);
     const TextConventions conventions = MeasureConventions(text);
     const StandingTexts standing(text);
     const Analysis analysis{text, conventions, standing};

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringView>
 
+#include <functional>
+
 namespace quillmar {
 
 // Decides the structure of a whole text before anything is written: first
@@ -17,5 +19,8 @@ namespace quillmar {
 // times, so the time is linear in the text's size. A block's text may share
 // the characters of `lines`, which must outlive the blocks.
 QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines);
+// The same for `count` lines, each asked of `lineAt` once (so that a caller
+// keeps no list of them); the views must outlive the blocks.
+QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(int)> &lineAt);
 
 } // namespace quillmar

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/linefacts.h"
 
+#include "analysis/analysedlines.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -114,11 +116,13 @@ LineFacts FactsOf(QStringView line) {
     return facts;
 }
 
-AnalysedLines MeasureLines(const QList<QStringView> &lines) {
-    AnalysedLines measured{lines, {}};
-    measured.facts.reserve(lines.size());
-    for (QStringView line : lines)
-        measured.facts.append(FactsOf(line));
+AnalysedLines MeasureLines(int count, const std::function<QStringView(int)> &lineAt) {
+    AnalysedLines measured;
+    measured.facts.Reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QStringView line = lineAt(i);
+        measured.facts.Append(line, FactsOf(line));
+    }
     return measured;
 }
 

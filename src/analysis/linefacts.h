@@ -3,7 +3,6 @@
 
 #include "analysis/unitclasses.h"
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -48,17 +47,5 @@ inline QStringView TextOf(QStringView line, const LineFacts &facts) {
 inline QString SharedText(QStringView text) {
     return QString::fromRawData(text.data(), text.size());
 }
-
-// The lines and their facts, as every decision of the analysis reads them.
-struct AnalysedLines {
-    const QList<QStringView> &lines;
-    QList<LineFacts> facts;
-
-    int Count() const { return static_cast<int>(lines.size()); }
-    bool IsBlankAt(int i) const { return i < 0 || i >= Count() || facts[i].IsBlank(); }
-    QStringView Text(int i) const { return TextOf(lines[i], facts[i]); }
-};
-
-AnalysedLines MeasureLines(const QList<QStringView> &lines);
 
 } // namespace quillmar

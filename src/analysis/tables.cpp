@@ -129,7 +129,7 @@ std::optional<BlockMatch> GridTableAt(const AnalysedLines &text, int i) {
         return std::nullopt;
     const int indent = text.facts[i].start;
     QList<int> starts;
-    const QStringView border = text.lines[i];
+    const QStringView border = text.Line(i);
     for (int k = indent; k < border.size(); ++k) {
         if (IsJunction(border[k]) && k + 1 < border.size())
             starts.append(k + 1);
@@ -149,7 +149,7 @@ std::optional<BlockMatch> GridTableAt(const AnalysedLines &text, int i) {
             if (headerRows == 0 && IsHeaderBorder(t))
                 headerRows = static_cast<int>(rows.size());
         } else if (Bars.contains(t.front())) {
-            QStringList cells = CellsAt(text.lines[k], starts);
+            QStringList cells = CellsAt(text.Line(k), starts);
             for (QString &cell : cells) {
                 if (!cell.isEmpty() && Bars.contains(cell.back()))
                     cell.chop(1);
@@ -197,7 +197,7 @@ std::optional<BlockMatch> RuledColumnsAt(const AnalysedLines &text, int i) {
     const QStringView rule = text.Text(i);
     if (!IsOnly(rule, u"= ") || !rule.contains(u' '))
         return std::nullopt;
-    const QList<int> starts = RunStarts(text.lines[i], text.facts[i].start);
+    const QList<int> starts = RunStarts(text.Line(i), text.facts[i].start);
     if (starts.isEmpty())
         return std::nullopt;
     QList<QStringList> rows;
@@ -216,7 +216,7 @@ std::optional<BlockMatch> RuledColumnsAt(const AnalysedLines &text, int i) {
                 headerRows = static_cast<int>(rows.size());
             continue;
         }
-        const QStringList cells = CellsAt(text.lines[k], starts);
+        const QStringList cells = CellsAt(text.Line(k), starts);
         if (!rows.isEmpty() && cells.first().isEmpty())
             AppendToRow(rows.last(), cells);
         else
@@ -244,7 +244,7 @@ std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
     GapStarts gapStarts;
     for (int k = i; k < sample; ++k) {
         if (!(ruledHeader && k == i + 1))
-            AppendGapStarts(text.lines[k], text.facts[k].start, gapStarts);
+            AppendGapStarts(text.Line(k), text.facts[k].start, gapStarts);
     }
     std::sort(gapStarts.begin(), gapStarts.end());
     GapStarts columns{text.facts[i].start};
@@ -269,7 +269,7 @@ std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
         }
         if (text.facts[k].start < starts.first())
             break;
-        const QStringList cells = CellsAt(text.lines[k], starts);
+        const QStringList cells = CellsAt(text.Line(k), starts);
         if (!rows.isEmpty() && cells.first().isEmpty())
             AppendToRow(rows.last(), cells);
         else

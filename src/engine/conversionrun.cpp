@@ -138,18 +138,12 @@ RunResult WritePage(RunContext &ctx) {
 RunResult WriteAnalysedDocument(RunContext &ctx) {
     RunState &run = ctx.Run;
     ctx.Observer.StepStarted(RunStep::Converting);
-    // The views of the lines are let go before the page is written.
-    const QList<DocumentBlock> blocks = [&run] {
-        QList<QStringView> lines;
-        lines.reserve(run.LineCount());
-        for (int i = 0; i < run.LineCount(); ++i)
-            lines.append(run.Line(i));
-        return AnalyseDocument(lines);
-    }();
+    const QList<DocumentBlock> blocks =
+        AnalyseDocument(run.LineCount(), [&run](int i) { return run.Line(i); });
     EventThrottle throttle(ctx.Observer);
     OutputBuffer &page = *ctx.Page;
-    WriteAnalysedPage(blocks, run.SourceLines, ctx.Options, AnalysedPageFacts{run.Title, run.Caption}, page,
-                      [&ctx, &throttle] {
+    WriteAnalysedPage(blocks, run.SourceLines, ctx.Options,
+                      AnalysedPageFacts{run.Title, run.Caption}, page, [&ctx, &throttle] {
                           throttle.Tick();
                           return ctx.Cancel.IsRequested();
                       });
