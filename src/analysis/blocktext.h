@@ -13,9 +13,7 @@ namespace quillmar {
 // The line without its leading and trailing blanks (of every kind, as the
 // analysis counts them).
 inline QStringView WithoutBlanks(QStringView line) {
-    const auto blank = [line](qsizetype k) {
-        return (UnitClassOf(line[k].unicode()) & BlankUnit) != 0;
-    };
+    const auto blank = [line](qsizetype k) { return IsBlankUnit(line[k].unicode()); };
     qsizetype from = 0;
     qsizetype to = line.size();
     while (from < to && blank(from))

@@ -12,8 +12,7 @@ namespace quillmar {
 // and the control characters a text uses as separators (form feed, the info
 // file's node mark), which show nothing.
 inline bool IsBlank(QChar c) {
-    const char16_t u = c.unicode();
-    return (UnitClassOf(u) & BlankUnit) != 0;
+    return IsBlankUnit(c.unicode());
 }
 
 // What the analysis reads of one line again and again, measured once.

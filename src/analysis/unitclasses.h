@@ -22,4 +22,11 @@ inline quint8 UnitClassOf(char16_t unit) {
     return table[unit];
 }
 
+// Whether the unit is blank: printable ASCII decided without the table.
+inline bool IsBlankUnit(char16_t unit) {
+    if (unit < 0x7F)
+        return unit <= u' ';
+    return (UnitClassOf(unit) & BlankUnit) != 0;
+}
+
 } // namespace quillmar
