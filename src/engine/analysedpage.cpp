@@ -25,33 +25,26 @@ public:
     QString InlineOf(const DocumentBlock &block) {
         if (!block.textInLines)
             return Inline(block.Text());
-        if (block.firstLine == block.lastLine) {
-            QString text;
-            ForEachTextLine(block, m_lines, [this, &text](QStringView line) {
-                text = ModernTextMarkup(m_options, line);
-            });
-            return text;
-        }
         QString joined;
-        joined.reserve(m_joinedCapacity);
-        ForEachTextLine(block, m_lines, [this, &joined](QStringView line) {
-            if (!joined.isEmpty())
+        if (block.firstLine != block.lastLine)
+            joined.reserve(m_joinedCapacity);
+        bool first = true;
+        ForEachTextLine(block, m_lines, [this, &joined, &first](QStringView line) {
+            if (!first)
                 joined += u'\n';
-            joined += ModernTextMarkup(m_options, line);
+            first = false;
+            AppendInline(joined, line);
         });
         m_joinedCapacity = std::max(m_joinedCapacity, joined.size());
         return joined;
     }
     // Running text, line by line through the inline rules.
-    QString Inline(const QString &text) const {
-        qsizetype end = text.indexOf(u'\n');
-        if (end < 0)
-            return ModernTextMarkup(m_options, text);
+    QString Inline(const QString &text) {
         QString joined;
-        joined.reserve(text.size() + text.size() / 8);
-        for (qsizetype from = 0;; end = text.indexOf(u'\n', from)) {
+        for (qsizetype from = 0;;) {
+            const qsizetype end = text.indexOf(u'\n', from);
             const qsizetype to = end < 0 ? text.size() : end;
-            joined += ModernTextMarkup(m_options, QStringView(text).sliced(from, to - from));
+            AppendInline(joined, QStringView(text).sliced(from, to - from));
             if (end < 0)
                 return joined;
             joined += u'\n';
@@ -69,6 +62,14 @@ private:
     OutputBuffer &m_page;
     int m_headings = 0;
     qsizetype m_joinedCapacity = 0;
+    InlineText m_content; // the pieces of the line last marked up, their storage reused
+
+    // One line through the inline rules, appended to `out`. The line is read
+    // in place, not copied: the source outlives the page's writing.
+    void AppendInline(QString &out, QStringView line) {
+        AssignModernInline(m_content, m_options, QString::fromRawData(line.data(), line.size()));
+        AppendModernInlineMarkup(out, m_content);
+    }
 };
 
 void AnalysedBody::Heading(const DocumentBlock &block) {
