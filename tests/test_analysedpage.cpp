@@ -70,6 +70,7 @@ private slots:
     void edgesOfTheText_data();
     void edgesOfTheText();
     void oneHugeLineIsOneParagraph();
+    void aLineTheReplacementsEmptyKeepsItsLineFeed();
     void realDocumentsGiveWellFormedPagesWithEveryWord_data();
     void realDocumentsGiveWellFormedPagesWithEveryWord();
 
@@ -219,6 +220,17 @@ void TestAnalysedPage::oneHugeLineIsOneParagraph() {
     QCOMPARE(BodyOf(page), u"\n<p>"_qs + expected + u"</p>\n"_qs);
     // Its own title, too (the title box holds the first line).
     QVERIFY(page.contains(u"<title>"_qs + expected + u"</title>\r\n<meta name=\"generator\""_qs));
+}
+
+// Each line of a paragraph is marked up on its own: one that the pairs
+// replace with nothing still stands on a line of its own.
+void TestAnalysedPage::aLineTheReplacementsEmptyKeepsItsLineFeed() {
+    const QString settings = Settings("[Main]\nStructure=1\nProcessTags=1\n");
+    WriteBytes(settings + QStringLiteral("/change.ini"), "Gone=\n");
+    const QString input = m_dir.filePath(QStringLiteral("pairs.txt"));
+    WriteBytes(input, "Gone\nstays here\nGone\n\nThe end.\n");
+    QCOMPARE(BodyOf(Page(input, settings)),
+             QStringLiteral("\n<p>\nstays here\n</p>\n<p>The end.</p>\n"));
 }
 
 void TestAnalysedPage::realDocumentsGiveWellFormedPagesWithEveryWord_data() {
