@@ -374,6 +374,10 @@ void TestAnalysis::lineFacts_data() {
         << u"A B C D E F G H I J"_qs << QList<int>{0, 19, 0, 10, 10, 10};
     QTest::newRow("tab indent to the next multiple of eight")
         << u"  \tSalt and  nets\t "_qs << QList<int>{3, 14, 8, 11, 1, 3};
+    QTest::newRow("spaces past eight units, then a tab")
+        << u"          \tx"_qs << QList<int>{11, 1, 16, 1, 0, 1};
+    QTest::newRow("blanks of other kinds inside a run of spaces")
+        << u"    \u00a0          \u3000  x"_qs << QList<int>{18, 1, 18, 1, 0, 1};
     QTest::newRow("digits and symbols are neither letters nor blanks")
         << u"[@`{] 1234567890 _~"_qs << QList<int>{0, 19, 0, 0, 0, 3};
     QTest::newRow("control characters and DEL between words are blanks")

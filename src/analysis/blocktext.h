@@ -17,7 +17,7 @@ inline QStringView WithoutBlanks(QStringView line) {
     qsizetype from = 0;
     qsizetype to = line.size();
     while (from < to && blank(from))
-        ++from;
+        from = std::max(from + 1, SkipSpaces(line.utf16(), from, to));
     while (to > from && blank(to - 1))
         --to;
     return line.sliced(from, to - from);

@@ -86,8 +86,15 @@ LineFacts FactsOf(QStringView line) {
     const int size = static_cast<int>(line.size());
     int column = 0;
     int i = 0;
-    for (; i < size && IsBlank(line[i]); ++i)
+    for (;;) {
+        const int spaces = int(SkipSpaces(data, i, size)) - i;
+        i += spaces;
+        column += spaces;
+        if (i >= size || !IsBlank(line[i]))
+            break;
         column = line[i] == u'\t' ? (column / 8 + 1) * 8 : column + 1;
+        ++i;
+    }
     int last = size;
     while (last > i && IsBlank(line[last - 1]))
         --last;
