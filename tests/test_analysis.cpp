@@ -321,6 +321,10 @@ void TestAnalysis::tables_data() {
     AddRow("columns aligned by spaces",
            u"Name      Size    Year\nfoo.txt   12      2020\nbar.txt   300     2021\n"_qs,
            u"T3x3h0:Name|Size|Year"_qs);
+    AddRow("wide columns, their gaps across the eight-unit steps of the search",
+           u"Name             Size             Year\nfoo.txt          12               2020\n"
+           u"bar.txt          300              2021\n"_qs,
+           u"T3x3h0:Name|Size|Year"_qs);
     AddRow("aligned columns over a rule of dashes",
            u"Name    Value\n----    -----\nfoo     1\nbar     2\n"_qs, u"T3x2h1:Name|Value"_qs);
     AddRow(

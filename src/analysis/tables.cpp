@@ -3,6 +3,10 @@
 
 #include <QVarLengthArray>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 
 namespace quillmar {
@@ -109,16 +113,40 @@ bool IsColumnRule(QStringView text) {
 // Most samples have few gaps: these are counted without taking memory.
 using GapStarts = QVarLengthArray<int, 256>;
 
+// Appends `k`, the first column after a gap, unless a sentence ends before the gap.
+void AppendGapEnd(QStringView line, int from, int k, GapStarts &starts) {
+    int before = k - 1;
+    while (before > from && line[before] == u' ')
+        --before;
+    const QChar stop = line[before];
+    if (stop != u'.' && stop != u'?' && stop != u'!')
+        starts.append(k);
+}
+
 void AppendGapStarts(QStringView line, int from, GapStarts &starts) {
-    for (int k = from + 2; k < line.size(); ++k) {
-        if (line[k] != u' ' && line[k - 1] == u' ' && line[k - 2] == u' ') {
-            int before = k - 1;
-            while (before > from && line[before] == u' ')
-                --before;
-            const QChar stop = line[before];
-            if (stop != u'.' && stop != u'?' && stop != u'!')
-                starts.append(k);
-        }
+    const char16_t *data = line.utf16();
+    const int size = int(line.size());
+    int k = from;
+#if defined(__SSE2__)
+    // Eight units at a time: one bit a unit for a space, the two bits before
+    // the eight carried over (none before `from`, where no gap is counted).
+    const __m128i space = _mm_set1_epi16(u' ');
+    unsigned carried = 0; // bit 0: the unit before the eight, bit 1: the one before it
+    for (; k + 8 <= size; k += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + k));
+        const unsigned spaces = unsigned(_mm_movemask_epi8(_mm_packs_epi16(
+                                    _mm_cmpeq_epi16(units, space), _mm_setzero_si128()))) &
+                                0xFFu;
+        const unsigned one = (spaces << 1) | (carried & 1u);
+        const unsigned two = (spaces << 2) | ((carried & 1u) << 1) | ((carried >> 1) & 1u);
+        for (unsigned ends = ~spaces & one & two & 0xFFu; ends != 0; ends &= ends - 1)
+            AppendGapEnd(line, from, k + __builtin_ctz(ends), starts);
+        carried = ((spaces >> 7) & 1u) | (((spaces >> 6) & 1u) << 1);
+    }
+#endif
+    for (k = std::max(k, from + 2); k < size; ++k) {
+        if (data[k] != u' ' && data[k - 1] == u' ' && data[k - 2] == u' ')
+            AppendGapEnd(line, from, k, starts);
     }
 }
 
