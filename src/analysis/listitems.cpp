@@ -83,8 +83,15 @@ ListMarker ListMarkerOf(QStringView text) {
             marker = {true, false, start};
         return marker;
     }
-    // Only a digit, a letter, "(" or "#" can open a number or letter.
-    if (text.isEmpty() || !(text[0].isLetterOrNumber() || text[0] == u'(' || text[0] == u'#'))
+    // Only a digit, an ASCII letter, "(" or "#" can open a number or letter
+    // (beyond ASCII, only a digit of another script).
+    if (text.isEmpty())
+        return marker;
+    const QChar first = text[0];
+    const bool opens = first.unicode() < 0x80
+                           ? first.isLetterOrNumber() || first == u'(' || first == u'#'
+                           : first.isDigit();
+    if (!opens)
         return marker;
     static const QRegularExpression ordered(
         uR"(^(\(?(\d{1,3}|[a-zA-Z]|[ivx]{1,5})[.)]|#\.)\s+(?=\S))"_qs,
