@@ -70,14 +70,14 @@ bool ContinuesAfterBlank(const AnalysedLines &text, const ListState &state, int 
 } // namespace
 
 bool OpensWithBullet(QStringView text) {
-    return text.size() >= 3 && IsBullet(text[0]) && IsBlank(text[1]);
+    return text.size() >= 3 && IsBullet(text[0]) && IsAnyBlank(text[1]);
 }
 
 ListMarker ListMarkerOf(QStringView text) {
     ListMarker marker;
     if (OpensWithBullet(text)) {
         int start = 1;
-        while (start < text.size() && IsBlank(text[start]))
+        while (start < text.size() && IsAnyBlank(text[start]))
             ++start;
         if (start < text.size())
             marker = {true, false, start};
