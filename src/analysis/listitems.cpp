@@ -132,7 +132,7 @@ std::optional<BlockMatch> ListAt(const AnalysedLines &text, int i) {
         if (marker.found && f.indent >= state.markerIndents.first() - 1) {
             const int depth = DepthFor(state, f.indent);
             state.textColumn = f.indent + marker.textStart;
-            items.append({depth, line.mid(marker.textStart).toString()});
+            items.append({depth, SharedText(line.mid(marker.textStart))});
         } else if (f.indent >= state.markerIndents.first() && RepeatedCharacter(line).isNull()) {
             items.last().text += u'\n';
             items.last().text += line;
