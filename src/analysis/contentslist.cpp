@@ -72,6 +72,17 @@ int NextTextLine(const AnalysedLines &text, int k) {
     return -1;
 }
 
+// Whether the line and the next two text lines are entry lines: what a run
+// of entries without a title needs first, tested before any key is made.
+bool OpensThreeEntries(const AnalysedLines &text, int k) {
+    for (int n = 0; n < 3; ++n) {
+        if (k < 0 || !IsEntryLine(text, k))
+            return false;
+        k = NextTextLine(text, k);
+    }
+    return true;
+}
+
 struct Entries {
     QList<int> lines;
     int end = 0;
@@ -122,7 +133,7 @@ DocumentBlock ContentsBlock(const AnalysedLines &text, int first, const Entries 
         const Numbering numbering = NumberingOf(t);
         const int byIndent = (text.facts[k].indent - least) / 2;
         const int byNumber = numbering.kind == Numbering::Kind::Decimal ? numbering.depth - 1 : 0;
-        block.items.append({std::min(5, std::max(byIndent, byNumber)), HeadingText(t)});
+        block.MutableItems().append({std::min(5, std::max(byIndent, byNumber)), HeadingText(t)});
     }
     return block;
 }
@@ -149,7 +160,8 @@ std::optional<BlockMatch> ContentsAt(const AnalysedLines &text, const StandingTe
                                      int i) {
     const bool titled = IsContentsTitle(text.Text(i));
     const int first = titled ? NextTextLine(text, i) : i;
-    if (first < 0 || (!titled && (!IsEntryLine(text, i) || !standing.ComesAgainAfter(text, i))))
+    if (first < 0 ||
+        (!titled && (!OpensThreeEntries(text, i) || !standing.ComesAgainAfter(text, i))))
         return std::nullopt;
     const Entries entries = EntriesFrom(text, standing, first, titled);
     if (entries.lines.isEmpty())

@@ -7,16 +7,35 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace quillmar {
 
 namespace {
 
+// A letter of a roman numeral in either case; beyond ASCII by its upper case
+// (a dotless i is one).
+bool IsRomanLetter(QChar c) {
+    const char16_t u = c.unicode() < 0x80 ? char16_t(c.unicode() & ~0x20) : c.toUpper().unicode();
+    switch (u) {
+    case u'I':
+    case u'V':
+    case u'X':
+    case u'L':
+    case u'C':
+    case u'D':
+    case u'M':
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsRomanNumeral(QStringView word) {
     if (word.isEmpty())
         return false;
     for (QChar c : word) {
-        if (!QStringView(u"IVXLCDM").contains(c.toUpper()))
+        if (!IsRomanLetter(c))
             return false;
     }
     return word.size() <= 7;
@@ -34,10 +53,16 @@ bool IsNumberWord(QStringView word) {
            (word.size() == 1 && word[0].isLetter());
 }
 
+// The units beyond ASCII that a caseless match may take for an ASCII letter
+// (the long s, the Kelvin sign, the Turkish i's).
+bool FoldsToAscii(char16_t c) {
+    return c == 0x017F || c == 0x212A || c == 0x0130 || c == 0x0131;
+}
+
 // "Chapter 2", "PART IV." and their kin: the word, a number and a stop.
 // Whether the line may open with one of those words: each of its first
-// characters that letter in either case, or a character beyond ASCII, which
-// only Unicode's case folding could match.
+// characters that letter in either case, or one of the few characters beyond
+// ASCII that Unicode's case folding matches with it.
 bool MayBeNamed(QStringView text) {
     static constexpr QStringView words[] = {u"chapter", u"part",   u"book",  u"appendix",
                                             u"section", u"figure", u"table", u"example"};
@@ -47,7 +72,7 @@ bool MayBeNamed(QStringView text) {
         const QStringView start = text.first(word.size());
         return std::equal(start.begin(), start.end(), word.begin(), [](QChar got, QChar letter) {
             const char16_t c = got.unicode();
-            return c >= 0x80 || char16_t(c | 0x20) == letter.unicode();
+            return c >= 0x80 ? FoldsToAscii(c) : char16_t(c | 0x20) == letter.unicode();
         });
     };
     return std::any_of(std::begin(words), std::end(words), opensWith);
@@ -67,8 +92,9 @@ bool MayBeDecimal(QStringView text) {
     }
     while (k < text.size() && ((text[k] >= u'0' && text[k] <= u'9') || text[k] == u'.'))
         ++k;
-    if (k == 0 && text[0].unicode() < 0x80)
-        return false;
+    // Only a digit of another script may open a number beyond ASCII.
+    if (k == 0)
+        return text[0].unicode() >= 0x80 && text[0].isDigit();
     return k == text.size() || text[k].unicode() >= 0x80 || text[k] == u' ' ||
            (text[k] >= u'\t' && text[k] <= u'\r');
 }
@@ -147,14 +173,15 @@ Numbering NumberingOf(QStringView text) {
         return named;
     static const QRegularExpression decimal(uR"(^([A-Z]\.)?(\d{1,3}(?:\.\d{1,3})*)\.?(\s+|$))"_qs,
                                             QRegularExpression::UseUnicodePropertiesOption);
-    if (const auto match = MayBeDecimal(text) ? decimal.match(text) : QRegularExpressionMatch();
-        match.hasMatch()) {
+    // A match is made only where the pattern may hold: making one costs.
+    if (const auto match = MayBeDecimal(text) ? std::optional(decimal.match(text)) : std::nullopt;
+        match && match->hasMatch()) {
         Numbering numbering;
-        const bool appendix = match.capturedLength(1) > 0;
+        const bool appendix = match->capturedLength(1) > 0;
         numbering.kind = appendix ? Numbering::Kind::Appendix : Numbering::Kind::Decimal;
         numbering.depth =
-            static_cast<int>(match.capturedView(2).count(u'.')) + 1 + (appendix ? 1 : 0);
-        numbering.length = static_cast<int>(match.capturedLength(0));
+            static_cast<int>(match->capturedView(2).count(u'.')) + 1 + (appendix ? 1 : 0);
+        numbering.length = static_cast<int>(match->capturedLength(0));
         numbering.alone = numbering.length >= text.size();
         return numbering;
     }
