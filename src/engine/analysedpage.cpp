@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/analysedpage.h"
 
-#include "engine/analysedcontents.h"
-#include "engine/nestedcontents.h"
 #include "analysis/blocktext.h"
+#include "engine/analysedcontents.h"
+#include "engine/inlinetext.h"
+#include "engine/nestedcontents.h"
 
 #include "engine/modernpage.h"
 #include "engine/modernrenderer.h"
@@ -70,7 +71,8 @@ private:
     // One line through the inline rules, appended to `out`. The line is read
     // in place, not copied: the source outlives the page's writing.
     void AppendInline(QString &out, QStringView line) {
-        AssignModernInline(m_content, m_options, QString::fromRawData(line.data(), line.size()));
+        AssignInline(m_content, ModernInlineRules, m_options,
+                     QString::fromRawData(line.data(), line.size()));
         AppendModernInlineMarkup(out, m_content);
     }
 };

@@ -161,8 +161,8 @@ RunResult WriteAnalysedDocument(RunContext &ctx) {
     RunState &run = ctx.Run;
     ctx.Observer.StepStarted(RunStep::AnalysingText);
     ParagraphSeparation separation{};
-    QList<DocumentBlock> blocks =
-        AnalyseDocument(run.LineCount(), [&run](int i) { return run.Line(i); }, separation);
+    QList<DocumentBlock> blocks = AnalyseDocument(
+        run.LineCount(), [&run](int i) { return run.Line(i); }, separation);
     ctx.Options.ParType = ParagraphRuleOf(separation);
     ctx.Observer.ParagraphRuleChosen(ctx.Options.ParType);
     ctx.Observer.StepFinished(RunStep::AnalysingText);
