@@ -1123,6 +1123,18 @@ the end or to the beginning of the external file.</translation>
         <source>Used only with the classic rules: the document analysis finds this by itself</source>
         <translation>Used only with the classic rules: the document analysis finds this by itself</translation>
     </message>
+    <message>
+        <source>with the classic rules</source>
+        <translation>with the classic rules</translation>
+    </message>
+    <message>
+        <source>by analysing the document (a modern page)</source>
+        <translation>by analysing the document (a modern page)</translation>
+    </message>
+    <message>
+        <source>Find the structure</source>
+        <translation>Find the structure</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::StatisticsDialog</name>

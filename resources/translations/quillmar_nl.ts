@@ -1123,6 +1123,18 @@ of aan het begin van het externe bestand toevoegt.</translation>
         <source>Used only with the classic rules: the document analysis finds this by itself</source>
         <translation>Alleen met de klassieke regels: de documentanalyse vindt dit zelf</translation>
     </message>
+    <message>
+        <source>with the classic rules</source>
+        <translation>met de klassieke regels</translation>
+    </message>
+    <message>
+        <source>by analysing the document (a modern page)</source>
+        <translation>door het document te analyseren (een moderne pagina)</translation>
+    </message>
+    <message>
+        <source>Find the structure</source>
+        <translation>Structuur vinden</translation>
+    </message>
 </context>
 <context>
     <name>quillmar::StatisticsDialog</name>
