@@ -114,6 +114,10 @@
         <source>Show in folder</source>
         <translation>Im Ordner zeigen</translation>
     </message>
+    <message>
+        <source>No (no one can answer here)</source>
+        <translation>Nein (niemand kann hier antworten)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -114,6 +114,10 @@
         <source>Show in folder</source>
         <translation>Show in folder</translation>
     </message>
+    <message>
+        <source>No (no one can answer here)</source>
+        <translation>No (no one can answer here)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

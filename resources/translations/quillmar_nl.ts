@@ -114,6 +114,10 @@
         <source>Show in folder</source>
         <translation>In map tonen</translation>
     </message>
+    <message>
+        <source>No (no one can answer here)</source>
+        <translation>Nee (niemand kan hier antwoorden)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -114,6 +114,10 @@
         <source>Show in folder</source>
         <translation>Показать в папке</translation>
     </message>
+    <message>
+        <source>No (no one can answer here)</source>
+        <translation>Нет (здесь некому ответить)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
