@@ -198,6 +198,10 @@ void TestAnalysedHeadings::contentsNestByLevel_data() {
     QTest::newRow("starting at 2, then 1: one list")
         << QList<int>{2, 2, 1} << QStringLiteral("(1 2 3)");
     QTest::newRow("starting at 2, then 3") << QList<int>{2, 3, 2} << QStringLiteral("(1(2)3)");
+    QTest::newRow("starting at 2, then 1, then 2 below the 1")
+        << QList<int>{2, 1, 2} << QStringLiteral("(1 2(3))");
+    QTest::newRow("starting at 3, then 1, then 2 twice below the 1")
+        << QList<int>{3, 1, 2, 2} << QStringLiteral("(1 2(3 4))");
     QTest::newRow("jump 1->3 nests one list deeper")
         << QList<int>{1, 3, 1} << QStringLiteral("(1(2)3)");
     QTest::newRow("jump 1->3, then 2: same list as the 3")
@@ -332,6 +336,8 @@ void TestAnalysedHeadings::headingsNestAsTheContents_data() {
     QTest::newRow("jump 1->3, then 2 beside it")
         << QList<int>{1, 3, 2} << QStringList{"h2", "h3", "h3"};
     QTest::newRow("starting at 2, then 1") << QList<int>{2, 2, 1} << QStringList{"h2", "h2", "h2"};
+    QTest::newRow("starting at 2, then 1, then 2 below it")
+        << QList<int>{2, 1, 2} << QStringList{"h2", "h2", "h3"};
     QTest::newRow("deepest levels") << QList<int>{1, 5, 5} << QStringList{"h2", "h3", "h3"};
 }
 

@@ -4,7 +4,8 @@
 # repository's .clang-tidy, one source file, a compile_commands.json): a finding
 # outside the baseline fails and is listed; an accepted one passes, also after
 # lines above it moved it; a second finding of the same kind on another line
-# fails; a finding that is gone passes; a file clang-tidy cannot analyse fails.
+# fails; a finding that is gone passes; a file clang-tidy cannot analyse fails;
+# recorded results stand for an unchanged file only.
 #   test_check_tidy.sh SOURCE_ROOT
 set -uo pipefail
 
@@ -52,6 +53,17 @@ printf 'int First(int first) { return first; }\n' >"$source"
 expect "a finding that is gone passes" 0 "1 finding(s) of the baseline are gone"
 printf 'int First(int first) { return undeclared; }\n' >"$source"
 expect "a file that does not compile fails" 1 "could not analyse"
+
+# The recorded results: a file whose input is unchanged takes them instead of
+# a new analysis; any change clang-tidy reads, a comment too, analyses it anew.
+printf 'int Third(int third) { return third; }\n' >"$source"
+expect "the results of a run recorded" 0 "1 of 1 files analysed" --record
+[ -s "$tree/scripts/clang-tidy-results" ] || fail "--record wrote no results"
+expect "an unchanged file is not analysed again" 0 "0 of 1 files analysed"
+printf 'int Third(int) { return 3; } // NOLINT(readability-named-parameter)\n' >"$source"
+expect "a finding its line suppresses passes" 0 "1 of 1 files analysed" --record
+printf 'int Third(int) { return 3; } // (readability-named-parameter)\n' >"$source"
+expect "a finding no longer suppressed by a comment fails" 1 "src/lib/sample.cpp:1:14:"
 
 [ "$failures" -eq 0 ] && echo "check-tidy fails on new findings only"
 exit "$failures"

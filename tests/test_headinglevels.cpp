@@ -217,6 +217,7 @@ private slots:
     void veryLongListChangesItsLevelsAtOnce();
     void windowRunUsesTheConfirmedHeadings();
     void paragraphListShowsTheAnalysisChoice();
+    void classicParagraphRuleOutlivesTheAnalysis();
     void classicOptionsGreyedWhileAnalysisIsChosen_data();
     void classicOptionsGreyedWhileAnalysisIsChosen();
     void otherOptionsStayOn_data();
@@ -521,6 +522,43 @@ void TestHeadingLevels::paragraphListShowsTheAnalysisChoice() {
     QVERIFY(answer.answered());
     QVERIFY(rule->isEnabled());
     QVERIFY(!rule->toolTip().contains(QLatin1String("document analysis")));
+}
+
+// What the list shows for the analysis is not the user's rule: the classic
+// rules get the rule chosen before, in the window and in the settings saved.
+void TestHeadingLevels::classicParagraphRuleOutlivesTheAnalysis() {
+    WindowFixture fixture([](ConversionOptions &o) {
+        QuietRun(o);
+        o.Structure = StructureAnalysis;
+        o.ConfirmHeading = false;
+        o.AutoPar = false;
+        o.ParType = ParagraphRule::Enter;
+    });
+    QComboBox *rule = fixture.window->ParagraphRuleBox();
+    QString text;
+    for (int i = 0; i < 10; ++i)
+        text += QStringLiteral("    Paragraph %1 starts in from the body of the text\nand goes "
+                               "on here at the body's indent.\n")
+                    .arg(i);
+    fixture.window->Preview()->SetPreviewText(text);
+    fixture.window->SetOutputFileName(fixture.Path(QStringLiteral("page.html")));
+    fixture.window->Convert();
+    QCOMPARE(rule->currentIndex(), int(ParagraphRule::SpaceTab));
+    QCOMPARE(fixture.app.Options.ParType, ParagraphRule::Enter);
+    // Closing the window stores its state in the settings and saves them.
+    QVERIFY(fixture.window->close());
+    QCOMPARE(fixture.app.Options.ParType, ParagraphRule::Enter);
+    fixture.window->show();
+
+    DialogAnswer<OptionsDialog> answer([](OptionsDialog *dialog) {
+        dialog->findChild<QComboBox *>(QStringLiteral("structureList"))->setCurrentIndex(0);
+        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    });
+    fixture.window->ShowOptionsPage(OptionsDialog::HeadingsPage);
+    QVERIFY(answer.answered());
+    QVERIFY(rule->isEnabled());
+    QCOMPARE(rule->currentIndex(), int(ParagraphRule::Enter));
+    QCOMPARE(fixture.app.Options.ParType, ParagraphRule::Enter);
 }
 
 void TestHeadingLevels::classicOptionsGreyedWhileAnalysisIsChosen_data() {

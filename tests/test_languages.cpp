@@ -354,6 +354,7 @@ private slots:
     void headingDialogResizes();
     void noTextCutOrCovered_data();
     void noTextCutOrCovered();
+    void classicRulesHintsFollowTheLanguage();
 };
 
 void TestLanguages::moduleFileNames_data() {
@@ -832,4 +833,40 @@ void TestLanguages::noTextCutOrCovered() {
 }
 
 QTEST_MAIN(TestLanguages)
+// The hint that says why an option of the classic rules is off is said in the
+// language switched to; an option without a hint of its own has none again
+// once the classic rules are chosen, and one with a hint gets that back.
+void TestLanguages::classicRulesHintsFollowTheLanguage() {
+    StartedWindow started(QStringLiteral("LanguageEnglish"));
+    QFile settings(started.app.ProgramFolder + QStringLiteral("quillmar.ini"));
+    QVERIFY(settings.open(QIODevice::Append));
+    settings.write("Structure=1\r\n");
+    settings.close();
+    OptionsDialog *options = started.window->OptionsWindow();
+    auto *structure = options->findChild<QComboBox *>(QStringLiteral("structureList"));
+    auto *withoutHint = options->findChild<QCheckBox *>(QStringLiteral("detectHeadingsBox"));
+    auto *withHint = options->findChild<QWidget *>(QStringLiteral("horizontalLineStartEdit"));
+    QVERIFY(structure && withoutHint && withHint);
+    QCOMPARE(withoutHint->toolTip(), QString());
+    const QString ownHint = withHint->toolTip();
+    QVERIFY(!ownHint.isEmpty());
+    structure->setCurrentIndex(1);
+    QVERIFY(!withoutHint->isEnabled());
+    const QString englishReason = withoutHint->toolTip();
+    QVERIFY(!englishReason.isEmpty());
+
+    started.Item(CommandId::LanguageGerman)->trigger();
+    QCOMPARE(structure->currentIndex(), 1);
+    QVERIFY(!withoutHint->isEnabled());
+    QVERIFY2(withoutHint->toolTip() != englishReason, qPrintable(withoutHint->toolTip()));
+    QCOMPARE(withHint->toolTip(), withoutHint->toolTip());
+
+    structure->setCurrentIndex(0);
+    QVERIFY(withoutHint->isEnabled());
+    QCOMPARE(withoutHint->toolTip(), QString());
+    QCOMPARE(withHint->toolTip(),
+             QCoreApplication::translate("quillmar::OptionsDialog", qPrintable(ownHint)));
+    QVERIFY(withHint->toolTip() != ownHint);
+}
+
 #include "test_languages.moc"

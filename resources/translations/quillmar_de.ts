@@ -114,6 +114,10 @@
         <source>Show in folder</source>
         <translation>Im Ordner zeigen</translation>
     </message>
+    <message>
+        <source>No (no one can answer here)</source>
+        <translation>Nein (niemand kann hier antworten)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1122,6 +1126,18 @@ oder am Anfang der externen Datei einfügen soll.</translation>
     <message>
         <source>Used only with the classic rules: the document analysis finds this by itself</source>
         <translation>Nur mit den klassischen Regeln: Die Dokumentanalyse findet dies selbst</translation>
+    </message>
+    <message>
+        <source>with the classic rules</source>
+        <translation>mit den klassischen Regeln</translation>
+    </message>
+    <message>
+        <source>by analysing the document (a modern page)</source>
+        <translation>durch Analyse des Dokuments (eine moderne Seite)</translation>
+    </message>
+    <message>
+        <source>Find the structure</source>
+        <translation>Struktur finden</translation>
     </message>
 </context>
 <context>

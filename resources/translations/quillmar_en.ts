@@ -114,6 +114,10 @@
         <source>Show in folder</source>
         <translation>Show in folder</translation>
     </message>
+    <message>
+        <source>No (no one can answer here)</source>
+        <translation>No (no one can answer here)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1122,6 +1126,18 @@ the end or to the beginning of the external file.</translation>
     <message>
         <source>Used only with the classic rules: the document analysis finds this by itself</source>
         <translation>Used only with the classic rules: the document analysis finds this by itself</translation>
+    </message>
+    <message>
+        <source>with the classic rules</source>
+        <translation>with the classic rules</translation>
+    </message>
+    <message>
+        <source>by analysing the document (a modern page)</source>
+        <translation>by analysing the document (a modern page)</translation>
+    </message>
+    <message>
+        <source>Find the structure</source>
+        <translation>Find the structure</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,10 @@
         <source>Show in folder</source>
         <translation>In map tonen</translation>
     </message>
+    <message>
+        <source>No (no one can answer here)</source>
+        <translation>Nee (niemand kan hier antwoorden)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1122,6 +1126,18 @@ of aan het begin van het externe bestand toevoegt.</translation>
     <message>
         <source>Used only with the classic rules: the document analysis finds this by itself</source>
         <translation>Alleen met de klassieke regels: de documentanalyse vindt dit zelf</translation>
+    </message>
+    <message>
+        <source>with the classic rules</source>
+        <translation>met de klassieke regels</translation>
+    </message>
+    <message>
+        <source>by analysing the document (a modern page)</source>
+        <translation>door het document te analyseren (een moderne pagina)</translation>
+    </message>
+    <message>
+        <source>Find the structure</source>
+        <translation>Structuur vinden</translation>
     </message>
 </context>
 <context>

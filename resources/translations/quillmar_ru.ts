@@ -114,6 +114,10 @@
         <source>Show in folder</source>
         <translation>Показать в папке</translation>
     </message>
+    <message>
+        <source>No (no one can answer here)</source>
+        <translation>Нет (здесь некому ответить)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1122,6 +1126,18 @@ the end or to the beginning of the external file.</source>
     <message>
         <source>Used only with the classic rules: the document analysis finds this by itself</source>
         <translation>Только для классических правил: анализ документа находит это сам</translation>
+    </message>
+    <message>
+        <source>with the classic rules</source>
+        <translation>по классическим правилам</translation>
+    </message>
+    <message>
+        <source>by analysing the document (a modern page)</source>
+        <translation>анализом документа (современная страница)</translation>
+    </message>
+    <message>
+        <source>Find the structure</source>
+        <translation>Определять структуру</translation>
     </message>
 </context>
 <context>

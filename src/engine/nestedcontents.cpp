@@ -8,10 +8,11 @@ int LevelNesting::Enter(int level) {
         m_open.push_back(level);
         return int(m_open.size());
     }
-    while (m_open.size() > 1 && level < m_open.back()) {
-        // Between the step's level and the one around it: this step takes
-        // the entry, as the next of those it began with.
-        if (level > m_open[m_open.size() - 2]) {
+    while (level < m_open.back()) {
+        // Between the step's level and the one around it (or above the
+        // outermost step's): this step takes the entry, as the next of those
+        // it began with, and from now on stands for its level.
+        if (m_open.size() == 1 || level > m_open[m_open.size() - 2]) {
             m_open.back() = level;
             break;
         }

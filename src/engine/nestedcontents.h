@@ -12,7 +12,8 @@ namespace quillmar {
 // How entries of given levels nest, one after the other: a level deeper
 // than the entry before nests one step deeper however many levels it skips,
 // a level between two open ones takes the place of the deeper one, and a
-// level above the first entry's stays at the outermost step. The headings of
+// level above the first entry's stays at the outermost step, which stands
+// for that level from then on (so a deeper one after it nests). The headings of
 // a page and its table of contents nest alike, so no heading skips a level.
 class LevelNesting {
 public:

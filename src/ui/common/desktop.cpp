@@ -95,7 +95,8 @@ bool Desktop::AskYesNo(QWidget *parent, const QString &text) {
     // Where no one can answer, the question would wait forever: it takes its
     // default answer, and says so.
     if (!CanAskUser()) {
-        WriteToStandardError(WithNewLines(text) + QStringLiteral(" No (no one can answer here)"));
+        WriteToStandardError(WithNewLines(text) + u' ' +
+                             QCoreApplication::translate("Desktop", "No (no one can answer here)"));
         return false;
     }
     return QMessageBox::question(parent, QCoreApplication::applicationName(), text,

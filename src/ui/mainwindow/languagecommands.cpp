@@ -2,6 +2,7 @@
 // The Language menu: switching the interface language in place, and the
 // language chosen at start-up.
 
+#include "engine/structurechoice.h"
 #include "ui/common/desktop.h"
 #include "ui/common/settingswiring.h"
 #include "ui/mainwindow/formreload.h"
@@ -85,7 +86,8 @@ void MainWindow::SwitchLanguage(QAction *item) {
         m_languageSwitching = false;
     }
     ParagraphRuleBox()->setCurrentIndex(rule);
-    m_app.Options.ParType = static_cast<ParagraphRule>(rule);
+    if (!UsesDocumentAnalysis(m_app.Options))
+        m_app.Options.ParType = static_cast<ParagraphRule>(rule);
     if (!m_startingUp) {
         TitleEdit()->setText(title);
         TitleEdit()->setCursorPosition(0);

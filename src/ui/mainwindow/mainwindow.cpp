@@ -437,6 +437,10 @@ void MainWindow::ApplyCommandStates() {
         control->setEnabled(idle);
     m_paragraphRule->setEnabled(idle && !m_app.Options.AutoPar &&
                                 !UsesDocumentAnalysis(m_app.Options));
+    // With the classic rules again, the list shows their rule, not the one
+    // it showed for the document analysis.
+    if (!UsesDocumentAnalysis(m_app.Options))
+        m_paragraphRule->setCurrentIndex(static_cast<int>(m_app.Options.ParType));
     ShowParagraphRuleHint();
     m_titleBox->setReadOnly(!idle);
     m_preview->setReadOnly(!idle);
@@ -578,7 +582,9 @@ void MainWindow::StoreWindowStateInOptions() {
     m_app.State.Window = {frame.y(), frame.x(), height(), width(),
                           Command(CommandId::PageView)->isChecked() ? 1 : 0};
     o.ApplyTitle = m_applyTitle->isChecked();
-    o.ParType = static_cast<ParagraphRule>(m_paragraphRule->currentIndex());
+    // While the document analysis is chosen, the list shows its rule only.
+    if (!UsesDocumentAnalysis(o))
+        o.ParType = static_cast<ParagraphRule>(m_paragraphRule->currentIndex());
 }
 
 QString MainWindow::OutputFileName() const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindow/windowhost.h"
 
+#include "engine/structurechoice.h"
 #include "ui/common/desktop.h"
 #include "ui/common/settingswiring.h"
 #include "ui/dialogs/headingdialog.h"
@@ -37,9 +38,11 @@ void WindowHost::SetCaption(const QString &caption) {
 }
 
 void WindowHost::ParagraphRuleChosen(ParagraphRule parType) {
-    // The choice stays the program's rule; the analysis only shows it, the
+    // The paragraph analysis's choice stays the program's rule; the document
+    // analysis's is only shown, the classic rules keep the user's. The
     // preview is not refreshed.
-    m_app.Options.ParType = parType;
+    if (!UsesDocumentAnalysis(m_app.Options))
+        m_app.Options.ParType = parType;
     m_window.ParagraphRuleBox()->setCurrentIndex(static_cast<int>(parType));
 }
 

@@ -11,16 +11,21 @@ namespace quillmar {
 
 namespace {
 
-// Where a control keeps its own hint while it shows why it is off.
+// Where a control keeps its own hint while it shows why it is off, and the
+// reason it shows.
 constexpr char OwnHintProperty[] = "ownHint";
+constexpr char ShownReasonProperty[] = "shownReason";
 
 void ShowControl(QWidget &control, bool analysisInUse, const QString &why) {
-    // A hint that is not the reason is the control's own (perhaps just
-    // translated anew): kept for when the control is on again.
-    if (control.toolTip() != why)
+    // A hint that is not the reason last shown is the control's own (perhaps
+    // just translated anew): kept for when the control is on again. A control
+    // without a hint of its own still shows the reason as it was said before
+    // a switch of the language, which is no hint of its own.
+    if (control.toolTip() != control.property(ShownReasonProperty).toString())
         control.setProperty(OwnHintProperty, control.toolTip());
     control.setEnabled(!analysisInUse);
     SetControlHint(&control, analysisInUse ? why : control.property(OwnHintProperty).toString());
+    control.setProperty(ShownReasonProperty, analysisInUse ? why : QString());
 }
 
 } // namespace
