@@ -132,6 +132,14 @@ void TestCommandLine::usageErrorsConvertNothing_data() {
         << QStringList{"--convert", "a.txt", "-x"} << "quillmar: unknown option -x";
     QTest::newRow("missing value")
         << QStringList{"--convert", "a.txt", "--output"} << "quillmar: --output needs a value";
+    QTest::newRow("empty output name") << QStringList{"--convert", "a.txt", "-o", ""}
+                                       << "quillmar: --output needs a name, not an empty one";
+    QTest::newRow("empty attached output name")
+        << QStringList{"--convert", "--output=", "a.txt"}
+        << "quillmar: --output needs a name, not an empty one";
+    QTest::newRow("empty settings folder")
+        << QStringList{"--convert", "--settings-dir=", "a.txt"}
+        << "quillmar: --settings-dir needs a name, not an empty one";
     QTest::newRow("unknown encoding") << QStringList{"--convert", "--encoding", "no-such", "a.txt"}
                                       << "quillmar: unknown encoding no-such";
     QTest::newRow("unknown page style") << QStringList{"--convert", "--style", "fancy", "a.txt"}

@@ -114,6 +114,11 @@ QString TakeOption(const QStringList &arguments, qsizetype &i, CommandLine &comm
     for (const ValueOption &option : TextValueOptions) {
         const OptionValue found = TakeValue(arguments, i, option.shortForm, option.longForm);
         if (found.matched) {
+            // An empty name (an unset variable in a script) is no name: taken as
+            // none, the page would go beside its text and could replace another.
+            if (!found.missing && found.value.isEmpty())
+                return QLatin1String(option.longForm) +
+                       QStringLiteral(" needs a name, not an empty one");
             commandLine.*option.textField = found.value;
             return found.missing ? missing : QString();
         }
