@@ -48,6 +48,9 @@ expect "- my books notes.txt settings story.rtf" quillmar --convert -o ""
 expect "notes.txt" quillmar --convert --quiet no
 expect "my books notes.txt settings story.rtf" quillmar ""
 expect "notes.txt" quillmar --open no
+# After --open every word names a file: no option is offered.
+expect "" quillmar --open notes.txt --he
+expect "notes.txt" quillmar --open story.rtf no
 # A value attached with "=": bash splits the word at the sign ("--style", "="
 # and what follows it), and the completion replaces only what follows it.
 expect "classic modern" quillmar --convert --style =
