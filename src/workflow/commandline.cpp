@@ -5,6 +5,8 @@
 #include "library/librarypage.h"
 #include "library/libraryrow.h"
 #include "library/statistics.h"
+#include "platform/atomicfilewriter.h"
+#include "platform/durablegroup.h"
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/filelock.h"
@@ -18,6 +20,7 @@
 #include "workflow/orderedparallelfor.h"
 #include "workflow/startupsettings.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -28,6 +31,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -100,6 +104,13 @@ public:
     }
     void Converted(const QString &source, const QString &output) {
         m_entries.push_back({Entry::Kind::Converted, source, output});
+    }
+    // The page of a file said to be converted could not be made durable.
+    void NotConvertedAfterAll(const FileError &error) {
+        for (Entry &entry : m_entries) {
+            if (entry.kind == Entry::Kind::Converted)
+                entry = {Entry::Kind::Failure, error.message(), QString()};
+        }
     }
 
     void SayTo(BatchReport &report) const {
@@ -230,6 +241,8 @@ public:
         // which the title may have been read from: it keeps copies.
         if (m_row)
             *m_row = LibraryRowRequest{outputPath, LibraryTitleStart(title), sample};
+        else
+            HeadlessHost::AddLibraryRow(outputPath, title, sample);
     }
     void ProcessPendingEvents() override {}
 
@@ -245,6 +258,8 @@ struct BatchFile {
     FileReport report;
     bool written = false;
     std::optional<LibraryRowRequest> row;
+    // The page, written, waiting to be committed with the others of its group.
+    std::unique_ptr<AtomicFileWriter> page;
     // With AutoPar, the rule the file's paragraph analysis chose, if it chose
     // one; a file whose analysis decides nothing keeps the rule handed to it,
     // which it was converted with, and hands that on.
@@ -330,11 +345,14 @@ public:
         options.ParType = rule;
         file.report = FileReport();
         file.row.reset();
+        file.page.reset();
         ClearCounts(m_app.State.Statistics);
         m_host.TakeChosenParagraphRule(); // nothing of an earlier file stays
         m_host.RowsFor(&file.row);
+        m_host.KeepPagesIn(&file.page);
         file.written =
             ConvertOne(m_app, m_host, options, file.source, file.output, encoding, file.report);
+        m_host.KeepPagesIn(nullptr);
         m_host.RowsFor(nullptr);
         file.convertedWith = rule;
         file.chosenRule = m_host.TakeChosenParagraphRule();
@@ -360,11 +378,73 @@ void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
         written.Note(file.output, file.source);
 }
 
+// How many pages a group makes durable at once: each waiting page holds two
+// descriptors (the file and its folder), and a group's pages and those
+// converted ahead of it stay well inside the process's limit.
+int PagesPerGroup(int jobs) {
+    constexpr rlim_t Reserved = 64;
+    constexpr int Largest = 512;
+    struct rlimit limit {};
+    const rlim_t open = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
+    if (open <= Reserved)
+        return 1;
+    const rlim_t pages = std::min<rlim_t>((open - Reserved) / 4, Largest);
+    return std::max(static_cast<int>(pages) - jobs, 1);
+}
+
+// The files of a batch whose pages wait to be made durable together: nothing
+// of a file (its line, its library row) is said before its page is on disk,
+// and a group's rows go onto the library page in one update after it.
+class PendingFiles {
+public:
+    explicit PendingFiles(int pagesPerGroup) : m_pagesPerGroup(pagesPerGroup) {}
+
+    // Takes a converted file; commits the group when it is full (in pages, or
+    // in bytes: past some megabytes one flush more costs little beside the
+    // writing) or its first file has waited long enough.
+    void Add(BatchFile &file, HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        if (m_files.empty())
+            m_oldest.start();
+        m_files.push_back({&file, file.page != nullptr});
+        if (file.page)
+            m_pages.Add(std::move(file.page));
+        if (m_pages.Size() >= m_pagesPerGroup || m_pages.Bytes() >= BytesPerGroup ||
+            m_oldest.elapsed() >= HeadlessHost::LibraryRowWaitMs)
+            Commit(host, written, report);
+    }
+
+    void Commit(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        const std::vector<std::optional<FileError>> errors = m_pages.Commit();
+        size_t page = 0;
+        for (const auto &[file, kept] : std::exchange(m_files, {})) {
+            if (kept && errors[page++]) {
+                file->written = false;
+                file->row.reset();
+                file->report.NotConvertedAfterAll(*errors[page - 1]);
+            }
+            FinishBatchFile(host, *file, written, report);
+        }
+        host.AddWaitingLibraryRows();
+        ReportLibraryProblems(host, report);
+    }
+
+private:
+    static constexpr qint64 BytesPerGroup = qint64(32) << 20;
+    const int m_pagesPerGroup;
+    std::vector<std::pair<BatchFile *, bool>> m_files; // with whether its page waits
+    DurableGroup m_pages;
+    QElapsedTimer m_oldest;
+};
+
 // One file at a time, in name order: each gets the rule the file before
 // handed on, and a page may only be refused for what earlier files wrote.
-void ConvertOneAtATime(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> &files,
-                       const QByteArray &encoding, BatchReport &report) {
+// Pages are made durable in groups only when no two files meet (see
+// CanConvertSideBySide); otherwise each page is in place before the next file.
+void ConvertOneAtATime(ApplicationState &app, RowCollectingHost &host,
+                       std::vector<BatchFile> &files, bool grouped, const QByteArray &encoding,
+                       BatchReport &report) {
     WrittenPages written;
+    PendingFiles pending(grouped ? PagesPerGroup(1) : 1);
     ParagraphRule handedOn = app.Options.ParType;
     for (BatchFile &file : files) {
         if (StopSignal() != 0)
@@ -376,13 +456,18 @@ void ConvertOneAtATime(ApplicationState &app, HeadlessHost &host, std::vector<Ba
             ConversionOptions options = app.Options;
             options.ParType = handedOn;
             host.TakeChosenParagraphRule(); // nothing of an earlier file stays
+            host.RowsFor(&file.row);
+            host.KeepPagesIn(grouped ? &file.page : nullptr);
             file.written =
                 ConvertOne(app, host, options, file.source, file.output, encoding, file.report);
+            host.KeepPagesIn(nullptr);
+            host.RowsFor(nullptr);
             file.chosenRule = host.TakeChosenParagraphRule();
         }
         handedOn = HandedOn(file, handedOn);
-        FinishBatchFile(host, file, written, report);
+        pending.Add(file, host, written, report);
     }
+    pending.Commit(host, written, report);
 }
 
 // Side by side: every worker converts its files with the rule the batch
@@ -398,6 +483,8 @@ void ConvertSideBySide(ApplicationState &app, HeadlessHost &host, std::vector<Ba
         workers.push_back(std::make_unique<BatchWorker>(app));
     BatchWorker again(app); // on this thread, for the files converted again
     WrittenPages written;
+    const int pagesPerGroup = PagesPerGroup(jobs);
+    PendingFiles pending(pagesPerGroup);
     ParagraphRule handedOn = guessed;
     const auto work = [&](int index, int worker) {
         if (StopSignal() != 0)
@@ -411,21 +498,23 @@ void ConvertSideBySide(ApplicationState &app, HeadlessHost &host, std::vector<Ba
             again.Convert(file, handedOn, encoding);
         handedOn = HandedOn(file, handedOn);
         AddCounters(app.State.Statistics, file.counted);
-        FinishBatchFile(host, file, written, report);
+        pending.Add(file, host, written, report);
     };
-    OrderedParallelFor(static_cast<int>(files.size()), jobs, work, finish);
+    OrderedParallelFor(static_cast<int>(files.size()), jobs, work, finish, pagesPerGroup);
+    pending.Commit(host, written, report);
 }
 
 // Returns how many pages were written.
-int ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> files,
+int ConvertBatch(ApplicationState &app, RowCollectingHost &host, std::vector<BatchFile> files,
                  const CommandLine &commandLine, BatchReport &report) {
     const int count = static_cast<int>(files.size());
     const int wanted = commandLine.jobs.value_or(QThread::idealThreadCount());
-    const int jobs = CanConvertSideBySide(files) ? std::clamp(wanted, 1, std::max(count, 1)) : 1;
+    const bool apart = CanConvertSideBySide(files);
+    const int jobs = apart ? std::clamp(wanted, 1, std::max(count, 1)) : 1;
     if (jobs > 1)
         ConvertSideBySide(app, host, files, jobs, commandLine.encoding, report);
     else
-        ConvertOneAtATime(app, host, files, commandLine.encoding, report);
+        ConvertOneAtATime(app, host, files, apart, commandLine.encoding, report);
     return static_cast<int>(std::count_if(files.begin(), files.end(),
                                           [](const BatchFile &file) { return file.written; }));
 }
@@ -482,7 +571,7 @@ int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTex
     }
 
     app.BatchConversion = true;
-    HeadlessHost host(app, out);
+    RowCollectingHost host(app, out);
     const int pagesWritten =
         ConvertBatch(app, host, BatchFilesOf(sources, commandLine.output), commandLine, report);
     host.AddWaitingLibraryRows();

@@ -12,10 +12,11 @@ namespace quillmar {
 
 namespace {
 
-// Which indices are done, shared by the workers and the finishing thread.
+// Which indices are done and how many are finished, shared by the workers
+// and the finishing thread.
 class DoneIndices {
 public:
-    explicit DoneIndices(int count) : m_done(static_cast<size_t>(count), false) {}
+    DoneIndices(int count, int ahead) : m_ahead(ahead), m_done(static_cast<size_t>(count), false) {}
 
     void MarkDone(int index) {
         {
@@ -30,10 +31,37 @@ public:
         m_changed.wait(lock, [&] { return m_done[static_cast<size_t>(index)]; });
     }
 
+    void MarkFinished() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_finished;
+        }
+        m_room.notify_all();
+    }
+
+    // Waits until the work of the index may begin; false when the work stops.
+    bool WaitForRoom(int index) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [&] { return m_stopped || index - m_finished < m_ahead; });
+        return !m_stopped;
+    }
+
+    void Stop() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopped = true;
+        }
+        m_room.notify_all();
+    }
+
 private:
+    const int m_ahead;
     std::mutex m_mutex;
     std::condition_variable m_changed;
+    std::condition_variable m_room;
     std::vector<bool> m_done;
+    int m_finished = 0;
+    bool m_stopped = false;
 };
 
 // Stops the workers and waits for them however the finishing ends.
@@ -41,10 +69,12 @@ class WorkerThreads {
 public:
     WorkerThreads(int workers, std::atomic<int> &next, int count, DoneIndices &done,
                   const std::function<void(int, int)> &work)
-        : m_next(next), m_count(count) {
+        : m_next(next), m_count(count), m_done(done) {
         for (int worker = 0; worker < workers; ++worker) {
             m_threads.emplace_back([this, worker, &done, &work] {
                 for (int index = m_next++; index < m_count; index = m_next++) {
+                    if (!done.WaitForRoom(index))
+                        return;
                     work(index, worker);
                     done.MarkDone(index);
                 }
@@ -53,6 +83,7 @@ public:
     }
     ~WorkerThreads() {
         m_next = m_count; // no further index is taken
+        m_done.Stop();
         for (std::thread &thread : m_threads)
             thread.join();
     }
@@ -62,13 +93,14 @@ public:
 private:
     std::atomic<int> &m_next;
     const int m_count;
+    DoneIndices &m_done;
     std::vector<std::thread> m_threads;
 };
 
 } // namespace
 
 void OrderedParallelFor(int count, int workers, const std::function<void(int, int)> &work,
-                        const std::function<void(int)> &finish) {
+                        const std::function<void(int)> &finish, int ahead) {
     workers = std::clamp(workers, 1, std::max(count, 1));
     if (workers == 1) {
         for (int index = 0; index < count; ++index) {
@@ -77,12 +109,13 @@ void OrderedParallelFor(int count, int workers, const std::function<void(int, in
         }
         return;
     }
-    DoneIndices done(count);
+    DoneIndices done(count, std::max(ahead, 1));
     std::atomic<int> next = 0;
     WorkerThreads threads(workers, next, count, done, work);
     for (int index = 0; index < count; ++index) {
         done.WaitFor(index);
         finish(index);
+        done.MarkFinished();
     }
 }
 
