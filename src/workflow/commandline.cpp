@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <new>
 #include <optional>
@@ -378,49 +379,102 @@ void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
         written.Note(file.output, file.source);
 }
 
-// How many pages a group makes durable at once: each waiting page holds two
-// descriptors (the file and its folder), and a group's pages and those
-// converted ahead of it stay well inside the process's limit.
+// How many pages a group makes durable at once, the fewer groups the fewer
+// flushes of the disk. Each waiting page holds two descriptors (the file and
+// its folder), and the pages of the group being committed, of the one being
+// gathered and those converted ahead of it stay well inside the process's
+// limit, whose soft value is raised to the hard one for that (the batch
+// waits on no descriptor with select).
 int PagesPerGroup(int jobs) {
     constexpr rlim_t Reserved = 64;
-    constexpr int Largest = 512;
+    constexpr rlim_t Wanted = 16384;
+    constexpr int Largest = 2048;
     struct rlimit limit {};
-    const rlim_t open = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
-    if (open <= Reserved)
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return 1;
-    const rlim_t pages = std::min<rlim_t>((open - Reserved) / 4, Largest);
+    if (limit.rlim_cur < Wanted && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = std::min(Wanted, limit.rlim_max);
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (limit.rlim_cur <= Reserved)
+        return 1;
+    const rlim_t pages = std::min<rlim_t>((limit.rlim_cur - Reserved) / 6, Largest);
     return std::max(static_cast<int>(pages) - jobs, 1);
 }
 
 // The files of a batch whose pages wait to be made durable together: nothing
 // of a file (its line, its library row) is said before its page is on disk,
-// and a group's rows go onto the library page in one update after it.
+// and a group's rows go onto the library page in one update after it. A
+// group is committed on a thread of its own while the next one is gathered;
+// its files are said when the next is handed over, or at the end.
 class PendingFiles {
 public:
     explicit PendingFiles(int pagesPerGroup) : m_pagesPerGroup(pagesPerGroup) {}
-
-    // Takes a converted file; commits the group when it is full (in pages, or
-    // in bytes: past some megabytes one flush more costs little beside the
-    // writing) or its first file has waited long enough.
-    void Add(BatchFile &file, HeadlessHost &host, WrittenPages &written, BatchReport &report) {
-        if (m_files.empty())
-            m_oldest.start();
-        m_files.push_back({&file, file.page != nullptr});
-        if (file.page)
-            m_pages.Add(std::move(file.page));
-        if (m_pages.Size() >= m_pagesPerGroup || m_pages.Bytes() >= BytesPerGroup ||
-            m_oldest.elapsed() >= HeadlessHost::LibraryRowWaitMs)
-            Commit(host, written, report);
+    PendingFiles(const PendingFiles &) = delete;
+    PendingFiles &operator=(const PendingFiles &) = delete;
+    ~PendingFiles() {
+        if (m_committing.valid())
+            m_committing.wait(); // a batch that failed drops its pages, not a thread
     }
 
-    void Commit(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
-        const std::vector<std::optional<FileError>> errors = m_pages.Commit();
+    // Takes a converted file; hands the group over when it is full (in pages,
+    // or in bytes: past some megabytes one flush more costs little beside
+    // the writing) or its first file has waited long enough.
+    void Add(BatchFile &file, HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        if (m_gathering.files.empty())
+            m_oldest.start();
+        m_gathering.files.push_back({&file, file.page != nullptr});
+        if (file.page)
+            m_gathering.pages.Add(std::move(file.page));
+        if (m_gathering.pages.Size() >= m_pagesPerGroup ||
+            m_gathering.pages.Bytes() >= BytesPerGroup ||
+            m_oldest.elapsed() >= HeadlessHost::LibraryRowWaitMs)
+            HandOver(host, written, report);
+    }
+
+    // Commits what waits and says it all (the end of a batch).
+    void Finish(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        SayCommitted(host, written, report);
+        const std::vector<std::optional<FileError>> errors = m_gathering.pages.Commit();
+        Say(std::exchange(m_gathering, Group()), errors, host, written, report);
+    }
+
+private:
+    struct Group {
+        std::vector<std::pair<BatchFile *, bool>> files; // with whether its page waits
+        DurableGroup pages;
+    };
+
+    // Without pages to commit (each was committed at once, as when two files
+    // of the batch may meet), the files are said at once, in their turn.
+    void HandOver(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        SayCommitted(host, written, report);
+        if (m_gathering.pages.Size() == 0) {
+            Finish(host, written, report);
+            return;
+        }
+        m_committed = std::exchange(m_gathering, Group());
+        m_committing = std::async(std::launch::async,
+                                  [pages = &m_committed.pages] { return pages->Commit(); });
+    }
+
+    void SayCommitted(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        if (!m_committing.valid())
+            return;
+        const std::vector<std::optional<FileError>> errors = m_committing.get();
+        Say(std::exchange(m_committed, Group()), errors, host, written, report);
+    }
+
+    static void Say(Group group, const std::vector<std::optional<FileError>> &errors,
+                    HeadlessHost &host, WrittenPages &written, BatchReport &report) {
         size_t page = 0;
-        for (const auto &[file, kept] : std::exchange(m_files, {})) {
-            if (kept && errors[page++]) {
+        for (const auto &[file, kept] : group.files) {
+            const std::optional<FileError> *error = kept ? &errors[page++] : nullptr;
+            if (error && *error) {
                 file->written = false;
                 file->row.reset();
-                file->report.NotConvertedAfterAll(*errors[page - 1]);
+                file->report.NotConvertedAfterAll(**error);
             }
             FinishBatchFile(host, *file, written, report);
         }
@@ -428,11 +482,11 @@ public:
         ReportLibraryProblems(host, report);
     }
 
-private:
     static constexpr qint64 BytesPerGroup = qint64(32) << 20;
     const int m_pagesPerGroup;
-    std::vector<std::pair<BatchFile *, bool>> m_files; // with whether its page waits
-    DurableGroup m_pages;
+    Group m_gathering;
+    Group m_committed; // the group m_committing commits
+    std::future<std::vector<std::optional<FileError>>> m_committing;
     QElapsedTimer m_oldest;
 };
 
@@ -467,7 +521,7 @@ void ConvertOneAtATime(ApplicationState &app, RowCollectingHost &host,
         handedOn = HandedOn(file, handedOn);
         pending.Add(file, host, written, report);
     }
-    pending.Commit(host, written, report);
+    pending.Finish(host, written, report);
 }
 
 // Side by side: every worker converts its files with the rule the batch
@@ -501,7 +555,7 @@ void ConvertSideBySide(ApplicationState &app, HeadlessHost &host, std::vector<Ba
         pending.Add(file, host, written, report);
     };
     OrderedParallelFor(static_cast<int>(files.size()), jobs, work, finish, pagesPerGroup);
-    pending.Commit(host, written, report);
+    pending.Finish(host, written, report);
 }
 
 // Returns how many pages were written.

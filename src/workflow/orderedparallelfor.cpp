@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -32,17 +33,30 @@ public:
     }
 
     void MarkFinished() {
+        bool wake = false;
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             ++m_finished;
+            wake = m_finished >= m_wakeAt;
+            if (wake)
+                m_wakeAt = std::numeric_limits<int>::max();
         }
-        m_room.notify_all();
+        if (wake)
+            m_room.notify_all();
     }
 
     // Waits until the work of the index may begin; false when the work stops.
+    // A worker out of room waits until half of it is free again, so that the
+    // waiting workers wake together now and then rather than at every finish.
     bool WaitForRoom(int index) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_room.wait(lock, [&] { return m_stopped || index - m_finished < m_ahead; });
+        if (index - m_finished < m_ahead)
+            return !m_stopped;
+        const int resumeAt = index - std::max(m_ahead / 2, 1) + 1; // finished indices
+        while (!m_stopped && m_finished < resumeAt) {
+            m_wakeAt = std::min(m_wakeAt, resumeAt);
+            m_room.wait(lock);
+        }
         return !m_stopped;
     }
 
@@ -61,6 +75,7 @@ private:
     std::condition_variable m_room;
     std::vector<bool> m_done;
     int m_finished = 0;
+    int m_wakeAt = std::numeric_limits<int>::max(); // the finished count a waiter waits for
     bool m_stopped = false;
 };
 
