@@ -4,9 +4,9 @@
 # KB and BENCH_BATCH_LARGE (default 200) files of 1 MB, cut on line ends from the UTF-8
 # document set, each converted as one batch at -j 1, 2, 4, 8 and the core count (those
 # up to BENCH_BATCH_MAX_JOBS, default the core count), with the library page off and on.
-# Every page is new (the pages of the run before are removed first) and goes to the disk
-# the files stand on, made durable as the batch promises; the file system is named in
-# the output, as the cost of durable writes depends on it.
+# Every page is new (each run converts in a folder of its own, the inputs linked there)
+# and goes to the disk the files stand on, made durable as the batch promises; the file
+# system is named in the output, as the cost of durable writes depends on it.
 #
 # Each row: the median wall and processor time (user + system) of BENCH_BATCH_ROUNDS
 # (default 3) rounds, the jobs taken in turn in each round; the speed-up is the -j 1 wall
@@ -34,21 +34,25 @@ batch_prepare_files() {
     touch "$dir/complete"
 }
 
-# One batch, timed: prints "wall_ms cpu_ms".
+# One batch, timed: prints "wall_ms cpu_ms". The files are linked into a new folder
+# first: a folder of its own takes its new files' inodes from a part of the file system
+# where none was freed a moment ago (ext4 looks past recently freed inodes, which many
+# threads do slowly), as in a folder converted for the first time.
 batch_time_one() {
-    local dir="$1" settings="$2" jobs="$3" report="$OUT/batch-time.txt"
-    find "$dir" -name '*.html' -delete
-    rm -f "$settings/library.html" "$settings/library.html.lock"
+    local dir="$1" settings="$2" jobs="$3" report="$OUT/batch-time.txt" run="$OUT/batch-run"
+    rm -rf "$run" "$settings/library.html" "$settings/library.html.lock"
+    cp -al "$dir" "$run"
     sync
     local start end
     start=$(date +%s%N)
     if ! /usr/bin/time -f '%U %S' -o "$report" "$QUILLMAR" --convert --settings-dir "$settings" \
-        -q -j "$jobs" "$dir/*.txt" >/dev/null 2>"$OUT/batch-stderr.txt"; then
+        -q -j "$jobs" "$run/*.txt" >/dev/null 2>"$OUT/batch-stderr.txt"; then
         sed 's/^/    /' "$OUT/batch-stderr.txt" | head -5 >&2
         echo "- -"
         return 0
     fi
     end=$(date +%s%N)
+    rm -rf "$run"
     awk -v ns="$((end - start))" '{ printf "%d %d\n", ns / 1e6, ($1 + $2) * 1000 }' "$report"
 }
 
@@ -112,7 +116,6 @@ batch_measure_set() {
         done
         unset walls cpus
     done
-    find "$dir" -name '*.html' -delete
 }
 
 # md4c's processor time per small file, one process per file, each page to a file.

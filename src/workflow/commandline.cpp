@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <deque>
 #include <future>
 #include <memory>
 #include <new>
@@ -379,9 +380,13 @@ void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
         written.Note(file.output, file.source);
 }
 
+// Groups committed at once, each on a thread of its own: while one waits for
+// the disk, the next puts its files in place.
+constexpr int GroupsCommittedAtOnce = 3;
+
 // How many pages a group makes durable at once, the fewer groups the fewer
 // flushes of the disk. Each waiting page holds two descriptors (the file and
-// its folder), and the pages of the group being committed, of the one being
+// its folder), and the pages of the groups being committed, of the one being
 // gathered and those converted ahead of it stay well inside the process's
 // limit, whose soft value is raised to the hard one for that (the batch
 // waits on no descriptor with select).
@@ -389,6 +394,7 @@ int PagesPerGroup(int jobs) {
     constexpr rlim_t Reserved = 64;
     constexpr rlim_t Wanted = 16384;
     constexpr int Largest = 2048;
+    constexpr rlim_t DescriptorsPerGroupPage = 2 * (GroupsCommittedAtOnce + 2);
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return 1;
@@ -399,45 +405,48 @@ int PagesPerGroup(int jobs) {
     }
     if (limit.rlim_cur <= Reserved)
         return 1;
-    const rlim_t pages = std::min<rlim_t>((limit.rlim_cur - Reserved) / 6, Largest);
+    const rlim_t pages =
+        std::min<rlim_t>((limit.rlim_cur - Reserved) / DescriptorsPerGroupPage, Largest);
     return std::max(static_cast<int>(pages) - jobs, 1);
 }
 
 // The files of a batch whose pages wait to be made durable together: nothing
 // of a file (its line, its library row) is said before its page is on disk,
-// and a group's rows go onto the library page in one update after it. A
-// group is committed on a thread of its own while the next one is gathered;
-// its files are said when the next is handed over, or at the end.
+// and a group's rows go onto the library page in one update after it. Groups
+// are committed on threads of their own while the next ones are gathered, and
+// said in their order once committed.
 class PendingFiles {
 public:
     explicit PendingFiles(int pagesPerGroup) : m_pagesPerGroup(pagesPerGroup) {}
     PendingFiles(const PendingFiles &) = delete;
     PendingFiles &operator=(const PendingFiles &) = delete;
     ~PendingFiles() {
-        if (m_committing.valid())
-            m_committing.wait(); // a batch that failed drops its pages, not a thread
+        for (Committing &group : m_committing)
+            group.errors.wait(); // a batch that failed drops its pages, not a thread
     }
 
     // Takes a converted file; hands the group over when it is full (in pages,
     // or in bytes: past some megabytes one flush more costs little beside
     // the writing) or its first file has waited long enough.
     void Add(BatchFile &file, HeadlessHost &host, WrittenPages &written, BatchReport &report) {
-        if (m_gathering.files.empty())
+        if (m_gathering->files.empty())
             m_oldest.start();
-        m_gathering.files.push_back({&file, file.page != nullptr});
+        m_gathering->files.push_back({&file, file.page != nullptr});
         if (file.page)
-            m_gathering.pages.Add(std::move(file.page));
-        if (m_gathering.pages.Size() >= m_pagesPerGroup ||
-            m_gathering.pages.Bytes() >= BytesPerGroup ||
+            m_gathering->pages.Add(std::move(file.page));
+        if (m_gathering->pages.Size() >= m_pagesPerGroup ||
+            m_gathering->pages.Bytes() >= BytesPerGroup ||
             m_oldest.elapsed() >= HeadlessHost::LibraryRowWaitMs)
             HandOver(host, written, report);
     }
 
     // Commits what waits and says it all (the end of a batch).
     void Finish(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
-        SayCommitted(host, written, report);
-        const std::vector<std::optional<FileError>> errors = m_gathering.pages.Commit();
-        Say(std::exchange(m_gathering, Group()), errors, host, written, report);
+        while (!m_committing.empty())
+            SayOldestCommitted(host, written, report);
+        const std::vector<std::optional<FileError>> errors = m_gathering->pages.Commit();
+        Say(*m_gathering, errors, host, written, report);
+        m_gathering = std::make_unique<Group>();
     }
 
 private:
@@ -445,28 +454,33 @@ private:
         std::vector<std::pair<BatchFile *, bool>> files; // with whether its page waits
         DurableGroup pages;
     };
+    struct Committing {
+        std::unique_ptr<Group> group;
+        std::future<std::vector<std::optional<FileError>>> errors;
+    };
 
     // Without pages to commit (each was committed at once, as when two files
     // of the batch may meet), the files are said at once, in their turn.
     void HandOver(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
-        SayCommitted(host, written, report);
-        if (m_gathering.pages.Size() == 0) {
+        if (m_gathering->pages.Size() == 0) {
             Finish(host, written, report);
             return;
         }
-        m_committed = std::exchange(m_gathering, Group());
-        m_committing = std::async(std::launch::async,
-                                  [pages = &m_committed.pages] { return pages->Commit(); });
+        if (static_cast<int>(m_committing.size()) >= GroupsCommittedAtOnce)
+            SayOldestCommitted(host, written, report);
+        std::unique_ptr<Group> group = std::exchange(m_gathering, std::make_unique<Group>());
+        DurableGroup *pages = &group->pages;
+        m_committing.push_back({std::move(group), std::async(std::launch::async,
+                                                             [pages] { return pages->Commit(); })});
     }
 
-    void SayCommitted(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
-        if (!m_committing.valid())
-            return;
-        const std::vector<std::optional<FileError>> errors = m_committing.get();
-        Say(std::exchange(m_committed, Group()), errors, host, written, report);
+    void SayOldestCommitted(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        Committing oldest = std::move(m_committing.front());
+        m_committing.pop_front();
+        Say(*oldest.group, oldest.errors.get(), host, written, report);
     }
 
-    static void Say(Group group, const std::vector<std::optional<FileError>> &errors,
+    static void Say(const Group &group, const std::vector<std::optional<FileError>> &errors,
                     HeadlessHost &host, WrittenPages &written, BatchReport &report) {
         size_t page = 0;
         for (const auto &[file, kept] : group.files) {
@@ -484,9 +498,8 @@ private:
 
     static constexpr qint64 BytesPerGroup = qint64(32) << 20;
     const int m_pagesPerGroup;
-    Group m_gathering;
-    Group m_committed; // the group m_committing commits
-    std::future<std::vector<std::optional<FileError>>> m_committing;
+    std::unique_ptr<Group> m_gathering = std::make_unique<Group>();
+    std::deque<Committing> m_committing; // oldest first
     QElapsedTimer m_oldest;
 };
 
