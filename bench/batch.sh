@@ -130,6 +130,7 @@ batch_measure_md4c() {
     local count report="$OUT/batch-time.txt"
     count=$(find "$dir" -name '*.txt' | wc -l)
     find "$dir" -name '*.txt' | sort >"$OUT/batch-md4c.list"
+    # shellcheck disable=SC2016 # the inner shell expands them
     /usr/bin/time -f '%e %U %S' -o "$report" bash -c \
         'while read -r f; do "$0" "$f" >"${f%.txt}.html" || exit 1; done' "$driver" \
         <"$OUT/batch-md4c.list"
