@@ -434,7 +434,9 @@ public:
         m_gathering->files.push_back({&file, file.page != nullptr});
         if (file.page)
             m_gathering->pages.Add(std::move(file.page));
-        if (m_gathering->pages.Size() >= m_pagesPerGroup ||
+        // A group without pages has nothing to wait for (a failed file, or a
+        // batch whose pages are committed at once): its files are said now.
+        if (m_gathering->pages.Size() == 0 || m_gathering->pages.Size() >= m_pagesPerGroup ||
             m_gathering->pages.Bytes() >= BytesPerGroup ||
             m_oldest.elapsed() >= HeadlessHost::LibraryRowWaitMs)
             HandOver(host, written, report);
