@@ -394,7 +394,7 @@ int PagesPerGroup(int jobs) {
     constexpr rlim_t Reserved = 64;
     constexpr rlim_t Wanted = 16384;
     constexpr int Largest = 2048;
-    constexpr rlim_t DescriptorsPerGroupPage = 2 * (GroupsCommittedAtOnce + 2);
+    constexpr rlim_t DescriptorsPerGroupPage = rlim_t(2) * (GroupsCommittedAtOnce + 2);
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return 1;
@@ -431,7 +431,7 @@ public:
     void Add(BatchFile &file, HeadlessHost &host, WrittenPages &written, BatchReport &report) {
         if (m_gathering->files.empty())
             m_oldest.start();
-        m_gathering->files.push_back({&file, file.page != nullptr});
+        m_gathering->files.emplace_back(&file, file.page != nullptr);
         if (file.page)
             m_gathering->pages.Add(std::move(file.page));
         // A group without pages has nothing to wait for (a failed file, or a
