@@ -384,6 +384,13 @@ void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
 // the disk, the next puts its files in place.
 constexpr int GroupsCommittedAtOnce = 3;
 
+// How far the workers of a batch may run ahead of the files said in name
+// order: enough to keep them busy while a group is handed over, and no more,
+// so that a stop has little left to commit.
+int WorkAhead(int jobs) {
+    return 2 * jobs;
+}
+
 // How many pages a group makes durable at once, the fewer groups the fewer
 // flushes of the disk. Each waiting page holds two descriptors (the file and
 // its folder), and the pages of the groups being committed, of the one being
@@ -393,8 +400,9 @@ constexpr int GroupsCommittedAtOnce = 3;
 int PagesPerGroup(int jobs) {
     constexpr rlim_t Reserved = 64;
     constexpr rlim_t Wanted = 16384;
-    constexpr int Largest = 2048;
-    constexpr rlim_t DescriptorsPerGroupPage = rlim_t(2) * (GroupsCommittedAtOnce + 2);
+    constexpr rlim_t Largest = 2048;
+    constexpr rlim_t DescriptorsPerPage = 2;
+    constexpr rlim_t GroupsWaiting = GroupsCommittedAtOnce + 1; // and the one gathered
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return 1;
@@ -403,11 +411,11 @@ int PagesPerGroup(int jobs) {
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
             ::getrlimit(RLIMIT_NOFILE, &limit);
     }
-    if (limit.rlim_cur <= Reserved)
+    const auto ahead = static_cast<rlim_t>(WorkAhead(jobs)) + static_cast<rlim_t>(jobs);
+    const rlim_t pagesOpen = limit.rlim_cur / DescriptorsPerPage;
+    if (pagesOpen <= Reserved + ahead + GroupsWaiting)
         return 1;
-    const rlim_t pages =
-        std::min<rlim_t>((limit.rlim_cur - Reserved) / DescriptorsPerGroupPage, Largest);
-    return std::max(static_cast<int>(pages) - jobs, 1);
+    return static_cast<int>(std::min((pagesOpen - Reserved - ahead) / GroupsWaiting, Largest));
 }
 
 // The files of a batch whose pages wait to be made durable together: nothing
@@ -569,7 +577,7 @@ void ConvertSideBySide(ApplicationState &app, HeadlessHost &host, std::vector<Ba
         AddCounters(app.State.Statistics, file.counted);
         pending.Add(file, host, written, report);
     };
-    OrderedParallelFor(static_cast<int>(files.size()), jobs, work, finish, pagesPerGroup);
+    OrderedParallelFor(static_cast<int>(files.size()), jobs, work, finish, WorkAhead(jobs));
     pending.Finish(host, written, report);
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,49 +32,48 @@ public:
     }
 
     void MarkFinished() {
-        bool wake = false;
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_finished;
-            wake = m_finished >= m_wakeAt;
-            if (wake)
-                m_wakeAt = std::numeric_limits<int>::max();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_finished;
+        for (const Waiter &waiter : m_waiters) {
+            if (waiter.resumeAt == m_finished)
+                waiter.room->notify_one();
         }
-        if (wake)
-            m_room.notify_all();
     }
 
     // Waits until the work of the index may begin; false when the work stops.
-    // A worker out of room waits until half of it is free again, so that the
-    // waiting workers wake together now and then rather than at every finish.
+    // A worker out of room waits until half of it is free again, and only it
+    // is woken then, so that workers wake now and then rather than at every
+    // finish.
     bool WaitForRoom(int index) {
         std::unique_lock<std::mutex> lock(m_mutex);
         if (index - m_finished < m_ahead)
             return !m_stopped;
+        std::condition_variable room;
         const int resumeAt = index - std::max(m_ahead / 2, 1) + 1; // finished indices
-        while (!m_stopped && m_finished < resumeAt) {
-            m_wakeAt = std::min(m_wakeAt, resumeAt);
-            m_room.wait(lock);
-        }
+        m_waiters.push_back({resumeAt, &room});
+        room.wait(lock, [&] { return m_stopped || m_finished >= resumeAt; });
+        std::erase_if(m_waiters, [&](const Waiter &waiter) { return waiter.room == &room; });
         return !m_stopped;
     }
 
     void Stop() {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_stopped = true;
-        }
-        m_room.notify_all();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        for (const Waiter &waiter : m_waiters)
+            waiter.room->notify_one();
     }
 
 private:
     const int m_ahead;
     std::mutex m_mutex;
+    struct Waiter {
+        int resumeAt; // the finished count it waits for
+        std::condition_variable *room;
+    };
     std::condition_variable m_changed;
-    std::condition_variable m_room;
     std::vector<bool> m_done;
+    std::vector<Waiter> m_waiters; // one per worker at most
     int m_finished = 0;
-    int m_wakeAt = std::numeric_limits<int>::max(); // the finished count a waiter waits for
     bool m_stopped = false;
 };
 
