@@ -13,7 +13,8 @@
 # generated: the generated text and the other converters;
 # documents: the real documents, long lines, small files and pairs rows of
 # bench/documents.sh;
-# batch: only the small files and pairs rows; pairs: only the pairs rows),
+# batch: only the small files and pairs rows; pairs: only the pairs rows; jobs: only the
+# rows of batches by --jobs of bench/batch.sh, which all and batch include too),
 # BENCH_BUILD (an existing build folder to measure instead of building build-bench).
 #
 # Builds Release into build-bench when needed, writes the text once into bench/out/
@@ -286,6 +287,8 @@ source "$BENCH_DIR/documents.sh"
 source "$BENCH_DIR/sidebyside.sh"
 # shellcheck source=SCRIPTDIR/batches.sh
 source "$BENCH_DIR/batches.sh"
+# shellcheck source=SCRIPTDIR/batch.sh
+source "$BENCH_DIR/batch.sh"
 
 PARTS="${BENCH_PARTS:-all}"
 [ -n "${BENCH_BUILD:-}" ] || build_release
@@ -304,12 +307,15 @@ if [ "$PARTS" = all ] || [ "$PARTS" = generated ]; then
     measure_others
     print_summary
 fi
-if [ "$PARTS" != generated ]; then
+if [ "$PARTS" != generated ] && [ "$PARTS" != jobs ]; then
     [ "$PARTS" = batch ] || [ "$PARTS" = pairs ] || measure_documents
     [ "$PARTS" = batch ] || [ "$PARTS" = pairs ] || measure_long_lines
     corpus_prepare "$OUT/corpus"
     [ "$PARTS" = pairs ] || measure_small_files
     measure_many_pairs
     print_ratios
+fi
+if [ "$PARTS" = all ] || [ "$PARTS" = batch ] || [ "$PARTS" = jobs ]; then
+    measure_batch_scaling
 fi
 [ "$PARTS" != all ] || measure_window

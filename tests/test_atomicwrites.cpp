@@ -6,6 +6,7 @@
 // depends on its type, never on its path; stale temporary files of
 // Quillmar's naming are removed; a read-only file system is named as such.
 #include "platform/atomicfilewriter.h"
+#include "platform/durablegroup.h"
 #include "platform/fileerror.h"
 #include "platform/textfile.h"
 #include "support/namedonlymount.h"
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +99,10 @@ private slots:
     void staleTemporaryFilesAreRemoved();
     void folderMadeAgainIsSweptAgain();
     void folderIsSyncedAfterEveryCommit();
+    void groupTakesItsNamesOnlyOnCommit();
+    void droppedGroupLeavesEveryOldFile();
+    void fileThatCannotBePlacedFailsAloneInItsGroup();
+    void batchPagesAreOnDiskBeforeTheirNamesAndTheirNamesBeforeTheirRows();
     void readOnlyFileSystemIsNamed_data();
     void readOnlyFileSystemIsNamed();
 };
@@ -417,6 +423,134 @@ void TestAtomicWrites::folderIsSyncedAfterEveryCommit() {
     }
     for (const char *name : {"a.html", "library.html", "default.css", "change.ini"})
         QVERIFY2(committed.contains(QLatin1String(name)), name);
+}
+
+// Pages made durable together: nothing new has a name before the group's
+// commit, an old page stays as it was until then, and each takes its place.
+void TestAtomicWrites::groupTakesItsNamesOnlyOnCommit() {
+    WriteBytes(Path(QStringLiteral("b.html")), "the old b");
+    DurableGroup group;
+    for (const char *name : {"a.html", "b.html", "c.html"}) {
+        auto writer = std::make_unique<AtomicFileWriter>(Path(QString::fromLatin1(name)));
+        writer->Write(QByteArray("the new ") + name);
+        group.Add(std::move(writer));
+    }
+    QCOMPARE(group.Size(), 3);
+    QCOMPARE(group.Bytes(), qint64(3 * 14));
+    QCOMPARE(EntriesOf(m_work), QStringList{QStringLiteral("b.html")});
+    QCOMPARE(ReadBytes(Path(QStringLiteral("b.html"))), QByteArray("the old b"));
+    const std::vector<std::optional<FileError>> errors = group.Commit();
+    QCOMPARE(errors.size(), size_t(3));
+    for (const std::optional<FileError> &error : errors)
+        QVERIFY2(!error, qPrintable(error ? error->message() : QString()));
+    QCOMPARE(EntriesOf(m_work), QStringList({QStringLiteral("a.html"), QStringLiteral("b.html"),
+                                             QStringLiteral("c.html")}));
+    for (const char *name : {"a.html", "b.html", "c.html"})
+        QCOMPARE(ReadBytes(Path(QString::fromLatin1(name))), QByteArray("the new ") + name);
+    QCOMPARE(group.Size(), 0);
+    QCOMPARE(group.Commit().size(), size_t(0));
+}
+
+void TestAtomicWrites::droppedGroupLeavesEveryOldFile() {
+    WriteBytes(Path(QStringLiteral("b.html")), "the old b");
+    {
+        DurableGroup group;
+        for (const char *name : {"a.html", "b.html"}) {
+            auto writer = std::make_unique<AtomicFileWriter>(Path(QString::fromLatin1(name)));
+            writer->Write("never committed");
+            group.Add(std::move(writer));
+        }
+    }
+    QCOMPARE(EntriesOf(m_work), QStringList{QStringLiteral("b.html")});
+    QCOMPARE(ReadBytes(Path(QStringLiteral("b.html"))), QByteArray("the old b"));
+}
+
+// A name taken meanwhile by a folder: that file fails with its reason, the
+// others of its group are in place all the same.
+void TestAtomicWrites::fileThatCannotBePlacedFailsAloneInItsGroup() {
+    DurableGroup group;
+    for (const char *name : {"a.html", "b.html", "c.html"}) {
+        auto writer = std::make_unique<AtomicFileWriter>(Path(QString::fromLatin1(name)));
+        writer->Write(name);
+        group.Add(std::move(writer));
+    }
+    QVERIFY(QDir().mkpath(Path(QStringLiteral("b.html/inside"))));
+    const std::vector<std::optional<FileError>> errors = group.Commit();
+    QCOMPARE(errors.size(), size_t(3));
+    QVERIFY(!errors[0]);
+    QVERIFY(errors[1]);
+    QCOMPARE(errors[1]->path(), Path(QStringLiteral("b.html")));
+    QVERIFY(!errors[2]);
+    QCOMPARE(ReadBytes(Path(QStringLiteral("a.html"))), QByteArray("a.html"));
+    QCOMPARE(ReadBytes(Path(QStringLiteral("c.html"))), QByteArray("c.html"));
+    QCOMPARE(EntriesOf(m_work), QStringList({QStringLiteral("a.html"), QStringLiteral("b.html"),
+                                             QStringLiteral("c.html")}));
+    QVERIFY(QFileInfo(Path(QStringLiteral("b.html"))).isDir());
+}
+
+// The order a batch keeps for every page of a group, read off the system
+// calls: the data is synced (the file system at once, or each file) before
+// the page takes its name, and the folder is synced after the names and
+// before the library page gets the rows.
+void TestAtomicWrites::batchPagesAreOnDiskBeforeTheirNamesAndTheirNamesBeforeTheirRows() {
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("strace is not installed");
+    const QStringList names = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                               QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")};
+    for (const QString &name : names)
+        WriteBytes(Path(name + QStringLiteral(".txt")), name.toUtf8() + " is a short text\n");
+    WriteBytes(Path(QStringLiteral("b.html")), "an old page\n");
+    // The settings folder and its files are made before the traced run.
+    QCOMPARE(RunQuillmar(Convert({Path(QStringLiteral("a.txt"))})).exitCode, 0);
+    const QString trace = Path(QStringLiteral("trace"));
+    const ProcessResult r = RunProcess(
+        QStringLiteral("strace"),
+        QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), trace,
+                    QStringLiteral("-e"),
+                    QStringLiteral("trace=syncfs,fdatasync,fsync,linkat,renameat,renameat2")} +
+            QStringList{QStringLiteral(QUILLMAR_EXECUTABLE)} +
+            Convert({QStringLiteral("-q"), QStringLiteral("-j"), QStringLiteral("3"),
+                     Path(QStringLiteral("*.txt"))}),
+        {});
+    if (r.exitCode != 0 && !QFile::exists(trace))
+        QSKIP("strace cannot trace here");
+    QCOMPARE(r.exitCode, 0);
+    // Each call as it ended: an interrupted call ends on its "resumed" line.
+    QStringList ended;
+    for (const QString &line :
+         QString::fromUtf8(ReadBytes(trace)).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.contains(QLatin1String("<unfinished ...>")))
+            ended.append(line);
+    }
+    const QRegularExpression named(
+        QStringLiteral(R"re((linkat|renameat2?)(\(| resumed>).*"([^"/]+)"(, \w+)?\) = 0)re"));
+    const auto indexOf = [&](const QString &name, qsizetype from) {
+        for (qsizetype i = from; i < ended.size(); ++i) {
+            const QRegularExpressionMatch match = named.match(ended[i]);
+            if (match.hasMatch() && match.captured(3) == name)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const auto callBetween = [&](const QString &call, qsizetype from, qsizetype to) {
+        for (qsizetype i = from + 1; i < to; ++i) {
+            if (ended[i].contains(call) && ended[i].endsWith(QLatin1String("= 0")))
+                return true;
+        }
+        return false;
+    };
+    for (const QString &name : names) {
+        const QString page = name + QStringLiteral(".html");
+        const qsizetype placed = indexOf(page, 0);
+        QVERIFY2(placed >= 0, qPrintable(page));
+        // The row: the next time the library page takes its name.
+        const qsizetype row = indexOf(QStringLiteral("library.html"), placed);
+        QVERIFY2(row > placed, qPrintable(page));
+        QVERIFY2(callBetween(QStringLiteral("syncfs("), -1, placed) ||
+                     callBetween(QStringLiteral("fdatasync("), -1, placed),
+                 qPrintable(page));
+        QVERIFY2(callBetween(QStringLiteral("fsync("), placed, row), qPrintable(page));
+    }
 }
 
 void TestAtomicWrites::readOnlyFileSystemIsNamed_data() {

@@ -136,6 +136,8 @@ private slots:
     void jobsWriteThePagesOfOneAtATime();
     void emptyTextKeepsTheRuleOfTheTextBefore_data();
     void emptyTextKeepsTheRuleOfTheTextBefore();
+    void rowsOfManyGroupsFollowTheNameOrder_data();
+    void rowsOfManyGroupsFollowTheNameOrder();
 };
 
 void TestBatchJobs::init() {
@@ -267,6 +269,50 @@ void TestBatchJobs::emptyTextKeepsTheRuleOfTheTextBefore() {
     // file, one short line ("Enter"), it is as after the long lines.
     QVERIFY(batch.pages[3] != batch.pages[1]);
     QCOMPARE(batch.pages[8], batch.pages[1]);
+}
+
+void TestBatchJobs::rowsOfManyGroupsFollowTheNameOrder_data() {
+    QTest::addColumn<QString>("jobs");
+    QTest::newRow("one at a time") << QStringLiteral("1");
+    QTest::newRow("four") << QStringLiteral("4");
+    QTest::newRow("sixteen") << QStringLiteral("16");
+}
+
+// More small pages than a group makes durable at once: the lines and the
+// library rows of every group come in name order, one group after the other.
+void TestBatchJobs::rowsOfManyGroupsFollowTheNameOrder() {
+    QFETCH(QString, jobs);
+    constexpr int Inputs = 5000;
+    const QString text = Path(QStringLiteral("text"));
+    WriteBytes(text, "A short title\r\nA line of a short text.\r\n");
+    const QString folder = Path(QStringLiteral("inputs"));
+    QVERIFY(QDir().mkpath(folder));
+    QStringList pages;
+    for (int i = 0; i < Inputs; ++i) {
+        const QString name = QStringLiteral("t%1").arg(i, 4, 10, QLatin1Char('0'));
+        QVERIFY(QFile::link(text, folder + u'/' + name + QStringLiteral(".txt")));
+        pages.append(name + QStringLiteral(".html"));
+    }
+    const QString settings = Path(QStringLiteral("settings"));
+    WriteSettings(settings, Profile{});
+    const ProcessResult r = RunQuillmar({QStringLiteral("--convert"), QStringLiteral("--jobs"),
+                                         jobs, QStringLiteral("--settings-dir"), settings,
+                                         folder + QStringLiteral("/*.txt")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), Inputs);
+    const QString library =
+        QString::fromUtf8(ReadBytes(settings + QStringLiteral("/library.html")));
+    QCOMPARE(library.count(QStringLiteral("<tr><td><a href")), Inputs);
+    qsizetype previous = -1;
+    for (int i = 0; i < Inputs; ++i) {
+        const QString &page = pages[i];
+        QVERIFY2(lines[i].endsWith(u'/' + page), qPrintable(lines[i]));
+        const qsizetype row = library.indexOf(u'>' + page + u'<', previous + 1);
+        QVERIFY2(row > previous, qPrintable(page));
+        previous = row;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBatchJobs)

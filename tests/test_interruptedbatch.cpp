@@ -7,6 +7,7 @@
 #include "support/quillmarprocess.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,12 +119,30 @@ private:
         m_mount = std::make_unique<NamedOnlyMount>(backing, m_work);
         return m_mount->Problem();
     }
+    // Many small inputs of one short text: their pages are made durable in
+    // groups of many.
+    void MakeSmallInputs(int count) const {
+        const QString text = m_dir.filePath(QStringLiteral("small.txt"));
+        if (!QFile::exists(text))
+            WriteBytes(text, "A short title\r\nA line of a short text.\r\n");
+        for (int i = 0; i < count; ++i) {
+            const QString input = Path(QStringLiteral("s%1.txt").arg(i, 5, 10, QLatin1Char('0')));
+            QCOMPARE(
+                ::link(QFile::encodeName(text).constData(), QFile::encodeName(input).constData()),
+                0);
+        }
+    }
     // Starts the batch and waits for its first page.
-    void StartBatch(QProcess &process, int jobs) const {
-        process.start(QStringLiteral(QUILLMAR_EXECUTABLE),
-                      {QStringLiteral("--convert"), QStringLiteral("-q"),
-                       QStringLiteral("--settings-dir"), m_settings, QStringLiteral("-j"),
-                       QString::number(jobs), Path(QStringLiteral("*.txt"))});
+    void StartBatch(QProcess &process, int jobs, bool quiet = true) const {
+        QStringList arguments{QStringLiteral("--convert"),
+                              QStringLiteral("--settings-dir"),
+                              m_settings,
+                              QStringLiteral("-j"),
+                              QString::number(jobs),
+                              Path(QStringLiteral("*.txt"))};
+        if (quiet)
+            arguments.prepend(QStringLiteral("-q"));
+        process.start(QStringLiteral(QUILLMAR_EXECUTABLE), arguments);
         QVERIFY(process.waitForStarted());
         QVERIFY(
             WaitUntil([&] { return !Pages().isEmpty() || process.state() == QProcess::NotRunning; },
@@ -138,6 +157,8 @@ private slots:
     void cleanup();
     void signalStopsBatchWithRowsOfItsPages_data();
     void signalStopsBatchWithRowsOfItsPages();
+    void signalInTheMiddleOfAGroupKeepsEveryReportedPage_data();
+    void signalInTheMiddleOfAGroupKeepsEveryReportedPage();
     void signalEndsWaitForStandardInput();
     void killLeavesNoNamedTemporaryFile();
     void windowKilledAtHeadingDialogLeavesNoFile_data();
@@ -211,6 +232,62 @@ void TestInterruptedBatch::signalStopsBatchWithRowsOfItsPages() {
     for (const QString &page : pages) {
         QVERIFY2(library.contains(u'>' + page + u'<'), qPrintable(page));
         QVERIFY(ReadBytes(Path(page)).endsWith("</html>\r\n"));
+    }
+}
+
+void TestInterruptedBatch::signalInTheMiddleOfAGroupKeepsEveryReportedPage_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("jobs");
+    QTest::newRow("SIGINT, one file at a time") << int(SIGINT) << 1;
+    QTest::newRow("SIGTERM, four at once") << int(SIGTERM) << 4;
+    QTest::newRow("SIGHUP (terminal closed), sixteen at once") << int(SIGHUP) << 16;
+}
+
+// Small pages wait for their group to be made durable before they are said:
+// a stop while groups are gathered and committed says every page that is on
+// disk, no other, and gives each its row, in name order.
+void TestInterruptedBatch::signalInTheMiddleOfAGroupKeepsEveryReportedPage() {
+    QFETCH(int, signal);
+    QFETCH(int, jobs);
+    PrepareSettings();
+    constexpr int Inputs = 20000;
+    MakeSmallInputs(Inputs);
+    QProcess process;
+    StartBatch(process, jobs, false);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(RunLimitMs));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + signal);
+    const QStringList pages = Pages();
+    QVERIFY2(pages.size() < Inputs, "the batch went on after the signal");
+    QStringList reported;
+    for (const QString &line :
+         QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype arrow = line.indexOf(QStringLiteral(" -> "));
+        QVERIFY2(arrow > 0, qPrintable(line));
+        reported.append(QFileInfo(line.sliced(arrow + 4)).fileName());
+    }
+    QCOMPARE(reported, pages); // in name order, every page on disk and no other
+    QCOMPARE(HiddenFiles(m_work), QStringList());
+    const auto count = static_cast<int>(pages.size());
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("quillmar: interrupted by %1; %2 %3 written\n")
+                 .arg(SignalName(signal))
+                 .arg(count)
+                 .arg(count == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
+    const QString library =
+        QString::fromUtf8(ReadBytes(m_settings + QStringLiteral("/library.html")));
+    QCOMPARE(library.count(QStringLiteral("<tr><td><a href=")), count + 1);
+    qsizetype previous = library.indexOf(QStringLiteral(">prepare.html<"));
+    QVERIFY(previous >= 0);
+    for (const QString &page : pages) {
+        const qsizetype row = library.indexOf(u'>' + page + u'<');
+        QVERIFY2(row > previous, qPrintable(page)); // each row after the one before
+        previous = row;
+        QVERIFY2(ReadBytes(Path(page)).endsWith("</html>\r\n"), qPrintable(page));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -21,6 +22,9 @@ private slots:
     void finishesInIndexOrder_data();
     void finishesInIndexOrder();
     void failingFinishStopsTheRest();
+    void workWaitsForRoomAhead_data();
+    void workWaitsForRoomAhead();
+    void failingFinishReleasesWaitingWorkers();
 };
 
 void TestOrderedParallelFor::finishesInIndexOrder_data() {
@@ -105,6 +109,61 @@ void TestOrderedParallelFor::failingFinishStopsTheRest() {
     QVERIFY(thrown);
     QVERIFY(finished == std::vector<int>({0, 1, 2, 3}));
     QCOMPARE(working.load(), 0);
+}
+
+void TestOrderedParallelFor::workWaitsForRoomAhead_data() {
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<int>("ahead");
+    QTest::newRow("one result may wait") << 4 << 1;
+    QTest::newRow("fewer waiting results than workers") << 8 << 3;
+    QTest::newRow("more waiting results than workers") << 3 << 10;
+}
+
+// A slow finish holds the workers back: no work begins while `ahead`
+// indices before it are unfinished, and every index is still done.
+void TestOrderedParallelFor::workWaitsForRoomAhead() {
+    QFETCH(int, workers);
+    QFETCH(int, ahead);
+    constexpr int Count = 120;
+    std::atomic<int> finishedCount = 0;
+    std::atomic<int> furthest = 0; // the most unfinished indices before a work began
+    std::vector<int> finished;
+    OrderedParallelFor(
+        Count, workers,
+        [&](int index, int) {
+            const int waiting = index - finishedCount;
+            for (int seen = furthest;
+                 waiting > seen && !furthest.compare_exchange_weak(seen, waiting);)
+                ;
+        },
+        [&](int index) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            finished.push_back(index);
+            ++finishedCount;
+        },
+        ahead);
+    QVERIFY2(furthest < ahead, qPrintable(QString::number(furthest)));
+    QCOMPARE(static_cast<int>(finished.size()), Count);
+    QVERIFY(std::is_sorted(finished.begin(), finished.end()));
+}
+
+// Workers waiting for room are let go when a finish fails.
+void TestOrderedParallelFor::failingFinishReleasesWaitingWorkers() {
+    std::atomic<int> worked = 0;
+    bool thrown = false;
+    try {
+        OrderedParallelFor(
+            500, 6, [&](int, int) { ++worked; },
+            [&](int index) {
+                if (index == 10)
+                    throw std::runtime_error("disk full");
+            },
+            2);
+    } catch (const std::runtime_error &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(worked <= 10 + 2);
 }
 
 QTEST_GUILESS_MAIN(TestOrderedParallelFor)

@@ -177,10 +177,27 @@ void AtomicFileWriter::Write(QByteArrayView bytes) {
             Fail(written < 0 ? errno : ENOSPC);
         data += written;
         left -= written;
+        m_written += written;
     }
 }
 
 void AtomicFileWriter::Commit() {
+    SyncData();
+    Place();
+    SyncFolder();
+    Discard();
+}
+
+// The data must be on disk before the name points to it, or a crash could
+// leave an empty page where the old one was.
+void AtomicFileWriter::SyncData() {
+    if (m_fd < 0)
+        Fail(EBADF);
+    if (m_folderFd >= 0 && ::fdatasync(m_fd) != 0 && errno != EINVAL)
+        Fail(errno);
+}
+
+void AtomicFileWriter::Place() {
     if (m_fd < 0)
         Fail(EBADF);
     if (m_folderFd < 0) {
@@ -188,10 +205,6 @@ void AtomicFileWriter::Commit() {
             Fail(errno);
         return;
     }
-    // The data must be on disk before the name points to it, or a crash could
-    // leave an empty page where the old one was.
-    if (::fdatasync(m_fd) != 0 && errno != EINVAL)
-        Fail(errno);
     if (m_unnamed) {
         LinkUnnamedFile();
         ::close(std::exchange(m_fd, -1)); // the data is on disk and in place
@@ -200,8 +213,6 @@ void AtomicFileWriter::Commit() {
             Fail(errno);
         RenameIntoPlace();
     }
-    SyncFolder();
-    Discard();
 }
 
 // A new name is linked straight to the file; an existing file is replaced in
@@ -249,7 +260,7 @@ void AtomicFileWriter::RenameIntoPlace() {
 // Without it, a power cut soon after could bring the old file back. A folder
 // that could only be opened to make files in (O_PATH) cannot be synced.
 void AtomicFileWriter::SyncFolder() {
-    if (::fsync(m_folderFd) != 0 && errno != EBADF && errno != EINVAL)
+    if (m_folderFd >= 0 && ::fsync(m_folderFd) != 0 && errno != EBADF && errno != EINVAL)
         Fail(errno);
 }
 

@@ -27,6 +27,11 @@ namespace quillmar {
 // give them. A regular file that the writer may not write, or whose mode
 // allows nobody to write (0444, also for root), is refused and not replaced.
 // Every failure throws FileError naming the target and the system's reason.
+//
+// Commit is three steps, which a caller that makes many files durable together
+// (durablegroup.h) takes itself, in this order: SyncData, Place, and the sync
+// of the folder. Until Place the old content stays; a writer dropped before
+// it discards the new file.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const QString &path);
@@ -37,6 +42,21 @@ public:
     void Write(QByteArrayView bytes);
     void Commit();
 
+    // The data written so far on disk (or, where the file system needs no
+    // flush, in its place): the first step of Commit.
+    void SyncData();
+    // Puts the new file in the target's place (its data must be on disk
+    // first, see SyncData) and closes it; the folder is not synced, so the
+    // new name may still be lost in a power cut until SyncFolder.
+    void Place();
+    // Makes the name Place gave the file survive a power cut.
+    void SyncFolder();
+    // The target's folder, open, while the writer replaces a file through
+    // it; -1 when it writes in place (a device, a FIFO).
+    int FolderDescriptor() const { return m_folderFd; }
+    const QString &Path() const { return m_path; }
+    qint64 BytesWritten() const { return m_written; }
+
 private:
     void OpenInPlace(const QByteArray &path, int extraFlags);
     void OpenReplacement(const QByteArray &target, const struct stat *old);
@@ -46,7 +66,6 @@ private:
     void LinkUnnamedFile();
     int LinkUnnamedFileAs(const QByteArray &name) const;
     void RenameIntoPlace();
-    void SyncFolder();
     [[noreturn]] void Fail(int error);
     void Discard();
 
@@ -55,6 +74,7 @@ private:
     QByteArray m_temporary; // the new file's name while it has one
     int m_folderFd = -1;    // the target's folder; -1 when writing in place
     int m_fd = -1;
+    qint64 m_written = 0;
     bool m_unnamed = false;  // made with O_TMPFILE, linked on Commit
     bool m_replaces = false; // a file of that name was there when the writer opened
 };

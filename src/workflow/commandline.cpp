@@ -5,6 +5,8 @@
 #include "library/librarypage.h"
 #include "library/libraryrow.h"
 #include "library/statistics.h"
+#include "platform/atomicfilewriter.h"
+#include "platform/durablegroup.h"
 #include "platform/fileerror.h"
 #include "platform/fileidentity.h"
 #include "platform/filelock.h"
@@ -19,16 +21,20 @@
 #include "workflow/orderedparallelfor.h"
 #include "workflow/startupsettings.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <deque>
+#include <future>
 #include <memory>
 #include <new>
 #include <optional>
 #include <set>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -102,6 +108,13 @@ public:
     }
     void Converted(const QString &source, const QString &output) {
         m_entries.push_back({Entry::Kind::Converted, source, output});
+    }
+    // The page of a file said to be converted could not be made durable.
+    void NotConvertedAfterAll(const FileError &error) {
+        for (Entry &entry : m_entries) {
+            if (entry.kind == Entry::Kind::Converted)
+                entry = {Entry::Kind::Failure, error.message(), QString()};
+        }
     }
 
     void SayTo(BatchReport &report) const {
@@ -232,6 +245,8 @@ public:
         // which the title may have been read from: it keeps copies.
         if (m_row)
             *m_row = LibraryRowRequest{outputPath, LibraryTitleStart(title), sample};
+        else
+            HeadlessHost::AddLibraryRow(outputPath, title, sample);
     }
     void ProcessPendingEvents() override {}
 
@@ -247,6 +262,8 @@ struct BatchFile {
     FileReport report;
     bool written = false;
     std::optional<LibraryRowRequest> row;
+    // The page, written, waiting to be committed with the others of its group.
+    std::unique_ptr<AtomicFileWriter> page;
     // With AutoPar, the rule the file's paragraph analysis chose, if it chose
     // one; a file whose analysis decides nothing keeps the rule handed to it,
     // which it was converted with, and hands that on.
@@ -332,11 +349,14 @@ public:
         options.ParType = rule;
         file.report = FileReport();
         file.row.reset();
+        file.page.reset();
         ClearCounts(m_app.State.Statistics);
         m_host.TakeChosenParagraphRule(); // nothing of an earlier file stays
         m_host.RowsFor(&file.row);
+        m_host.KeepPagesIn(&file.page);
         file.written =
             ConvertOne(m_app, m_host, options, file.source, file.output, encoding, file.report);
+        m_host.KeepPagesIn(nullptr);
         m_host.RowsFor(nullptr);
         file.convertedWith = rule;
         file.chosenRule = m_host.TakeChosenParagraphRule();
@@ -362,11 +382,148 @@ void FinishBatchFile(HeadlessHost &host, BatchFile &file, WrittenPages &written,
         written.Note(file.output, file.source);
 }
 
+// Groups committed at once, each on a thread of its own: while one waits for
+// the disk, the next puts its files in place.
+constexpr int GroupsCommittedAtOnce = 3;
+
+// How far the workers of a batch may run ahead of the files said in name
+// order: enough to keep them busy while a group is handed over, and no more,
+// so that a stop has little left to commit.
+int WorkAhead(int jobs) {
+    return 2 * jobs;
+}
+
+// How many pages a group makes durable at once, the fewer groups the fewer
+// flushes of the disk. Each waiting page holds two descriptors (the file and
+// its folder), and the pages of the groups being committed, of the one being
+// gathered and those converted ahead of it stay well inside the process's
+// limit, whose soft value is raised to the hard one for that (the batch
+// waits on no descriptor with select).
+int PagesPerGroup(int jobs) {
+    constexpr rlim_t Reserved = 64;
+    constexpr rlim_t Wanted = 16384;
+    constexpr rlim_t Largest = 2048;
+    constexpr rlim_t DescriptorsPerPage = 2;
+    constexpr rlim_t GroupsWaiting = GroupsCommittedAtOnce + 1; // and the one gathered
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 1;
+    if (limit.rlim_cur < Wanted && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = std::min(Wanted, limit.rlim_max);
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const auto ahead = static_cast<rlim_t>(WorkAhead(jobs)) + static_cast<rlim_t>(jobs);
+    const rlim_t pagesOpen = limit.rlim_cur / DescriptorsPerPage;
+    if (pagesOpen <= Reserved + ahead + GroupsWaiting)
+        return 1;
+    return static_cast<int>(std::min((pagesOpen - Reserved - ahead) / GroupsWaiting, Largest));
+}
+
+// The files of a batch whose pages wait to be made durable together: nothing
+// of a file (its line, its library row) is said before its page is on disk,
+// and a group's rows go onto the library page in one update after it. Groups
+// are committed on threads of their own while the next ones are gathered, and
+// said in their order once committed.
+class PendingFiles {
+public:
+    explicit PendingFiles(int pagesPerGroup) : m_pagesPerGroup(pagesPerGroup) {}
+    PendingFiles(const PendingFiles &) = delete;
+    PendingFiles &operator=(const PendingFiles &) = delete;
+    ~PendingFiles() {
+        for (Committing &group : m_committing)
+            group.errors.wait(); // a batch that failed drops its pages, not a thread
+    }
+
+    // Takes a converted file; hands the group over when it is full (in pages,
+    // or in bytes: past some megabytes one flush more costs little beside
+    // the writing) or its first file has waited long enough.
+    void Add(BatchFile &file, HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        if (m_gathering->files.empty())
+            m_oldest.start();
+        m_gathering->files.emplace_back(&file, file.page != nullptr);
+        if (file.page)
+            m_gathering->pages.Add(std::move(file.page));
+        // A group without pages has nothing to wait for (a failed file, or a
+        // batch whose pages are committed at once): its files are said now.
+        if (m_gathering->pages.Size() == 0 || m_gathering->pages.Size() >= m_pagesPerGroup ||
+            m_gathering->pages.Bytes() >= BytesPerGroup ||
+            m_oldest.elapsed() >= HeadlessHost::LibraryRowWaitMs)
+            HandOver(host, written, report);
+    }
+
+    // Commits what waits and says it all (the end of a batch).
+    void Finish(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        while (!m_committing.empty())
+            SayOldestCommitted(host, written, report);
+        const std::vector<std::optional<FileError>> errors = m_gathering->pages.Commit();
+        Say(*m_gathering, errors, host, written, report);
+        m_gathering = std::make_unique<Group>();
+    }
+
+private:
+    struct Group {
+        std::vector<std::pair<BatchFile *, bool>> files; // with whether its page waits
+        DurableGroup pages;
+    };
+    struct Committing {
+        std::unique_ptr<Group> group;
+        std::future<std::vector<std::optional<FileError>>> errors;
+    };
+
+    // Without pages to commit (each was committed at once, as when two files
+    // of the batch may meet), the files are said at once, in their turn.
+    void HandOver(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        if (m_gathering->pages.Size() == 0) {
+            Finish(host, written, report);
+            return;
+        }
+        if (static_cast<int>(m_committing.size()) >= GroupsCommittedAtOnce)
+            SayOldestCommitted(host, written, report);
+        std::unique_ptr<Group> group = std::exchange(m_gathering, std::make_unique<Group>());
+        DurableGroup *pages = &group->pages;
+        m_committing.push_back({std::move(group), std::async(std::launch::async,
+                                                             [pages] { return pages->Commit(); })});
+    }
+
+    void SayOldestCommitted(HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        Committing oldest = std::move(m_committing.front());
+        m_committing.pop_front();
+        Say(*oldest.group, oldest.errors.get(), host, written, report);
+    }
+
+    static void Say(const Group &group, const std::vector<std::optional<FileError>> &errors,
+                    HeadlessHost &host, WrittenPages &written, BatchReport &report) {
+        size_t page = 0;
+        for (const auto &[file, kept] : group.files) {
+            const std::optional<FileError> *error = kept ? &errors[page++] : nullptr;
+            if (error && *error) {
+                file->written = false;
+                file->row.reset();
+                file->report.NotConvertedAfterAll(**error);
+            }
+            FinishBatchFile(host, *file, written, report);
+        }
+        host.AddWaitingLibraryRows();
+        ReportLibraryProblems(host, report);
+    }
+
+    static constexpr qint64 BytesPerGroup = qint64(32) << 20;
+    const int m_pagesPerGroup;
+    std::unique_ptr<Group> m_gathering = std::make_unique<Group>();
+    std::deque<Committing> m_committing; // oldest first
+    QElapsedTimer m_oldest;
+};
+
 // One file at a time, in name order: each gets the rule the file before
 // handed on, and a page may only be refused for what earlier files wrote.
-void ConvertOneAtATime(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> &files,
-                       const QByteArray &encoding, BatchReport &report) {
+// Pages are made durable in groups only when no two files meet (see
+// CanConvertSideBySide); otherwise each page is in place before the next file.
+void ConvertOneAtATime(ApplicationState &app, RowCollectingHost &host,
+                       std::vector<BatchFile> &files, bool grouped, const QByteArray &encoding,
+                       BatchReport &report) {
     WrittenPages written;
+    PendingFiles pending(grouped ? PagesPerGroup(1) : 1);
     ParagraphRule handedOn = app.Options.ParType;
     for (BatchFile &file : files) {
         if (StopSignal() != 0)
@@ -378,13 +535,18 @@ void ConvertOneAtATime(ApplicationState &app, HeadlessHost &host, std::vector<Ba
             ConversionOptions options = app.Options;
             options.ParType = handedOn;
             host.TakeChosenParagraphRule(); // nothing of an earlier file stays
+            host.RowsFor(&file.row);
+            host.KeepPagesIn(grouped ? &file.page : nullptr);
             file.written =
                 ConvertOne(app, host, options, file.source, file.output, encoding, file.report);
+            host.KeepPagesIn(nullptr);
+            host.RowsFor(nullptr);
             file.chosenRule = host.TakeChosenParagraphRule();
         }
         handedOn = HandedOn(file, handedOn);
-        FinishBatchFile(host, file, written, report);
+        pending.Add(file, host, written, report);
     }
+    pending.Finish(host, written, report);
 }
 
 // Side by side: every worker converts its files with the rule the batch
@@ -400,6 +562,8 @@ void ConvertSideBySide(ApplicationState &app, HeadlessHost &host, std::vector<Ba
         workers.push_back(std::make_unique<BatchWorker>(app));
     BatchWorker again(app); // on this thread, for the files converted again
     WrittenPages written;
+    const int pagesPerGroup = PagesPerGroup(jobs);
+    PendingFiles pending(pagesPerGroup);
     ParagraphRule handedOn = guessed;
     const auto work = [&](int index, int worker) {
         if (StopSignal() != 0)
@@ -413,21 +577,23 @@ void ConvertSideBySide(ApplicationState &app, HeadlessHost &host, std::vector<Ba
             again.Convert(file, handedOn, encoding);
         handedOn = HandedOn(file, handedOn);
         AddCounters(app.State.Statistics, file.counted);
-        FinishBatchFile(host, file, written, report);
+        pending.Add(file, host, written, report);
     };
-    OrderedParallelFor(static_cast<int>(files.size()), jobs, work, finish);
+    OrderedParallelFor(static_cast<int>(files.size()), jobs, work, finish, WorkAhead(jobs));
+    pending.Finish(host, written, report);
 }
 
 // Returns how many pages were written.
-int ConvertBatch(ApplicationState &app, HeadlessHost &host, std::vector<BatchFile> files,
+int ConvertBatch(ApplicationState &app, RowCollectingHost &host, std::vector<BatchFile> files,
                  const CommandLine &commandLine, BatchReport &report) {
     const int count = static_cast<int>(files.size());
     const int wanted = commandLine.jobs.value_or(QThread::idealThreadCount());
-    const int jobs = CanConvertSideBySide(files) ? std::clamp(wanted, 1, std::max(count, 1)) : 1;
+    const bool apart = CanConvertSideBySide(files);
+    const int jobs = apart ? std::clamp(wanted, 1, std::max(count, 1)) : 1;
     if (jobs > 1)
         ConvertSideBySide(app, host, files, jobs, commandLine.encoding, report);
     else
-        ConvertOneAtATime(app, host, files, commandLine.encoding, report);
+        ConvertOneAtATime(app, host, files, apart, commandLine.encoding, report);
     return static_cast<int>(std::count_if(files.begin(), files.end(),
                                           [](const BatchFile &file) { return file.written; }));
 }
@@ -484,7 +650,7 @@ int RunHeadlessConversion(const CommandLine &commandLine, QTextStream &out, QTex
     }
 
     app.BatchConversion = true;
-    HeadlessHost host(app, out);
+    RowCollectingHost host(app, out);
     const int pagesWritten =
         ConvertBatch(app, host, BatchFilesOf(sources, commandLine.output), commandLine, report);
     host.AddWaitingLibraryRows();

@@ -80,12 +80,30 @@ private:
     std::unique_ptr<DocumentSink> m_document;
 };
 
+// A page of a batch whose commit waits for the others of its group: Commit
+// hands the finished writer over instead.
+class KeptFileDocument : public DocumentSink {
+public:
+    KeptFileDocument(const QString &path, std::unique_ptr<AtomicFileWriter> &keeper)
+        : m_file(std::make_unique<AtomicFileWriter>(path)), m_keeper(keeper) {}
+
+    void Write(QByteArrayView bytes) override { m_file->Write(bytes); }
+    void Commit() override { m_keeper = std::move(m_file); }
+
+private:
+    std::unique_ptr<AtomicFileWriter> m_file;
+    std::unique_ptr<AtomicFileWriter> &m_keeper;
+};
+
 } // namespace
 
 std::unique_ptr<DocumentSink> HeadlessHost::OpenDocument(const QString &path) {
     if (path == QLatin1String("-"))
         return std::make_unique<StoppableDocument>(
             std::make_unique<StandardOutputWriter>(m_stdout));
+    if (m_keptPage)
+        return std::make_unique<StoppableDocument>(
+            std::make_unique<KeptFileDocument>(path, *m_keptPage));
     return std::make_unique<StoppableDocument>(ConversionHost::OpenDocument(path));
 }
 

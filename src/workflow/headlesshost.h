@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/atomicfilewriter.h"
 #include "workflow/conversionhost.h"
 #include "workflow/workflowstate.h"
 
@@ -50,6 +51,12 @@ public:
     void CountDocument(int lines) override;
     void AddCharactersToTotal(qint64 characters) override;
 
+    // While `page` is set, the file a run writes is not committed when it is
+    // finished: its writer goes to *page, for the batch to commit with others
+    // (DurableGroup), and the page counts as delivered. Null again: pages are
+    // committed at once.
+    void KeepPagesIn(std::unique_ptr<AtomicFileWriter> *page) { m_keptPage = page; }
+
     // "PATH: REASON" of each library-page update that failed since the last
     // call (the documents themselves were written all the same).
     QStringList TakeLibraryProblems() { return std::exchange(m_libraryProblems, {}); }
@@ -67,6 +74,7 @@ private:
     ApplicationState &m_app;
     QTextStream &m_stdout;
     std::optional<ParagraphRule> m_chosenRule;
+    std::unique_ptr<AtomicFileWriter> *m_keptPage = nullptr;
     QStringList m_libraryProblems;
     QStringList m_waitingRowLines;
     QElapsedTimer m_oldestWaitingRow;

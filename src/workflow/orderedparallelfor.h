@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 namespace quillmar {
 
@@ -12,7 +13,11 @@ namespace quillmar {
 // work and every earlier finish are done. With one worker, or one index,
 // everything runs on the calling thread, work and finish taking turns.
 // work must not throw; finish may, which stops the remaining work.
+// The work of an index begins only when fewer than `ahead` indices before it
+// are still unfinished, so that at most that many results wait for their
+// finish at a time.
 void OrderedParallelFor(int count, int workers, const std::function<void(int, int)> &work,
-                        const std::function<void(int)> &finish);
+                        const std::function<void(int)> &finish,
+                        int ahead = std::numeric_limits<int>::max());
 
 } // namespace quillmar
