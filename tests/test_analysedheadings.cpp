@@ -25,14 +25,14 @@ namespace {
 DocumentBlock Heading(const QString &text, int level) {
     DocumentBlock block;
     block.kind = BlockKind::Heading;
-    block.text = text;
+    block.MutableText() = text;
     block.level = level;
     return block;
 }
 
 DocumentBlock Paragraph(const QString &text) {
     DocumentBlock block;
-    block.text = text;
+    block.MutableText() = text;
     return block;
 }
 
@@ -185,7 +185,7 @@ void TestAnalysedHeadings::confirmedListReachesTheBlocks() {
     QCOMPARE(gotKinds, kinds);
     QCOMPARE(gotLevels, levels);
     // The text stays the block's, whatever it became.
-    QCOMPARE(blocks[2].text, QStringLiteral("One"));
+    QCOMPARE(blocks[2].Text(), QStringLiteral("One"));
 }
 
 void TestAnalysedHeadings::contentsNestByLevel_data() {

@@ -67,6 +67,10 @@ private slots:
     void withoutTheKeyThePageIsClassic();
     void theCommandLineOverridesTheSetting();
     void aTemplateKeepsTheClassicRules();
+    void edgesOfTheText_data();
+    void edgesOfTheText();
+    void oneHugeLineIsOneParagraph();
+    void aLineTheReplacementsEmptyKeepsItsLineFeed();
     void realDocumentsGiveWellFormedPagesWithEveryWord_data();
     void realDocumentsGiveWellFormedPagesWithEveryWord();
 
@@ -154,6 +158,79 @@ void TestAnalysedPage::aTemplateKeepsTheClassicRules() {
     const QString analysed = Page(m_sample, Settings(templated + "Structure=1\n"));
     QCOMPARE(analysed, Page(m_sample, Settings(templated)));
     QVERIFY(analysed.contains(QLatin1String("<H1>Field Guide</H1>")));
+}
+
+// The body of the page (between <main> and the footer), line ends as LF.
+QString BodyOf(const QString &page) {
+    const qsizetype from = page.indexOf(QLatin1String("<main>"));
+    const qsizetype to = page.indexOf(QLatin1String("<footer>"));
+    if (from < 0 || to < from)
+        return QStringLiteral("no body in: ") + page;
+    return page.sliced(from + 6, to - from - 6).remove(u'\r');
+}
+
+void TestAnalysedPage::edgesOfTheText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("empty text: no block") << QByteArray() << QStringLiteral("\n");
+    QTest::newRow("only blank lines of every kind: no block")
+        << QByteArray("\xc2\xa0\t\n\f\n\xe3\x80\x80\n") << QStringLiteral("\n");
+    QTest::newRow("no final line break: the last line is kept")
+        << QByteArray("First line\nof a paragraph")
+        << QStringLiteral("\n<p>First line\nof a paragraph</p>\n");
+    QTest::newRow("lone CR line ends") << QByteArray("Title\r=====\r\rOne\rtwo\r")
+                                       << QStringLiteral("\n<h1>Title</h1>\n<p>One\ntwo</p>\n");
+    QTest::newRow("CR LF line ends, the blanks at each line's ends dropped")
+        << QByteArray("One  \r\ntwo\t\r\n") << QStringLiteral("\n<p>One\ntwo</p>\n");
+    QTest::newRow("no-break and em spaces at a line's end are blanks")
+        << QByteArray("A line\xc2\xa0\xc2\xa0\nand the next\xe2\x80\x83\n")
+        << QStringLiteral("\n<p>A line\nand the next</p>\n");
+    QTest::newRow("a paragraph ending in ' ::' loses the colons, the next block is code")
+        << QByteArray("Run it like this ::\n\n    code(x);\n")
+        << QStringLiteral("\n<p>Run it like this</p>\n<pre>code(x);</pre>\n");
+    QTest::newRow("a paragraph of two lines ending in '::' keeps one colon")
+        << QByteArray("Run it\nlike this::\n\n    code(x);\n")
+        << QStringLiteral("\n<p>Run it\nlike this:</p>\n<pre>code(x);</pre>\n");
+}
+
+void TestAnalysedPage::edgesOfTheText() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, body);
+    const QString input = m_dir.filePath(QStringLiteral("edge.txt"));
+    WriteBytes(input, text);
+    const QString page = Page(input, Settings("[Main]\nStructure=1\n"));
+    QVERIFY2(HtmlStructureCheck::Problems(page).isEmpty(),
+             qPrintable(HtmlStructureCheck::Problems(page).join(u'\n')));
+    QCOMPARE(BodyOf(page), body);
+}
+
+// A text of one line of several megabytes (longer than the page writes in one
+// piece): one paragraph with every word of it, in order, and the page's title.
+void TestAnalysedPage::oneHugeLineIsOneParagraph() {
+    QByteArray line;
+    for (int k = 0; line.size() < 3 * 1024 * 1024; ++k)
+        line += "word" + QByteArray::number(k) + " <&> ";
+    const QString input = m_dir.filePath(QStringLiteral("line.txt"));
+    WriteBytes(input, line);
+    const QString page = Page(input, Settings("[Main]\nStructure=1\n"));
+    QString expected = QString::fromLatin1(line.trimmed());
+    expected.replace(u'&', QLatin1String("&amp;"))
+        .replace(u'<', QLatin1String("&lt;"))
+        .replace(u'>', QLatin1String("&gt;"));
+    QCOMPARE(BodyOf(page), u"\n<p>"_qs + expected + u"</p>\n"_qs);
+    // Its own title, too (the title box holds the first line).
+    QVERIFY(page.contains(u"<title>"_qs + expected + u"</title>\r\n<meta name=\"generator\""_qs));
+}
+
+// Each line of a paragraph is marked up on its own: one that the pairs
+// replace with nothing still stands on a line of its own.
+void TestAnalysedPage::aLineTheReplacementsEmptyKeepsItsLineFeed() {
+    const QString settings = Settings("[Main]\nStructure=1\nProcessTags=1\n");
+    WriteBytes(settings + QStringLiteral("/change.ini"), "Gone=\n");
+    const QString input = m_dir.filePath(QStringLiteral("pairs.txt"));
+    WriteBytes(input, "Gone\nstays here\nGone\n\nThe end.\n");
+    QCOMPARE(BodyOf(Page(input, settings)),
+             QStringLiteral("\n<p>\nstays here\n</p>\n<p>The end.</p>\n"));
 }
 
 void TestAnalysedPage::realDocumentsGiveWellFormedPagesWithEveryWord_data() {

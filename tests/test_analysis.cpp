@@ -4,7 +4,9 @@
 // text's own contents, scene breaks, rules, quotations and an info file's
 // navigation. Each row is a small text and the blocks it must give, written
 // compactly (see Summary).
+#include "analysis/blocktext.h"
 #include "analysis/documentanalysis.h"
+#include "analysis/linefacts.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -19,7 +21,7 @@ QString Flat(QString text) {
 
 QString ItemsOf(const DocumentBlock &block) {
     QStringList items;
-    for (const BlockItem &item : block.items)
+    for (const BlockItem &item : block.Items())
         items.append(QString::number(item.depth) + u':' + Flat(item.text));
     return u'[' + items.join(u',') + u']';
 }
@@ -27,18 +29,18 @@ QString ItemsOf(const DocumentBlock &block) {
 // H<level>:text  P:text  DT:term  L[depth:text,...] (Lo when ordered)  C[...] contents
 // PRE:text  T<rows>x<columns>h<header rows>:first row  Q:text  S scene break
 // R rule  N navigation; line feeds inside a text shown as '/'.
-QString Summary(const QList<DocumentBlock> &blocks) {
+QString Summary(const QList<DocumentBlock> &blocks, const QList<QStringView> &lines) {
     QStringList parts;
     for (const DocumentBlock &b : blocks) {
         switch (b.kind) {
         case BlockKind::Heading:
-            parts.append(u'H' + QString::number(b.level) + u':' + Flat(b.text));
+            parts.append(u'H' + QString::number(b.level) + u':' + Flat(b.Text()));
             break;
         case BlockKind::Paragraph:
-            parts.append(u"P:"_qs + Flat(b.text));
+            parts.append(u"P:"_qs + Flat(BlockText(b, lines)));
             break;
         case BlockKind::Term:
-            parts.append(u"DT:"_qs + Flat(b.text));
+            parts.append(u"DT:"_qs + Flat(BlockText(b, lines)));
             break;
         case BlockKind::List:
             parts.append((b.ordered ? u"Lo"_qs : u"L"_qs) + ItemsOf(b));
@@ -47,16 +49,16 @@ QString Summary(const QList<DocumentBlock> &blocks) {
             parts.append(u'C' + ItemsOf(b));
             break;
         case BlockKind::Preformatted:
-            parts.append(u"PRE:"_qs + Flat(b.text));
+            parts.append(u"PRE:"_qs + Flat(b.Text()));
             break;
         case BlockKind::Table:
-            parts.append(u"T%1x%2h%3:"_qs.arg(b.rows.size())
-                             .arg(b.rows.isEmpty() ? 0 : b.rows.first().size())
+            parts.append(u"T%1x%2h%3:"_qs.arg(b.Rows().size())
+                             .arg(b.Rows().isEmpty() ? 0 : b.Rows().first().size())
                              .arg(b.headerRows) +
-                         (b.rows.isEmpty() ? QString() : b.rows.first().join(u'|')));
+                         (b.Rows().isEmpty() ? QString() : b.Rows().first().join(u'|')));
             break;
         case BlockKind::Quotation:
-            parts.append(u"Q:"_qs + Flat(b.text));
+            parts.append(u"Q:"_qs + Flat(BlockText(b, lines)));
             break;
         case BlockKind::SceneBreak:
             parts.append(u"S"_qs);
@@ -74,7 +76,7 @@ QString Summary(const QList<DocumentBlock> &blocks) {
 
 QString Analysed(const QString &text) {
     const QList<QStringView> lines = QStringView(text).split(u'\n');
-    return Summary(AnalyseDocument(lines));
+    return Summary(AnalyseDocument(lines), lines);
 }
 
 const QString kProse = u"The harbour master watched the nets along the quay before the tide."_qs;
@@ -104,6 +106,9 @@ private slots:
     void tables() { Check(); }
     void otherBlocks_data();
     void otherBlocks() { Check(); }
+    void lineFacts_data();
+    void lineFacts();
+    void linesThatDoNotPackAreKeptWhole();
     void spansCoverTheirLines();
     void timeGrowsLinearly();
 
@@ -316,6 +321,10 @@ void TestAnalysis::tables_data() {
     AddRow("columns aligned by spaces",
            u"Name      Size    Year\nfoo.txt   12      2020\nbar.txt   300     2021\n"_qs,
            u"T3x3h0:Name|Size|Year"_qs);
+    AddRow("wide columns, their gaps across the eight-unit steps of the search",
+           u"Name             Size             Year\nfoo.txt          12               2020\n"
+           u"bar.txt          300              2021\n"_qs,
+           u"T3x3h0:Name|Size|Year"_qs);
     AddRow("aligned columns over a rule of dashes",
            u"Name    Value\n----    -----\nfoo     1\nbar     2\n"_qs, u"T3x2h1:Name|Value"_qs);
     AddRow(
@@ -352,6 +361,66 @@ void TestAnalysis::otherBlocks_data() {
         "an info file's node line and menu",
         u"File: x.info,  Node: Top,  Next: A,  Up: (dir)\n\nTop Node\n********\n\nText.\n\n* Menu:\n\n* A::      The a.\n* B::      The b.\n"_qs,
         u"N ; H0:Top Node ; P:Text. ; N"_qs);
+}
+
+// What every decision reads of a line: its text's place and length, indent,
+// letters, capitals and words; counted eight ASCII units at a time where it
+// can, so the rows put words and scripts across those eight-unit steps.
+void TestAnalysis::lineFacts_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<int>>("facts"); // start, length, indent, letters, uppers, words
+    QTest::newRow("empty") << QString() << QList<int>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("blanks only, of every kind")
+        << u" \t\u00a0\f\u3000\x7f"_qs << QList<int>{6, 0, 0, 0, 0, 0};
+    QTest::newRow("a word across the first eight units")
+        << u"ab cdefghij KL"_qs << QList<int>{0, 14, 0, 12, 2, 3};
+    QTest::newRow("blanks inside a run of eight are no letters")
+        << u"A B C D E F G H I J"_qs << QList<int>{0, 19, 0, 10, 10, 10};
+    QTest::newRow("tab indent to the next multiple of eight")
+        << u"  \tSalt and  nets\t "_qs << QList<int>{3, 14, 8, 11, 1, 3};
+    QTest::newRow("spaces past eight units, then a tab")
+        << u"          \tx"_qs << QList<int>{11, 1, 16, 1, 0, 1};
+    QTest::newRow("blanks of other kinds inside a run of spaces")
+        << u"    \u00a0          \u3000  x"_qs << QList<int>{18, 1, 18, 1, 0, 1};
+    QTest::newRow("digits and symbols are neither letters nor blanks")
+        << u"[@`{] 1234567890 _~"_qs << QList<int>{0, 19, 0, 0, 0, 3};
+    QTest::newRow("control characters and DEL between words are blanks")
+        << u"one\x01two\x7fthree four"_qs << QList<int>{0, 18, 0, 15, 0, 4};
+    QTest::newRow("Cyrillic after eight ASCII units")
+        << u"Salt and \u041c\u043e\u0440\u0435 \u043c\u043e\u0440\u0435"_qs
+        << QList<int>{0, 18, 0, 15, 2, 4};
+    QTest::newRow("Cyrillic first, then ASCII")
+        << u"\u041c\u041e\u0420\u0415 sea and salt"_qs << QList<int>{0, 17, 0, 14, 4, 4};
+    QTest::newRow("no-break and em spaces part words")
+        << u"one\u00a0two\u2003three"_qs << QList<int>{0, 13, 0, 11, 0, 3};
+    QTest::newRow("a long ASCII line")
+        << QString(u"Word "_qs.repeated(40)).trimmed() << QList<int>{0, 199, 0, 160, 40, 40};
+    QTest::newRow("a line longer than a lane counts before it is summed")
+        << u"Ab"_qs.repeated(160000) << QList<int>{0, 320000, 0, 320000, 160000, 1};
+}
+
+void TestAnalysis::lineFacts() {
+    QFETCH(QString, line);
+    QFETCH(QList<int>, facts);
+    const LineFacts f = FactsOf(line);
+    QCOMPARE((QList<int>{f.start, f.length, f.indent, f.letters, f.uppers, f.words}), facts);
+}
+
+// A line of 64 K units or more, a line indented past 64 K columns, and lines
+// that are views into another text are read as the others are.
+void TestAnalysis::linesThatDoNotPackAreKeptWhole() {
+    const QString longLine = u"Salt "_qs.repeated(14000) + u"end."_qs;
+    const QString text = u"Title\n=====\n\n"_qs + longLine + u"\n\n"_qs + QString(70000, u'\t') +
+                         u"x\n\nAfter it.\n"_qs;
+    const QString expected = u"H0:Title ; P:"_qs + longLine + u" ; Q:x ; P:After it."_qs;
+    QCOMPARE(Analysed(text), expected);
+    // The same lines, every other one a view into a copy of the text.
+    const QString copy = text;
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    QList<QStringView> mixed = QStringView(copy.constData(), copy.size()).split(u'\n');
+    for (qsizetype k = 0; k < mixed.size(); k += 2)
+        mixed[k] = lines[k];
+    QCOMPARE(Summary(AnalyseDocument(mixed), mixed), expected);
 }
 
 void TestAnalysis::spansCoverTheirLines() {

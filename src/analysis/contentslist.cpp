@@ -122,7 +122,7 @@ DocumentBlock ContentsBlock(const AnalysedLines &text, int first, const Entries 
         const Numbering numbering = NumberingOf(t);
         const int byIndent = (text.facts[k].indent - least) / 2;
         const int byNumber = numbering.kind == Numbering::Kind::Decimal ? numbering.depth - 1 : 0;
-        block.items.append({std::min(5, std::max(byIndent, byNumber)), HeadingText(t)});
+        block.MutableItems().append({std::min(5, std::max(byIndent, byNumber)), HeadingText(t)});
     }
     return block;
 }

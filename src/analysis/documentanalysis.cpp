@@ -26,7 +26,7 @@ BlockMatch SingleLine(const Analysis &a, int i, BlockKind kind) {
     block.kind = kind;
     block.firstLine = block.lastLine = i;
     if (kind == BlockKind::Navigation)
-        block.text = a.text.Text(i).toString();
+        block.MutableText() = a.text.Text(i).toString();
     return BlockMatch{block, i + 1, {}};
 }
 
@@ -34,14 +34,14 @@ BlockMatch SingleLine(const Analysis &a, int i, BlockKind kind) {
 BlockMatch NavigationLines(const Analysis &a, int first, int end) {
     BlockMatch match = SingleLine(a, first, BlockKind::Navigation);
     for (int k = first + 1; k < end; ++k)
-        match.block.text += u'\n' + a.text.lines[k].toString();
+        match.block.MutableText() += u'\n' + a.text.Line(k).toString();
     match.block.lastLine = end - 1;
     match.next = end;
     return match;
 }
 
 bool IsNodeLine(QStringView t) {
-    return t.startsWith(u"File: ") && t.contains(u"Node: ");
+    return OpensWith(t, u"File: ") && t.contains(u"Node: ");
 }
 
 // An info file's menu: "* Menu:" and its entries with the titles of their
@@ -109,7 +109,7 @@ std::optional<BlockMatch> MarkedBlockAt(const Analysis &a, int i) {
         return MenuAt(a, i);
     if (t == u"START-INFO-DIR-ENTRY")
         return DirectoryEntryAt(a, i);
-    if (t.startsWith(u"INFO-DIR-SECTION "))
+    if (OpensWith(t, u"INFO-DIR-SECTION "))
         return SingleLine(a, i, BlockKind::Navigation);
     if (auto m = ContentsAt(text, a.standing, i))
         return m;
@@ -156,13 +156,17 @@ int FirstTextLine(const AnalysedLines &text) {
 } // namespace
 
 QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines) {
-    ParagraphSeparation separation{};
-    return AnalyseDocument(lines, separation);
+    return AnalyseDocument(int(lines.size()), [&lines](int i) { return lines[i]; });
 }
 
-QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines,
+QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(int)> &lineAt) {
+    ParagraphSeparation separation{};
+    return AnalyseDocument(count, lineAt, separation);
+}
+
+QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(int)> &lineAt,
                                      ParagraphSeparation &separation) {
-    const AnalysedLines text = MeasureLines(lines);
+    const AnalysedLines text = MeasureLines(count, lineAt);
     const TextConventions conventions = MeasureConventions(text);
     separation = conventions.separation;
     const StandingTexts standing(text);

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringView>
 
+#include <functional>
+
 namespace quillmar {
 
 // Decides the structure of a whole text before anything is written: first
@@ -18,8 +20,11 @@ namespace quillmar {
 // times, so the time is linear in the text's size. A block's text may share
 // the characters of `lines`, which must outlive the blocks.
 QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines);
+// The same for `count` lines, each asked of `lineAt` once (so that a caller
+// keeps no list of them); the views must outlive the blocks.
+QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(int)> &lineAt);
 // The same, also telling how the text separates its paragraphs.
-QList<DocumentBlock> AnalyseDocument(const QList<QStringView> &lines,
+QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(int)> &lineAt,
                                      ParagraphSeparation &separation);
 
 } // namespace quillmar

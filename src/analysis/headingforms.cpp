@@ -7,16 +7,35 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace quillmar {
 
 namespace {
 
+// A letter of a roman numeral in either case; beyond ASCII by its upper case
+// (a dotless i is one).
+bool IsRomanLetter(QChar c) {
+    const char16_t u = c.unicode() < 0x80 ? char16_t(c.unicode() & ~0x20) : c.toUpper().unicode();
+    switch (u) {
+    case u'I':
+    case u'V':
+    case u'X':
+    case u'L':
+    case u'C':
+    case u'D':
+    case u'M':
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsRomanNumeral(QStringView word) {
     if (word.isEmpty())
         return false;
     for (QChar c : word) {
-        if (!QStringView(u"IVXLCDM").contains(c.toUpper()))
+        if (!IsRomanLetter(c))
             return false;
     }
     return word.size() <= 7;
@@ -147,14 +166,15 @@ Numbering NumberingOf(QStringView text) {
         return named;
     static const QRegularExpression decimal(uR"(^([A-Z]\.)?(\d{1,3}(?:\.\d{1,3})*)\.?(\s+|$))"_qs,
                                             QRegularExpression::UseUnicodePropertiesOption);
-    if (const auto match = MayBeDecimal(text) ? decimal.match(text) : QRegularExpressionMatch();
-        match.hasMatch()) {
+    // A match is made only where the pattern may hold: making one costs.
+    if (const auto match = MayBeDecimal(text) ? std::optional(decimal.match(text)) : std::nullopt;
+        match && match->hasMatch()) {
         Numbering numbering;
-        const bool appendix = match.capturedLength(1) > 0;
+        const bool appendix = match->capturedLength(1) > 0;
         numbering.kind = appendix ? Numbering::Kind::Appendix : Numbering::Kind::Decimal;
         numbering.depth =
-            static_cast<int>(match.capturedView(2).count(u'.')) + 1 + (appendix ? 1 : 0);
-        numbering.length = static_cast<int>(match.capturedLength(0));
+            static_cast<int>(match->capturedView(2).count(u'.')) + 1 + (appendix ? 1 : 0);
+        numbering.length = static_cast<int>(match->capturedLength(0));
         numbering.alone = numbering.length >= text.size();
         return numbering;
     }

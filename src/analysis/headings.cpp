@@ -14,7 +14,7 @@ BlockMatch HeadingMatch(int first, int last, const QString &text, QString style)
     block.kind = BlockKind::Heading;
     block.firstLine = first;
     block.lastLine = last;
-    block.text = HeadingText(text);
+    block.MutableText() = HeadingText(text);
     return BlockMatch{block, last + 1, std::move(style)};
 }
 

@@ -1,62 +1,135 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/linefacts.h"
 
+#include "analysis/analysedlines.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillmar {
 
-bool IsWideBlank(QChar c) {
-    return c.isSpace() || c.category() == QChar::Other_Control || c.unicode() == 0xFEFF;
+namespace {
+
+struct Counts {
+    int words = 0;
+    int letters = 0;
+    int uppers = 0;
+    int blankBefore = 1; // whether the unit before is blank (the start counts as one)
+};
+
+#if defined(__SSE2__)
+// The sum of the eight lanes.
+int LaneSum(__m128i counts) {
+    __m128i sums = _mm_madd_epi16(counts, _mm_set1_epi16(1));
+    sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(1, 0, 3, 2)));
+    sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(sums);
 }
+
+// Counts eight ASCII units at a time from `from`, as the table would, up to
+// `end` or the first eight that hold a unit beyond ASCII; returns where it
+// stopped. Each lane counts its own units (a compare gives -1 where it holds),
+// summed before a lane could overflow.
+int CountAsciiRuns(const char16_t *data, int from, int end, Counts &counts) {
+    const __m128i highBits = _mm_set1_epi16(short(0xFF80));
+    const __m128i aboveSpace = _mm_set1_epi16(0x21);
+    const __m128i deleteUnit = _mm_set1_epi16(0x7F);
+    const __m128i lowerBit = _mm_set1_epi16(0x20);
+    // Lane 7 holds whether the unit before the eight is blank.
+    __m128i blankBefore = counts.blankBefore ? _mm_set1_epi16(-1) : _mm_setzero_si128();
+    __m128i letters = _mm_setzero_si128();
+    __m128i uppers = _mm_setzero_si128();
+    __m128i words = _mm_setzero_si128();
+    int k = from;
+    int steps = 0;
+    for (; k + 8 <= end; k += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + k));
+        if (_mm_movemask_epi8(
+                _mm_cmpeq_epi16(_mm_and_si128(units, highBits), _mm_setzero_si128())) != 0xFFFF)
+            break;
+        const __m128i blank =
+            _mm_or_si128(_mm_cmplt_epi16(units, aboveSpace), _mm_cmpeq_epi16(units, deleteUnit));
+        const __m128i folded = _mm_or_si128(units, lowerBit);
+        letters =
+            _mm_sub_epi16(letters, _mm_and_si128(_mm_cmpgt_epi16(folded, _mm_set1_epi16('a' - 1)),
+                                                 _mm_cmplt_epi16(folded, _mm_set1_epi16('z' + 1))));
+        uppers =
+            _mm_sub_epi16(uppers, _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16('A' - 1)),
+                                                _mm_cmplt_epi16(units, _mm_set1_epi16('Z' + 1))));
+        // A word starts at a unit that is not blank after one that is.
+        const __m128i before =
+            _mm_or_si128(_mm_slli_si128(blank, 2), _mm_srli_si128(blankBefore, 14));
+        words = _mm_sub_epi16(words, _mm_andnot_si128(blank, before));
+        blankBefore = blank;
+        if (++steps == 0x4000) {
+            counts.letters += LaneSum(letters);
+            counts.uppers += LaneSum(uppers);
+            counts.words += LaneSum(words);
+            letters = uppers = words = _mm_setzero_si128();
+            steps = 0;
+        }
+    }
+    counts.letters += LaneSum(letters);
+    counts.uppers += LaneSum(uppers);
+    counts.words += LaneSum(words);
+    counts.blankBefore = _mm_extract_epi16(blankBefore, 7) != 0 ? 1 : 0;
+    return k;
+}
+#endif
+
+} // namespace
 
 LineFacts FactsOf(QStringView line) {
     LineFacts facts;
+    const char16_t *data = line.utf16();
     const int size = static_cast<int>(line.size());
     int column = 0;
     int i = 0;
-    for (; i < size && IsBlank(line[i]); ++i)
+    for (;;) {
+        const int spaces = int(SkipSpaces(data, i, size)) - i;
+        i += spaces;
+        column += spaces;
+        if (i >= size || !IsBlank(line[i]))
+            break;
         column = line[i] == u'\t' ? (column / 8 + 1) * 8 : column + 1;
+        ++i;
+    }
     int last = size;
     while (last > i && IsBlank(line[last - 1]))
         --last;
     facts.start = i;
     facts.length = last - i;
     facts.indent = facts.length > 0 ? column : 0;
-    // Counted without a branch for each ASCII character: a word starts where
-    // a character that is not blank follows a blank (or the start).
-    const char16_t *data = line.utf16();
-    bool blankBefore = true;
-    int words = 0;
-    int letters = 0;
-    int uppers = 0;
-    for (int k = i; k < last; ++k) {
-        const char16_t u = data[k];
-        bool blank;
-        if (u < 0x80) {
-            blank = u <= u' ' || u == 0x7F;
-            const char16_t folded = u | 0x20;
-            letters += folded >= u'a' && folded <= u'z';
-            uppers += u >= u'A' && u <= u'Z';
-        } else {
-            const QChar c(u);
-            blank = IsWideBlank(c);
-            if (!blank && c.isLetter()) {
-                ++letters;
-                uppers += c.isUpper() ? 1 : 0;
-            }
-        }
-        words += blankBefore && !blank;
-        blankBefore = blank;
+    Counts counts;
+    int k = i;
+#if defined(__SSE2__)
+    k = CountAsciiRuns(data, i, last, counts);
+#endif
+    // One table look-up per unit and no branch: a word starts where a unit
+    // that is not blank follows a blank (or the start).
+    const quint8 *classes = UnitClassTable();
+    for (; k < last; ++k) {
+        const quint8 unit = classes[data[k]];
+        const int blank = unit & BlankUnit;
+        counts.letters += (unit & LetterUnit) >> 1;
+        counts.uppers += (unit & UpperUnit) >> 2;
+        counts.words += counts.blankBefore & (blank ^ 1);
+        counts.blankBefore = blank;
     }
-    facts.words = words;
-    facts.letters = letters;
-    facts.uppers = uppers;
+    facts.words = counts.words;
+    facts.letters = counts.letters;
+    facts.uppers = counts.uppers;
     return facts;
 }
 
-AnalysedLines MeasureLines(const QList<QStringView> &lines) {
-    AnalysedLines measured{lines, {}};
-    measured.facts.reserve(lines.size());
-    for (QStringView line : lines)
-        measured.facts.append(FactsOf(line));
+AnalysedLines MeasureLines(int count, const std::function<QStringView(int)> &lineAt) {
+    AnalysedLines measured;
+    measured.facts.Reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QStringView line = lineAt(i);
+        measured.facts.Append(line, FactsOf(line));
+    }
     return measured;
 }
 

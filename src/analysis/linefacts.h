@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
+#include "analysis/unitclasses.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace quillmar {
 
-// IsBlank for the characters beyond ASCII.
-bool IsWideBlank(QChar c);
-
 // Blanks of every kind: spaces, tabs, no-break and the other Unicode spaces,
 // and the control characters a text uses as separators (form feed, the info
 // file's node mark), which show nothing.
 inline bool IsBlank(QChar c) {
-    const char16_t u = c.unicode();
-    return u < 0x80 ? u <= u' ' || u == 0x7F : IsWideBlank(c);
+    return IsBlankUnit(c.unicode());
 }
 
 // What the analysis reads of one line again and again, measured once.
@@ -32,6 +29,12 @@ struct LineFacts {
 
 LineFacts FactsOf(QStringView line);
 
+// Whether `text` starts with `prefix` (not empty), its first unit compared
+// before the library compares the rest: most lines differ there.
+inline bool OpensWith(QStringView text, QStringView prefix) {
+    return !text.isEmpty() && text.front() == prefix.front() && text.startsWith(prefix);
+}
+
 // The text of the line without its leading and trailing blanks.
 inline QStringView TextOf(QStringView line, const LineFacts &facts) {
     return line.mid(facts.start, facts.length);
@@ -43,17 +46,5 @@ inline QStringView TextOf(QStringView line, const LineFacts &facts) {
 inline QString SharedText(QStringView text) {
     return QString::fromRawData(text.data(), text.size());
 }
-
-// The lines and their facts, as every decision of the analysis reads them.
-struct AnalysedLines {
-    const QList<QStringView> &lines;
-    QList<LineFacts> facts;
-
-    int Count() const { return static_cast<int>(lines.size()); }
-    bool IsBlankAt(int i) const { return i < 0 || i >= Count() || facts[i].IsBlank(); }
-    QStringView Text(int i) const { return TextOf(lines[i], facts[i]); }
-};
-
-AnalysedLines MeasureLines(const QList<QStringView> &lines);
 
 } // namespace quillmar

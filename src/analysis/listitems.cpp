@@ -105,6 +105,7 @@ std::optional<BlockMatch> ListAt(const AnalysedLines &text, int i) {
     block.ordered = first.ordered;
     block.firstLine = i;
     ListState state{{text.facts[i].indent}, 0};
+    QList<BlockItem> items;
     int end = i;
     int k = i;
     while (k < text.Count()) {
@@ -114,8 +115,8 @@ std::optional<BlockMatch> ListAt(const AnalysedLines &text, int i) {
                 ++j;
             if (j >= text.Count() || !ContinuesAfterBlank(text, state, j))
                 break;
-            if (!ListMarkerOf(text.Text(j)).found && !block.items.isEmpty())
-                block.items.last().text += u'\n';
+            if (!ListMarkerOf(text.Text(j)).found && !items.isEmpty())
+                items.last().text += u'\n';
             k = j;
         }
         const LineFacts &f = text.facts[k];
@@ -124,16 +125,17 @@ std::optional<BlockMatch> ListAt(const AnalysedLines &text, int i) {
         if (marker.found && f.indent >= state.markerIndents.first() - 1) {
             const int depth = DepthFor(state, f.indent);
             state.textColumn = f.indent + marker.textStart;
-            block.items.append({depth, line.mid(marker.textStart).toString()});
+            items.append({depth, line.mid(marker.textStart).toString()});
         } else if (f.indent >= state.markerIndents.first() && RepeatedCharacter(line).isNull()) {
-            block.items.last().text += u'\n';
-            block.items.last().text += line;
+            items.last().text += u'\n';
+            items.last().text += line;
         } else {
             break;
         }
         end = ++k;
     }
     block.lastLine = end - 1;
+    block.MutableItems() = std::move(items);
     return BlockMatch{block, end, {}};
 }
 

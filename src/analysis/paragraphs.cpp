@@ -25,7 +25,7 @@ bool EndsParagraphBefore(const AnalysedLines &text, const TextConventions &conve
                              t.startsWith(u'\u2554');
     if (!RepeatedCharacter(t).isNull() || tableBorder)
         return true;
-    if (t.startsWith(u"File: ") && t.contains(u"Node: "))
+    if (OpensWith(t, u"File: ") && t.contains(u"Node: "))
         return true;
     const LineFacts &f = text.facts[k];
     const LineFacts &before = text.facts[k - 1];
@@ -52,6 +52,18 @@ bool IsTermText(const AnalysedLines &text, int first, int end) {
     return true;
 }
 
+// A directive of markup (".. note::"), not one of code: the paragraph opens
+// with ".. " and none of its lines names code or a doctest.
+bool IsDirective(const AnalysedLines &text, int first, int end) {
+    if (!OpensWith(text.Text(first), u".. "))
+        return false;
+    for (int k = first; k < end; ++k) {
+        if (text.Text(k).contains(u"code") || text.Text(k).contains(u"doctest"))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 BlockMatch ParagraphAt(const AnalysedLines &text, const TextConventions &conventions, int i) {
@@ -63,13 +75,7 @@ BlockMatch ParagraphAt(const AnalysedLines &text, const TextConventions &convent
     match.block.kind = BlockKind::Paragraph;
     match.block.firstLine = i;
     match.block.lastLine = end - 1;
-    if (end == i + 1)
-        match.block.text = SharedText(text.Text(i));
-    for (int k = i; k < end && end > i + 1; ++k) {
-        if (k > i)
-            match.block.text += u'\n';
-        match.block.text += text.Text(k);
-    }
+    match.block.textInLines = true;
     match.next = end;
     // Short lines, none ending a sentence or leading in, with the next block
     // standing under them: a term (a definition list's, a macro's header).
@@ -78,12 +84,10 @@ BlockMatch ParagraphAt(const AnalysedLines &text, const TextConventions &convent
         match.block.kind = BlockKind::Term;
     // A directive of markup (".. note::") announces its own content, which is
     // preformatted only for code.
-    const QString &t = match.block.text;
-    const bool directive = t.startsWith(u".. ") && !t.contains(u"code") && !t.contains(u"doctest");
-    if (t.endsWith(u"::") && !directive) {
+    const QStringView last = text.Text(end - 1);
+    if (last.endsWith(u"::") && !IsDirective(text, i, end)) {
         match.announcesPreformatted = true;
-        match.block.text.chop(match.block.text.endsWith(u" ::") || match.block.text == u"::" ? 3
-                                                                                             : 1);
+        match.block.chopped = last.endsWith(u" ::") || (end == i + 1 && last == u"::") ? 3 : 1;
     }
     return match;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "analysis/analysedlines.h"
 #include "analysis/blockmatch.h"
-#include "analysis/linefacts.h"
 #include "analysis/textconventions.h"
 
 namespace quillmar {

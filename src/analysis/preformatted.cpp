@@ -67,7 +67,7 @@ bool MayBeCall(QStringView text) {
 
 // What a prompt's pattern needs: "$", ">>>" or "C:\\" first, or a name ended by "$" or "#".
 bool MayBePrompt(QStringView text) {
-    if (text.startsWith(u'$') || text.startsWith(u">>>") || text.startsWith(u"C:\\"))
+    if (text.startsWith(u'$') || OpensWith(text, u">>>") || OpensWith(text, u"C:\\"))
         return true;
     const auto inName = [](QChar c) {
         return c != u'[' && c != u']' && (IsNameCharacter(c) || c == u'@' || c == u'-');
@@ -76,18 +76,6 @@ bool MayBePrompt(QStringView text) {
     while (k < text.size() && inName(text[k]))
         ++k;
     return k < text.size() && (text[k] == u'$' || text[k] == u'#');
-}
-
-QString JoinedTrimmed(const AnalysedLines &text, int first, int end) {
-    QString joined;
-    for (int k = first; k < end; ++k) {
-        if (text.IsBlankAt(k))
-            continue;
-        if (!joined.isEmpty())
-            joined += u'\n';
-        joined += text.Text(k);
-    }
-    return joined;
 }
 
 int CodeLines(const AnalysedLines &text, int first, int end, int *lines) {
@@ -144,8 +132,8 @@ bool IsCodeLike(QStringView text, const LineFacts &facts) {
     if (qsizetype(symbols) * 8 >= text.size() && symbols >= 2)
         return true;
     const QChar last = text.back();
-    if (last == u';' || last == u'{' || last == u'}' || text.startsWith(u"//") ||
-        text.startsWith(u"/*") || text.startsWith(u"#include") || text.startsWith(u"#!"))
+    if (last == u';' || last == u'{' || last == u'}' || OpensWith(text, u"//") ||
+        OpensWith(text, u"/*") || OpensWith(text, u"#include") || OpensWith(text, u"#!"))
         return true;
     static const QRegularExpression call(uR"(^[\w.:>-]+\s?\([^)]*\)\s*$)"_qs);
     static const QRegularExpression assignment(uR"(^[\w.\[\]]+\s*[+\-*/]?=\s*\S)"_qs);
@@ -186,17 +174,18 @@ DocumentBlock PreformattedBlock(const AnalysedLines &text, int first, int end) {
     block.firstLine = first;
     block.lastLine = end - 1;
     if (end == first + 1 && !text.IsBlankAt(first)) {
-        block.text = SharedText(text.Text(first));
+        block.MutableText() = SharedText(text.Text(first));
         return block;
     }
+    QString &joined = block.MutableText();
     for (int k = first; k < end; ++k) {
         if (k > first)
-            block.text += u'\n';
+            joined += u'\n';
         if (text.IsBlankAt(k))
             continue;
         // The indent in columns, tabs expanded, less the block's own.
-        block.text += QString(text.facts[k].indent - common, u' ');
-        block.text += text.Text(k);
+        joined += QString(text.facts[k].indent - common, u' ');
+        joined += text.Text(k);
     }
     return block;
 }
@@ -238,7 +227,7 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     block.kind = BlockKind::Quotation;
     block.firstLine = i;
     block.lastLine = stop - 1;
-    block.text = JoinedTrimmed(text, i, stop);
+    block.textInLines = true;
     return BlockMatch{block, stop, {}};
 }
 

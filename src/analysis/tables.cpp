@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/tables.h"
 
+#include <QVarLengthArray>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 
 namespace quillmar {
@@ -48,7 +54,7 @@ DocumentBlock TableBlock(int first, int end, QList<QStringList> rows, int header
     block.kind = BlockKind::Table;
     block.firstLine = first;
     block.lastLine = end - 1;
-    block.rows = std::move(rows);
+    block.MutableRows() = std::move(rows);
     block.headerRows = headerRows;
     return block;
 }
@@ -104,16 +110,43 @@ bool IsColumnRule(QStringView text) {
 
 // Where cells start on a line: after a gap of two blanks or more, not after a
 // sentence's end (two spaces after a full stop are no column); appended to `starts`.
-void AppendGapStarts(QStringView line, int from, QList<int> &starts) {
-    for (int k = from + 2; k < line.size(); ++k) {
-        if (line[k] != u' ' && line[k - 1] == u' ' && line[k - 2] == u' ') {
-            int before = k - 1;
-            while (before > from && line[before] == u' ')
-                --before;
-            const QChar stop = line[before];
-            if (stop != u'.' && stop != u'?' && stop != u'!')
-                starts.append(k);
-        }
+// Most samples have few gaps: these are counted without taking memory.
+using GapStarts = QVarLengthArray<int, 256>;
+
+// Appends `k`, the first column after a gap, unless a sentence ends before the gap.
+void AppendGapEnd(QStringView line, int from, int k, GapStarts &starts) {
+    int before = k - 1;
+    while (before > from && line[before] == u' ')
+        --before;
+    const QChar stop = line[before];
+    if (stop != u'.' && stop != u'?' && stop != u'!')
+        starts.append(k);
+}
+
+void AppendGapStarts(QStringView line, int from, GapStarts &starts) {
+    const char16_t *data = line.utf16();
+    const int size = int(line.size());
+    int k = from;
+#if defined(__SSE2__)
+    // Eight units at a time: one bit a unit for a space, the two bits before
+    // the eight carried over (none before `from`, where no gap is counted).
+    const __m128i space = _mm_set1_epi16(u' ');
+    unsigned carried = 0; // bit 0: the unit before the eight, bit 1: the one before it
+    for (; k + 8 <= size; k += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + k));
+        const unsigned spaces = unsigned(_mm_movemask_epi8(_mm_packs_epi16(
+                                    _mm_cmpeq_epi16(units, space), _mm_setzero_si128()))) &
+                                0xFFu;
+        const unsigned one = (spaces << 1) | (carried & 1u);
+        const unsigned two = (spaces << 2) | ((carried & 1u) << 1) | ((carried >> 1) & 1u);
+        for (unsigned ends = ~spaces & one & two & 0xFFu; ends != 0; ends &= ends - 1)
+            AppendGapEnd(line, from, k + __builtin_ctz(ends), starts);
+        carried = ((spaces >> 7) & 1u) | (((spaces >> 6) & 1u) << 1);
+    }
+#endif
+    for (k = std::max(k, from + 2); k < size; ++k) {
+        if (data[k] != u' ' && data[k - 1] == u' ' && data[k - 2] == u' ')
+            AppendGapEnd(line, from, k, starts);
     }
 }
 
@@ -124,7 +157,7 @@ std::optional<BlockMatch> GridTableAt(const AnalysedLines &text, int i) {
         return std::nullopt;
     const int indent = text.facts[i].start;
     QList<int> starts;
-    const QStringView border = text.lines[i];
+    const QStringView border = text.Line(i);
     for (int k = indent; k < border.size(); ++k) {
         if (IsJunction(border[k]) && k + 1 < border.size())
             starts.append(k + 1);
@@ -144,7 +177,7 @@ std::optional<BlockMatch> GridTableAt(const AnalysedLines &text, int i) {
             if (headerRows == 0 && IsHeaderBorder(t))
                 headerRows = static_cast<int>(rows.size());
         } else if (Bars.contains(t.front())) {
-            QStringList cells = CellsAt(text.lines[k], starts);
+            QStringList cells = CellsAt(text.Line(k), starts);
             for (QString &cell : cells) {
                 if (!cell.isEmpty() && Bars.contains(cell.back()))
                     cell.chop(1);
@@ -192,7 +225,7 @@ std::optional<BlockMatch> RuledColumnsAt(const AnalysedLines &text, int i) {
     const QStringView rule = text.Text(i);
     if (!IsOnly(rule, u"= ") || !rule.contains(u' '))
         return std::nullopt;
-    const QList<int> starts = RunStarts(text.lines[i], text.facts[i].start);
+    const QList<int> starts = RunStarts(text.Line(i), text.facts[i].start);
     if (starts.isEmpty())
         return std::nullopt;
     QList<QStringList> rows;
@@ -211,7 +244,7 @@ std::optional<BlockMatch> RuledColumnsAt(const AnalysedLines &text, int i) {
                 headerRows = static_cast<int>(rows.size());
             continue;
         }
-        const QStringList cells = CellsAt(text.lines[k], starts);
+        const QStringList cells = CellsAt(text.Line(k), starts);
         if (!rows.isEmpty() && cells.first().isEmpty())
             AppendToRow(rows.last(), cells);
         else
@@ -236,23 +269,24 @@ std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
     if (prose * 2 > sampleLines)
         return std::nullopt;
     // Every line's gap starts, sorted, so that equal columns stand together.
-    QList<int> gapStarts;
+    GapStarts gapStarts;
     for (int k = i; k < sample; ++k) {
         if (!(ruledHeader && k == i + 1))
-            AppendGapStarts(text.lines[k], text.facts[k].start, gapStarts);
+            AppendGapStarts(text.Line(k), text.facts[k].start, gapStarts);
     }
     std::sort(gapStarts.begin(), gapStarts.end());
-    QList<int> starts{text.facts[i].start};
+    GapStarts columns{text.facts[i].start};
     for (qsizetype k = 0; k < gapStarts.size();) {
         qsizetype same = k;
         while (same < gapStarts.size() && gapStarts[same] == gapStarts[k])
             ++same;
         if ((same - k) * 10 >= qsizetype{sampleLines} * 7)
-            starts.append(gapStarts[k]);
+            columns.append(gapStarts[k]);
         k = same;
     }
-    if (starts.size() < 2)
+    if (columns.size() < 2)
         return std::nullopt;
+    QList<int> starts(columns.cbegin(), columns.cend());
     std::sort(starts.begin(), starts.end());
     QList<QStringList> rows;
     int end = i;
@@ -263,7 +297,7 @@ std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
         }
         if (text.facts[k].start < starts.first())
             break;
-        const QStringList cells = CellsAt(text.lines[k], starts);
+        const QStringList cells = CellsAt(text.Line(k), starts);
         if (!rows.isEmpty() && cells.first().isEmpty())
             AppendToRow(rows.last(), cells);
         else

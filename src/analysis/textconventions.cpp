@@ -66,8 +66,8 @@ Counts CountSeparators(const AnalysedLines &text, int bodyIndent) {
         counts.longLines += f.length > 160 ? 1 : 0;
         if (text.IsBlankAt(i - 1) && i > 0)
             ++counts.paragraphsAfterBlank;
-        const LineFacts *before = i > 0 ? &text.facts[i - 1] : nullptr;
-        if (before && !before->IsBlank() && before->indent == bodyIndent && IsProseLine(*before) &&
+        const LineFacts before = i > 0 ? text.facts[i - 1] : LineFacts();
+        if (i > 0 && !before.IsBlank() && before.indent == bodyIndent && IsProseLine(before) &&
             f.indent > bodyIndent && f.indent <= bodyIndent + 8 && IsProseLine(f)) {
             ++counts.indentedFirstLines;
             ++counts.firstLineIndents[f.indent];
@@ -96,7 +96,8 @@ bool IsCentred(const LineFacts &facts, const TextConventions &conventions) {
 TextConventions MeasureConventions(const AnalysedLines &text) {
     QHash<int, int> indents;
     QList<int> ends;
-    for (const LineFacts &f : text.facts) {
+    for (int i = 0; i < text.Count(); ++i) {
+        const LineFacts f = text.facts[i];
         if (IsProseLine(f)) {
             ++indents[f.indent];
             ends.append(f.End());

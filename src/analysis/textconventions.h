@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "analysis/linefacts.h"
+#include "analysis/analysedlines.h"
 #include "analysis/paragraphseparation.h"
 
 namespace quillmar {

@@ -22,7 +22,7 @@ void WriteAnalysedContents(const QList<DocumentBlock> &blocks, const ConversionO
         if (block.kind != BlockKind::Heading || block.level == 0)
             continue;
         markup.resize(0); // keeps the capacity
-        AppendModernEntryMarkup(markup, options, block.text);
+        AppendModernEntryMarkup(markup, options, block.Text());
         contents.Entry(block.level, HeadingId(++anchor), markup);
     }
     contents.Finish();

@@ -8,7 +8,7 @@ HeadingList AnalysedHeadingList(const QList<DocumentBlock> &blocks) {
     qsizetype count = 0;
     for (const DocumentBlock &block : blocks) {
         if (block.kind == BlockKind::Heading) {
-            texts += block.text;
+            texts += block.Text();
             texts += u'\n';
             ++count;
         }
@@ -21,9 +21,9 @@ HeadingList AnalysedHeadingList(const QList<DocumentBlock> &blocks) {
         if (block.kind != BlockKind::Heading)
             continue;
         const QStringView text =
-            QStringView(headings.SearchedText()).sliced(start, block.text.size());
+            QStringView(headings.SearchedText()).sliced(start, block.Text().size());
         headings.append(HeadingEntry{text, true, block.level});
-        start += block.text.size() + 1;
+        start += block.Text().size() + 1;
     }
     return headings;
 }

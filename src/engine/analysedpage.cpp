@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/analysedpage.h"
 
+#include "analysis/blocktext.h"
 #include "engine/analysedcontents.h"
 #include "engine/nestedcontents.h"
 
@@ -17,20 +18,35 @@ namespace {
 
 class AnalysedBody {
 public:
-    AnalysedBody(const ConversionOptions &options, OutputBuffer &page)
-        : m_options(options), m_page(page) {}
+    AnalysedBody(const LineStarts &lines, const ConversionOptions &options, OutputBuffer &page)
+        : m_lines(lines), m_options(options), m_page(page) {}
 
     void Block(const DocumentBlock &block);
-    // Running text, line by line through the inline rules.
-    QString Inline(const QString &text) const {
-        qsizetype end = text.indexOf(u'\n');
-        if (end < 0)
-            return ModernTextMarkup(m_options, text);
+    // A block's running text through the inline rules, read from its lines
+    // when it is there; each line marked up on its own, joined by line feeds.
+    QString InlineOf(const DocumentBlock &block) {
+        if (!block.textInLines)
+            return Inline(block.Text());
         QString joined;
-        joined.reserve(text.size() + text.size() / 8);
-        for (qsizetype from = 0;; end = text.indexOf(u'\n', from)) {
+        if (block.firstLine != block.lastLine)
+            joined.reserve(m_joinedCapacity);
+        bool first = true;
+        ForEachTextLine(block, m_lines, [this, &joined, &first](QStringView line) {
+            if (!first)
+                joined += u'\n';
+            first = false;
+            AppendInline(joined, line);
+        });
+        m_joinedCapacity = std::max(m_joinedCapacity, joined.size());
+        return joined;
+    }
+    // Running text, line by line through the inline rules.
+    QString Inline(const QString &text) {
+        QString joined;
+        for (qsizetype from = 0;;) {
+            const qsizetype end = text.indexOf(u'\n', from);
             const qsizetype to = end < 0 ? text.size() : end;
-            joined += ModernTextMarkup(m_options, QStringView(text).sliced(from, to - from));
+            AppendInline(joined, QStringView(text).sliced(from, to - from));
             if (end < 0)
                 return joined;
             joined += u'\n';
@@ -43,22 +59,32 @@ private:
     void Items(const QList<BlockItem> &items, const QString &open, const QString &close);
     void Table(const DocumentBlock &block);
 
+    const LineStarts &m_lines;
     const ConversionOptions &m_options;
     OutputBuffer &m_page;
     int m_headings = 0;
     LevelNesting m_nesting;
+    qsizetype m_joinedCapacity = 0;
+    InlineText m_content; // the pieces of the line last marked up, their storage reused
+
+    // One line through the inline rules, appended to `out`. The line is read
+    // in place, not copied: the source outlives the page's writing.
+    void AppendInline(QString &out, QStringView line) {
+        AssignModernInline(m_content, m_options, QString::fromRawData(line.data(), line.size()));
+        AppendModernInlineMarkup(out, m_content);
+    }
 };
 
 void AnalysedBody::Heading(const DocumentBlock &block) {
     if (block.level == 0) {
-        m_page.AppendFramed(u"<h1>", Inline(block.text), u"</h1>");
+        m_page.AppendFramed(u"<h1>", Inline(block.Text()), u"</h1>");
         return;
     }
     // Nested as the contents are, so that no heading skips a level.
     const QString element =
         u"h"_qs + QString::number(std::min(6, m_nesting.Enter(block.level) + 1));
     m_page.AppendFramed(u'<' + element + u" id=\""_qs + HeadingId(++m_headings) + u"\">"_qs,
-                        Inline(block.text), u"</"_qs + element + u'>');
+                        Inline(block.Text()), u"</"_qs + element + u'>');
 }
 
 // Nested lists by the items' depth: each deeper item opens a list inside the
@@ -87,10 +113,10 @@ void AnalysedBody::Items(const QList<BlockItem> &items, const QString &open, con
 
 void AnalysedBody::Table(const DocumentBlock &block) {
     qsizetype columns = 0;
-    for (const QStringList &row : block.rows)
+    for (const QStringList &row : block.Rows())
         columns = std::max(columns, row.size());
     m_page.Append(u"<table>"_qs);
-    for (qsizetype r = 0; r < block.rows.size(); ++r) {
+    for (qsizetype r = 0; r < block.Rows().size(); ++r) {
         const bool header = r < block.headerRows;
         if (r == 0)
             m_page.Append(header ? u"<thead>"_qs : u"<tbody>"_qs);
@@ -99,13 +125,13 @@ void AnalysedBody::Table(const DocumentBlock &block) {
         const QString cell = header ? u"th"_qs : u"td"_qs;
         QString line = u"<tr>"_qs;
         for (qsizetype c = 0; c < columns; ++c) {
-            const QString text = c < block.rows[r].size() ? block.rows[r][c] : QString();
+            const QString text = c < block.Rows()[r].size() ? block.Rows()[r][c] : QString();
             line += u'<' + cell + u'>' + Inline(text) + u"</"_qs + cell + u'>';
         }
         m_page.Append(line + u"</tr>"_qs);
     }
-    m_page.Append(block.headerRows >= block.rows.size() ? u"</thead></table>"_qs
-                                                        : u"</tbody></table>"_qs);
+    m_page.Append(block.headerRows >= block.Rows().size() ? u"</thead></table>"_qs
+                                                          : u"</tbody></table>"_qs);
 }
 
 void AnalysedBody::Block(const DocumentBlock &block) {
@@ -115,25 +141,25 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         return;
     case BlockKind::Term: // alone, without the description it had (see WriteAnalysedPage)
     case BlockKind::Paragraph:
-        m_page.AppendFramed(u"<p>", Inline(block.text), u"</p>");
+        m_page.AppendFramed(u"<p>", InlineOf(block), u"</p>");
         return;
     case BlockKind::List:
-        Items(block.items, block.ordered ? u"<ol>"_qs : u"<ul>"_qs,
+        Items(block.Items(), block.ordered ? u"<ol>"_qs : u"<ul>"_qs,
               block.ordered ? u"</ol>"_qs : u"</ul>"_qs);
         return;
     case BlockKind::Contents:
         m_page.Append(u"<nav class=\"contents\">"_qs);
-        Items(block.items, u"<ul>"_qs, u"</ul>"_qs);
+        Items(block.Items(), u"<ul>"_qs, u"</ul>"_qs);
         m_page.Append(u"</nav>"_qs);
         return;
     case BlockKind::Preformatted:
-        m_page.AppendFramed(u"<pre>", EscapeHtml(block.text), u"</pre>");
+        m_page.AppendFramed(u"<pre>", EscapeHtml(block.Text()), u"</pre>");
         return;
     case BlockKind::Table:
         Table(block);
         return;
     case BlockKind::Quotation:
-        m_page.AppendFramed(u"<blockquote><p>", Inline(block.text), u"</p></blockquote>");
+        m_page.AppendFramed(u"<blockquote><p>", InlineOf(block), u"</p></blockquote>");
         return;
     case BlockKind::SceneBreak:
         m_page.Append(u"<hr class=\"scene\">"_qs);
@@ -142,7 +168,8 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         m_page.Append(u"<hr>"_qs);
         return;
     case BlockKind::Navigation:
-        m_page.AppendFramed(u"<nav class=\"node\"><pre>", EscapeHtml(block.text), u"</pre></nav>");
+        m_page.AppendFramed(u"<nav class=\"node\"><pre>", EscapeHtml(block.Text()),
+                            u"</pre></nav>");
         return;
     }
 }
@@ -150,21 +177,29 @@ void AnalysedBody::Block(const DocumentBlock &block) {
 QString TitleOf(const QList<DocumentBlock> &blocks, const QString &titleBox) {
     for (const DocumentBlock &block : blocks) {
         if (block.kind == BlockKind::Heading && block.level == 0)
-            return block.text;
+            return block.Text();
     }
     return titleBox;
 }
 
 } // namespace
 
-void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptions &options,
-                       const AnalysedPageFacts &facts, OutputBuffer &page,
-                       const std::function<bool()> &cancelled) {
-    const ModernPageFacts head{TitleOf(blocks, facts.title), facts.generator,
-                               DocumentLanguageTag(options)};
-    for (const QString &line : ModernPageHead(options, head))
-        page.Append(line);
-    AnalysedBody body(options, page);
+void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const LineStarts &lines,
+                       const ConversionOptions &options, const AnalysedPageFacts &facts,
+                       OutputBuffer &page, const std::function<bool()> &cancelled) {
+    // The title is framed on its own line rather than joined into the head's:
+    // a text of one long line is its own title, and is then not copied twice.
+    const ModernPageFacts head{QString(), facts.generator, DocumentLanguageTag(options)};
+    bool titleWritten = false;
+    for (const QString &line : ModernPageHead(options, head)) {
+        if (!titleWritten && line == u"<title></title>") {
+            page.AppendFramed(u"<title>", EscapeHtml(TitleOf(blocks, facts.title)), u"</title>");
+            titleWritten = true;
+        } else {
+            page.Append(line);
+        }
+    }
+    AnalysedBody body(lines, options, page);
     const qsizetype contentsAt = options.AddTOC ? AnalysedContentsPlace(blocks) : -1;
     for (qsizetype b = 0; b < blocks.size(); ++b) {
         if (cancelled())
@@ -177,7 +212,7 @@ void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptio
             continue;
         }
         // A term and the block under it: one entry of a definition list.
-        page.AppendFramed(u"<dl><dt>", body.Inline(block.text), u"</dt><dd>");
+        page.AppendFramed(u"<dl><dt>", body.InlineOf(block), u"</dt><dd>");
         body.Block(blocks[++b]);
         page.Append(u"</dd></dl>"_qs);
     }

@@ -3,6 +3,7 @@
 
 #include "analysis/blockmodel.h"
 #include "engine/outputlines.h"
+#include "platform/lineindex.h"
 #include "settings/conversionoptions.h"
 
 #include <QList>
@@ -24,9 +25,10 @@ struct AnalysedPageFacts {
 // AddTOC a table of contents nested by level after the title, every
 // text escaped; running text goes through
 // the modern page's inline rules (search and replace, links), preformatted
-// text is only escaped. `cancelled` is asked between blocks (Escape).
-void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const ConversionOptions &options,
-                       const AnalysedPageFacts &facts, OutputBuffer &page,
-                       const std::function<bool()> &cancelled);
+// text is only escaped. `lines` are the lines the blocks were found in (the
+// running text is read from them). `cancelled` is asked between blocks (Escape).
+void WriteAnalysedPage(const QList<DocumentBlock> &blocks, const LineStarts &lines,
+                       const ConversionOptions &options, const AnalysedPageFacts &facts,
+                       OutputBuffer &page, const std::function<bool()> &cancelled);
 
 } // namespace quillmar

@@ -156,14 +156,8 @@ RunResult WriteAnalysedDocument(RunContext &ctx) {
     RunState &run = ctx.Run;
     ctx.Observer.StepStarted(RunStep::AnalysingText);
     ParagraphSeparation separation{};
-    // The views of the lines are let go before the page is written.
-    QList<DocumentBlock> blocks = [&run, &separation] {
-        QList<QStringView> lines;
-        lines.reserve(run.LineCount());
-        for (int i = 0; i < run.LineCount(); ++i)
-            lines.append(run.Line(i));
-        return AnalyseDocument(lines, separation);
-    }();
+    QList<DocumentBlock> blocks = AnalyseDocument(
+        run.LineCount(), [&run](int i) { return run.Line(i); }, separation);
     ctx.Options.ParType = ParagraphRuleOf(separation);
     ctx.Observer.ParagraphRuleChosen(ctx.Options.ParType);
     ctx.Observer.StepFinished(RunStep::AnalysingText);
@@ -172,8 +166,8 @@ RunResult WriteAnalysedDocument(RunContext &ctx) {
     ctx.Observer.StepStarted(RunStep::Converting);
     EventThrottle throttle(ctx.Observer);
     OutputBuffer &page = *ctx.Page;
-    WriteAnalysedPage(blocks, ctx.Options, AnalysedPageFacts{run.Title, run.Caption}, page,
-                      [&ctx, &throttle] {
+    WriteAnalysedPage(blocks, run.SourceLines, ctx.Options,
+                      AnalysedPageFacts{run.Title, run.Caption}, page, [&ctx, &throttle] {
                           throttle.Tick();
                           return ctx.Cancel.IsRequested();
                       });
