@@ -104,6 +104,10 @@ private slots:
     void preformatted() { Check(); }
     void tables_data();
     void tables() { Check(); }
+    void tableVetoes_data();
+    void tableVetoes() { Check(); }
+    void restMarkup_data();
+    void restMarkup() { Check(); }
     void otherBlocks_data();
     void otherBlocks() { Check(); }
     void lineFacts_data();
@@ -298,6 +302,15 @@ void TestAnalysis::preformatted_data() {
     AddRow("indented prose is a quotation, not preformatted",
            body + u"      "_qs + kProse + u"\n      "_qs + kProse2 + u"\n\n"_qs + body,
            bodyAgain + u" ; Q:"_qs + kProse + u'/' + kProse2 + u" ; "_qs + bodyAgain);
+    AddRow("a quotation ending in :: announces the listing under it",
+           body +
+               u"   ::\n\n     >>> run()\n     usage: PROG [-h]\n\n     positional arguments:\n"
+               u"       a     a help\n       b     b help\n\n"_qs +
+               body,
+           bodyAgain +
+               u" ; Q: ; PRE:>>> run()/usage: PROG [-h]//positional arguments:/  a     a help/"
+               u"  b     b help ; "_qs +
+               bodyAgain);
 }
 
 void TestAnalysis::tables_data() {
@@ -335,6 +348,57 @@ void TestAnalysis::tables_data() {
         "two spaces after full stops make no columns",
         u"It was late.  We went home.\nThe sea was calm.  Then rain.\nNo one came.  It was dark.\n"_qs,
         u"P:It was late.  We went home./The sea was calm.  Then rain./No one came.  It was dark."_qs);
+}
+
+void TestAnalysis::tableVetoes_data() {
+    Columns();
+    const QString body = kProse + u'\n' + kProse2 + u"\n\n"_qs;
+    const QString bodyAgain = u"P:"_qs + kProse + u'/' + kProse2;
+    AddRow("a box of one column around a picture is no table",
+           body + u"     +------+\n     | 2... |\n     | 11.. |\n     +------+\n\n"_qs + body,
+           bodyAgain + u" ; PRE:+------+/| 2... |/| 11.. |/+------+ ; "_qs + bodyAgain);
+    AddRow("one line with gaps over lines without is no table",
+           u"    a   b   c\n  first\n  second\n"_qs, u"PRE:a   b   c ; PRE:first/second"_qs);
+    AddRow("code with its comments lined up is no table",
+           body +
+               u"     s/keep me/kept/g  # a\n     t end             # b\n"
+               u"     :end              # c\n\n"_qs +
+               body,
+           bodyAgain +
+               u" ; PRE:s/keep me/kept/g  # a/t end             # b/:end              # c ; "_qs +
+               bodyAgain);
+    AddRow("columns with a comment in one row only stay a table",
+           u"Name      Size    Year\nfoo.txt   12      # none\nbar.txt   300     2021\n"_qs,
+           u"T3x3h0:Name|Size|Year"_qs);
+}
+
+// A text is read as reStructuredText when it has a directive or a link target.
+void TestAnalysis::restMarkup_data() {
+    Columns();
+    const QString rest = u".. _intro:\n\n"_qs;
+    const QString target = u"P:.. _intro: ; "_qs;
+    AddRow("a role shows its content", rest + u"Call :meth:`Logger.setLevel` first.\n"_qs,
+           target + u"P:Call Logger.setLevel first."_qs);
+    AddRow("a role with a tilde shows the last part",
+           rest + u"Use :class:`~logging.handlers.QueueHandler` here.\n"_qs,
+           target + u"P:Use QueueHandler here."_qs);
+    AddRow("a role with a target shows its text",
+           rest + u"See :ref:`the tutorial <logging-basic>` now.\n"_qs,
+           target + u"P:See the tutorial now."_qs);
+    AddRow("a reference to a name shows the name",
+           rest + u"* prog_ - the name of the program\n* usage_ - the usage\n"_qs,
+           target + u"L[0:prog - the name of the program,0:usage - the usage]"_qs);
+    AddRow("a quoted reference keeps its web address",
+           rest + u"Try `Pylint <https://pylint.org>`_ on it.\n"_qs,
+           target + u"P:Try Pylint <https://pylint.org> on it."_qs);
+    AddRow("identifiers with underscores are kept",
+           rest + u"Set __init__ and max_size and path/to_ here.\n"_qs,
+           target + u"P:Set __init__ and max_size and path/to_ here."_qs);
+    AddRow("table cells lose their roles",
+           rest + u"Name      Value\n--------  -----\naction_   :class:`int`\nnargs_    ``2``\n"_qs,
+           target + u"T3x2h1:Name|Value"_qs);
+    AddRow("a text without directives keeps its underscores and colons",
+           u"Set count_ to :x:`y` here.\n"_qs, u"P:Set count_ to :x:`y` here."_qs);
 }
 
 void TestAnalysis::otherBlocks_data() {

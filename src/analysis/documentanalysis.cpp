@@ -7,6 +7,7 @@
 #include "analysis/listitems.h"
 #include "analysis/paragraphs.h"
 #include "analysis/preformatted.h"
+#include "analysis/restmarkup.h"
 #include "analysis/tables.h"
 #include "analysis/textconventions.h"
 #include "analysis/underlines.h"
@@ -171,6 +172,7 @@ QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(
     separation = conventions.separation;
     const StandingTexts standing(text);
     const Analysis analysis{text, conventions, standing};
+    const bool restMarkup = UsesRestMarkup(text);
     QList<DocumentBlock> blocks;
     QList<StyledHeading> headings;
     int announcedIndent = -1;
@@ -184,6 +186,8 @@ QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(
         BlockMatch match = BlockAt(analysis, i, announcedIndent, afterBreak);
         announcedIndent = match.announcesPreformatted ? text.facts[i].indent : -1;
         i = std::max(match.next, i + 1);
+        if (restMarkup)
+            RemoveRestMarkup(match.block, text);
         if (match.block.kind == BlockKind::Heading)
             headings.append({blocks.size(), std::move(match.headingStyle)});
         blocks.append(std::move(match.block));

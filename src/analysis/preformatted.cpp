@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/preformatted.h"
 
+#include "analysis/announcement.h"
 #include "analysis/textconventions.h"
 
 #include <QRegularExpression>
@@ -228,7 +229,13 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     block.firstLine = i;
     block.lastLine = stop - 1;
     block.textInLines = true;
-    return BlockMatch{block, stop, {}};
+    BlockMatch match{block, stop, {}};
+    // A quotation, too, may announce the listing under it.
+    if (const int chop = AnnouncementChop(text, i, stop)) {
+        match.announcesPreformatted = true;
+        match.block.chopped = quint8(chop);
+    }
+    return match;
 }
 
 } // namespace quillmar

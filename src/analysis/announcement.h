@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "analysis/analysedlines.h"
+
+namespace quillmar {
+
+// Whether the running text on lines first..end-1 announces a preformatted
+// block after it by ending in "::" (a paragraph or a quotation alike), and
+// how many units of its end the page drops then: " ::" and a "::" alone go,
+// "text::" keeps one colon. 0 when it announces nothing. A directive of
+// markup (".. note::") announces its own content, which is preformatted only
+// for code (a line naming code or a doctest).
+int AnnouncementChop(const AnalysedLines &text, int first, int end);
+
+} // namespace quillmar
