@@ -302,6 +302,17 @@ void TestAnalysis::preformatted_data() {
     AddRow("indented prose is a quotation, not preformatted",
            body + u"      "_qs + kProse + u"\n      "_qs + kProse2 + u"\n\n"_qs + body,
            bodyAgain + u" ; Q:"_qs + kProse + u'/' + kProse2 + u" ; "_qs + bodyAgain);
+    AddRow(
+        "short lines that end a sentence are prose, not a listing",
+        body +
+            u"     This macro caches its result in the\n     \u2018ac_cv_x\u2019 variable.\n\n"_qs +
+            body,
+        bodyAgain +
+            u" ; Q:This macro caches its result in the/\u2018ac_cv_x\u2019 variable. ; "_qs +
+            bodyAgain);
+    AddRow("short lines of commands ending in a full stop stay a listing",
+           body + u"     cd src.\n     make all.\n\n"_qs + body,
+           bodyAgain + u" ; PRE:cd src./make all. ; "_qs + bodyAgain);
     AddRow("a quotation ending in :: announces the listing under it",
            body +
                u"   ::\n\n     >>> run()\n     usage: PROG [-h]\n\n     positional arguments:\n"
@@ -425,6 +436,21 @@ void TestAnalysis::otherBlocks_data() {
         "an info file's node line and menu",
         u"File: x.info,  Node: Top,  Next: A,  Up: (dir)\n\nTop Node\n********\n\nText.\n\n* Menu:\n\n* A::      The a.\n* B::      The b.\n"_qs,
         u"N ; H0:Top Node ; P:Text. ; N"_qs);
+    // Headings stand left of the body (three of them alone), and so does a screen.
+    const QString outdented = u"First\n\n   "_qs + kProse + u"\n\nSecond\n\n   "_qs + kProse2 +
+                              u"\n\nThird\n\n   "_qs + kProse + u"\n\n"_qs;
+    const QString headed = u"H1:First ; P:"_qs + kProse + u" ; H1:Second ; P:"_qs + kProse2 +
+                           u" ; H1:Third ; P:"_qs + kProse;
+    AddRow(
+        "a screen left of the body goes on over its own blank line and indented lines",
+        outdented +
+            u" Menu  Help\n aptitude 0.2\n   --- admin\n\n Packages in admin.\n more\n\n\n\n   "_qs +
+            kProse2 + u'\n',
+        headed + u" ; PRE:Menu  Help/aptitude 0.2/  --- admin//Packages in admin./more ; P:"_qs +
+            kProse2);
+    AddRow("a screen ends at a line of the body after a blank line",
+           outdented + u" Menu  Help\n aptitude 0.2\n\n   "_qs + kProse2 + u'\n',
+           headed + u" ; PRE:Menu  Help/aptitude 0.2 ; P:"_qs + kProse2);
 }
 
 // What every decision reads of a line: its text's place and length, indent,

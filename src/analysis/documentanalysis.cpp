@@ -78,9 +78,19 @@ std::optional<BlockMatch> OutdentedBlockAt(const Analysis &a, int i) {
     if (!a.conventions.outdentedHeadings || text.facts[i].indent >= body || text.IsBlankAt(i + 1) ||
         text.facts[i + 1].indent >= body)
         return std::nullopt;
+    // A screen holds lines at any indent, and blank lines of its own: it goes
+    // on over one or two of them to lines that are still left of the body.
     int end = i;
-    while (end < text.Count() && !text.IsBlankAt(end) && text.facts[end].indent < body)
-        ++end;
+    for (int k = i; k < text.Count(); ++k) {
+        if (text.IsBlankAt(k)) {
+            if (k - end >= 2)
+                break;
+            continue;
+        }
+        if (text.facts[k].indent >= body && text.IsBlankAt(k - 1))
+            break;
+        end = k + 1;
+    }
     return BlockMatch{PreformattedBlock(text, i, end), end, {}};
 }
 

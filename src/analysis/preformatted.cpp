@@ -2,6 +2,7 @@
 #include "analysis/preformatted.h"
 
 #include "analysis/announcement.h"
+#include "analysis/prosechunk.h"
 #include "analysis/textconventions.h"
 
 #include <QRegularExpression>
@@ -119,7 +120,10 @@ int NextChunk(const AnalysedLines &text, int from, int end) {
 bool IsListing(const AnalysedLines &text, int first, int end) {
     int lines = 0;
     const int code = CodeLines(text, first, end, &lines);
-    return code * 2 >= lines || (ProseLines(text, first, end) * 2 < lines && lines > 1);
+    if (code * 2 >= lines)
+        return true;
+    return ProseLines(text, first, end) * 2 < lines && lines > 1 &&
+           !EndsLikeProse(text, first, end);
 }
 
 } // namespace
