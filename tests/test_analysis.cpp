@@ -313,6 +313,13 @@ void TestAnalysis::preformatted_data() {
     AddRow("short lines of commands ending in a full stop stay a listing",
            body + u"     cd src.\n     make all.\n\n"_qs + body,
            bodyAgain + u" ; PRE:cd src./make all. ; "_qs + bodyAgain);
+    AddRow("words leading in to a deeper listing with no blank line are prose of their own",
+           body + u"     Here is an example:\n          fubar=42\n          echo $fubar\n\n"_qs +
+               body,
+           bodyAgain + u" ; Q:Here is an example: ; PRE:fubar=42/echo $fubar ; "_qs + bodyAgain);
+    AddRow("a listing whose first line is code keeps its deeper lines",
+           body + u"     if (x) {\n          run();\n     }\n\n"_qs + body,
+           bodyAgain + u" ; PRE:if (x) {/     run();/} ; "_qs + bodyAgain);
     AddRow("a quotation ending in :: announces the listing under it",
            body +
                u"   ::\n\n     >>> run()\n     usage: PROG [-h]\n\n     positional arguments:\n"

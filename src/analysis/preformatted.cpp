@@ -2,6 +2,7 @@
 #include "analysis/preformatted.h"
 
 #include "analysis/announcement.h"
+#include "analysis/leadin.h"
 #include "analysis/prosechunk.h"
 #include "analysis/textconventions.h"
 
@@ -116,14 +117,13 @@ int NextChunk(const AnalysedLines &text, int from, int end) {
 }
 
 // Code for the most part, or short lines that are no running prose; one
-// short line that is no code (an attribution) is no listing.
+// short line that is no code (an attribution) is no listing, nor a sentence.
 bool IsListing(const AnalysedLines &text, int first, int end) {
+    if (EndsLikeProse(text, first, end))
+        return false;
     int lines = 0;
     const int code = CodeLines(text, first, end, &lines);
-    if (code * 2 >= lines)
-        return true;
-    return ProseLines(text, first, end) * 2 < lines && lines > 1 &&
-           !EndsLikeProse(text, first, end);
+    return code * 2 >= lines || (ProseLines(text, first, end) * 2 < lines && lines > 1);
 }
 
 } // namespace
@@ -220,7 +220,11 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     // its first line (the prose around a listing stands shallower).
     const int end = DeeperRunEnd(text, i, text.facts[i].indent - 1);
     int stop = ChunkEnd(text, i, end);
-    if (IsListing(text, i, stop)) {
+    // Words leading in to a listing under them, with no blank line between,
+    // are prose of their own.
+    if (const int leadEnd = LeadInEnd(text, i, stop))
+        stop = leadEnd;
+    else if (IsListing(text, i, stop)) {
         for (int next = NextChunk(text, stop, end);
              next < end && IsListing(text, next, ChunkEnd(text, next, end));
              next = NextChunk(text, stop, end))

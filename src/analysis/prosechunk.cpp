@@ -17,7 +17,18 @@ bool EndsSentence(QStringView text) {
     if (stop != u'.' && stop != u'?' && stop != u'!')
         return false;
     return before.isLetter() || before == u'\u2019' || before == u'\'' || before == u'"' ||
-           before == u')' || before == u'\u201d';
+           before == u')' || before == u'\u201d' || before == u':';
+}
+
+// A capitalised word first ("Same as", "Don't"): a sentence starts, whatever
+// names of code it goes on to quote.
+bool OpensSentence(QStringView text) {
+    if (text.size() < 3 || !text[0].isUpper() || !text[1].isLower())
+        return false;
+    qsizetype k = 2;
+    while (k < text.size() && (text[k].isLower() || text[k] == u'\u2019' || text[k] == u'\''))
+        ++k;
+    return k < text.size() && text[k] == u' ';
 }
 
 } // namespace
@@ -25,16 +36,20 @@ bool EndsSentence(QStringView text) {
 bool EndsLikeProse(const AnalysedLines &text, int first, int end) {
     int words = 0;
     int last = -1;
+    bool code = false;
     for (int k = first; k < end; ++k) {
         if (text.IsBlankAt(k))
             continue;
         const QStringView t = text.Text(k);
-        if (IsCodeLike(t, text.facts[k]) || IsPromptLine(t))
+        if (IsPromptLine(t))
             return false;
+        code = code || IsCodeLike(t, text.facts[k]);
         words += text.facts[k].words;
         last = k;
     }
-    return last >= 0 && words >= 5 && EndsSentence(text.Text(last));
+    if (last < 0 || words < 5 || !EndsSentence(text.Text(last)))
+        return false;
+    return !code || OpensSentence(text.Text(first));
 }
 
 } // namespace quillmar

@@ -5,10 +5,12 @@
 
 namespace quillmar {
 
-// Whether short lines first..end-1 (up to a blank line) are a sentence
-// rather than a listing: none reads as code or a command, they hold a few
-// words, and the last ends a sentence after a word (`variable.`,
-// `warnings.`), as lines of code and of a program's output rarely do.
+// Whether lines first..end-1 (up to a blank line) are a sentence rather
+// than a listing: they hold a few words, none is a command after a prompt,
+// the last ends a sentence after a word (`variable.`, `warnings.`), as lines
+// of code and of a program's output rarely do, and either none reads as code
+// or the first opens a sentence with a capitalised word ("Same as
+// `AC_LANG([C])`.").
 bool EndsLikeProse(const AnalysedLines &text, int first, int end);
 
 } // namespace quillmar
