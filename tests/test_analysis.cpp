@@ -317,6 +317,24 @@ void TestAnalysis::preformatted_data() {
            body + u"     Here is an example:\n          fubar=42\n          echo $fubar\n\n"_qs +
                body,
            bodyAgain + u" ; Q:Here is an example: ; PRE:fubar=42/echo $fubar ; "_qs + bodyAgain);
+    AddRow(
+        "an epigraph over its deeper attribution stays one quotation",
+        body +
+            u"     The sea remembers what the land forgets.\n          -- a saying of the coast\n\n"_qs +
+            body,
+        bodyAgain +
+            u" ; Q:The sea remembers what the land forgets./-- a saying of the coast ; "_qs +
+            bodyAgain);
+    AddRow("a line of Python code ending in a colon leads in to nothing",
+           body +
+               u"     def f(pos1, pos2, /, pos_or_kwd, *, kwd1, kwd2):\n"
+               u"          -----------    ----------\n\n"_qs +
+               body,
+           bodyAgain +
+               u" ; PRE:def f(pos1, pos2, /, pos_or_kwd, *, kwd1, kwd2):/     -----------    "
+               u"----------"
+               u" ; "_qs +
+               bodyAgain);
     AddRow("a listing whose first line is code keeps its deeper lines",
            body + u"     if (x) {\n          run();\n     }\n\n"_qs + body,
            bodyAgain + u" ; PRE:if (x) {/     run();/} ; "_qs + bodyAgain);
@@ -406,6 +424,9 @@ void TestAnalysis::restMarkup_data() {
     AddRow("a reference to a name shows the name",
            rest + u"* prog_ - the name of the program\n* usage_ - the usage\n"_qs,
            target + u"L[0:prog - the name of the program,0:usage - the usage]"_qs);
+    AddRow("a directive of code announces its code and shows nothing",
+           rest + u".. code-block:: none\n\n   fubar = 42\n   done\n"_qs,
+           target + u"P: ; PRE:fubar = 42/done"_qs);
     AddRow("a quoted reference keeps its web address",
            rest + u"Try `Pylint <https://pylint.org>`_ on it.\n"_qs,
            target + u"P:Try Pylint <https://pylint.org> on it."_qs);

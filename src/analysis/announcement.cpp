@@ -15,9 +15,23 @@ bool IsDirective(const AnalysedLines &text, int first, int end) {
     return true;
 }
 
+// A directive of code on one line (".. code-block:: python"): it announces
+// the code under it, and shows nothing itself.
+bool IsCodeDirectiveLine(QStringView t) {
+    if (!OpensWith(t, u".. "))
+        return false;
+    const qsizetype end = t.indexOf(u"::");
+    if (end <= 3)
+        return false;
+    const QStringView name = t.sliced(3, end - 3);
+    return !name.contains(u' ') && name.contains(u"code");
+}
+
 } // namespace
 
 int AnnouncementChop(const AnalysedLines &text, int first, int end) {
+    if (end == first + 1 && IsCodeDirectiveLine(text.Text(first)) && text.Text(first).size() <= 255)
+        return int(text.Text(first).size());
     const QStringView last = text.Text(end - 1);
     if (!last.endsWith(u"::") || IsDirective(text, first, end))
         return 0;

@@ -10,7 +10,8 @@ namespace quillmar {
 // how many units of its end the page drops then: " ::" and a "::" alone go,
 // "text::" keeps one colon. 0 when it announces nothing. A directive of
 // markup (".. note::") announces its own content, which is preformatted only
-// for code (a line naming code or a doctest).
+// for code (a line naming code or a doctest); a directive of code on one
+// line (".. code-block:: python") announces its code and shows nothing.
 int AnnouncementChop(const AnalysedLines &text, int first, int end);
 
 } // namespace quillmar

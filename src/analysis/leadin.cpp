@@ -2,6 +2,7 @@
 #include "analysis/leadin.h"
 
 #include "analysis/preformatted.h"
+#include "analysis/textconventions.h"
 
 namespace quillmar {
 
@@ -27,7 +28,8 @@ int LeadInEnd(const AnalysedLines &text, int first, int stop) {
             return ended && words >= 3 ? k : 0;
         }
         const QStringView t = text.Text(k);
-        if (facts.indent != indent || IsCodeLike(t, facts) || IsPromptLine(t))
+        if (facts.indent != indent || IsCodeLike(t, facts) || IsPromptLine(t) ||
+            (k == first && !IsProseLine(facts)))
             return 0;
         words += facts.words;
     }

@@ -6,10 +6,10 @@
 namespace quillmar {
 
 // Where the words that lead in to a listing end, when lines first..stop-1
-// (up to a blank line) open with them: lines at the first one's indent, none
-// code nor a command, the last ending in ":" or a sentence's end, then lines
-// standing three columns deeper or more ("Here is an example:" over the
-// example). 0 when the lines open with no lead-in.
+// (up to a blank line) open with them: lines at the first one's indent, the
+// first of them prose, none code nor a command, the last ending in ":" or a sentence's end, then
+// lines standing three columns deeper or more ("Here is an example:" over the example). 0 when the
+// lines open with no lead-in.
 int LeadInEnd(const AnalysedLines &text, int first, int stop);
 
 } // namespace quillmar
