@@ -53,10 +53,16 @@ bool IsNumberWord(QStringView word) {
            (word.size() == 1 && word[0].isLetter());
 }
 
+// The units beyond ASCII that a caseless match may take for an ASCII letter
+// (the long s, the Kelvin sign, the Turkish i's).
+bool FoldsToAscii(char16_t c) {
+    return c == 0x017F || c == 0x212A || c == 0x0130 || c == 0x0131;
+}
+
 // "Chapter 2", "PART IV." and their kin: the word, a number and a stop.
 // Whether the line may open with one of those words: each of its first
-// characters that letter in either case, or a character beyond ASCII, which
-// only Unicode's case folding could match.
+// characters that letter in either case, or one of the few characters beyond
+// ASCII that Unicode's case folding matches with it.
 bool MayBeNamed(QStringView text) {
     static constexpr QStringView words[] = {u"chapter", u"part",   u"book",  u"appendix",
                                             u"section", u"figure", u"table", u"example"};
@@ -66,7 +72,7 @@ bool MayBeNamed(QStringView text) {
         const QStringView start = text.first(word.size());
         return std::equal(start.begin(), start.end(), word.begin(), [](QChar got, QChar letter) {
             const char16_t c = got.unicode();
-            return c >= 0x80 || char16_t(c | 0x20) == letter.unicode();
+            return c >= 0x80 ? FoldsToAscii(c) : char16_t(c | 0x20) == letter.unicode();
         });
     };
     return std::any_of(std::begin(words), std::end(words), opensWith);
@@ -86,8 +92,9 @@ bool MayBeDecimal(QStringView text) {
     }
     while (k < text.size() && ((text[k] >= u'0' && text[k] <= u'9') || text[k] == u'.'))
         ++k;
-    if (k == 0 && text[0].unicode() < 0x80)
-        return false;
+    // Only a digit of another script may open a number beyond ASCII.
+    if (k == 0)
+        return text[0].unicode() >= 0x80 && text[0].isDigit();
     return k == text.size() || text[k].unicode() >= 0x80 || text[k] == u' ' ||
            (text[k] >= u'\t' && text[k] <= u'\r');
 }

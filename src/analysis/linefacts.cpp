@@ -90,13 +90,13 @@ LineFacts FactsOf(QStringView line) {
         const int spaces = int(SkipSpaces(data, i, size)) - i;
         i += spaces;
         column += spaces;
-        if (i >= size || !IsBlank(line[i]))
+        if (i >= size || !IsAnyBlank(line[i]))
             break;
         column = line[i] == u'\t' ? (column / 8 + 1) * 8 : column + 1;
         ++i;
     }
     int last = size;
-    while (last > i && IsBlank(line[last - 1]))
+    while (last > i && IsAnyBlank(line[last - 1]))
         --last;
     facts.start = i;
     facts.length = last - i;

@@ -10,8 +10,10 @@ namespace quillmar {
 
 // Blanks of every kind: spaces, tabs, no-break and the other Unicode spaces,
 // and the control characters a text uses as separators (form feed, the info
-// file's node mark), which show nothing.
-inline bool IsBlank(QChar c) {
+// file's node mark), which show nothing. (Named apart from the conversion
+// rules' IsBlank, which counts three: two inline functions of one name would
+// be one function to the linker.)
+inline bool IsAnyBlank(QChar c) {
     return IsBlankUnit(c.unicode());
 }
 

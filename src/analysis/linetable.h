@@ -39,7 +39,7 @@ public:
         const Packed &p = m_packed[size_t(i)];
         if (p.size == Aside)
             return TextOf(m_aside[p.offset].line, m_aside[p.offset].facts);
-        return QStringView(m_base + p.offset + p.start, p.length);
+        return {m_base + p.offset + p.start, qsizetype(p.length)};
     }
 
 private:

@@ -70,21 +70,28 @@ bool ContinuesAfterBlank(const AnalysedLines &text, const ListState &state, int 
 } // namespace
 
 bool OpensWithBullet(QStringView text) {
-    return text.size() >= 3 && IsBullet(text[0]) && IsBlank(text[1]);
+    return text.size() >= 3 && IsBullet(text[0]) && IsAnyBlank(text[1]);
 }
 
 ListMarker ListMarkerOf(QStringView text) {
     ListMarker marker;
     if (OpensWithBullet(text)) {
         int start = 1;
-        while (start < text.size() && IsBlank(text[start]))
+        while (start < text.size() && IsAnyBlank(text[start]))
             ++start;
         if (start < text.size())
             marker = {true, false, start};
         return marker;
     }
-    // Only a digit, a letter, "(" or "#" can open a number or letter.
-    if (text.isEmpty() || !(text[0].isLetterOrNumber() || text[0] == u'(' || text[0] == u'#'))
+    // Only a digit, an ASCII letter, "(" or "#" can open a number or letter
+    // (beyond ASCII, only a digit of another script).
+    if (text.isEmpty())
+        return marker;
+    const QChar first = text[0];
+    const bool opens = first.unicode() < 0x80
+                           ? first.isLetterOrNumber() || first == u'(' || first == u'#'
+                           : first.isDigit();
+    if (!opens)
         return marker;
     static const QRegularExpression ordered(
         uR"(^(\(?(\d{1,3}|[a-zA-Z]|[ivx]{1,5})[.)]|#\.)\s+(?=\S))"_qs,
@@ -125,7 +132,7 @@ std::optional<BlockMatch> ListAt(const AnalysedLines &text, int i) {
         if (marker.found && f.indent >= state.markerIndents.first() - 1) {
             const int depth = DepthFor(state, f.indent);
             state.textColumn = f.indent + marker.textStart;
-            items.append({depth, line.mid(marker.textStart).toString()});
+            items.append({depth, SharedText(line.mid(marker.textStart))});
         } else if (f.indent >= state.markerIndents.first() && RepeatedCharacter(line).isNull()) {
             items.last().text += u'\n';
             items.last().text += line;

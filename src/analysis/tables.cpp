@@ -68,7 +68,7 @@ QStringList CellsAt(QStringView line, const QList<int> &starts) {
     for (qsizetype c = 0; c < starts.size(); ++c) {
         const int from = starts[c];
         const int to = c + 1 < starts.size() ? starts[c + 1] : int(line.size());
-        cells.append(from < line.size() ? line.mid(from, to - from).trimmed().toString()
+        cells.append(from < line.size() ? SharedText(line.mid(from, to - from).trimmed())
                                         : QString());
     }
     return cells;
@@ -85,7 +85,7 @@ void AppendToRow(QStringList &row, const QStringList &more) {
 QStringList PipeCells(QStringView text) {
     QStringList cells;
     for (QStringView cell : text.split(u'|'))
-        cells.append(cell.trimmed().toString());
+        cells.append(SharedText(cell.trimmed()));
     if (cells.size() > 1 && cells.first().isEmpty())
         cells.removeFirst();
     if (cells.size() > 1 && cells.last().isEmpty())

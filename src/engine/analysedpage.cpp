@@ -96,7 +96,7 @@ void AnalysedBody::Items(const QList<BlockItem> &items, const QString &open, con
         if (wanted > depth) {
             m_page.Append(open);
         } else {
-            m_page.SetLast(m_page.Last() + u"</li>"_qs);
+            m_page.ExtendLast(u"</li>");
             for (int d = depth; d > wanted; --d)
                 m_page.Append(close + u"</li>"_qs);
         }
@@ -105,7 +105,7 @@ void AnalysedBody::Items(const QList<BlockItem> &items, const QString &open, con
     }
     if (depth < 0)
         return;
-    m_page.SetLast(m_page.Last() + u"</li>"_qs);
+    m_page.ExtendLast(u"</li>");
     for (int d = depth; d > 0; --d)
         m_page.Append(close + u"</li>"_qs);
     m_page.Append(close);
