@@ -476,6 +476,14 @@ void TestAnalysis::otherBlocks_data() {
             kProse2 + u'\n',
         headed + u" ; PRE:Menu  Help/aptitude 0.2/  --- admin//Packages in admin./more ; P:"_qs +
             kProse2);
+    AddRow(
+        "lines left of the body that are no screen end at a blank line",
+        outdented +
+            u" libmad - MPEG audio decoder\n Copyright (C) 2004\n\n Version 1\n note\n\n   "_qs +
+            kProse2 + u'\n',
+        headed +
+            u" ; PRE:libmad - MPEG audio decoder/Copyright (C) 2004 ; PRE:Version 1/note ; P:"_qs +
+            kProse2);
     AddRow("a screen ends at a line of the body after a blank line",
            outdented + u" Menu  Help\n aptitude 0.2\n\n   "_qs + kProse2 + u'\n',
            headed + u" ; PRE:Menu  Help/aptitude 0.2 ; P:"_qs + kProse2);

@@ -78,16 +78,21 @@ std::optional<BlockMatch> OutdentedBlockAt(const Analysis &a, int i) {
     if (!a.conventions.outdentedHeadings || text.facts[i].indent >= body || text.IsBlankAt(i + 1) ||
         text.facts[i + 1].indent >= body)
         return std::nullopt;
-    // A screen holds lines at any indent, and blank lines of its own: it goes
-    // on over one or two of them to lines that are still left of the body.
+    const auto outdented = [&text, body](int k) {
+        return !text.IsBlankAt(k) && text.facts[k].indent < body;
+    };
+    // A screen (its first line in columns, a menu bar) holds lines at any
+    // indent, and blank lines of its own: it goes on over one or two of them
+    // to two lines or more still left of the body.
+    const bool screen = text.Text(i).contains(u"  ");
     int end = i;
     for (int k = i; k < text.Count(); ++k) {
         if (text.IsBlankAt(k)) {
-            if (k - end >= 2)
+            if (!screen || k - end >= 2)
                 break;
             continue;
         }
-        if (text.facts[k].indent >= body && text.IsBlankAt(k - 1))
+        if (!screen ? !outdented(k) : text.IsBlankAt(k - 1) && !(outdented(k) && outdented(k + 1)))
             break;
         end = k + 1;
     }
