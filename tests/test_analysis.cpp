@@ -310,6 +310,22 @@ void TestAnalysis::preformatted_data() {
         bodyAgain +
             u" ; Q:This macro caches its result in the/\u2018ac_cv_x\u2019 variable. ; "_qs +
             bodyAgain);
+    AddRow(
+        "short lines that each end a sentence are a listing of lines",
+        body +
+            u"     2021 Klar\u00e4lvdalens Datakonsult AB.\n     2021 The Qt Company Ltd.\n\n"_qs +
+            body,
+        bodyAgain +
+            u" ; PRE:2021 Klar\u00e4lvdalens Datakonsult AB./2021 The Qt Company Ltd. ; "_qs +
+            bodyAgain);
+    AddRow("a name over a bulleted line is a listing of lines",
+           body + u"     [ Timo Aaltonen ]\n     * control: Bump libdrm-dev build-dep.\n\n"_qs +
+               body,
+           bodyAgain + u" ; PRE:[ Timo Aaltonen ]/* control: Bump libdrm-dev build-dep. ; "_qs +
+               bodyAgain);
+    AddRow("lines that all open with a year are a listing of lines",
+           body + u"     2022 Intel Corporation\n     2020 The Qt Company Ltd.\n\n"_qs + body,
+           bodyAgain + u" ; PRE:2022 Intel Corporation/2020 The Qt Company Ltd. ; "_qs + bodyAgain);
     AddRow("short lines of commands ending in a full stop stay a listing",
            body + u"     cd src.\n     make all.\n\n"_qs + body,
            bodyAgain + u" ; PRE:cd src./make all. ; "_qs + bodyAgain);

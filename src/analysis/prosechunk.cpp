@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/prosechunk.h"
 
+#include "analysis/listitems.h"
 #include "analysis/preformatted.h"
 
 namespace quillmar {
@@ -36,6 +37,8 @@ bool OpensSentence(QStringView text) {
 bool EndsLikeProse(const AnalysedLines &text, int first, int end) {
     int words = 0;
     int last = -1;
+    int lines = 0;
+    int digits = 0; // lines opening with a digit
     bool code = false;
     for (int k = first; k < end; ++k) {
         if (text.IsBlankAt(k))
@@ -43,10 +46,18 @@ bool EndsLikeProse(const AnalysedLines &text, int first, int end) {
         const QStringView t = text.Text(k);
         if (IsPromptLine(t))
             return false;
+        // A sentence flows over the lines: one that ends before the last is
+        // a list of lines (names, copyrights, a change log's entries).
+        if (last >= 0 && (EndsSentence(text.Text(last)) || OpensWithBullet(t)))
+            return false;
+        digits += t.front().isDigit() ? 1 : 0;
         code = code || IsCodeLike(t, text.facts[k]);
         words += text.facts[k].words;
         last = k;
+        ++lines;
     }
+    if (lines > 1 && digits == lines)
+        return false;
     if (last < 0 || words < 5 || !EndsSentence(text.Text(last)))
         return false;
     return !code || OpensSentence(text.Text(first));

@@ -8,7 +8,10 @@ namespace quillmar {
 // Whether lines first..end-1 (up to a blank line) are a sentence rather
 // than a listing: they hold a few words, none is a command after a prompt,
 // the last ends a sentence after a word (`variable.`, `warnings.`), as lines
-// of code and of a program's output rarely do, and either none reads as code
+// of code and of a program's output rarely do, and no line before it does (a
+// sentence flows over the lines; lines that end one each, lines under the
+// first that open with a bullet, lines that all open with a digit are a list
+// of lines, such as copyrights), and either none reads as code
 // or the first opens a sentence with a capitalised word ("Same as
 // `AC_LANG([C])`.").
 bool EndsLikeProse(const AnalysedLines &text, int first, int end);
