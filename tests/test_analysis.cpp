@@ -360,7 +360,7 @@ void TestAnalysis::preformatted_data() {
                u"       a     a help\n       b     b help\n\n"_qs +
                body,
            bodyAgain +
-               u" ; Q: ; PRE:>>> run()/usage: PROG [-h]//positional arguments:/  a     a help/"
+               u" ; PRE:>>> run()/usage: PROG [-h]//positional arguments:/  a     a help/"
                u"  b     b help ; "_qs +
                bodyAgain);
 }
@@ -437,12 +437,15 @@ void TestAnalysis::restMarkup_data() {
     AddRow("a role with a target shows its text",
            rest + u"See :ref:`the tutorial <logging-basic>` now.\n"_qs,
            target + u"P:See the tutorial now."_qs);
+    AddRow("a proposal shows its series and number",
+           rest + u"Since :pep:`517` and :rfc:`2822` it works.\n"_qs,
+           target + u"P:Since PEP 517 and RFC 2822 it works."_qs);
     AddRow("a reference to a name shows the name",
            rest + u"* prog_ - the name of the program\n* usage_ - the usage\n"_qs,
            target + u"L[0:prog - the name of the program,0:usage - the usage]"_qs);
     AddRow("a directive of code announces its code and shows nothing",
            rest + u".. code-block:: none\n\n   fubar = 42\n   done\n"_qs,
-           target + u"P: ; PRE:fubar = 42/done"_qs);
+           target + u"PRE:fubar = 42/done"_qs);
     AddRow("a quoted reference keeps its web address",
            rest + u"Try `Pylint <https://pylint.org>`_ on it.\n"_qs,
            target + u"P:Try Pylint <https://pylint.org> on it."_qs);

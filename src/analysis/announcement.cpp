@@ -38,4 +38,9 @@ int AnnouncementChop(const AnalysedLines &text, int first, int end) {
     return last.endsWith(u" ::") || (end == first + 1 && last == u"::") ? 3 : 1;
 }
 
+bool IsAnnouncementAlone(const DocumentBlock &block, const AnalysedLines &text) {
+    return block.textInLines && block.chopped > 0 && block.firstLine == block.lastLine &&
+           block.chopped >= text.Text(block.firstLine).size();
+}
+
 } // namespace quillmar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/analysedlines.h"
+#include "analysis/blockmodel.h"
 
 namespace quillmar {
 
@@ -13,5 +14,9 @@ namespace quillmar {
 // for code (a line naming code or a doctest); a directive of code on one
 // line (".. code-block:: python") announces its code and shows nothing.
 int AnnouncementChop(const AnalysedLines &text, int first, int end);
+
+// Whether running text is only its announcement ("::" alone, a directive of
+// code), which the page shows nothing of: no block is made of it.
+bool IsAnnouncementAlone(const DocumentBlock &block, const AnalysedLines &text);
 
 } // namespace quillmar

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/documentanalysis.h"
 
+#include "analysis/announcement.h"
 #include "analysis/contentslist.h"
 #include "analysis/headinglevels.h"
 #include "analysis/headings.h"
@@ -201,6 +202,8 @@ QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(
         BlockMatch match = BlockAt(analysis, i, announcedIndent, afterBreak);
         announcedIndent = match.announcesPreformatted ? text.facts[i].indent : -1;
         i = std::max(match.next, i + 1);
+        if (IsAnnouncementAlone(match.block, text))
+            continue;
         if (restMarkup)
             RemoveRestMarkup(match.block, text);
         if (match.block.kind == BlockKind::Heading)

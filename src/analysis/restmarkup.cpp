@@ -16,8 +16,8 @@ bool MayHoldMarkup(QStringView text) {
 
 // A role's content as shown: `text <target>` is its text (a web address
 // kept after it, for the page to link), `~a.b.c` its last part, a leading `!`
-// (no link) dropped.
-QString RoleContent(QString content) {
+// (no link) dropped, a proposal's number after its series ("PEP 517").
+QString RoleContent(QStringView role, QString content) {
     static const QRegularExpression target(uR"(^(.*\S)\s*<([^<>]+)>$)"_qs);
     if (const auto m = target.match(content); m.hasMatch())
         return m.captured(2).contains(u"://") ? m.captured(1) + u" <"_qs + m.captured(2) + u'>'
@@ -30,6 +30,9 @@ QString RoleContent(QString content) {
         if (dot >= 0 && dot + 1 < content.size())
             content.remove(0, dot + 1);
     }
+    // A proposal or a standard is shown with its series' name ("PEP 517").
+    if ((role == u"pep" || role == u"rfc") && !content.isEmpty() && content.front().isDigit())
+        return role.toString().toUpper() + u' ' + content;
     return content;
 }
 
@@ -53,7 +56,7 @@ bool UsesRestMarkup(const AnalysedLines &text) {
 QString WithoutRestMarkup(const QString &text) {
     if (!MayHoldMarkup(text))
         return text;
-    static const QRegularExpression role(uR"((?<![\w`]):[A-Za-z][\w:+.-]*:`([^`]+)`)"_qs);
+    static const QRegularExpression role(uR"((?<![\w`]):([A-Za-z][\w:+.-]*):`([^`]+)`)"_qs);
     // A quoted reference keeps its address (`text <address>`).
     static const QRegularExpression quotedReference(uR"(`([^`]+?)`__?(?!\w))"_qs);
     static const QRegularExpression nameReference(
@@ -63,7 +66,7 @@ QString WithoutRestMarkup(const QString &text) {
     for (auto it = role.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         shown += QStringView(text).sliced(from, m.capturedStart() - from);
-        shown += RoleContent(m.captured(1));
+        shown += RoleContent(m.capturedView(1), m.captured(2));
         from = m.capturedEnd();
     }
     shown += QStringView(text).sliced(from);
