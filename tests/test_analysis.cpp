@@ -326,6 +326,15 @@ void TestAnalysis::preformatted_data() {
     AddRow("lines that all open with a year are a listing of lines",
            body + u"     2022 Intel Corporation\n     2020 The Qt Company Ltd.\n\n"_qs + body,
            bodyAgain + u" ; PRE:2022 Intel Corporation/2020 The Qt Company Ltd. ; "_qs + bodyAgain);
+    AddRow("lines that change their indent under a lead-in are a listing of lines",
+           body +
+               u"     Valid Responses:\n       Willing\n     Problems/Solutions:\n"
+               u"       Identical to the other query.\n\n"_qs +
+               body,
+           bodyAgain +
+               u" ; PRE:Valid Responses:/  Willing/Problems/Solutions:/  Identical to the other "
+               u"query. ; "_qs +
+               bodyAgain);
     AddRow("short lines of commands ending in a full stop stay a listing",
            body + u"     cd src.\n     make all.\n\n"_qs + body,
            bodyAgain + u" ; PRE:cd src./make all. ; "_qs + bodyAgain);

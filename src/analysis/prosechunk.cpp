@@ -32,6 +32,15 @@ bool OpensSentence(QStringView text) {
     return k < text.size() && text[k] == u' ';
 }
 
+// Whether line `k` keeps the indent of the sentence's lines: that of the
+// line before it, or, under the first line, any one when the first is a
+// term (a name over its description, not a lead-in ending in ":").
+bool KeepsIndent(const AnalysedLines &text, int first, int k) {
+    if (text.facts[k].indent == text.facts[k - 1].indent)
+        return true;
+    return k == first + 1 && !text.Text(first).endsWith(u':');
+}
+
 } // namespace
 
 bool EndsLikeProse(const AnalysedLines &text, int first, int end) {
@@ -48,7 +57,8 @@ bool EndsLikeProse(const AnalysedLines &text, int first, int end) {
             return false;
         // A sentence flows over the lines: one that ends before the last is
         // a list of lines (names, copyrights, a change log's entries).
-        if (last >= 0 && (EndsSentence(text.Text(last)) || OpensWithBullet(t)))
+        if (last >= 0 &&
+            (EndsSentence(text.Text(last)) || OpensWithBullet(t) || !KeepsIndent(text, first, k)))
             return false;
         digits += t.front().isDigit() ? 1 : 0;
         code = code || IsCodeLike(t, text.facts[k]);

@@ -11,7 +11,8 @@ namespace quillmar {
 // of code and of a program's output rarely do, and no line before it does (a
 // sentence flows over the lines; lines that end one each, lines under the
 // first that open with a bullet, lines that all open with a digit are a list
-// of lines, such as copyrights), and either none reads as code
+// of lines, such as copyrights; so are lines that change their indent, but
+// for a term's description under it), and either none reads as code
 // or the first opens a sentence with a capitalised word ("Same as
 // `AC_LANG([C])`.").
 bool EndsLikeProse(const AnalysedLines &text, int first, int end);
