@@ -72,6 +72,17 @@ int NextTextLine(const AnalysedLines &text, int k) {
     return -1;
 }
 
+// Whether the line and the next two text lines are entry lines: what a run
+// of entries without a title needs first, tested before any key is made.
+bool OpensThreeEntries(const AnalysedLines &text, int k) {
+    for (int n = 0; n < 3; ++n) {
+        if (k < 0 || !IsEntryLine(text, k))
+            return false;
+        k = NextTextLine(text, k);
+    }
+    return true;
+}
+
 struct Entries {
     QList<int> lines;
     int end = 0;
@@ -149,7 +160,8 @@ std::optional<BlockMatch> ContentsAt(const AnalysedLines &text, const StandingTe
                                      int i) {
     const bool titled = IsContentsTitle(text.Text(i));
     const int first = titled ? NextTextLine(text, i) : i;
-    if (first < 0 || (!titled && (!IsEntryLine(text, i) || !standing.ComesAgainAfter(text, i))))
+    if (first < 0 ||
+        (!titled && (!OpensThreeEntries(text, i) || !standing.ComesAgainAfter(text, i))))
         return std::nullopt;
     const Entries entries = EntriesFrom(text, standing, first, titled);
     if (entries.lines.isEmpty())
