@@ -20,20 +20,24 @@ bool EndsLeadIn(QStringView text) {
 
 int LeadInEnd(const AnalysedLines &text, int first, int stop) {
     const int indent = text.facts[first].indent;
+    if (!IsProseLine(text.facts[first]))
+        return 0;
+    // Where the deeper lines start, by the indents alone; then the lines above
+    // them are read.
+    int deeper = first + 1;
+    while (deeper < stop && text.facts[deeper].indent == indent)
+        ++deeper;
+    if (deeper >= stop || text.facts[deeper].indent < indent + 3 ||
+        !EndsLeadIn(text.Text(deeper - 1)))
+        return 0;
     int words = 0;
-    for (int k = first; k < stop; ++k) {
-        const LineFacts facts = text.facts[k];
-        if (facts.indent >= indent + 3) {
-            const bool ended = k > first && EndsLeadIn(text.Text(k - 1));
-            return ended && words >= 3 ? k : 0;
-        }
+    for (int k = first; k < deeper; ++k) {
         const QStringView t = text.Text(k);
-        if (facts.indent != indent || IsCodeLike(t, facts) || IsPromptLine(t) ||
-            (k == first && !IsProseLine(facts)))
+        if (IsCodeLike(t, text.facts[k]) || IsPromptLine(t))
             return 0;
-        words += facts.words;
+        words += text.facts[k].words;
     }
-    return 0;
+    return words >= 3 ? deeper : 0;
 }
 
 } // namespace quillmar

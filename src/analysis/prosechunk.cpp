@@ -44,6 +44,12 @@ bool KeepsIndent(const AnalysedLines &text, int first, int k) {
 } // namespace
 
 bool EndsLikeProse(const AnalysedLines &text, int first, int end) {
+    // The cheap test first: most listings do not end a sentence.
+    int lastLine = end - 1;
+    while (lastLine > first && text.IsBlankAt(lastLine))
+        --lastLine;
+    if (!EndsSentence(text.Text(lastLine)))
+        return false;
     int words = 0;
     int last = -1;
     int lines = 0;
