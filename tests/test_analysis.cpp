@@ -446,6 +446,11 @@ void TestAnalysis::restMarkup_data() {
     AddRow("a role with a target shows its text",
            rest + u"See :ref:`the tutorial <logging-basic>` now.\n"_qs,
            target + u"P:See the tutorial now."_qs);
+    AddRow("a role's name may hold colons", rest + u"See :py:meth:`dict.get` too.\n"_qs,
+           target + u"P:See dict.get too."_qs);
+    AddRow("a literal in double backquotes and a role inside a word are left",
+           rest + u"Use ``x_`` and a:b:`c` here.\n"_qs,
+           target + u"P:Use ``x_`` and a:b:`c` here."_qs);
     AddRow("a proposal shows its series and number",
            rest + u"Since :pep:`517` and :rfc:`2822` it works.\n"_qs,
            target + u"P:Since PEP 517 and RFC 2822 it works."_qs);
