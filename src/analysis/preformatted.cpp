@@ -222,8 +222,8 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     int stop = ChunkEnd(text, i, end);
     // Words leading in to a listing under them, with no blank line between,
     // are prose of their own.
-    if (const int leadEnd = LeadInEnd(text, i, stop); leadEnd > 0 && IsListing(text, leadEnd, stop))
-        stop = leadEnd;
+    if (const int listing = LeadInEnd(text, i, stop); listing > 0 && IsListing(text, listing, stop))
+        stop = listing;
     else if (IsListing(text, i, stop)) {
         for (int next = NextChunk(text, stop, end);
              next < end && IsListing(text, next, ChunkEnd(text, next, end));
