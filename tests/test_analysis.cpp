@@ -104,6 +104,10 @@ private slots:
     void preformatted() { Check(); }
     void tables_data();
     void tables() { Check(); }
+    void tableVetoes_data();
+    void tableVetoes() { Check(); }
+    void restMarkup_data();
+    void restMarkup() { Check(); }
     void otherBlocks_data();
     void otherBlocks() { Check(); }
     void lineFacts_data();
@@ -298,6 +302,76 @@ void TestAnalysis::preformatted_data() {
     AddRow("indented prose is a quotation, not preformatted",
            body + u"      "_qs + kProse + u"\n      "_qs + kProse2 + u"\n\n"_qs + body,
            bodyAgain + u" ; Q:"_qs + kProse + u'/' + kProse2 + u" ; "_qs + bodyAgain);
+    AddRow(
+        "short lines that end a sentence are prose, not a listing",
+        body +
+            u"     This macro caches its result in the\n     \u2018ac_cv_x\u2019 variable.\n\n"_qs +
+            body,
+        bodyAgain +
+            u" ; Q:This macro caches its result in the/\u2018ac_cv_x\u2019 variable. ; "_qs +
+            bodyAgain);
+    AddRow(
+        "short lines that each end a sentence are a listing of lines",
+        body +
+            u"     2021 Klar\u00e4lvdalens Datakonsult AB.\n     2021 The Qt Company Ltd.\n\n"_qs +
+            body,
+        bodyAgain +
+            u" ; PRE:2021 Klar\u00e4lvdalens Datakonsult AB./2021 The Qt Company Ltd. ; "_qs +
+            bodyAgain);
+    AddRow("a name over a bulleted line is a listing of lines",
+           body + u"     [ Timo Aaltonen ]\n     * control: Bump libdrm-dev build-dep.\n\n"_qs +
+               body,
+           bodyAgain + u" ; PRE:[ Timo Aaltonen ]/* control: Bump libdrm-dev build-dep. ; "_qs +
+               bodyAgain);
+    AddRow("lines that all open with a year are a listing of lines",
+           body + u"     2022 Intel Corporation\n     2020 The Qt Company Ltd.\n\n"_qs + body,
+           bodyAgain + u" ; PRE:2022 Intel Corporation/2020 The Qt Company Ltd. ; "_qs + bodyAgain);
+    AddRow("lines that change their indent under a lead-in are a listing of lines",
+           body +
+               u"     Valid Responses:\n       Willing\n     Problems/Solutions:\n"
+               u"       Identical to the other query.\n\n"_qs +
+               body,
+           bodyAgain +
+               u" ; PRE:Valid Responses:/  Willing/Problems/Solutions:/  Identical to the other "
+               u"query. ; "_qs +
+               bodyAgain);
+    AddRow("short lines of commands ending in a full stop stay a listing",
+           body + u"     cd src.\n     make all.\n\n"_qs + body,
+           bodyAgain + u" ; PRE:cd src./make all. ; "_qs + bodyAgain);
+    AddRow("words leading in to a deeper listing with no blank line are prose of their own",
+           body + u"     Here is an example:\n          fubar=42\n          echo $fubar\n\n"_qs +
+               body,
+           bodyAgain + u" ; Q:Here is an example: ; PRE:fubar=42/echo $fubar ; "_qs + bodyAgain);
+    AddRow(
+        "an epigraph over its deeper attribution stays one quotation",
+        body +
+            u"     The sea remembers what the land forgets.\n          -- a saying of the coast\n\n"_qs +
+            body,
+        bodyAgain +
+            u" ; Q:The sea remembers what the land forgets./-- a saying of the coast ; "_qs +
+            bodyAgain);
+    AddRow("a line of Python code ending in a colon leads in to nothing",
+           body +
+               u"     def f(pos1, pos2, /, pos_or_kwd, *, kwd1, kwd2):\n"
+               u"          -----------    ----------\n\n"_qs +
+               body,
+           bodyAgain +
+               u" ; PRE:def f(pos1, pos2, /, pos_or_kwd, *, kwd1, kwd2):/     -----------    "
+               u"----------"
+               u" ; "_qs +
+               bodyAgain);
+    AddRow("a listing whose first line is code keeps its deeper lines",
+           body + u"     if (x) {\n          run();\n     }\n\n"_qs + body,
+           bodyAgain + u" ; PRE:if (x) {/     run();/} ; "_qs + bodyAgain);
+    AddRow("a quotation ending in :: announces the listing under it",
+           body +
+               u"   ::\n\n     >>> run()\n     usage: PROG [-h]\n\n     positional arguments:\n"
+               u"       a     a help\n       b     b help\n\n"_qs +
+               body,
+           bodyAgain +
+               u" ; PRE:>>> run()/usage: PROG [-h]//positional arguments:/  a     a help/"
+               u"  b     b help ; "_qs +
+               bodyAgain);
 }
 
 void TestAnalysis::tables_data() {
@@ -337,6 +411,68 @@ void TestAnalysis::tables_data() {
         u"P:It was late.  We went home./The sea was calm.  Then rain./No one came.  It was dark."_qs);
 }
 
+void TestAnalysis::tableVetoes_data() {
+    Columns();
+    const QString body = kProse + u'\n' + kProse2 + u"\n\n"_qs;
+    const QString bodyAgain = u"P:"_qs + kProse + u'/' + kProse2;
+    AddRow("a box of one column around a picture is no table",
+           body + u"     +------+\n     | 2... |\n     | 11.. |\n     +------+\n\n"_qs + body,
+           bodyAgain + u" ; PRE:+------+/| 2... |/| 11.. |/+------+ ; "_qs + bodyAgain);
+    AddRow("one line with gaps over lines without is no table",
+           u"    a   b   c\n  first\n  second\n"_qs, u"PRE:a   b   c ; PRE:first/second"_qs);
+    AddRow("code with its comments lined up is no table",
+           body +
+               u"     s/keep me/kept/g  # a\n     t end             # b\n"
+               u"     :end              # c\n\n"_qs +
+               body,
+           bodyAgain +
+               u" ; PRE:s/keep me/kept/g  # a/t end             # b/:end              # c ; "_qs +
+               bodyAgain);
+    AddRow("columns with a comment in one row only stay a table",
+           u"Name      Size    Year\nfoo.txt   12      # none\nbar.txt   300     2021\n"_qs,
+           u"T3x3h0:Name|Size|Year"_qs);
+}
+
+// A text is read as reStructuredText when it has a directive or a link target.
+void TestAnalysis::restMarkup_data() {
+    Columns();
+    const QString rest = u".. _intro:\n\n"_qs;
+    const QString target = u"P:.. _intro: ; "_qs;
+    AddRow("a role shows its content", rest + u"Call :meth:`Logger.setLevel` first.\n"_qs,
+           target + u"P:Call Logger.setLevel first."_qs);
+    AddRow("a role with a tilde shows the last part",
+           rest + u"Use :class:`~logging.handlers.QueueHandler` here.\n"_qs,
+           target + u"P:Use QueueHandler here."_qs);
+    AddRow("a role with a target shows its text",
+           rest + u"See :ref:`the tutorial <logging-basic>` now.\n"_qs,
+           target + u"P:See the tutorial now."_qs);
+    AddRow("a role's name may hold colons", rest + u"See :py:meth:`dict.get` too.\n"_qs,
+           target + u"P:See dict.get too."_qs);
+    AddRow("a literal in double backquotes and a role inside a word are left",
+           rest + u"Use ``x_`` and a:b:`c` here.\n"_qs,
+           target + u"P:Use ``x_`` and a:b:`c` here."_qs);
+    AddRow("a proposal shows its series and number",
+           rest + u"Since :pep:`517` and :rfc:`2822` it works.\n"_qs,
+           target + u"P:Since PEP 517 and RFC 2822 it works."_qs);
+    AddRow("a reference to a name shows the name",
+           rest + u"* prog_ - the name of the program\n* usage_ - the usage\n"_qs,
+           target + u"L[0:prog - the name of the program,0:usage - the usage]"_qs);
+    AddRow("a directive of code announces its code and shows nothing",
+           rest + u".. code-block:: none\n\n   fubar = 42\n   done\n"_qs,
+           target + u"PRE:fubar = 42/done"_qs);
+    AddRow("a quoted reference keeps its web address",
+           rest + u"Try `Pylint <https://pylint.org>`_ on it.\n"_qs,
+           target + u"P:Try Pylint <https://pylint.org> on it."_qs);
+    AddRow("identifiers with underscores are kept",
+           rest + u"Set __init__ and max_size and path/to_ here.\n"_qs,
+           target + u"P:Set __init__ and max_size and path/to_ here."_qs);
+    AddRow("table cells lose their roles",
+           rest + u"Name      Value\n--------  -----\naction_   :class:`int`\nnargs_    ``2``\n"_qs,
+           target + u"T3x2h1:Name|Value"_qs);
+    AddRow("a text without directives keeps its underscores and colons",
+           u"Set count_ to :x:`y` here.\n"_qs, u"P:Set count_ to :x:`y` here."_qs);
+}
+
 void TestAnalysis::otherBlocks_data() {
     Columns();
     AddRow("a scene break", u"Text.\n\n* * *\n\nMore.\n"_qs, u"P:Text. ; S ; P:More."_qs);
@@ -361,6 +497,29 @@ void TestAnalysis::otherBlocks_data() {
         "an info file's node line and menu",
         u"File: x.info,  Node: Top,  Next: A,  Up: (dir)\n\nTop Node\n********\n\nText.\n\n* Menu:\n\n* A::      The a.\n* B::      The b.\n"_qs,
         u"N ; H0:Top Node ; P:Text. ; N"_qs);
+    // Headings stand left of the body (three of them alone), and so does a screen.
+    const QString outdented = u"First\n\n   "_qs + kProse + u"\n\nSecond\n\n   "_qs + kProse2 +
+                              u"\n\nThird\n\n   "_qs + kProse + u"\n\n"_qs;
+    const QString headed = u"H1:First ; P:"_qs + kProse + u" ; H1:Second ; P:"_qs + kProse2 +
+                           u" ; H1:Third ; P:"_qs + kProse;
+    AddRow(
+        "a screen left of the body goes on over its own blank line and indented lines",
+        outdented +
+            u" Menu  Help\n aptitude 0.2\n   --- admin\n\n Packages in admin.\n more\n\n\n\n   "_qs +
+            kProse2 + u'\n',
+        headed + u" ; PRE:Menu  Help/aptitude 0.2/  --- admin//Packages in admin./more ; P:"_qs +
+            kProse2);
+    AddRow(
+        "lines left of the body that are no screen end at a blank line",
+        outdented +
+            u" libmad - MPEG audio decoder\n Copyright (C) 2004\n\n Version 1\n note\n\n   "_qs +
+            kProse2 + u'\n',
+        headed +
+            u" ; PRE:libmad - MPEG audio decoder/Copyright (C) 2004 ; PRE:Version 1/note ; P:"_qs +
+            kProse2);
+    AddRow("a screen ends at a line of the body after a blank line",
+           outdented + u" Menu  Help\n aptitude 0.2\n\n   "_qs + kProse2 + u'\n',
+           headed + u" ; PRE:Menu  Help/aptitude 0.2 ; P:"_qs + kProse2);
 }
 
 // What every decision reads of a line: its text's place and length, indent,

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/documentanalysis.h"
 
+#include "analysis/announcement.h"
 #include "analysis/contentslist.h"
 #include "analysis/headinglevels.h"
 #include "analysis/headings.h"
 #include "analysis/listitems.h"
 #include "analysis/paragraphs.h"
 #include "analysis/preformatted.h"
+#include "analysis/restmarkup.h"
 #include "analysis/tables.h"
 #include "analysis/textconventions.h"
 #include "analysis/underlines.h"
@@ -77,9 +79,24 @@ std::optional<BlockMatch> OutdentedBlockAt(const Analysis &a, int i) {
     if (!a.conventions.outdentedHeadings || text.facts[i].indent >= body || text.IsBlankAt(i + 1) ||
         text.facts[i + 1].indent >= body)
         return std::nullopt;
+    const auto outdented = [&text, body](int k) {
+        return !text.IsBlankAt(k) && text.facts[k].indent < body;
+    };
+    // A screen (its first line in columns, a menu bar) holds lines at any
+    // indent, and blank lines of its own: it goes on over one or two of them
+    // to two lines or more still left of the body.
+    const bool screen = text.Text(i).contains(u"  ");
     int end = i;
-    while (end < text.Count() && !text.IsBlankAt(end) && text.facts[end].indent < body)
-        ++end;
+    for (int k = i; k < text.Count(); ++k) {
+        if (text.IsBlankAt(k)) {
+            if (!screen || k - end >= 2)
+                break;
+            continue;
+        }
+        if (!screen ? !outdented(k) : text.IsBlankAt(k - 1) && !(outdented(k) && outdented(k + 1)))
+            break;
+        end = k + 1;
+    }
     return BlockMatch{PreformattedBlock(text, i, end), end, {}};
 }
 
@@ -171,6 +188,7 @@ QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(
     separation = conventions.separation;
     const StandingTexts standing(text);
     const Analysis analysis{text, conventions, standing};
+    const bool restMarkup = UsesRestMarkup(text);
     QList<DocumentBlock> blocks;
     QList<StyledHeading> headings;
     int announcedIndent = -1;
@@ -184,6 +202,10 @@ QList<DocumentBlock> AnalyseDocument(int count, const std::function<QStringView(
         BlockMatch match = BlockAt(analysis, i, announcedIndent, afterBreak);
         announcedIndent = match.announcesPreformatted ? text.facts[i].indent : -1;
         i = std::max(match.next, i + 1);
+        if (IsAnnouncementAlone(match.block, text))
+            continue;
+        if (restMarkup)
+            RemoveRestMarkup(match.block, text);
         if (match.block.kind == BlockKind::Heading)
             headings.append({blocks.size(), std::move(match.headingStyle)});
         blocks.append(std::move(match.block));

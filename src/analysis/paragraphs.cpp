@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/paragraphs.h"
 
+#include "analysis/announcement.h"
+
 #include "analysis/listitems.h"
 #include "analysis/underlines.h"
 
@@ -52,18 +54,6 @@ bool IsTermText(const AnalysedLines &text, int first, int end) {
     return true;
 }
 
-// A directive of markup (".. note::"), not one of code: the paragraph opens
-// with ".. " and none of its lines names code or a doctest.
-bool IsDirective(const AnalysedLines &text, int first, int end) {
-    if (!OpensWith(text.Text(first), u".. "))
-        return false;
-    for (int k = first; k < end; ++k) {
-        if (text.Text(k).contains(u"code") || text.Text(k).contains(u"doctest"))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 BlockMatch ParagraphAt(const AnalysedLines &text, const TextConventions &conventions, int i) {
@@ -82,12 +72,9 @@ BlockMatch ParagraphAt(const AnalysedLines &text, const TextConventions &convent
     if (end < text.Count() && !text.IsBlankAt(end) && StandsUnder(text, end) &&
         IsTermText(text, i, end))
         match.block.kind = BlockKind::Term;
-    // A directive of markup (".. note::") announces its own content, which is
-    // preformatted only for code.
-    const QStringView last = text.Text(end - 1);
-    if (last.endsWith(u"::") && !IsDirective(text, i, end)) {
+    if (const int chop = AnnouncementChop(text, i, end)) {
         match.announcesPreformatted = true;
-        match.block.chopped = last.endsWith(u" ::") || (end == i + 1 && last == u"::") ? 3 : 1;
+        match.block.chopped = quint8(chop);
     }
     return match;
 }

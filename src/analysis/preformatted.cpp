@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/preformatted.h"
 
+#include "analysis/announcement.h"
+#include "analysis/leadin.h"
+#include "analysis/prosechunk.h"
 #include "analysis/textconventions.h"
 
 #include <QRegularExpression>
@@ -114,8 +117,10 @@ int NextChunk(const AnalysedLines &text, int from, int end) {
 }
 
 // Code for the most part, or short lines that are no running prose; one
-// short line that is no code (an attribution) is no listing.
+// short line that is no code (an attribution) is no listing, nor a sentence.
 bool IsListing(const AnalysedLines &text, int first, int end) {
+    if (EndsLikeProse(text, first, end))
+        return false;
     int lines = 0;
     const int code = CodeLines(text, first, end, &lines);
     return code * 2 >= lines || (ProseLines(text, first, end) * 2 < lines && lines > 1);
@@ -215,7 +220,11 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     // its first line (the prose around a listing stands shallower).
     const int end = DeeperRunEnd(text, i, text.facts[i].indent - 1);
     int stop = ChunkEnd(text, i, end);
-    if (IsListing(text, i, stop)) {
+    // Words leading in to a listing under them, with no blank line between,
+    // are prose of their own.
+    if (const int listing = LeadInEnd(text, i, stop); listing > 0 && IsListing(text, listing, stop))
+        stop = listing;
+    else if (IsListing(text, i, stop)) {
         for (int next = NextChunk(text, stop, end);
              next < end && IsListing(text, next, ChunkEnd(text, next, end));
              next = NextChunk(text, stop, end))
@@ -228,7 +237,13 @@ std::optional<BlockMatch> IndentedBlockAt(const AnalysedLines &text, int i, int 
     block.firstLine = i;
     block.lastLine = stop - 1;
     block.textInLines = true;
-    return BlockMatch{block, stop, {}};
+    BlockMatch match{block, stop, {}};
+    // A quotation, too, may announce the listing under it.
+    if (const int chop = AnnouncementChop(text, i, stop)) {
+        match.announcesPreformatted = true;
+        match.block.chopped = quint8(chop);
+    }
+    return match;
 }
 
 } // namespace quillmar

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/tables.h"
 
+#include "analysis/commentedcode.h"
+#include "analysis/tableshape.h"
+
 #include <QVarLengthArray>
 
 #if defined(__SSE2__)
@@ -192,7 +195,7 @@ std::optional<BlockMatch> GridTableAt(const AnalysedLines &text, int i) {
         }
         end = k + 1;
     }
-    if (rows.isEmpty())
+    if (!HasRowOfTwoCells(rows))
         return std::nullopt;
     return BlockMatch{TableBlock(i, end, rows, headerRows), end, {}};
 }
@@ -304,6 +307,8 @@ std::optional<BlockMatch> AlignedColumnsAt(const AnalysedLines &text, int i) {
             rows.append(cells);
         end = k + 1;
     }
+    if (IsTooThinForTable(rows) || IsCommentedCode(rows))
+        return std::nullopt;
     return BlockMatch{TableBlock(i, end, rows, ruledHeader ? 1 : 0), end, {}};
 }
 
