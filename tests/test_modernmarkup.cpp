@@ -530,6 +530,13 @@ void TestModernMarkup::templateStartTagDeclaresTheTextsLanguage_data() {
     QTest::newRow("no language known: as it stands") << "<html lang=\"en\">"
                                                      << ""
                                                      << "<html lang=\"en\">";
+    QTest::newRow("a chosen language with markup characters is escaped")
+        << "<html lang=\"en\">"
+        << "de\"x&"
+        << "<html lang=\"de&quot;x&amp;\">";
+    QTest::newRow("escaped also where the tag had no lang") << "<html>"
+                                                            << "a<b"
+                                                            << "<html lang=\"a&lt;b\">";
     QTest::newRow("a line without the tag") << "<head>"
                                             << "ru"
                                             << "<head>";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/moderntemplatelanguage.h"
 
+#include "engine/moderntext.h"
+
 #include <initializer_list>
 #include <optional>
 
@@ -101,7 +103,8 @@ QString WithDocumentLanguage(const QString &line, QStringView language) {
     if (!nameEnd)
         return line;
     const TagAttributes tag = ReadAttributes(line, *nameEnd);
-    const QString attribute = QStringLiteral("lang=\"") + language.toString() + u'"';
+    // The setting is free text, as in the page's own head.
+    const QString attribute = QStringLiteral("lang=\"") + EscapeHtml(language) + u'"';
     const QStringView text(line);
     if (!tag.lang) {
         if (!tag.closed)
