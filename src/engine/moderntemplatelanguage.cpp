@@ -112,9 +112,9 @@ QString WithDocumentLanguage(const QString &line, QStringView language) {
     // rewritten first, so that the earlier one's place holds.
     std::vector<std::pair<LangAttribute, QString>> rewrites;
     if (tag.lang)
-        rewrites.push_back({*tag.lang, QStringLiteral("lang=") + value});
+        rewrites.emplace_back(*tag.lang, QStringLiteral("lang=") + value);
     if (tag.xmlLang)
-        rewrites.push_back({*tag.xmlLang, QStringLiteral("xml:lang=") + value});
+        rewrites.emplace_back(*tag.xmlLang, QStringLiteral("xml:lang=") + value);
     std::sort(rewrites.begin(), rewrites.end(),
               [](const auto &a, const auto &b) { return a.first.begin > b.first.begin; });
     QString declared = line;
