@@ -299,6 +299,8 @@ private slots:
     void labelsAreTranslated_data();
     void labelsAreTranslated();
     void dolphinCommandRefusesOtherExtensions();
+    void dolphinCommandKeepsOddNames_data();
+    void dolphinCommandKeepsOddNames();
 };
 
 void TestFileManagerRules::init() {
@@ -472,6 +474,40 @@ void TestFileManagerRules::dolphinCommandRefusesOtherExtensions() {
     QCOMPARE(ticked.size(), 1);
     QCOMPARE(Run(ticked.first().Command).exitCode, 0);
     QCOMPARE(Recorded(), QStringList{Document("key.asc")});
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+}
+
+void TestFileManagerRules::dolphinCommandKeepsOddNames_data() {
+    QTest::addColumn<QString>("stem"); // the name without its extension
+    QTest::newRow("blanks") << "two  words";
+    QTest::newRow("quotes") << "it's \"quoted\"";
+    QTest::newRow("leading dash") << "-n";
+    QTest::newRow("newline") << "first\nsecond";
+    QTest::newRow("backslashes") << "back\\slash\\c\\n";
+    QTest::newRow("shell and field characters") << "$HOME `x` %f;*";
+}
+
+// The name reaches the program, or the refusal, exactly as it is.
+void TestFileManagerRules::dolphinCommandKeepsOddNames() {
+    QFETCH(QString, stem);
+    DesktopContextMenuVerbs(m_program, m_dataHome).RegisterVerb(QStringLiteral(".asc"));
+    const QString ticked = Document(stem + QStringLiteral(".asc"));
+    const QString other = Document(stem + QStringLiteral(".txt"));
+    WriteAll(ticked, "plain text\n");
+    WriteAll(other, "plain text\n");
+    QStringList errors;
+    const QList<MenuEntry> refused = DolphinEntries(m_dataHome, other, errors);
+    QCOMPARE(refused.size(), 1);
+    const CommandRun refusal = Run(refused.first().Command);
+    QCOMPARE(refusal.exitCode, 1);
+    QCOMPARE(refusal.errorOutput,
+             QStringLiteral("quillmar: ") + other +
+                 QStringLiteral(": not a file of the extensions ticked for this action (.asc)\n"));
+    QVERIFY(!QFileInfo::exists(m_record));
+    const QList<MenuEntry> accepted = DolphinEntries(m_dataHome, ticked, errors);
+    QCOMPARE(accepted.size(), 1);
+    QCOMPARE(Run(accepted.first().Command).exitCode, 0);
+    QCOMPARE(QString::fromUtf8(ReadAll(m_record)), ticked + u'\n');
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
 }
 

@@ -521,15 +521,29 @@ void TestModernMarkup::templateStartTagDeclaresTheTextsLanguage_data() {
         << "<html><body lang=\"en\">"
         << "ru"
         << "<html lang=\"ru\"><body lang=\"en\">";
-    QTest::newRow("xml:lang is another attribute") << "<html xml:lang=\"en\" lang=\"en\">"
-                                                   << "ru"
-                                                   << "<html xml:lang=\"en\" lang=\"ru\">";
+    QTest::newRow("xml:lang says the same as lang") << "<html xml:lang=\"en\" lang=\"en\">"
+                                                    << "ru"
+                                                    << "<html xml:lang=\"ru\" lang=\"ru\">";
+    QTest::newRow("xml:lang alone gets lang beside it") << "<html XML:LANG='en'>"
+                                                        << "ru"
+                                                        << "<html lang=\"ru\" xml:lang=\"ru\">";
+    QTest::newRow("xml:lang of the same language stays")
+        << "<html lang=\"en-GB\" xml:lang=\"en-GB\">"
+        << "en"
+        << "<html lang=\"en-GB\" xml:lang=\"en-GB\">";
     QTest::newRow("other tags that begin alike are not it") << "<htmlish lang=\"en\">"
                                                             << "ru"
                                                             << "<htmlish lang=\"en\">";
     QTest::newRow("no language known: as it stands") << "<html lang=\"en\">"
                                                      << ""
                                                      << "<html lang=\"en\">";
+    QTest::newRow("a chosen language with markup characters is escaped")
+        << "<html lang=\"en\">"
+        << "de\"x&"
+        << "<html lang=\"de&quot;x&amp;\">";
+    QTest::newRow("escaped also where the tag had no lang") << "<html>"
+                                                            << "a<b"
+                                                            << "<html lang=\"a&lt;b\">";
     QTest::newRow("a line without the tag") << "<head>"
                                             << "ru"
                                             << "<head>";

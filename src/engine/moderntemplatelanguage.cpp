@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/moderntemplatelanguage.h"
 
-#include <initializer_list>
+#include "engine/moderntext.h"
+
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace quillmar {
 
@@ -32,7 +36,8 @@ struct LangAttribute {
 
 struct TagAttributes {
     std::optional<LangAttribute> lang;
-    bool closed = false; // the tag's ">" is on the line
+    std::optional<LangAttribute> xmlLang; // which must have lang's value
+    bool closed = false;                  // the tag's ">" is on the line
 };
 
 // The attributes after the tag's name, read as a browser reads them, up to
@@ -76,15 +81,10 @@ TagAttributes ReadAttributes(QStringView line, qsizetype at) {
         }
         if (!tag.lang && name.compare(u"lang", Qt::CaseInsensitive) == 0)
             tag.lang = LangAttribute{nameBegin, at, value};
+        if (!tag.xmlLang && name.compare(u"xml:lang", Qt::CaseInsensitive) == 0)
+            tag.xmlLang = LangAttribute{nameBegin, at, value};
     }
     return tag;
-}
-
-QString Joined(std::initializer_list<QStringView> parts) {
-    QString joined;
-    for (const QStringView part : parts)
-        joined.append(part);
-    return joined;
 }
 
 QStringView PrimaryLanguage(QStringView tag) {
@@ -101,17 +101,28 @@ QString WithDocumentLanguage(const QString &line, QStringView language) {
     if (!nameEnd)
         return line;
     const TagAttributes tag = ReadAttributes(line, *nameEnd);
-    const QString attribute = QStringLiteral("lang=\"") + language.toString() + u'"';
-    const QStringView text(line);
-    if (!tag.lang) {
-        if (!tag.closed)
-            return line; // the tag goes on over the line: left as written
-        return Joined({text.first(*nameEnd), u" ", attribute, text.sliced(*nameEnd)});
-    }
-    if (PrimaryLanguage(tag.lang->value.trimmed())
-            .compare(PrimaryLanguage(language), Qt::CaseInsensitive) == 0)
+    if (!tag.lang && !tag.closed)
+        return line; // the tag goes on over the line: left as written
+    if (tag.lang && PrimaryLanguage(tag.lang->value.trimmed())
+                            .compare(PrimaryLanguage(language), Qt::CaseInsensitive) == 0)
         return line;
-    return Joined({text.first(tag.lang->begin), attribute, text.sliced(tag.lang->end)});
+    // The setting is free text, as in the page's own head.
+    const QString value = u'"' + EscapeHtml(language) + u'"';
+    // An xml:lang beside lang must say the same. The later attribute is
+    // rewritten first, so that the earlier one's place holds.
+    std::vector<std::pair<LangAttribute, QString>> rewrites;
+    if (tag.lang)
+        rewrites.emplace_back(*tag.lang, QStringLiteral("lang=") + value);
+    if (tag.xmlLang)
+        rewrites.emplace_back(*tag.xmlLang, QStringLiteral("xml:lang=") + value);
+    std::sort(rewrites.begin(), rewrites.end(),
+              [](const auto &a, const auto &b) { return a.first.begin > b.first.begin; });
+    QString declared = line;
+    for (const auto &[attribute, text] : rewrites)
+        declared.replace(attribute.begin, attribute.end - attribute.begin, text);
+    if (!tag.lang)
+        declared.insert(*nameEnd, QStringLiteral(" lang=") + value);
+    return declared;
 }
 
 } // namespace quillmar

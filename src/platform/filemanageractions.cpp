@@ -166,7 +166,7 @@ QStringList UnlistedSubclasses(const QStringList &types) {
 
 // A POSIX shell program for "sh -c": converts $1 when its name ends in one
 // of the extensions, and refuses any other file with a message on standard
-// error.
+// error (by printf: echo would read backslashes in the name as escapes).
 QString GuardedCommand(const QString &executablePath, const QStringList &extensions) {
     QStringList patterns;
     for (const QString &extension : extensions)
@@ -179,7 +179,7 @@ QString GuardedCommand(const QString &executablePath, const QStringList &extensi
            QStringLiteral(" \"$file\" ;; esac; "
                           "message=\"quillmar: $1: not a file of the extensions ticked for "
                           "this action (") +
-           extensions.join(u' ') + QStringLiteral(")\"; echo \"$message\" >&2; exit 1");
+           extensions.join(u' ') + QStringLiteral(")\"; printf '%s\\n' \"$message\" >&2; exit 1");
 }
 
 } // namespace
