@@ -509,6 +509,15 @@ void TestFileManagerRules::dolphinCommandKeepsOddNames() {
     QCOMPARE(Run(accepted.first().Command).exitCode, 0);
     QCOMPARE(QString::fromUtf8(ReadAll(m_record)), ticked + u'\n');
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    // No percent sign but the field code: whether a file manager reads "%%"
+    // inside a quoted argument as one is left open by the desktop-entry rules.
+    const QString menu = QString::fromUtf8(
+        ReadAll(m_dataHome + QStringLiteral("/kio/servicemenus/quillmar-convert.desktop")));
+    const qsizetype exec = menu.indexOf(QStringLiteral("\nExec="));
+    QVERIFY(exec >= 0);
+    const QString execLine = menu.mid(exec + 1, menu.indexOf(u'\n', exec + 1) - exec - 1);
+    QCOMPARE(execLine.count(u'%'), 1);
+    QVERIFY(execLine.endsWith(QStringLiteral(" %f")));
 }
 
 QTEST_GUILESS_MAIN(TestFileManagerRules)

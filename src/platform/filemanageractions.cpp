@@ -166,7 +166,9 @@ QStringList UnlistedSubclasses(const QStringList &types) {
 
 // A POSIX shell program for "sh -c": converts $1 when its name ends in one
 // of the extensions, and refuses any other file with a message on standard
-// error (by printf: echo would read backslashes in the name as escapes).
+// error (by expr, which prints it as it is: echo would read backslashes in the
+// name as escapes, and printf's format would need a "%", which file managers
+// may read as a field code inside the quoted argument).
 QString GuardedCommand(const QString &executablePath, const QStringList &extensions) {
     QStringList patterns;
     for (const QString &extension : extensions)
@@ -179,7 +181,8 @@ QString GuardedCommand(const QString &executablePath, const QStringList &extensi
            QStringLiteral(" \"$file\" ;; esac; "
                           "message=\"quillmar: $1: not a file of the extensions ticked for "
                           "this action (") +
-           extensions.join(u' ') + QStringLiteral(")\"; printf '%s\\n' \"$message\" >&2; exit 1");
+           extensions.join(u' ') +
+           QStringLiteral(")\"; expr \"X$message\" : 'X\\(.*\\)' >&2; exit 1");
 }
 
 } // namespace
