@@ -361,6 +361,12 @@ void TestAnalysisInputs::everyInputGivesTheSameStructureAndEveryWord_data() {
     QTest::newRow("Russian RTF, the code page of the font's \\fcharset204")
         << Rtf(Russian, CyrillicFontRtfHeader, "windows-1251", RtfLetters::CodePageEscapes) << rtf
         << neutral << none << Russian << RussianOutline;
+    // WordPad ends the documents it saves with a NUL byte, which is no sign
+    // of a program's bytes: no warning.
+    QTest::newRow("Russian RTF from WordPad, ending in a NUL byte")
+        << Rtf(Russian, CyrillicFontRtfHeader, "windows-1251", RtfLetters::CodePageEscapes) +
+               QByteArray(1, '\0')
+        << rtf << neutral << none << Russian << RussianOutline;
     QTest::newRow("Russian RTF, letters as Unicode escapes")
         << Rtf(Russian, RussianRtfHeader, "windows-1251", RtfLetters::UnicodeEscapes) << rtf
         << neutral << none << Russian << RussianOutline;
