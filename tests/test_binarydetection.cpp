@@ -54,6 +54,11 @@ void TestBinaryDetection::startsOfFiles_data() {
     QTest::newRow("manual page in bold and underlined by overstrike")
         << QByteArray("N\bNA\bAM\bME\bE\n       _\bl_\bs - list\n").repeated(20) << false;
     QTest::newRow("DEL characters count as controls") << QByteArray(20, '\x7F') << true;
+    QTest::newRow("RTF from WordPad, which ends it with a NUL byte")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\par\r\n}\r\n") + QByteArray(1, '\0')
+        << false;
+    QTest::newRow("a NUL byte after text that only mentions rtf")
+        << QByteArray("See {\\rtf1} in the manual.\n") + QByteArray(1, '\0') << true;
 }
 
 void TestBinaryDetection::startsOfFiles() {

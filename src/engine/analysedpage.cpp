@@ -17,6 +17,22 @@ namespace quillmar {
 
 namespace {
 
+// Text kept as it stands (a preformatted block), escaped line by line: the
+// escaping shows a line feed inside a line as a visible symbol.
+QString EscapedLines(const QString &text) {
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (qsizetype from = 0;;) {
+        const qsizetype end = text.indexOf(u'\n', from);
+        const qsizetype to = end < 0 ? text.size() : end;
+        AppendEscapedHtml(escaped, QStringView(text).sliced(from, to - from));
+        if (end < 0)
+            return escaped;
+        escaped += u'\n';
+        from = end + 1;
+    }
+}
+
 class AnalysedBody {
 public:
     AnalysedBody(const LineStarts &lines, const ConversionOptions &options, OutputBuffer &page)
@@ -155,7 +171,7 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         m_page.Append(u"</nav>"_qs);
         return;
     case BlockKind::Preformatted:
-        m_page.AppendFramed(u"<pre>", EscapeHtml(block.Text()), u"</pre>");
+        m_page.AppendFramed(u"<pre>", EscapedLines(block.Text()), u"</pre>");
         return;
     case BlockKind::Table:
         Table(block);
@@ -170,7 +186,7 @@ void AnalysedBody::Block(const DocumentBlock &block) {
         m_page.Append(u"<hr>"_qs);
         return;
     case BlockKind::Navigation:
-        m_page.AppendFramed(u"<nav class=\"node\"><pre>", EscapeHtml(block.Text()),
+        m_page.AppendFramed(u"<nav class=\"node\"><pre>", EscapedLines(block.Text()),
                             u"</pre></nav>");
         return;
     }

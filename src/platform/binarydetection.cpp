@@ -22,6 +22,10 @@ bool IsTextControl(unsigned char c) {
 } // namespace
 
 bool LooksLikeBinary(QByteArrayView head) {
+    // Rich text is read by its markup alone, and WordPad ends every document
+    // it saves with a NUL byte.
+    if (head.startsWith("{\\rtf"))
+        return false;
     // UTF-16 text, with or without its mark, is full of NUL bytes; without a
     // mark it is told only from enough of them.
     constexpr qsizetype ShortestUnmarkedUtf16 = 64;

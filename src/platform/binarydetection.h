@@ -14,7 +14,7 @@ constexpr qsizetype BinaryTestLength = 8192;
 // breaks, backspace (nroff's overstrike), escape and the DOS end-of-file mark
 // count as text; so does any data
 // that begins with a UTF-16 or UTF-32 byte order mark, or reads as UTF-16
-// without one, whose NULs are text.
+// without one, whose NULs are text, and an RTF document ("{\rtf").
 bool LooksLikeBinary(QByteArrayView head);
 
 } // namespace quillmar
