@@ -1385,6 +1385,12 @@ void TestLineRules::blankCompression_data() {
         << QStringLiteral("abcdefg  ij") << QStringLiteral("abcdefg ij");
     QTest::newRow("a tab as the last unit after eight")
         << QStringLiteral("abcdefghi\t") << QStringLiteral("abcdefghi ");
+    QTest::newRow("two spaces across the first eight units' end")
+        << QStringLiteral("abcdefg  hijklmnop") << QStringLiteral("abcdefg hijklmnop");
+    QTest::newRow("a second run right after eight units past the first")
+        << QStringLiteral("a  bcdefghi  jklmnopqrs") << QStringLiteral("a bcdefghi jklmnopqrs");
+    QTest::newRow("spaces after a run, eight units on, are single")
+        << QStringLiteral("a\tbcdefgh ijklmno p") << QStringLiteral("a bcdefgh ijklmno p");
     QTest::newRow("a no-break space as the last unit past sixteen")
         << QStringLiteral("abcdefgh ijklmnopqr\u00A0") << QStringLiteral("abcdefgh ijklmnopqr ");
     // Lines of letters and blanks drawn with a fixed seed, against the rule
