@@ -11,6 +11,7 @@
 #include "engine/headingdetector.h"
 #include "engine/inlinetext.h"
 #include "engine/linerules.h"
+#include "engine/tablerow.h"
 #include "platform/linesplit.h"
 #include "platform/textutil.h"
 #include "settings/sidefiles.h"
@@ -233,6 +234,8 @@ private slots:
     void manyPairs();
     void blankCompression_data();
     void blankCompression();
+    void wholeKeptCellsWriteTheRow_data();
+    void wholeKeptCellsWriteTheRow();
     void links_data();
     void links();
 };
@@ -1382,6 +1385,12 @@ void TestLineRules::blankCompression_data() {
         << QStringLiteral("abcdefg  ij") << QStringLiteral("abcdefg ij");
     QTest::newRow("a tab as the last unit after eight")
         << QStringLiteral("abcdefghi\t") << QStringLiteral("abcdefghi ");
+    QTest::newRow("two spaces across the first eight units' end")
+        << QStringLiteral("abcdefg  hijklmnop") << QStringLiteral("abcdefg hijklmnop");
+    QTest::newRow("a second run right after eight units past the first")
+        << QStringLiteral("a  bcdefghi  jklmnopqrs") << QStringLiteral("a bcdefghi jklmnopqrs");
+    QTest::newRow("spaces after a run, eight units on, are single")
+        << QStringLiteral("a\tbcdefgh ijklmno p") << QStringLiteral("a bcdefgh ijklmno p");
     QTest::newRow("a no-break space as the last unit past sixteen")
         << QStringLiteral("abcdefgh ijklmnopqr\u00A0") << QStringLiteral("abcdefgh ijklmnopqr ");
     // Lines of letters and blanks drawn with a fixed seed, against the rule
@@ -1411,6 +1420,68 @@ void TestLineRules::blankCompression() {
     QString compressed = line;
     CompressBlanks(compressed);
     QCOMPARE(compressed, expected);
+}
+
+// ---------------------------------------------------------------- table row edges
+
+void TestLineRules::wholeKeptCellsWriteTheRow_data() {
+    QTest::addColumn<QStringList>("cells");
+    // Whether the row's cells are told to be written whole.
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("plain cells") << QStringList{"a", "bc", "def"} << true;
+    QTest::newRow("empty first cell dropped") << QStringList{"", "b", "c"} << true;
+    QTest::newRow("empty last cell dropped") << QStringList{"a", "b", ""} << true;
+    QTest::newRow("both edges empty") << QStringList{"", "b", ""} << true;
+    QTest::newRow("empty inner cell kept") << QStringList{"a", "", "c"} << true;
+    QTest::newRow("empty first of two") << QStringList{"", "b"} << true;
+    QTest::newRow("empty last of two") << QStringList{"a", ""} << true;
+    QTest::newRow("two empty cells") << QStringList{"", ""} << false;
+    QTest::newRow("three empty cells") << QStringList{"", "", ""} << true;
+    QTest::newRow("one cell") << QStringList{"abc"} << false;
+    QTest::newRow("slash t in the first cell") << QStringList{"a/tb", "c"} << false;
+    QTest::newRow("slash t late in the first cell") << QStringList{"abcd/t", "c"} << true;
+    QTest::newRow("cell tag start at the last cell's end") << QStringList{"a", "b<tt>"} << false;
+    QTest::newRow("cell tag start early in the last cell") << QStringList{"a", "<t2345678"} << true;
+    QTest::newRow("short last cells") << QStringList{"a", "<t"} << false;
+    QTest::newRow("emoji first") << QStringList{u"\U0001F600/t"_qs, "c"} << false;
+    QTest::newRow("emoji last") << QStringList{"a", u"x\U0001F600"_qs} << true;
+    QTest::newRow("cell tag start before two emoji at the end")
+        << QStringList{"a", u"<t\U0001F600\U0001F600"_qs} << false;
+    // Rows drawn with a fixed seed from the characters the edge tests look for.
+    const QStringList pieces = {
+        "", "", "a", "/", "t", "<", ">", "/t", "<t", u"\U0001F600"_qs, u"\U0001F600"_qs};
+    QRandomGenerator random(29);
+    for (int n = 0; n < 400; ++n) {
+        QStringList cells;
+        const int count = 1 + random.bounded(4);
+        for (int c = 0; c < count; ++c) {
+            QString cell;
+            const int length = random.bounded(5);
+            for (int k = 0; k < length; ++k)
+                cell += pieces[random.bounded(int(pieces.size()))];
+            cells.append(cell);
+        }
+        QTest::addRow("random row %d", n) << cells << false;
+    }
+}
+
+// Where the cells are told to be written whole, the row is exactly those cells
+// framed, each cell's own text handed to the transform.
+void TestLineRules::wholeKeptCellsWriteTheRow() {
+    QFETCH(QStringList, cells);
+    QFETCH(bool, whole);
+    const std::optional<KeptCells> kept = WholeKeptCells(cells);
+    if (!QByteArray(QTest::currentDataTag()).startsWith("random"))
+        QCOMPARE(kept.has_value(), whole);
+    if (!kept)
+        return;
+    const auto mark = [](const QString &cell) { return u'[' + cell + u']'; };
+    QString framed = QStringLiteral("<tr>");
+    for (qsizetype k = kept->first; k < kept->end; ++k)
+        framed += QStringLiteral("<td>") + mark(cells[k]) + QStringLiteral("</td>");
+    framed += QStringLiteral("</tr>");
+    QCOMPARE(ClassicTableRow(cells, mark), framed);
 }
 
 // ---------------------------------------------------------------- links

@@ -84,7 +84,7 @@ QString Describe(const LineEvent &line) {
     if (line.row) {
         QStringList cells;
         for (const QString &cell : line.row->cells)
-            cells.append(Describe(line.row->cellContent(cell)));
+            cells.append(Describe(line.row->CellContent(cell)));
         described += u'{' + cells.join(u'|') + u'}';
     } else {
         described += Describe(line.text);
@@ -349,19 +349,22 @@ void TestPageRenderer::classicLineMarkup_data() {
         << QStringLiteral("last<br>");
 
     LineEvent row;
-    row.row = TableRow{{QString(), QStringLiteral("a"), QStringLiteral("b"), QString()},
-                       [](const QString &cell) { return PlainInline(cell.toUpper()); }};
+    row.row = TableRow{
+        {QString(), QStringLiteral("a"), QStringLiteral("b"), QString()},
+        [](const QString &cell, InlineText &content) { content = PlainInline(cell.toUpper()); }};
     QTest::newRow("row drops its empty edge cells; cells through their content")
         << row << OptionsChange() << QStringLiteral("<tr><td>A</td><td>B</td></tr>");
     LineEvent cutRow;
-    cutRow.row = TableRow{{QStringLiteral("x/tab"), QStringLiteral("c")},
-                          [](const QString &cell) { return PlainInline(cell); }};
+    cutRow.row =
+        TableRow{{QStringLiteral("x/tab"), QStringLiteral("c")},
+                 [](const QString &cell, InlineText &content) { content = PlainInline(cell); }};
     QTest::newRow("row whose first cell holds \"/t\" at its second character is cut")
         << cutRow << OptionsChange() << QStringLiteral("<tr></td><td>c</td></tr>");
 
     LineEvent openCell;
-    openCell.row = TableRow{{QStringLiteral("<a title=\"x"), QStringLiteral("y\" onclick=z>")},
-                            [](const QString &cell) { return PlainInline(cell); }};
+    openCell.row =
+        TableRow{{QStringLiteral("<a title=\"x"), QStringLiteral("y\" onclick=z>")},
+                 [](const QString &cell, InlineText &content) { content = PlainInline(cell); }};
     QTest::newRow("a tag a cell leaves open is text in that cell")
         << openCell << OptionsChange()
         << QStringLiteral("<tr><td>&lt;a title=\"x</td><td>y\" onclick=z></td></tr>");

@@ -19,23 +19,27 @@ bool IsChangedBlank(char16_t c) {
 }
 
 #if defined(__SSE2__)
-// One bit pair per unit of the eight that changes: a tab, a no-break space,
-// or a space that follows a space (the unit before the eight is judged by
-// `previousWasSpace`).
-unsigned ChangedUnits(__m128i chunk, bool previousWasSpace) {
-    const __m128i spaces = _mm_cmpeq_epi16(chunk, _mm_set1_epi16(u' '));
+__m128i LoadChunk(const char16_t *units) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(units));
+}
+
+// One bit pair per unit of the eight at `units` that changes: a tab, a
+// no-break space, or a space that follows a space; `before` holds the eight
+// units one before them.
+unsigned ChangedUnits(__m128i chunk, __m128i before) {
+    const __m128i space = _mm_set1_epi16(u' ');
     const __m128i changed =
         _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(u'\t')),
                      _mm_cmpeq_epi16(chunk, _mm_set1_epi16(static_cast<short>(0x00A0))));
-    // Each unit's space mask moved one unit up, the previous unit's flag first.
-    const __m128i before =
-        _mm_or_si128(_mm_slli_si128(spaces, 2), _mm_cvtsi32_si128(previousWasSpace ? 0xFFFF : 0));
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(changed, _mm_and_si128(spaces, before))));
+    const __m128i doubled =
+        _mm_and_si128(_mm_cmpeq_epi16(chunk, space), _mm_cmpeq_epi16(before, space));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(changed, doubled)));
 }
 
-__m128i LoadChunk(const char16_t *units) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(units));
+// The same for the eight at `units`, the first of the text: nothing before it.
+unsigned ChangedUnitsAtStart(__m128i chunk) {
+    // Each unit's predecessor moved one unit up, a unit that is no space first.
+    return ChangedUnits(chunk, _mm_or_si128(_mm_slli_si128(chunk, 2), _mm_cvtsi32_si128(1)));
 }
 #endif
 
@@ -47,12 +51,18 @@ qsizetype NextChange(const char16_t *data, qsizetype from, qsizetype size) {
     qsizetype i = from;
 #if defined(__SSE2__)
     if (size - from >= 8) {
-        bool previousWasSpace = false;
+        // The units before the eight are read as eight of their own, one
+        // unit back; the unit before `from` is no space, or there is none.
+        if (i == 0) {
+            const unsigned changed = ChangedUnitsAtStart(LoadChunk(data));
+            if (changed != 0)
+                return std::countr_zero(changed) / 2;
+            i = 8;
+        }
         for (; i + 8 <= size; i += 8) {
-            const unsigned changed = ChangedUnits(LoadChunk(data + i), previousWasSpace);
+            const unsigned changed = ChangedUnits(LoadChunk(data + i), LoadChunk(data + i - 1));
             if (changed != 0)
                 return i + std::countr_zero(changed) / 2;
-            previousWasSpace = data[i + 7] == u' ';
         }
         if (i == size)
             return size;
@@ -60,7 +70,8 @@ qsizetype NextChange(const char16_t *data, qsizetype from, qsizetype size) {
         // line's end is read at once instead of unit by unit.
         const qsizetype last = size - 8;
         const unsigned changed =
-            ChangedUnits(LoadChunk(data + last), last > from && data[last - 1] == u' ');
+            last == 0 ? ChangedUnitsAtStart(LoadChunk(data))
+                      : ChangedUnits(LoadChunk(data + last), LoadChunk(data + last - 1));
         return changed != 0 ? last + std::countr_zero(changed) / 2 : size;
     }
 #endif

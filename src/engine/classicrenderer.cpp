@@ -210,19 +210,51 @@ void ClassicRenderer::AppendEndMarkup(const LineEvent &line, QString &markup) co
         AppendInPlace(markup, m_paragraphTag);
 }
 
-void ClassicRenderer::AppendContentMarkup(const LineEvent &line, QString &markup) const {
+namespace {
+
+// A cell's text as content, a tag it leaves open written as text in that
+// cell, not read on into the row.
+// `content` is the storage the row's cells share.
+void AppendCellMarkup(const TableRow &row, const QString &cell, InlineText &content,
+                      QString &markup) {
+    const qsizetype start = markup.size();
+    if (row.cellContent) {
+        row.cellContent(cell, content);
+        AppendClassicInlineMarkup(content, markup);
+    } else {
+        AppendInPlace(markup, cell);
+    }
+    DisarmActiveContent(markup, start);
+}
+
+} // namespace
+
+// True when what it wrote has had its active content disarmed already: a
+// row whose cells are written whole, each disarmed on its own, between tags
+// that hold nothing active.
+bool ClassicRenderer::AppendContentMarkup(const LineEvent &line, QString &markup) const {
     if (!line.row) {
         AppendClassicInlineMarkup(line.text, markup);
-        return;
+        return false;
     }
     const TableRow &row = *line.row;
-    markup += ClassicTableRow(row.cells, [&row](const QString &cell) {
-        QString content =
-            ClassicInlineMarkup(row.cellContent ? row.cellContent(cell) : PlainInline(cell));
-        // A tag that a cell leaves open is text in that cell, not read on into the row.
-        DisarmActiveContent(content);
-        return content;
+    InlineText content;
+    if (const std::optional<KeptCells> kept = WholeKeptCells(row.cells)) {
+        AppendInPlace(markup, u"<tr>");
+        for (qsizetype k = kept->first; k < kept->end; ++k) {
+            AppendInPlace(markup, u"<td>");
+            AppendCellMarkup(row, row.cells[k], content, markup);
+            AppendInPlace(markup, u"</td>");
+        }
+        AppendInPlace(markup, u"</tr>");
+        return true;
+    }
+    markup += ClassicTableRow(row.cells, [&row, &content](const QString &cell) {
+        QString cellMarkup;
+        AppendCellMarkup(row, cell, content, cellMarkup);
+        return cellMarkup;
     });
+    return false;
 }
 
 // The paragraph mark goes only on a line that writes no block markup of its
@@ -236,8 +268,8 @@ void ClassicRenderer::AppendLineMarkup(const LineEvent &line, QString &markup) c
     // The text's markup takes effect, its active content never; the page's
     // own markup around it is not looked at.
     const qsizetype content = markup.size();
-    AppendContentMarkup(line, markup);
-    DisarmActiveContent(markup, content);
+    if (!AppendContentMarkup(line, markup))
+        DisarmActiveContent(markup, content);
     AppendEndMarkup(line, markup);
     if (paragraphMark && line.paragraph == ParagraphBreak::After)
         AppendInPlace(markup, m_paragraphTag);

@@ -35,7 +35,7 @@ private:
     void AppendStartMarkup(const LineEvent &line, QString &markup) const;
     bool HasEndMarkup(const LineEvent &line) const;
     void AppendEndMarkup(const LineEvent &line, QString &markup) const;
-    void AppendContentMarkup(const LineEvent &line, QString &markup) const;
+    bool AppendContentMarkup(const LineEvent &line, QString &markup) const;
     bool IsTextAlone(const LineEvent &line) const;
     void AppendStyleSheet();
 

@@ -17,13 +17,6 @@ void HeadingList::append(const HeadingEntry &entry) {
         m_levels.push_back(quint8(std::clamp(entry.level, 0, HeadingEntry::MaxLevel)));
 }
 
-HeadingEntry HeadingList::at(qsizetype index) const {
-    const Place place = m_entries[std::size_t(index)];
-    return HeadingEntry{QStringView(m_text).sliced(place.start, place.lengthAndTick & ~TickBit),
-                        (place.lengthAndTick & TickBit) != 0,
-                        m_hasLevels ? int(m_levels[std::size_t(index)]) : HeadingEntry::NoLevel};
-}
-
 void HeadingList::SetConfirmed(qsizetype index, bool confirmed) {
     quint32 &value = m_entries[std::size_t(index)].lengthAndTick;
     value = confirmed ? value | TickBit : value & ~TickBit;

@@ -45,7 +45,14 @@ public:
 
     // `entry.text` is a line of the searched text.
     void append(const HeadingEntry &entry);
-    HeadingEntry at(qsizetype index) const;
+    // Inline: the heading rule asks for the entry under its cursor at every line.
+    HeadingEntry at(qsizetype index) const {
+        const Place place = m_entries[std::size_t(index)];
+        return HeadingEntry{QStringView(m_text).sliced(place.start, place.lengthAndTick & ~TickBit),
+                            (place.lengthAndTick & TickBit) != 0,
+                            m_hasLevels ? int(m_levels[std::size_t(index)])
+                                        : HeadingEntry::NoLevel};
+    }
     void SetConfirmed(qsizetype index, bool confirmed);
     // Only in a list with levels; the level is kept within 0..MaxLevel.
     void SetLevel(qsizetype index, int level);

@@ -19,8 +19,9 @@ void MarkHeading(const RunContext &ctx, LineWork &work, int anchor) {
 // be a heading; the cursor moves on past it, ticked or not, and stays on the last.
 void ApplyConfirmedHeading(RunContext &ctx, LineWork &work) {
     int &cursor = ctx.Run.HeadingCursor;
-    const HeadingEntry &entry = ctx.Headings.at(cursor);
-    if (work.Line != entry.text)
+    const HeadingEntry entry = ctx.Headings.at(cursor);
+    // The lengths first: most lines are not the entry's, and are told by them.
+    if (work.Line.size() != entry.text.size() || work.Line != entry.text)
         return;
     if (entry.confirmed)
         MarkHeading(ctx, work, ctx.Options.AddTOC ? cursor : -1);

@@ -246,7 +246,7 @@ void ModernRenderer::TableRowLine(const LineEvent &line) {
     QStringList cells;
     if (line.row) {
         for (const QString &cell : KeptCells(line.row->cells))
-            cells.append(ModernInlineMarkup(line.row->cellContent(cell)));
+            cells.append(ModernInlineMarkup(line.row->CellContent(cell)));
     }
     bool first = line.start == BlockStart::Table;
     const bool last = line.end == BlockEnd::Table;

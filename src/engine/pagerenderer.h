@@ -105,10 +105,18 @@ enum class ParagraphBreak { None, Before, After };
 // renderer decides which cells its markup keeps (the classic page drops an
 // empty first and last cell, see ClassicTableRow) and turns the text of each
 // kept cell into content with `cellContent` (search and replace, links,
-// compression).
+// compression), which sets the list it is given, reusing its storage, so
+// that a row's cells can share one.
 struct TableRow {
     QStringList cells;
-    std::function<InlineText(const QString &)> cellContent;
+    std::function<void(const QString &cell, InlineText &content)> cellContent;
+
+    // The cell's content in a list of its own.
+    InlineText CellContent(const QString &cell) const {
+        InlineText content;
+        cellContent(cell, content);
+        return content;
+    }
 };
 
 // One source line as the rules found it.

@@ -103,4 +103,22 @@ QString ClassicTableRow(const QStringList &cells,
            QStringLiteral("</tr>");
 }
 
+std::optional<KeptCells> WholeKeptCells(const QStringList &cells) {
+    const qsizetype count = cells.size();
+    if (count < 2)
+        return std::nullopt;
+    const QString &firstCell = cells.first();
+    const QString &lastCell = cells.last();
+    // The tests of ClassicTableRow look at two characters after the first
+    // and at the last four: within an edge cell only where these occur.
+    if (QStringView(firstCell).first(std::min<qsizetype>(4, firstCell.size())).contains(u"/t"))
+        return std::nullopt;
+    if (QStringView(lastCell).last(std::min<qsizetype>(8, lastCell.size())).contains(u"<t"))
+        return std::nullopt;
+    const KeptCells kept{firstCell.isEmpty() ? 1 : 0, lastCell.isEmpty() ? count - 1 : count};
+    if (kept.end <= kept.first)
+        return std::nullopt;
+    return kept;
+}
+
 } // namespace quillmar

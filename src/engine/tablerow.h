@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 namespace quillmar {
 
@@ -22,5 +23,17 @@ bool HoldsChar(QStringView text, QStringView c);
 // text, when given, and never the cell tags.
 QString ClassicTableRow(const QStringList &cells,
                         const std::function<QString(const QString &)> &cell = {});
+
+// The cells [first, end) that ClassicTableRow keeps whole, when the row it
+// writes is just those, each as "<td>", its text and "</td>", between "<tr>"
+// and "</tr>": so it is for every row of two cells or more but these, where
+// the cuts reach into the text (nullopt): a first cell with "/t" among its first
+// four units, a last cell with "<t" among its last eight units, and a row whose every
+// cell would be dropped. An empty first and an empty last cell are dropped.
+struct KeptCells {
+    qsizetype first = 0;
+    qsizetype end = 0;
+};
+std::optional<KeptCells> WholeKeptCells(const QStringList &cells);
 
 } // namespace quillmar

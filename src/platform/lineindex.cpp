@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/lineindex.h"
 
+#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -12,19 +13,22 @@ namespace quillmar {
 
 namespace {
 
-// The first index from `i` on whose unit is at most CR, or `size`: every line
-// break is there, and most text has none in a run of eight units.
-qsizetype SkipAboveCr(const char16_t *data, qsizetype i, qsizetype size) {
+// The first index from `i` on whose unit is CR or LF, or `size`: most text
+// has no break in a run of eight units, and tabs, which sort below CR, are
+// passed with the rest.
+qsizetype SkipToBreak(const char16_t *data, qsizetype i, qsizetype size) {
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i zero = _mm_setzero_si128();
+    const __m128i lf = _mm_set1_epi16(u'\n');
     for (; i + 8 <= size; i += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, cr), zero)) != 0)
-            break;
+        const auto breaks = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi16(units, cr), _mm_cmpeq_epi16(units, lf))));
+        if (breaks != 0)
+            return i + std::countr_zero(breaks) / 2;
     }
 #endif
-    while (i < size && data[i] > u'\r')
+    while (i < size && data[i] != u'\r' && data[i] != u'\n')
         ++i;
     return i;
 }
@@ -44,10 +48,8 @@ LineStarts::LineStarts(QStringView text, const std::function<void()> &pace) : m_
     qsizetype start = 0;
     constexpr qsizetype PaceCharacters = 4 * 1024 * 1024;
     qsizetype nextPace = pace ? PaceCharacters : size;
-    for (qsizetype i = SkipAboveCr(data, 0, size); i < size; i = SkipAboveCr(data, i + 1, size)) {
+    for (qsizetype i = SkipToBreak(data, 0, size); i < size; i = SkipToBreak(data, i + 1, size)) {
         const char16_t c = data[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
         if (i >= nextPace) {
             pace();
             nextPace = i + PaceCharacters;
@@ -65,20 +67,6 @@ LineStarts::LineStarts(QStringView text, const std::function<void()> &pace) : m_
         m_lastEnd =
             size - ((size >= 2 && data[size - 2] == u'\r' && data[size - 1] == u'\n') ? 2 : 1);
     }
-}
-
-QStringView LineStarts::operator[](qsizetype index) const {
-    const qsizetype start = m_starts[static_cast<size_t>(index)];
-    return m_text.sliced(start, EndOf(index) - start);
-}
-
-qsizetype LineStarts::EndOf(qsizetype index) const {
-    if (index + 1 == size())
-        return m_lastEnd;
-    // The next line starts right after this line's break: CR LF, CR or LF.
-    const qsizetype next = m_starts[static_cast<size_t>(index + 1)];
-    const bool pair = m_text[next - 1] == u'\n' && next >= 2 && m_text[next - 2] == u'\r';
-    return next - (pair ? 2 : 1);
 }
 
 void LineStarts::AddEmptyLineIfNone() {

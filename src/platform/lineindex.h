@@ -23,13 +23,24 @@ public:
 
     qsizetype size() const { return static_cast<qsizetype>(m_starts.size()); }
     bool isEmpty() const { return m_starts.empty(); }
-    QStringView operator[](qsizetype index) const;
+    // Inline: the rules ask for a line and its neighbours at every line.
+    QStringView operator[](qsizetype index) const {
+        const qsizetype start = m_starts[static_cast<size_t>(index)];
+        return m_text.sliced(start, EndOf(index) - start);
+    }
 
     // An empty text has no lines; a run still converts one empty line.
     void AddEmptyLineIfNone();
 
 private:
-    qsizetype EndOf(qsizetype index) const;
+    qsizetype EndOf(qsizetype index) const {
+        if (index + 1 == size())
+            return m_lastEnd;
+        // The next line starts right after this line's break: CR LF, CR or LF.
+        const qsizetype next = m_starts[static_cast<size_t>(index + 1)];
+        const bool pair = m_text[next - 1] == u'\n' && next >= 2 && m_text[next - 2] == u'\r';
+        return next - (pair ? 2 : 1);
+    }
 
     QStringView m_text;
     std::vector<quint32> m_starts;
