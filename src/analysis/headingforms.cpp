@@ -244,6 +244,31 @@ bool MayEndInLeaders(QStringView text) {
     return before == u'.' || before == u' ' || (before >= u'\t' && before <= u'\r');
 }
 
+// Where the leaders and page number at the end start (blanks, three dots or
+// more, blanks, digits; or two blanks or more and digits), read from the end:
+// each run is taken whole, and only blanks can stretch a match to the left.
+// The text's size when it has none.
+qsizetype LeadersStart(QStringView text) {
+    const auto isBlank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto runStart = [text](qsizetype end, auto inRun) {
+        while (end > 0 && inRun(text[end - 1]))
+            --end;
+        return end;
+    };
+    const qsizetype digits = runStart(text.size(), isDigit);
+    const qsizetype blanks = runStart(digits, isBlank);
+    qsizetype start = text.size();
+    // Two blanks or more before the digits.
+    if (digits < text.size() && digits - blanks >= 2)
+        start = blanks;
+    // Three dots or more before the blanks, blanks before them.
+    const qsizetype dots = runStart(blanks, [](QChar c) { return c == u'.'; });
+    if (blanks - dots >= 3)
+        start = std::min(start, runStart(dots, isBlank));
+    return start;
+}
+
 } // namespace
 
 Numbering NumberingOf(QStringView text) {
@@ -325,10 +350,14 @@ QStringView HeadingTextView(QStringView text) {
         return text;
     if (!MayEndInLeaders(text))
         return text;
-    static const QRegularExpression leaders(uR"((\s*\.{3,}\s*\d*|\s{2,}\d+)$)"_qs);
-    // The pattern ends the text, so its first match is the only one.
-    const QRegularExpressionMatch match = leaders.match(text);
-    return match.hasMatch() ? text.first(match.capturedStart(0)) : text;
+    // A line break may stand before the pattern's end: left to the pattern.
+    if (text.contains(u'\n')) {
+        static const QRegularExpression leaders(uR"((\s*\.{3,}\s*\d*|\s{2,}\d+)$)"_qs);
+        // The pattern ends the text, so its first match is the only one.
+        const QRegularExpressionMatch match = leaders.match(text);
+        return match.hasMatch() ? text.first(match.capturedStart(0)) : text;
+    }
+    return text.first(LeadersStart(text));
 }
 
 QString HeadingText(QStringView text) {
