@@ -38,7 +38,7 @@ bool IsBullet(QChar c) {
 // digits of two units each, or five roman ones, after a "(").
 bool MayBeOrdered(QStringView text) {
     const QStringView head = text.first(std::min<qsizetype>(text.size(), 10));
-    return head.contains(u'.') || head.contains(u')');
+    return std::any_of(head.begin(), head.end(), [](QChar c) { return c == u'.' || c == u')'; });
 }
 
 // A blank as the pattern's \s takes it with Unicode's properties: Qt's
