@@ -75,6 +75,15 @@ bool MayBeNamed(QStringView text) {
             return c >= 0x80 ? FoldsToAscii(c) : char16_t(c | 0x20) == letter.unicode();
         });
     };
+    // Most lines fail on their first unit: tested once for all the words.
+    if (text.isEmpty())
+        return false;
+    const char16_t first = text[0].unicode();
+    if (first >= 0x80 ? !FoldsToAscii(first)
+                      : std::none_of(std::begin(words), std::end(words), [first](QStringView w) {
+                            return char16_t(first | 0x20) == w.front().unicode();
+                        }))
+        return false;
     return std::any_of(std::begin(words), std::end(words), opensWith);
 }
 
