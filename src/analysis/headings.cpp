@@ -55,20 +55,22 @@ QString LookStyle(const AnalysedLines &text, const TextConventions &conventions,
                            (f.indent < conventions.bodyIndent || conventions.outdentedHeadings);
     // The look first, from the counts: most lines have none, and the veto's
     // and the title case's readings of the text are spared them.
+    const bool centred = IsCentred(f, conventions);
+    if (!centred && f.indent > conventions.bodyIndent + 1)
+        return {};
     QString style;
     bool needsTitleCase = false;
-    if (IsCentred(f, conventions))
+    if (centred) {
         style = u"centred"_qs;
-    else if (f.indent > conventions.bodyIndent + 1)
-        return {};
-    else if (IsCapitals(f))
+    } else if (IsCapitals(f)) {
         style = u"capitals"_qs;
-    else if (outdented)
+    } else if (outdented) {
         style = u"outdented"_qs + QString::number(f.indent);
-    else if (!conventions.outdentedHeadings && f.words <= 10) {
+    } else if (!conventions.outdentedHeadings && f.words <= 10) {
         style = u"alone"_qs;
         needsTitleCase = true;
-    } else
+    }
+    if (style.isEmpty())
         return {};
     const HeadingVeto veto = HeadingVetoOf(t, f);
     if (veto != HeadingVeto::None && !(veto == HeadingVeto::Lowercase && outdented))
