@@ -19,7 +19,7 @@ inline QStringView WithoutBlanks(QStringView line) {
     while (from < to && blank(from))
         from = std::max(from + 1, SkipSpaces(line.utf16(), from, to));
     while (to > from && blank(to - 1))
-        --to;
+        to = std::min(to - 1, SkipSpacesBack(line.utf16(), from, to));
     return line.sliced(from, to - from);
 }
 

@@ -5,6 +5,7 @@
 #include "analysis/underlines.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quillmar {
 
@@ -21,16 +22,24 @@ size_t KeyOf(QStringView text) {
         hash ^= c;
         hash *= 1099511628211ULL;
     };
+    // ASCII letters and digits as they are hashed (lower case), 0 for the rest.
+    static const std::array<char16_t, 128> folded = [] {
+        std::array<char16_t, 128> table{};
+        for (char16_t u = 0; u < 128; ++u) {
+            if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9'))
+                table[u] = u;
+            else if (u >= u'A' && u <= u'Z')
+                table[u] = char16_t(u | 0x20);
+        }
+        return table;
+    }();
     bool gap = false;
     bool any = false;
     for (QChar c : heading) {
         const char16_t u = c.unicode();
-        const bool ascii = u < 0x80;
-        const bool upper = u >= u'A' && u <= u'Z';
-        const bool alphanumeric =
-            ascii ? upper || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
-                  : c.isLetterOrNumber();
-        if (!alphanumeric) {
+        const char16_t key =
+            u < 0x80 ? folded[u] : (c.isLetterOrNumber() ? c.toLower().unicode() : char16_t(0));
+        if (key == 0) {
             gap = any;
             continue;
         }
@@ -38,7 +47,7 @@ size_t KeyOf(QStringView text) {
             mix(u' ');
         gap = false;
         any = true;
-        mix(ascii ? (upper ? char16_t(u | 0x20) : u) : c.toLower().unicode());
+        mix(key);
     }
     return static_cast<size_t>(hash);
 }

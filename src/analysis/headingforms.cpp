@@ -75,6 +75,15 @@ bool MayBeNamed(QStringView text) {
             return c >= 0x80 ? FoldsToAscii(c) : char16_t(c | 0x20) == letter.unicode();
         });
     };
+    // Most lines fail on their first unit: tested once for all the words.
+    if (text.isEmpty())
+        return false;
+    const char16_t first = text[0].unicode();
+    if (first >= 0x80 ? !FoldsToAscii(first)
+                      : std::none_of(std::begin(words), std::end(words), [first](QStringView w) {
+                            return char16_t(first | 0x20) == w.front().unicode();
+                        }))
+        return false;
     return std::any_of(std::begin(words), std::end(words), opensWith);
 }
 
@@ -97,6 +106,84 @@ bool MayBeDecimal(QStringView text) {
         return text[0].unicode() >= 0x80 && text[0].isDigit();
     return k == text.size() || text[k].unicode() >= 0x80 || text[k] == u' ' ||
            (text[k] >= u'\t' && text[k] <= u'\r');
+}
+
+// A blank as the patterns' \s takes it with Unicode's properties: Qt's
+// spaces and the Mongolian vowel separator.
+bool IsPatternSpace(QChar c) {
+    return c.isSpace() || c.unicode() == 0x180E;
+}
+
+// One to three digits at `k`, not followed by another: the index after
+// them, else -1.
+qsizetype DigitGroupEnd(QStringView text, qsizetype k) {
+    qsizetype end = k;
+    while (end < text.size() && end - k < 3 && text[end].isDigit())
+        ++end;
+    if (end == k || (end < text.size() && text[end].isDigit()))
+        return -1;
+    return end;
+}
+
+// A section number at the start ("A.", digit groups of one to three joined
+// by dots, an optional dot, then blanks or the end), read in one pass: the
+// groups can only be taken greedily, so no other reading could match.
+// `stop` is where the reading stopped; it looked at most four units past it.
+Numbering DecimalNumberingByHand(QStringView text, qsizetype &stop) {
+    qsizetype k = 0;
+    const bool appendix = text.size() >= 2 && text[0] >= u'A' && text[0] <= u'Z' && text[1] == u'.';
+    if (appendix)
+        k = 2;
+    stop = k;
+    qsizetype group = DigitGroupEnd(text, k);
+    if (group < 0)
+        return {};
+    k = group;
+    int depth = 1;
+    while (k + 1 < text.size() && text[k] == u'.' && (group = DigitGroupEnd(text, k + 1)) >= 0) {
+        k = group;
+        ++depth;
+    }
+    if (k < text.size() && text[k] == u'.')
+        ++k;
+    stop = k;
+    if (k < text.size() && !IsPatternSpace(text[k]))
+        return {};
+    while (k < text.size() && IsPatternSpace(text[k]))
+        ++k;
+    Numbering numbering;
+    numbering.kind = appendix ? Numbering::Kind::Appendix : Numbering::Kind::Decimal;
+    numbering.depth = depth + (appendix ? 1 : 0);
+    numbering.length = static_cast<int>(k);
+    numbering.alone = numbering.length >= text.size();
+    return numbering;
+}
+
+// The section number read by hand, unless a surrogate (a digit of a later
+// plane, which the pattern takes whole) stands where it was read.
+std::optional<Numbering> DecimalNumberingOf(QStringView text) {
+    qsizetype stop = 0;
+    const Numbering numbering = DecimalNumberingByHand(text, stop);
+    const QStringView read = text.first(std::min(text.size(), stop + 5));
+    if (std::any_of(read.begin(), read.end(), [](QChar c) { return c.isSurrogate(); }))
+        return std::nullopt;
+    return numbering;
+}
+
+// A roman numeral alone on its line, in capitals, a dot after it or not.
+Numbering RomanNumbering(QStringView text) {
+    QStringView word = text;
+    if (word.endsWith(u'.'))
+        word.chop(1);
+    if (IsRomanNumeral(word) && word == word.toString().toUpper()) {
+        Numbering numbering;
+        numbering.kind = Numbering::Kind::Roman;
+        numbering.depth = 1;
+        numbering.length = static_cast<int>(text.size());
+        numbering.alone = true;
+        return numbering;
+    }
+    return {};
 }
 
 Numbering NamedNumbering(QStringView text) {
@@ -166,6 +253,31 @@ bool MayEndInLeaders(QStringView text) {
     return before == u'.' || before == u' ' || (before >= u'\t' && before <= u'\r');
 }
 
+// Where the leaders and page number at the end start (blanks, three dots or
+// more, blanks, digits; or two blanks or more and digits), read from the end:
+// each run is taken whole, and only blanks can stretch a match to the left.
+// The text's size when it has none.
+qsizetype LeadersStart(QStringView text) {
+    const auto isBlank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto runStart = [text](qsizetype end, auto inRun) {
+        while (end > 0 && inRun(text[end - 1]))
+            --end;
+        return end;
+    };
+    const qsizetype digits = runStart(text.size(), isDigit);
+    const qsizetype blanks = runStart(digits, isBlank);
+    qsizetype start = text.size();
+    // Two blanks or more before the digits.
+    if (digits < text.size() && digits - blanks >= 2)
+        start = blanks;
+    // Three dots or more before the blanks, blanks before them.
+    const qsizetype dots = runStart(blanks, [](QChar c) { return c == u'.'; });
+    if (blanks - dots >= 3)
+        start = std::min(start, runStart(dots, isBlank));
+    return start;
+}
+
 } // namespace
 
 Numbering NumberingOf(QStringView text) {
@@ -173,7 +285,15 @@ Numbering NumberingOf(QStringView text) {
         return named;
     static const QRegularExpression decimal(uR"(^([A-Z]\.)?(\d{1,3}(?:\.\d{1,3})*)\.?(\s+|$))"_qs,
                                             QRegularExpression::UseUnicodePropertiesOption);
-    // A match is made only where the pattern may hold: making one costs.
+    // A match is made only where the pattern may hold: making one costs;
+    // most numbers are read by hand.
+    if (MayBeDecimal(text)) {
+        if (const std::optional<Numbering> byHand = DecimalNumberingOf(text)) {
+            if (byHand->kind != Numbering::Kind::None)
+                return *byHand;
+            return RomanNumbering(text);
+        }
+    }
     if (const auto match = MayBeDecimal(text) ? std::optional(decimal.match(text)) : std::nullopt;
         match && match->hasMatch()) {
         Numbering numbering;
@@ -185,18 +305,7 @@ Numbering NumberingOf(QStringView text) {
         numbering.alone = numbering.length >= text.size();
         return numbering;
     }
-    QStringView word = text;
-    if (word.endsWith(u'.'))
-        word.chop(1);
-    if (IsRomanNumeral(word) && word == word.toString().toUpper()) {
-        Numbering numbering;
-        numbering.kind = Numbering::Kind::Roman;
-        numbering.depth = 1;
-        numbering.length = static_cast<int>(text.size());
-        numbering.alone = true;
-        return numbering;
-    }
-    return {};
+    return RomanNumbering(text);
 }
 
 HeadingVeto HeadingVetoOf(QStringView text, const LineFacts &facts) {
@@ -250,10 +359,14 @@ QStringView HeadingTextView(QStringView text) {
         return text;
     if (!MayEndInLeaders(text))
         return text;
-    static const QRegularExpression leaders(uR"((\s*\.{3,}\s*\d*|\s{2,}\d+)$)"_qs);
-    // The pattern ends the text, so its first match is the only one.
-    const QRegularExpressionMatch match = leaders.match(text);
-    return match.hasMatch() ? text.first(match.capturedStart(0)) : text;
+    // A line break may stand before the pattern's end: left to the pattern.
+    if (text.contains(u'\n')) {
+        static const QRegularExpression leaders(uR"((\s*\.{3,}\s*\d*|\s{2,}\d+)$)"_qs);
+        // The pattern ends the text, so its first match is the only one.
+        const QRegularExpressionMatch match = leaders.match(text);
+        return match.hasMatch() ? text.first(match.capturedStart(0)) : text;
+    }
+    return text.first(LeadersStart(text));
 }
 
 QString HeadingText(QStringView text) {

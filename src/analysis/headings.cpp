@@ -49,26 +49,37 @@ bool IsTitleLine(const AnalysedLines &text, int k) {
 QString LookStyle(const AnalysedLines &text, const TextConventions &conventions, int i) {
     const LineFacts &f = text.facts[i];
     const QStringView t = text.Text(i);
-    const HeadingVeto veto = HeadingVetoOf(t, f);
     // Where headings stand off the body's indent, any other indent up to one
     // column deeper marks one, its level by the indent.
     const bool outdented = f.indent != conventions.bodyIndent &&
                            (f.indent < conventions.bodyIndent || conventions.outdentedHeadings);
+    // The look first, from the counts: most lines have none, and the veto's
+    // and the title case's readings of the text are spared them.
+    const bool centred = IsCentred(f, conventions);
+    if (!centred && f.indent > conventions.bodyIndent + 1)
+        return {};
+    QString style;
+    bool needsTitleCase = false;
+    if (centred) {
+        style = u"centred"_qs;
+    } else if (IsCapitals(f)) {
+        style = u"capitals"_qs;
+    } else if (outdented) {
+        style = u"outdented"_qs + QString::number(f.indent);
+    } else if (!conventions.outdentedHeadings && f.words <= 10) {
+        style = u"alone"_qs;
+        needsTitleCase = true;
+    }
+    if (style.isEmpty())
+        return {};
+    const HeadingVeto veto = HeadingVetoOf(t, f);
     if (veto != HeadingVeto::None && !(veto == HeadingVeto::Lowercase && outdented))
         return {};
     if (ListMarkerOf(t).found)
         return {};
-    if (IsCentred(f, conventions))
-        return u"centred"_qs;
-    if (f.indent > conventions.bodyIndent + 1)
+    if (needsTitleCase && !IsTitleCase(t))
         return {};
-    if (IsCapitals(f))
-        return u"capitals"_qs;
-    if (outdented)
-        return u"outdented"_qs + QString::number(f.indent);
-    if (!conventions.outdentedHeadings && IsTitleCase(t) && f.words <= 10)
-        return u"alone"_qs;
-    return {};
+    return style;
 }
 
 // A numbered line's style, when what follows the number reads as a title.

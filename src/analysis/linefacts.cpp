@@ -3,6 +3,8 @@
 
 #include "analysis/analysedlines.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -97,7 +99,7 @@ LineFacts FactsOf(QStringView line) {
     }
     int last = size;
     while (last > i && IsAnyBlank(line[last - 1]))
-        --last;
+        last = std::min(last - 1, int(SkipSpacesBack(data, i, last)));
     facts.start = i;
     facts.length = last - i;
     facts.indent = facts.length > 0 ? column : 0;

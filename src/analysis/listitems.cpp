@@ -38,7 +38,58 @@ bool IsBullet(QChar c) {
 // digits of two units each, or five roman ones, after a "(").
 bool MayBeOrdered(QStringView text) {
     const QStringView head = text.first(std::min<qsizetype>(text.size(), 10));
-    return head.contains(u'.') || head.contains(u')');
+    return std::any_of(head.begin(), head.end(), [](QChar c) { return c == u'.' || c == u')'; });
+}
+
+// A blank as the pattern's \s takes it with Unicode's properties: Qt's
+// spaces and the Mongolian vowel separator.
+bool IsPatternSpace(QChar c) {
+    return c.isSpace() || c.unicode() == 0x180E;
+}
+
+// The end of a number or letter at `k` ("12", "b", "iv") closed by "." or
+// ")", else 0. Each form is a run taken whole: a shorter one would leave a
+// unit of its own kind before the stop.
+qsizetype NumberOrLetterEnd(QStringView text, qsizetype k) {
+    const auto runEnd = [text](qsizetype from, qsizetype most, auto inRun) {
+        qsizetype end = from;
+        while (end < text.size() && inRun(text[end]))
+            ++end;
+        return end > from && end - from <= most ? end : 0;
+    };
+    const auto isStop = [text](qsizetype at) {
+        return at > 0 && at < text.size() && (text[at] == u'.' || text[at] == u')');
+    };
+    const qsizetype digits = runEnd(k, 3, [](QChar c) { return c.isDigit(); });
+    if (isStop(digits))
+        return digits + 1;
+    const QChar first = k < text.size() ? text[k] : QChar();
+    if (((first >= u'a' && first <= u'z') || (first >= u'A' && first <= u'Z')) && isStop(k + 1))
+        return k + 2;
+    const qsizetype roman =
+        runEnd(k, 5, [](QChar c) { return c == u'i' || c == u'v' || c == u'x'; });
+    return isStop(roman) ? roman + 1 : 0;
+}
+
+// The length of an ordered marker and the blanks after it ("1. ", "(b) ",
+// "iv) ", "#. "), text following them; 0 when there is none. Read in one
+// pass; a surrogate near the start (a digit beyond the first plane) is left
+// to the pattern.
+std::optional<int> OrderedMarkerLength(QStringView text) {
+    const QStringView head = text.first(std::min<qsizetype>(text.size(), 8));
+    if (std::any_of(head.begin(), head.end(), [](QChar c) { return c.isSurrogate(); }))
+        return std::nullopt;
+    qsizetype k = 0;
+    if (OpensWith(text, u"#."))
+        k = 2;
+    else
+        k = NumberOrLetterEnd(text, OpensWith(text, u"(") ? 1 : 0);
+    if (k == 0)
+        return 0;
+    qsizetype end = k;
+    while (end < text.size() && IsPatternSpace(text[end]))
+        ++end;
+    return end > k && end < text.size() ? int(end) : 0;
 }
 
 struct ListState {
@@ -98,6 +149,11 @@ ListMarker ListMarkerOf(QStringView text) {
         QRegularExpression::UseUnicodePropertiesOption);
     if (!MayBeOrdered(text))
         return marker;
+    if (const std::optional<int> length = OrderedMarkerLength(text)) {
+        if (*length > 0)
+            marker = {true, true, *length};
+        return marker;
+    }
     if (const auto match = ordered.match(text); match.hasMatch())
         marker = {true, true, static_cast<int>(match.capturedLength(0))};
     return marker;

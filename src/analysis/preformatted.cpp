@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace quillmar {
@@ -131,9 +132,18 @@ bool IsListing(const AnalysedLines &text, int first, int end) {
 bool IsCodeLike(QStringView text, const LineFacts &facts) {
     if (text.isEmpty())
         return false;
+    // The symbols are ASCII: counted through a table of them, made once.
+    static const std::array<quint8, 128> symbolTable = [] {
+        std::array<quint8, 128> table{};
+        for (char16_t u = 0; u < 128; ++u)
+            table[u] = IsCodeSymbol(QChar(u)) ? 1 : 0;
+        return table;
+    }();
     int symbols = 0;
-    for (QChar c : text)
-        symbols += IsCodeSymbol(c) ? 1 : 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        symbols += u < 128 ? symbolTable[u] : 0;
+    }
     if (qsizetype(symbols) * 8 >= text.size() && symbols >= 2)
         return true;
     const QChar last = text.back();

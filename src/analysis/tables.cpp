@@ -17,8 +17,9 @@ namespace quillmar {
 namespace {
 
 bool IsOnly(QStringView text, QStringView characters) {
+    // A few characters: compared in place, not searched through the library.
     for (QChar c : text) {
-        if (!characters.contains(c))
+        if (std::find(characters.begin(), characters.end(), c) == characters.end())
             return false;
     }
     return !text.isEmpty();
@@ -118,9 +119,8 @@ using GapStarts = QVarLengthArray<int, 256>;
 
 // Appends `k`, the first column after a gap, unless a sentence ends before the gap.
 void AppendGapEnd(QStringView line, int from, int k, GapStarts &starts) {
-    int before = k - 1;
-    while (before > from && line[before] == u' ')
-        --before;
+    // The gap's spaces passed eight at a time: columns stand far apart.
+    const int before = int(SkipSpacesBack(line.utf16(), from + 1, k)) - 1;
     const QChar stop = line[before];
     if (stop != u'.' && stop != u'?' && stop != u'!')
         starts.append(k);

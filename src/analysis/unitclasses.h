@@ -45,6 +45,26 @@ inline qsizetype SkipSpaces(const char16_t *data, qsizetype from, qsizetype to) 
     return from;
 }
 
+// The start of the run of plain spaces that ends at `to` (no lower than
+// `from`), eight units at a time: lines laid out in columns end in runs of
+// spaces.
+inline qsizetype SkipSpacesBack(const char16_t *data, qsizetype from, qsizetype to) {
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi16(u' ');
+    while (to - 8 >= from) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + to - 8));
+        const unsigned others =
+            ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, space))) & 0xFFFFu;
+        if (others != 0)
+            return to - 8 + (31 - __builtin_clz(others)) / 2 + 1;
+        to -= 8;
+    }
+#endif
+    while (to > from && data[to - 1] == u' ')
+        --to;
+    return to;
+}
+
 // Whether the unit is blank: printable ASCII decided without the table.
 inline bool IsBlankUnit(char16_t unit) {
     if (unit < 0x7F)
