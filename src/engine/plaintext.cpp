@@ -54,9 +54,7 @@ bool IsPlainText(QStringView text) {
                 return false;
         }
         // The last eight, some of them already read: the end at once.
-        if (i < size && HasTrigger(LoadChunk(data + size - 8), LoadChunk(data + size - 9)))
-            return false;
-        return true;
+        return i == size || !HasTrigger(LoadChunk(data + size - 8), LoadChunk(data + size - 9));
     }
 #endif
     for (; i < size; ++i) {
