@@ -1417,9 +1417,21 @@ void TestLineRules::blankCompression_data() {
 void TestLineRules::blankCompression() {
     QFETCH(QString, line);
     QFETCH(QString, expected);
-    QString compressed = line;
-    CompressBlanks(compressed);
-    QCOMPARE(compressed, expected);
+    const QString original(line.constData(), line.size());
+    // A line shared with another string, one of its own, and one read in
+    // place from a longer text take different paths, to the same result.
+    QString shared = line;
+    CompressBlanks(shared);
+    QCOMPARE(shared, expected);
+    QCOMPARE(line, original);
+    QString own(line.constData(), line.size());
+    CompressBlanks(own);
+    QCOMPARE(own, expected);
+    const QString source = line + QStringLiteral("  tail");
+    QString inPlace = QString::fromRawData(source.constData(), line.size());
+    CompressBlanks(inPlace);
+    QCOMPARE(inPlace, expected);
+    QCOMPARE(source, line + QStringLiteral("  tail"));
 }
 
 // ---------------------------------------------------------------- table row edges

@@ -268,7 +268,7 @@ void ClassicRenderer::AppendLineMarkup(const LineEvent &line, QString &markup) c
     // The text's markup takes effect, its active content never; the page's
     // own markup around it is not looked at.
     const qsizetype content = markup.size();
-    if (!AppendContentMarkup(line, markup))
+    if (!AppendContentMarkup(line, markup) && !line.plainText)
         DisarmActiveContent(markup, content);
     AppendEndMarkup(line, markup);
     if (paragraphMark && line.paragraph == ParagraphBreak::After)
@@ -301,7 +301,8 @@ void ClassicRenderer::Line(const LineEvent &line, bool first) {
     const ClassicFinishing finishing{m_options, m_paragraphTag, m_out};
     if (IsTextAlone(line)) {
         QString text = line.text.first().text;
-        DisarmActiveContent(text);
+        if (!line.plainText)
+            DisarmActiveContent(text);
         FinishAndAppendLine(finishing, text, line.nextLineHasText);
         // The page handed back the buffer of the line before.
         if (!m_line.isDetached())

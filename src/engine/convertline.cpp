@@ -51,6 +51,7 @@ LineEvent LineEventOf(const RunContext &ctx, LineWork &work) {
     event.paragraph = ApplyParagraphMode(ctx, work);
     event.nextLineHasText = !IsAllBlanks(work.Window.next);
     event.tableBorder = work.IsTableBorder;
+    event.plainText = work.PlainText;
     if (work.IsTableRow)
         event.row = TableRowOf(ctx, work);
     else

@@ -3,6 +3,7 @@
 
 #include "engine/links.h"
 #include "engine/pairreplacer.h"
+#include "engine/plaintext.h"
 #include "engine/visibletext.h"
 
 namespace quillmar {
@@ -97,7 +98,7 @@ void AssignPlainInline(InlineText &content, QString text) {
     content.append({Kind::Text, std::move(text)});
 }
 
-void AssignInline(InlineText &content, const InlineRules &rules, const ConversionOptions &options,
+bool AssignInline(InlineText &content, const InlineRules &rules, const ConversionOptions &options,
                   QString text, const AddressNeighbours &neighbours) {
     if (rules.shown) {
         if (QString shown = ShownText(text); !shown.isNull())
@@ -109,11 +110,17 @@ void AssignInline(InlineText &content, const InlineRules &rules, const Conversio
         text = pairs->Apply(std::move(text));
         pairs = nullptr;
     }
+    // Most lines are plain: one scan tells that no classic address is there,
+    // and the text is its one piece.
+    if (!pairs && rules.links == LinkRules::Classic && IsPlainText(text)) {
+        AssignPlainInline(content, std::move(text));
+        return true;
+    }
     if (options.ConvertLinks && MayHoldLinks(text, rules.links)) {
         const QList<WebAddress> addresses = FindLinks(text, rules.links, neighbours);
         if (!addresses.isEmpty()) {
             AssignLinked(content, text, addresses, pairs);
-            return;
+            return false;
         }
     }
     // Most lines are words alone: the line itself is the piece, not a copy.
@@ -121,6 +128,7 @@ void AssignInline(InlineText &content, const InlineRules &rules, const Conversio
         AssignWords(content, std::move(text), *pairs);
     else
         AssignPlainInline(content, std::move(text));
+    return false;
 }
 
 InlineText InlineWithLinks(QString text) {

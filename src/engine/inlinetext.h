@@ -41,8 +41,9 @@ inline InlineRules InlineRulesOf(const ConversionOptions &options) {
 // case-insensitively) and the links (ConvertLinks) on one piece of text by
 // `rules`, into `content`, whose storage is reused where it can be; most
 // texts, with neither, become their one piece without a copy. `neighbours`
-// are the lines around a whole line.
-void AssignInline(InlineText &content, const InlineRules &rules, const ConversionOptions &options,
+// are the lines around a whole line. True when the text became its one piece
+// and is plain (IsPlainText); false tells nothing.
+bool AssignInline(InlineText &content, const InlineRules &rules, const ConversionOptions &options,
                   QString text, const AddressNeighbours &neighbours = {});
 
 // The text with its classic links (LinkRules::Classic) as link pieces.

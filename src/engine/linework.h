@@ -25,6 +25,8 @@ struct LineWork {
     // Set by the table rule when the line is a row: the text it is built from,
     // so that search and replace reach the cells only.
     bool IsTableRow = false;
+    // The content is one plain piece (IsPlainText): it holds no active content.
+    bool PlainText = false;
     QString TableRowSource;
     // Set by the table rule when the line was a border line, emptied.
     bool IsTableBorder = false;

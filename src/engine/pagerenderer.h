@@ -134,6 +134,8 @@ struct LineEvent {
     // Whether the next source line holds more than blanks (the classic page
     // turns an empty line before text into a line feed and a paragraph mark).
     bool nextLineHasText = false;
+    // The text is one plain piece (IsPlainText): there is nothing to disarm.
+    bool plainText = false;
 };
 
 // What the page head names.

@@ -12,12 +12,15 @@ namespace quillmar {
 namespace {
 
 // Search and replace and the links by the page style's rules (AssignInline),
-// then the compression of blanks, on one piece of text, into `content`.
-void AssignTextRules(const ConversionOptions &o, QString text, InlineText &content,
+// then the compression of blanks, on one piece of text, into `content`. True
+// when the content is one plain piece (IsPlainText), which the compression
+// leaves as it is.
+bool AssignTextRules(const ConversionOptions &o, QString text, InlineText &content,
                      const AddressNeighbours &neighbours = {}) {
-    AssignInline(content, InlineRulesOf(o), o, std::move(text), neighbours);
-    if (o.CompressHTML)
+    const bool plain = AssignInline(content, InlineRulesOf(o), o, std::move(text), neighbours);
+    if (o.CompressHTML && !plain)
         CompressBlanks(content);
+    return plain;
 }
 
 } // namespace
@@ -28,8 +31,8 @@ void ApplyTextRules(const RunContext &ctx, LineWork &work) {
     const ConversionOptions &o = ctx.Options;
     if (work.IsTableRow)
         return;
-    AssignTextRules(o, std::move(work.Line), work.Content,
-                    {work.Window.previous, work.Window.next});
+    work.PlainText = AssignTextRules(o, std::move(work.Line), work.Content,
+                                     {work.Window.previous, work.Window.next});
 }
 
 void AppendReplacedAsLine(const ConversionOptions &options, QStringView text, QString &out) {
