@@ -538,7 +538,7 @@ void TestDesktopVerbs::refusedWriteIsReported() {
         SettingsSave(m_programFolder, Ticked({".txt"}), ProgramState(), QString(), QString(),
                      &verbs);
         QFAIL("the refused write was not reported");
-    } catch (const FileError &error) {
+    } catch (const ActionFileError &error) { // told apart from a refused settings file
         QVERIFY2(error.path().startsWith(blockedPath + u'/'), qPrintable(error.path()));
         QVERIFY(!error.reason().isEmpty());
     }

@@ -280,6 +280,7 @@ class TestFileManagerRules : public QObject {
     QString m_dataHome;
     QString m_program;
     QString m_record;
+    QString m_notified; // the stand-in notify-send's arguments, each ended by a NUL
 
     QString Document(const QString &name) const {
         return m_dir->filePath(QStringLiteral("docs/") + name);
@@ -318,6 +319,15 @@ void TestFileManagerRules::init() {
              QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(m_record).toUtf8());
     QVERIFY(
         QFile::setPermissions(m_program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // A desktop notification tool that records what it was to show, found
+    // before any installed one.
+    m_notified = m_dir->filePath(QStringLiteral("notified"));
+    const QString notifier = m_dir->filePath(QStringLiteral("bin/notify-send"));
+    WriteAll(
+        notifier,
+        QStringLiteral("#!/bin/sh\nprintf '%s\\000' \"$@\" >> '%1'\n").arg(m_notified).toUtf8());
+    QVERIFY(
+        QFile::setPermissions(notifier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     for (const auto &[name, content] : Documents)
         WriteAll(Document(name), content);
 }
@@ -504,10 +514,15 @@ void TestFileManagerRules::dolphinCommandKeepsOddNames() {
              QStringLiteral("quillmar: ") + other +
                  QStringLiteral(": not a file of the extensions ticked for this action (.asc)\n"));
     QVERIFY(!QFileInfo::exists(m_record));
+    // Dolphin drops standard error: the notification shows the same line.
+    const QString notified = QString::fromUtf8(ReadAll(m_notified));
+    QCOMPARE(notified, refusal.errorOutput.chopped(1) + QChar(0));
+    QFile::remove(m_notified);
     const QList<MenuEntry> accepted = DolphinEntries(m_dataHome, ticked, errors);
     QCOMPARE(accepted.size(), 1);
     QCOMPARE(Run(accepted.first().Command).exitCode, 0);
     QCOMPARE(QString::fromUtf8(ReadAll(m_record)), ticked + u'\n');
+    QVERIFY(!QFileInfo::exists(m_notified));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     // No percent sign but the field code: whether a file manager reads "%%"
     // inside a quoted argument as one is left open by the desktop-entry rules.

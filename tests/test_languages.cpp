@@ -40,6 +40,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
@@ -342,6 +343,8 @@ private slots:
     void twoLetterModule();
     void repeatedSwitchesKeepTheHintTime();
     void typedTitleSurvivesASwitch();
+    void refusedWriteDuringASwitch_data();
+    void refusedWriteDuringASwitch();
     void languageNamesInTheirOwnLanguage();
     void menusHaveUniqueAccessLetters_data();
     void menusHaveUniqueAccessLetters();
@@ -641,6 +644,58 @@ void TestLanguages::typedTitleSurvivesASwitch() {
     window.TitleEdit()->clear();
     started.Item(CommandId::LanguageDutch)->trigger();
     QCOMPARE(window.TitleEdit()->text(), QString());
+}
+
+void TestLanguages::refusedWriteDuringASwitch_data() {
+    // A plain file where a folder should be refuses the write, root
+    // included; a folder where the settings file should be refuses its
+    // replacement.
+    QTest::addColumn<QString>("blocked"); // relative to the test folder
+    QTest::addColumn<bool>("blocksAFolder");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("an action folder: the switch goes on") << "data/nemo" << false << true;
+    QTest::newRow("the settings file: the switch stops") << "program/quillmar.ini" << true << false;
+}
+
+void TestLanguages::refusedWriteDuringASwitch() {
+    QFETCH(QString, blocked);
+    QFETCH(bool, blocksAFolder);
+    QFETCH(bool, switches);
+    QTemporaryDir root;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&dataHome] { qputenv("XDG_DATA_HOME", dataHome); });
+    qputenv("XDG_DATA_HOME", (root.path() + QStringLiteral("/data")).toUtf8());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("data")));
+    StartedWindow started(QStringLiteral("LanguageEnglish"));
+    started.app.ProgramFolder = root.path() + QStringLiteral("/program/");
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("program")));
+    const QString blockedPath = root.path() + u'/' + blocked;
+    if (blocksAFolder) {
+        QVERIFY(QDir().mkpath(blockedPath));
+    } else {
+        QFile plain(blockedPath);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("not a folder");
+    }
+    MainWindow &window = *started.window;
+    const QString englishTitle = window.TitleLabel()->text();
+    for (const CommandId language : {CommandId::LanguageGerman, CommandId::LanguageDutch}) {
+        started.app.Options.ContextMenu[0] = true; // the .txt verb, in every folder
+        started.desktop.messages.clear();
+        started.Item(language)->trigger();
+        // The refusal is told once, naming the refused file.
+        QCOMPARE(started.desktop.messages.size(), 1);
+        QVERIFY2(started.desktop.messages[0].startsWith(blockedPath),
+                 qPrintable(started.desktop.messages[0]));
+        const QString abbreviation =
+            language == CommandId::LanguageGerman ? QStringLiteral("DEU") : QStringLiteral("NLD");
+        QCOMPARE(started.CheckedItems(), QStringList{switches ? started.Item(language)->objectName()
+                                                              : QStringLiteral("LanguageEnglish")});
+        QCOMPARE(window.TitleLabel()->text(),
+                 switches ? ShownTexts::In(abbreviation).titleLabel : englishTitle);
+    }
+    if (switches) // what was written besides the refused folder
+        QVERIFY(SettingsText(started.app.ProgramFolder).contains(QStringLiteral("LanguageDutch")));
 }
 
 void TestLanguages::languageNamesInTheirOwnLanguage() {

@@ -58,6 +58,8 @@ private slots:
     void pageLanguage();
     void templateStartTagDeclaresTheTextsLanguage_data();
     void templateStartTagDeclaresTheTextsLanguage();
+    void templateCommentsGoOverLines_data();
+    void templateCommentsGoOverLines();
     void modelNamesAsLanguageTags_data();
     void modelNamesAsLanguageTags();
 };
@@ -547,6 +549,24 @@ void TestModernMarkup::templateStartTagDeclaresTheTextsLanguage_data() {
     QTest::newRow("a line without the tag") << "<head>"
                                             << "ru"
                                             << "<head>";
+    QTest::newRow("a comment before the tag")
+        << "<!-- made by hand, <html> follows --><html lang=\"en\">"
+        << "ru"
+        << "<!-- made by hand, <html> follows --><html lang=\"ru\">";
+    QTest::newRow("a comment holding the tag is not it")
+        << "<!-- <html lang=xx> --><html lang=\"en\">"
+        << "ru"
+        << "<!-- <html lang=xx> --><html lang=\"ru\">";
+    QTest::newRow("the tag in an unterminated comment: as written") << "<!-- <html lang=\"en\">"
+                                                                    << "ru"
+                                                                    << "<!-- <html lang=\"en\">";
+    QTest::newRow("a comment closed where it opens is no cover") << "<!--><html lang=\"en\">"
+                                                                 << "ru"
+                                                                 << "<!--><html lang=\"ru\">";
+    QTest::newRow("a comment after the tag is left alone")
+        << "<html lang=\"en\"><!-- <html lang=\"en\"> -->"
+        << "ru"
+        << "<html lang=\"ru\"><!-- <html lang=\"en\"> -->";
 }
 
 void TestModernMarkup::templateStartTagDeclaresTheTextsLanguage() {
@@ -554,6 +574,37 @@ void TestModernMarkup::templateStartTagDeclaresTheTextsLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, expected);
     QCOMPARE(WithDocumentLanguage(line, language), expected);
+}
+
+void TestModernMarkup::templateCommentsGoOverLines_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("the tag inside a comment of several lines")
+        << QStringList{"<!-- an example:", "<html lang=\"xx\">", "-->", "<html lang=\"en\">"}
+        << QStringList{"<!-- an example:", "<html lang=\"xx\">", "-->", "<html lang=\"ru\">"};
+    QTest::newRow("the comment ends on the tag's line")
+        << QStringList{"<!--", "<html> --> <html>"}
+        << QStringList{"<!--", "<html> --> <html lang=\"ru\">"};
+    QTest::newRow("an unterminated comment runs to the end")
+        << QStringList{"<!--", "<html lang=\"en\">", "<body>"}
+        << QStringList{"<!--", "<html lang=\"en\">", "<body>"};
+    QTest::newRow("only the first tag is declared")
+        << QStringList{"<html lang=\"en\">", "<html lang=\"en\">"}
+        << QStringList{"<html lang=\"ru\">", "<html lang=\"en\">"};
+    QTest::newRow("a tag left as written is still the first")
+        << QStringList{"<html class=\"a\"", ">", "<html>"}
+        << QStringList{"<html class=\"a\"", ">", "<html>"};
+}
+
+// A template read line by line, as the page is written.
+void TestModernMarkup::templateCommentsGoOverLines() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    HtmlTagSearch search;
+    QStringList declared;
+    for (const QString &line : lines)
+        declared.append(WithDocumentLanguage(line, u"ru", search));
+    QCOMPARE(declared, expected);
 }
 
 void TestModernMarkup::modelNamesAsLanguageTags_data() {

@@ -109,20 +109,14 @@ void ModernRenderer::BeginPage(const PageHead &head) {
 // the text's language is not known, the template's stays.
 void ModernRenderer::BeginTemplate(const PageHead &head) {
     m_templateLanguage = ChosenOrIdentifiedLanguage(m_options, head.text);
+    m_htmlTagSearch = HtmlTagSearch();
 }
 
 // The lines after the body close what the body left open first.
 void ModernRenderer::TemplateLine(const QString &line) {
     EndTemplateBody();
-    if (!m_templateLanguage.isEmpty()) {
-        const QString declared = WithDocumentLanguage(line, m_templateLanguage);
-        // One <html> start tag: the lines after it are written as they stand.
-        if (declared != line || line.contains(u"<html", Qt::CaseInsensitive))
-            m_templateLanguage.clear();
-        m_out.Append(declared);
-        return;
-    }
-    m_out.Append(line);
+    // One <html> start tag: the lines after it are written as they stand.
+    m_out.Append(WithDocumentLanguage(line, m_templateLanguage, m_htmlTagSearch));
 }
 
 // Also when the marker is the template's last line, nothing stays open.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/modernbody.h"
+#include "engine/moderntemplatelanguage.h"
 #include "engine/outputlines.h"
 #include "engine/pagerenderer.h"
 #include "settings/conversionoptions.h"
@@ -45,6 +46,7 @@ private:
     // The language a template's <html> start tag is to declare; empty when
     // the template's own stands.
     QString m_templateLanguage;
+    HtmlTagSearch m_htmlTagSearch;
     QString m_title;  // the title heading's text, once written
     QString m_id;     // the last heading id written
     QString m_markup; // the last line's markup, when it is not its words

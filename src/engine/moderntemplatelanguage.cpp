@@ -16,16 +16,44 @@ bool IsTagSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
-// The index just past "<html" when a start tag of that name begins there.
-std::optional<qsizetype> HtmlTagNameEnd(QStringView line) {
+// The index just past "<html" when a start tag of that name begins at or
+// after `from`, before `before`.
+std::optional<qsizetype> HtmlTagNameEnd(QStringView line, qsizetype from, qsizetype before) {
     const QStringView name(u"<html");
-    for (qsizetype at = line.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+    for (qsizetype at = line.indexOf(name, from, Qt::CaseInsensitive); at >= 0 && at < before;
          at = line.indexOf(name, at + 1, Qt::CaseInsensitive)) {
         const qsizetype end = at + name.size();
         if (end == line.size() || IsTagSpace(line[end]) || line[end] == u'>' || line[end] == u'/')
             return end;
     }
     return std::nullopt;
+}
+
+// The first start tag of <html> outside comments; `inComment` says whether
+// the line begins inside one, and whether the line's end is inside one when
+// no tag is found.
+std::optional<qsizetype> HtmlTagOutsideComments(QStringView line, bool &inComment) {
+    const QStringView open(u"<!--");
+    const QStringView close(u"-->");
+    qsizetype at = 0;
+    while (true) {
+        if (inComment) {
+            const qsizetype end = line.indexOf(close, at);
+            if (end < 0)
+                return std::nullopt;
+            at = end + close.size();
+            inComment = false;
+        }
+        const qsizetype comment = line.indexOf(open, at);
+        const qsizetype before = comment < 0 ? line.size() : comment;
+        if (const std::optional<qsizetype> tag = HtmlTagNameEnd(line, at, before))
+            return tag;
+        if (comment < 0)
+            return std::nullopt;
+        // From the opening's dashes: "<!-->" and "<!--->" end where they begin.
+        at = comment + 2;
+        inComment = true;
+    }
 }
 
 struct LangAttribute {
@@ -95,11 +123,17 @@ QStringView PrimaryLanguage(QStringView tag) {
 } // namespace
 
 QString WithDocumentLanguage(const QString &line, QStringView language) {
-    if (language.isEmpty())
+    HtmlTagSearch search;
+    return WithDocumentLanguage(line, language, search);
+}
+
+QString WithDocumentLanguage(const QString &line, QStringView language, HtmlTagSearch &search) {
+    if (language.isEmpty() || search.tagSeen)
         return line;
-    const std::optional<qsizetype> nameEnd = HtmlTagNameEnd(line);
+    const std::optional<qsizetype> nameEnd = HtmlTagOutsideComments(line, search.inComment);
     if (!nameEnd)
         return line;
+    search.tagSeen = true;
     const TagAttributes tag = ReadAttributes(line, *nameEnd);
     if (!tag.lang && !tag.closed)
         return line; // the tag goes on over the line: left as written

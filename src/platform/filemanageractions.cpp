@@ -168,7 +168,9 @@ QStringList UnlistedSubclasses(const QStringList &types) {
 // of the extensions, and refuses any other file with a message on standard
 // error (by expr, which prints it as it is: echo would read backslashes in the
 // name as escapes, and printf's format would need a "%", which file managers
-// may read as a field code inside the quoted argument).
+// may read as a field code inside the quoted argument). Dolphin drops
+// standard error, so a desktop notification says it too where notify-send is
+// found; its summary is plain text, where a body could be read as markup.
 QString GuardedCommand(const QString &executablePath, const QStringList &extensions) {
     QStringList patterns;
     for (const QString &extension : extensions)
@@ -182,7 +184,9 @@ QString GuardedCommand(const QString &executablePath, const QStringList &extensi
                           "message=\"quillmar: $1: not a file of the extensions ticked for "
                           "this action (") +
            extensions.join(u' ') +
-           QStringLiteral(")\"; expr \"X$message\" : 'X\\(.*\\)' >&2; exit 1");
+           QStringLiteral(")\"; expr \"X$message\" : 'X\\(.*\\)' >&2; "
+                          "command -v notify-send >/dev/null && notify-send \"$message\" "
+                          "2>/dev/null; exit 1");
 }
 
 } // namespace

@@ -57,7 +57,7 @@ void SettingsSave(const QString &programFolder, const ConversionOptions &options
         verbs ? SetContextMenuVerbs(*verbs, options) : std::nullopt;
     WriteChangeFile(programFolder, options.ReplacePairs);
     if (verbError)
-        throw FileError(verbError->path(), verbError->reason());
+        throw ActionFileError(verbError->path(), verbError->reason());
 }
 
 } // namespace quillmar

@@ -15,6 +15,7 @@
 #include "settings/loadreport.h"
 #include "settings/mainwindowload.h"
 #include "settings/settingsload.h"
+#include "settings/settingssave.h"
 #include "workflow/workflowstate.h"
 
 #include <QAction>
@@ -61,9 +62,12 @@ void MainWindow::SwitchLanguage(QAction *item) {
     if (!m_startingUp) {
         m_app.Options.Clang = item->objectName();
         // The choice and every other setting are written before anything
-        // changes; a failed write stops the switch.
+        // changes; a failed settings file stops the switch, a refused action
+        // file of a file manager is told but does not.
         try {
             SaveAllSettings();
+        } catch (const ActionFileError &error) {
+            m_desktop.ShowError(this, error);
         } catch (const std::exception &error) {
             m_desktop.ShowError(this, error);
             ShowLanguageCheck();
