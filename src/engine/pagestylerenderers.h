@@ -18,7 +18,7 @@ struct PageStyleRendering {
     // A renderer of the style over `options` and `out`, both of which must
     // outlive it.
     std::unique_ptr<PageRenderer> (*makeRenderer)(const ConversionOptions &options,
-                                                  OutputBuffer &out);
+                                                  OutputBuffer &out) = nullptr;
 };
 
 // The rendering of that stored style number; a number that names no style
