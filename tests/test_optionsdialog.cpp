@@ -11,6 +11,7 @@
 #include "platform/nautilusscript.h"
 #include "settings/contextmenuverbs.h"
 #include "settings/desktopcontextmenuverbs.h"
+#include "settings/pagestyles.h"
 #include "settings/settingsschema.h"
 #include "ui/common/clicklabel.h"
 #include "ui/dialogs/headingdialog.h"
@@ -144,6 +145,7 @@ private slots:
     void realColourDialogReturnsOnlyAConfirmedColour();
     void dontGenerateDisablesUltraFastSave();
     void autodetectParagraphsActsAtOnce();
+    void pageStyleListOffersEveryRegisteredStyle();
     void dialogShowsOptionsChangedByTheMainWindow();
     void templateMarkerCheck_data();
     void templateMarkerCheck();
@@ -508,6 +510,24 @@ void TestOptionsDialog::autodetectParagraphsActsAtOnce() {
     // The Cancel loads AutoPar off again, and the list follows.
     QVERIFY(!fixture.app.Options.AutoPar);
     QVERIFY(paragraphList->isEnabled());
+}
+
+// The page-style list shows the registry: item i is the style numbered i,
+// under its translated label, and choosing it stores that number.
+void TestOptionsDialog::pageStyleListOffersEveryRegisteredStyle() {
+    WindowFixture fixture;
+    QStringList shown;
+    QVERIFY(RunDialog(fixture, OptionsDialog::CssPage, true, [&](OptionsDialog *dialog) {
+        auto *list = Control<QComboBox>(dialog, QStringLiteral("PageStyleList"));
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->itemText(i);
+        list->setCurrentIndex(PageStyleCount - 1);
+    }));
+    QStringList registered;
+    for (const PageStyleEntry &style : PageStyles)
+        registered << QCoreApplication::translate("quillmar::OptionsDialog", style.label);
+    QCOMPARE(shown, registered);
+    QCOMPARE(fixture.app.Options.PageStyle, PageStyles[PageStyleCount - 1].number);
 }
 
 // A click on the main window's "Paragraph" label toggles the option the

@@ -5,6 +5,8 @@
 #include "engine/classicrenderer.h"
 #include "engine/conversionrun.h"
 #include "engine/inlinetext.h"
+#include "engine/modernrenderer.h"
+#include "engine/pagestylerenderers.h"
 #include "settings/sidefiles.h"
 #include "support/recordinghost.h"
 #include "workflow/documentrun.h"
@@ -170,6 +172,8 @@ private slots:
     void rulesSendEvents();
     void pageEventsInOrder();
     void givenRendererWritesThePage();
+    void registeredStyleRenderer_data();
+    void registeredStyleRenderer();
     void classicLineMarkup_data();
     void classicLineMarkup();
     void linksInText_data();
@@ -385,6 +389,33 @@ void TestPageRenderer::classicLineMarkup_data() {
         << item << OptionsChange()
         << QStringLiteral("<ul type=square title=\"List\"><LI>see <a href=\"ftp://f\">ftp://f</a>"
                           "</UL>");
+}
+
+void TestPageRenderer::registeredStyleRenderer_data() {
+    QTest::addColumn<int>("pageStyle");
+    QTest::addColumn<bool>("modern");
+    QTest::newRow("classic") << int(PageStyleClassic) << false;
+    QTest::newRow("modern") << int(PageStyleModern) << true;
+    QTest::newRow("a number no style has is classic") << 7 << false;
+    QTest::newRow("a negative number is classic") << -1 << false;
+}
+
+// The registry gives each stored style number its renderer and the inline
+// rules that go with it.
+void TestPageRenderer::registeredStyleRenderer() {
+    QFETCH(int, pageStyle);
+    QFETCH(bool, modern);
+    ConversionOptions options = TestOptions();
+    options.PageStyle = pageStyle;
+    OutputBuffer out;
+    const std::unique_ptr<PageRenderer> renderer = MakePageRenderer(options, out);
+    QCOMPARE(dynamic_cast<ModernRenderer *>(renderer.get()) != nullptr, modern);
+    QCOMPARE(dynamic_cast<ClassicRenderer *>(renderer.get()) != nullptr, !modern);
+    const InlineRules rules = InlineRulesOf(options);
+    const InlineRules expected = modern ? ModernInlineRules : ClassicInlineRules;
+    QCOMPARE(rules.shown, expected.shown);
+    QCOMPARE(rules.links, expected.links);
+    QCOMPARE(rules.pairsBetweenLinks, expected.pairsBetweenLinks);
 }
 
 void TestPageRenderer::classicLineMarkup() {

@@ -5,12 +5,11 @@
 #include "engine/analysedheadings.h"
 #include "engine/analysedpage.h"
 #include "engine/analysedparagraphrule.h"
-#include "engine/classicrenderer.h"
 #include "engine/convertline.h"
 #include "engine/documentframe.h"
 #include "engine/eventthrottle.h"
 #include "engine/headingdetector.h"
-#include "engine/modernrenderer.h"
+#include "engine/pagestylerenderers.h"
 #include "engine/paragraphanalysis.h"
 #include "engine/structurechoice.h"
 #include "engine/templateinsertion.h"
@@ -238,13 +237,13 @@ RunResult ConvertDocument(RunInput &input, OutputBuffer &page, RunObserver &obse
 
     run.ListMarkers = options.FirstList;
     run.RuleMarkers = options.FirstHR;
-    // The renderers are made after the confirmation, which may change the
-    // run's options, and read them as the lines are written.
-    ClassicRenderer classic(options, page);
-    ModernRenderer modern(options, page);
-    if (!ctx.Renderer)
-        ctx.Renderer =
-            options.PageStyle == PageStyleModern ? static_cast<PageRenderer *>(&modern) : &classic;
+    // The renderer is made after the confirmation, which may change the
+    // run's options, and reads them as the lines are written.
+    std::unique_ptr<PageRenderer> styleRenderer;
+    if (!ctx.Renderer) {
+        styleRenderer = MakePageRenderer(options, page);
+        ctx.Renderer = styleRenderer.get();
+    }
     const RunResult result = WritePage(ctx);
     DetachLastLine(page);
     return result;

@@ -32,10 +32,8 @@ struct InlineRules {
 inline constexpr InlineRules ClassicInlineRules{false, LinkRules::Classic, false};
 // The modern page's: the text as shown, every web address, pairs between them.
 inline constexpr InlineRules ModernInlineRules{true, LinkRules::Web, true};
-// The rules of the options' page style.
-inline InlineRules InlineRulesOf(const ConversionOptions &options) {
-    return options.PageStyle == PageStyleModern ? ModernInlineRules : ClassicInlineRules;
-}
+// The rules of the options' page style (engine/pagestylerenderers.cpp).
+InlineRules InlineRulesOf(const ConversionOptions &options);
 
 // Search and replace (ProcessTags: every pair in table order, found
 // case-insensitively) and the links (ConvertLinks) on one piece of text by

@@ -2,6 +2,7 @@
 #include "settings/settingsschema.h"
 
 #include "platform/paths.h"
+#include "settings/pagestyles.h"
 #include "settings/profilevalues.h"
 
 #include <type_traits>
@@ -18,8 +19,9 @@ using R = RecentFiles;
 using enum SettingPart;
 using enum SettingForm;
 
-// A value that names no page style gives the classic page.
-constexpr IntRange PageStyleRange{PageStyleClassic, PageStyleModern, PageStyleClassic};
+// Every registered page style; a value that names none gives the first (classic).
+constexpr IntRange PageStyleRange{PageStyles[0].number, PageStyles[PageStyleCount - 1].number,
+                                  PageStyles[0].number};
 // A value that names no way of finding the structure keeps the classic rules.
 constexpr IntRange StructureRange{StructureClassic, StructureAnalysis, StructureClassic};
 

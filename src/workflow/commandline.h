@@ -18,7 +18,7 @@ struct CommandLine {
     QString settingsDir;
     QString output;               // "-o FILE"; "-" is standard output
     QByteArray encoding;          // "--encoding NAME": every input read in it, no detection
-    std::optional<int> pageStyle; // "--style classic|modern": overrides the setting
+    std::optional<int> pageStyle; // "--style NAME", a registered style: overrides the setting
     std::optional<int> structure; // "--structure classic|auto": overrides the setting
     QString documentLanguage;     // "--lang TAG": overrides the setting
     std::optional<int> jobs;      // "--jobs N": files converted at once; default: processors

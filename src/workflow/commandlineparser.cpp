@@ -2,6 +2,7 @@
 #include "workflow/commandline.h"
 
 #include "settings/conversionoptions.h"
+#include "settings/pagestyles.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -56,11 +57,9 @@ QString UnknownEncodingError(const QString &name) {
                           "koi8-r, iso-8859-2, windows-1250, shift_jis, gb18030)");
 }
 
-std::optional<int> PageStyleNamed(const QString &name) {
-    if (name == QLatin1String("classic"))
-        return PageStyleClassic;
-    if (name == QLatin1String("modern"))
-        return PageStyleModern;
+std::optional<int> PageStyleNumber(const QString &name) {
+    if (const PageStyleEntry *style = PageStyleNamed(name))
+        return style->number;
     return std::nullopt;
 }
 
@@ -134,10 +133,10 @@ QString TakeOption(const QStringList &arguments, qsizetype &i, CommandLine &comm
     if (const OptionValue found = TakeValue(arguments, i, nullptr, "--style"); found.matched) {
         if (found.missing)
             return missing;
-        commandLine.pageStyle = PageStyleNamed(found.value);
+        commandLine.pageStyle = PageStyleNumber(found.value);
         return commandLine.pageStyle ? QString()
                                      : QStringLiteral("unknown page style ") + found.value +
-                                           QStringLiteral(" (classic or modern)");
+                                           QStringLiteral(" (") + PageStyleNameList() + u')';
     }
     if (const OptionValue found = TakeValue(arguments, i, nullptr, "--structure"); found.matched) {
         if (found.missing)
@@ -296,62 +295,116 @@ CommandLine ParseCommandLine(const QStringList &arguments, StandardInput input) 
     return commandLine;
 }
 
+namespace {
+
+// The words of an option's description in lines of up to UsageWidth
+// characters, each line after the first indented to the descriptions' column.
+constexpr qsizetype UsageWidth = 81;
+constexpr qsizetype UsageDescriptionIndent = 23;
+
+QString WrappedDescription(const QString &text) {
+    QString wrapped;
+    qsizetype column = UsageDescriptionIndent;
+    for (const QString &word : text.split(u' ')) {
+        const bool lineBegun = column > UsageDescriptionIndent;
+        if (lineBegun && column + 1 + word.size() > UsageWidth) {
+            wrapped += u'\n' + QString(UsageDescriptionIndent, u' ');
+            column = UsageDescriptionIndent;
+        } else if (lineBegun) {
+            wrapped += u' ';
+            ++column;
+        }
+        wrapped += word;
+        column += word.size();
+    }
+    return wrapped + u'\n';
+}
+
+// The --style entry of the usage text: every registered style with what it is.
+QString StyleOptionUsage() {
+    QString styles;
+    for (int i = 0; i < PageStyleCount; ++i) {
+        if (i > 0)
+            styles += i == PageStyleCount - 1 ? QStringLiteral(" or ") : QStringLiteral(", ");
+        styles += QLatin1String(PageStyles[i].name) + QStringLiteral(" (") +
+                  QLatin1String(PageStyles[i].summary) + u')';
+    }
+    return QStringLiteral("  --style STYLE        ") +
+           WrappedDescription(QStringLiteral("the page style of this run: ") + styles +
+                              QStringLiteral("; default: the setting"));
+}
+
+} // namespace
+
 QString UsageText() {
     return QStringLiteral(
-        "Usage:\n"
-        "  quillmar                           open the main window\n"
-        "  quillmar --open FILE...            open the main window with the first FILE loaded,\n"
-        "                                     as Open loads it, and each further FILE in a\n"
-        "                                     window of its own (the desktop entry)\n"
-        "  quillmar PATTERN                   convert every matching file with the window's\n"
-        "                                     dialogs, then end (refusals, messages on\n"
-        "                                     standard error and exit status as --convert)\n"
-        "  quillmar --convert [OPTIONS] PATTERN...\n"
-        "                                     convert without a window (no display needed)\n"
-        "\n"
-        "Options of --convert (in any order, also after the patterns):\n"
-        "  --settings-dir DIR   folder of quillmar.ini, default.css, change.ini, library.html\n"
-        "  -o, --output FILE    with exactly one input: write the page there; \"-\" = standard\n"
-        "                       output\n"
-        "  --encoding NAME      read every input in this encoding (e.g. koi8-r, iso-8859-2,\n"
-        "                       windows-1250, shift_jis, gb18030) instead of detecting it\n"
-        "  --style STYLE        the page style of this run: classic (the traditional page)\n"
-        "                       or modern (valid, responsive HTML5); default: the setting\n"
-        "  --structure HOW      how the structure is found: classic (the line rules and\n"
-        "                       their options) or auto (the document analysis: headings,\n"
-        "                       lists, tables, preformatted blocks; a modern page);\n"
-        "                       default: the setting, else classic\n"
-        "  --lang TAG           the language of the documents (e.g. en, de, pt-BR), named in\n"
-        "                       modern pages; default: the setting, else the language the\n"
-        "                       text is written in, else the system's\n"
-        "  -j, --jobs N         convert up to N files at once (default: the number of\n"
-        "                       processors); pages and messages as when one at a time\n"
-        "  -q, --quiet          print nothing but errors\n"
-        "  -h, --help           show this text\n"
-        "  -v, --version        show the version\n"
-        "  --                   everything after it is a pattern\n"
-        "Values may also be attached: --output=FILE, --settings-dir=DIR, --encoding=NAME,\n"
-        "--style=STYLE, --structure=HOW, --lang=TAG, --jobs=N, -oFILE, -jN. Short options\n"
-        "may be grouped, the last one taking a value: -qj2, -qo FILE.\n"
-        "\n"
-        "Patterns: \"-\" reads the text from standard input and writes the page to standard\n"
-        "output (or to -o FILE); so is standard input without a pattern, unless it is a\n"
-        "terminal. * and ? match any characters and one character, in any case,\n"
-        "hidden files too, also in folder names (books/*/notes.txt); quote them so that\n"
-        "Quillmar, not the shell, expands them. An argument that names an existing file is\n"
-        "that file alone, whatever characters it holds ('a*b.txt' beside aXb.txt converts\n"
-        "a*b.txt only). In a pattern, \\* and \\? match a literal * and ?, \\\\ one backslash;\n"
-        "a backslash before any other character is itself. Matches are converted in name\n"
-        "order; a page of the batch itself (notes.html beside notes.txt) is not taken as an\n"
-        "input.\n"
-        "Each file is written beside its source with the extension .html.\n"
-        "Messages go to standard error as \"quillmar: FILE: REASON\", FILE as it was named.\n"
-        "\n"
-        "Exit status: 0 all converted; 1 at least one file failed (or its library row could\n"
-        "not be added, or a side file could not be created or read); 2 bad usage, no file\n"
-        "matched, or no display or Qt platform plugin for the window; 130, 143, 129 stopped\n"
-        "by SIGINT, SIGTERM, SIGHUP (\"quillmar: interrupted by SIGINT; N pages written\",\n"
-        "after the library rows of those pages).\n");
+               "Usage:\n"
+               "  quillmar                           open the main window\n"
+               "  quillmar --open FILE...            open the main window with the first FILE "
+               "loaded,\n"
+               "                                     as Open loads it, and each further FILE in a\n"
+               "                                     window of its own (the desktop entry)\n"
+               "  quillmar PATTERN                   convert every matching file with the "
+               "window's\n"
+               "                                     dialogs, then end (refusals, messages on\n"
+               "                                     standard error and exit status as --convert)\n"
+               "  quillmar --convert [OPTIONS] PATTERN...\n"
+               "                                     convert without a window (no display needed)\n"
+               "\n"
+               "Options of --convert (in any order, also after the patterns):\n"
+               "  --settings-dir DIR   folder of quillmar.ini, default.css, change.ini, "
+               "library.html\n"
+               "  -o, --output FILE    with exactly one input: write the page there; \"-\" = "
+               "standard\n"
+               "                       output\n"
+               "  --encoding NAME      read every input in this encoding (e.g. koi8-r, "
+               "iso-8859-2,\n"
+               "                       windows-1250, shift_jis, gb18030) instead of detecting "
+               "it\n") +
+           StyleOptionUsage() +
+           QStringLiteral(
+               "  --structure HOW      how the structure is found: classic (the line rules and\n"
+               "                       their options) or auto (the document analysis: headings,\n"
+               "                       lists, tables, preformatted blocks; a modern page);\n"
+               "                       default: the setting, else classic\n"
+               "  --lang TAG           the language of the documents (e.g. en, de, pt-BR), named "
+               "in\n"
+               "                       modern pages; default: the setting, else the language the\n"
+               "                       text is written in, else the system's\n"
+               "  -j, --jobs N         convert up to N files at once (default: the number of\n"
+               "                       processors); pages and messages as when one at a time\n"
+               "  -q, --quiet          print nothing but errors\n"
+               "  -h, --help           show this text\n"
+               "  -v, --version        show the version\n"
+               "  --                   everything after it is a pattern\n"
+               "Values may also be attached: --output=FILE, --settings-dir=DIR, --encoding=NAME,\n"
+               "--style=STYLE, --structure=HOW, --lang=TAG, --jobs=N, -oFILE, -jN. Short options\n"
+               "may be grouped, the last one taking a value: -qj2, -qo FILE.\n"
+               "\n"
+               "Patterns: \"-\" reads the text from standard input and writes the page to "
+               "standard\n"
+               "output (or to -o FILE); so is standard input without a pattern, unless it is a\n"
+               "terminal. * and ? match any characters and one character, in any case,\n"
+               "hidden files too, also in folder names (books/*/notes.txt); quote them so that\n"
+               "Quillmar, not the shell, expands them. An argument that names an existing file is\n"
+               "that file alone, whatever characters it holds ('a*b.txt' beside aXb.txt converts\n"
+               "a*b.txt only). In a pattern, \\* and \\? match a literal * and ?, \\\\ one "
+               "backslash;\n"
+               "a backslash before any other character is itself. Matches are converted in name\n"
+               "order; a page of the batch itself (notes.html beside notes.txt) is not taken as "
+               "an\n"
+               "input.\n"
+               "Each file is written beside its source with the extension .html.\n"
+               "Messages go to standard error as \"quillmar: FILE: REASON\", FILE as it was "
+               "named.\n"
+               "\n"
+               "Exit status: 0 all converted; 1 at least one file failed (or its library row "
+               "could\n"
+               "not be added, or a side file could not be created or read); 2 bad usage, no file\n"
+               "matched, or no display or Qt platform plugin for the window; 130, 143, 129 "
+               "stopped\n"
+               "by SIGINT, SIGTERM, SIGHUP (\"quillmar: interrupted by SIGINT; N pages written\",\n"
+               "after the library rows of those pages).\n");
 }
 
 } // namespace quillmar

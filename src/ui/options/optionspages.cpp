@@ -4,6 +4,7 @@
 #include "ui/options/optionsdialog.h"
 
 #include "settings/documentlanguage.h"
+#include "settings/pagestyles.h"
 #include "workflow/workflowstate.h"
 
 #include <QButtonGroup>
@@ -178,8 +179,10 @@ QWidget *OptionsDialog::BuildCssPage() {
 QGroupBox *OptionsDialog::BuildPageStyleGroup(QWidget *page) {
     QGroupBox *group = MakeGroup(page, "PageStyleGroup", tr("Page style"));
     auto *form = new QFormLayout(group);
-    QComboBox *style = m_binder.List(group, "PageStyleList", {tr("Classic"), tr("Modern")},
-                                     &ConversionOptions::PageStyle);
+    QStringList styles;
+    for (const PageStyleEntry &entry : PageStyles)
+        styles << tr(entry.label); // item i is the style numbered i
+    QComboBox *style = m_binder.List(group, "PageStyleList", styles, &ConversionOptions::PageStyle);
     AddInputRow(form, tr("Style of the pages"), QString(), style);
     auto *explanation =
         new QLabel(tr("Modern: valid HTML5 that reads well on phones, follows the reader's dark "
