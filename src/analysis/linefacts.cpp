@@ -34,10 +34,16 @@ int LaneSum(__m128i counts) {
 // stopped. Each lane counts its own units (a compare gives -1 where it holds),
 // summed before a lane could overflow.
 int CountAsciiRuns(const char16_t *data, int from, int end, Counts &counts) {
-    const __m128i highBits = _mm_set1_epi16(short(0xFF80));
+    // A unit beyond ASCII, raised by this, reaches the lane's top bit.
+    const __m128i raiseBeyondAscii = _mm_set1_epi16(0x7F80);
     const __m128i aboveSpace = _mm_set1_epi16(0x21);
     const __m128i deleteUnit = _mm_set1_epi16(0x7F);
     const __m128i lowerBit = _mm_set1_epi16(0x20);
+    // A letter test in two steps: shifted so that 'a' (or 'A') is the least
+    // signed value, the 26 letters are the values below the 27th.
+    const __m128i fromLower = _mm_set1_epi16(short(0x8000 - 'a'));
+    const __m128i fromUpper = _mm_set1_epi16(short(0x8000 - 'A'));
+    const __m128i afterZ = _mm_set1_epi16(short(-0x8000 + 26));
     // Lane 7 holds whether the unit before the eight is blank.
     __m128i blankBefore = counts.blankBefore ? _mm_set1_epi16(-1) : _mm_setzero_si128();
     __m128i letters = _mm_setzero_si128();
@@ -47,18 +53,13 @@ int CountAsciiRuns(const char16_t *data, int from, int end, Counts &counts) {
     int steps = 0;
     for (; k + 8 <= end; k += 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + k));
-        if (_mm_movemask_epi8(
-                _mm_cmpeq_epi16(_mm_and_si128(units, highBits), _mm_setzero_si128())) != 0xFFFF)
+        if ((_mm_movemask_epi8(_mm_adds_epu16(units, raiseBeyondAscii)) & 0xAAAA) != 0)
             break;
         const __m128i blank =
             _mm_or_si128(_mm_cmplt_epi16(units, aboveSpace), _mm_cmpeq_epi16(units, deleteUnit));
         const __m128i folded = _mm_or_si128(units, lowerBit);
-        letters =
-            _mm_sub_epi16(letters, _mm_and_si128(_mm_cmpgt_epi16(folded, _mm_set1_epi16('a' - 1)),
-                                                 _mm_cmplt_epi16(folded, _mm_set1_epi16('z' + 1))));
-        uppers =
-            _mm_sub_epi16(uppers, _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16('A' - 1)),
-                                                _mm_cmplt_epi16(units, _mm_set1_epi16('Z' + 1))));
+        letters = _mm_sub_epi16(letters, _mm_cmplt_epi16(_mm_add_epi16(folded, fromLower), afterZ));
+        uppers = _mm_sub_epi16(uppers, _mm_cmplt_epi16(_mm_add_epi16(units, fromUpper), afterZ));
         // A word starts at a unit that is not blank after one that is.
         const __m128i before =
             _mm_or_si128(_mm_slli_si128(blank, 2), _mm_srli_si128(blankBefore, 14));
