@@ -552,6 +552,12 @@ void TestAnalysis::lineFacts_data() {
         << u"\u041c\u041e\u0420\u0415 sea and salt"_qs << QList<int>{0, 17, 0, 14, 4, 4};
     QTest::newRow("no-break and em spaces part words")
         << u"one\u00a0two\u2003three"_qs << QList<int>{0, 13, 0, 11, 0, 3};
+    QTest::newRow("title case, modifier and other letters are letters, not capitals")
+        << u"\u01c5x \u02b0y \u4e2d\u6587"_qs << QList<int>{0, 8, 0, 6, 0, 3};
+    QTest::newRow("next line, line separator, C1 control and BOM part words")
+        << u"a\u0085b\u2028c\u0090d\ufeffe"_qs << QList<int>{0, 9, 0, 5, 0, 5};
+    QTest::newRow("units above 0x7FFF after eight ASCII units")
+        << u"Salt and \uff21\uff42 \ufffd"_qs << QList<int>{0, 13, 0, 9, 2, 4};
     QTest::newRow("a long ASCII line")
         << QString(u"Word "_qs.repeated(40)).trimmed() << QList<int>{0, 199, 0, 160, 40, 40};
     QTest::newRow("a line longer than a lane counts before it is summed")
