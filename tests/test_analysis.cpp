@@ -552,6 +552,12 @@ void TestAnalysis::lineFacts_data() {
         << u"\u041c\u041e\u0420\u0415 sea and salt"_qs << QList<int>{0, 17, 0, 14, 4, 4};
     QTest::newRow("no-break and em spaces part words")
         << u"one\u00a0two\u2003three"_qs << QList<int>{0, 13, 0, 11, 0, 3};
+    QTest::newRow("a word that starts at the seventeenth unit, after a blank")
+        << u"abcdefghijklmno Pqrstuvwxyzabcdefghij klm"_qs << QList<int>{0, 41, 0, 39, 1, 3};
+    QTest::newRow("a word across two runs of sixteen units")
+        << u"abcdefghijklmnopqrstuvwxyzABCDEF GH"_qs << QList<int>{0, 35, 0, 34, 8, 2};
+    QTest::newRow("a unit beyond ASCII in the second eight of sixteen")
+        << u"abcdefghijkl\u00e9mno pqrstu vwxyz"_qs << QList<int>{0, 29, 0, 27, 0, 3};
     QTest::newRow("title case, modifier and other letters are letters, not capitals")
         << u"\u01c5x \u02b0y \u4e2d\u6587"_qs << QList<int>{0, 8, 0, 6, 0, 3};
     QTest::newRow("next line, line separator, C1 control and BOM part words")
