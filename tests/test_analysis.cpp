@@ -7,6 +7,7 @@
 #include "analysis/blocktext.h"
 #include "analysis/documentanalysis.h"
 #include "analysis/linefacts.h"
+#include "analysis/preformatted.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -112,6 +113,8 @@ private slots:
     void otherBlocks() { Check(); }
     void lineFacts_data();
     void lineFacts();
+    void codeSymbolsMakeCode_data();
+    void codeSymbolsMakeCode();
     void linesThatDoNotPackAreKeptWhole();
     void spansCoverTheirLines();
     void timeGrowsLinearly();
@@ -552,6 +555,18 @@ void TestAnalysis::lineFacts_data() {
         << u"\u041c\u041e\u0420\u0415 sea and salt"_qs << QList<int>{0, 17, 0, 14, 4, 4};
     QTest::newRow("no-break and em spaces part words")
         << u"one\u00a0two\u2003three"_qs << QList<int>{0, 13, 0, 11, 0, 3};
+    QTest::newRow("a word that starts at the seventeenth unit, after a blank")
+        << u"abcdefghijklmno Pqrstuvwxyzabcdefghij klm"_qs << QList<int>{0, 41, 0, 39, 1, 3};
+    QTest::newRow("a word across two runs of sixteen units")
+        << u"abcdefghijklmnopqrstuvwxyzABCDEF GH"_qs << QList<int>{0, 35, 0, 34, 8, 2};
+    QTest::newRow("a unit beyond ASCII in the second eight of sixteen")
+        << u"abcdefghijkl\u00e9mno pqrstu vwxyz"_qs << QList<int>{0, 29, 0, 27, 0, 3};
+    QTest::newRow("title case, modifier and other letters are letters, not capitals")
+        << u"\u01c5x \u02b0y \u4e2d\u6587"_qs << QList<int>{0, 8, 0, 6, 0, 3};
+    QTest::newRow("next line, line separator, C1 control and BOM part words")
+        << u"a\u0085b\u2028c\u0090d\ufeffe"_qs << QList<int>{0, 9, 0, 5, 0, 5};
+    QTest::newRow("units above 0x7FFF after eight ASCII units")
+        << u"Salt and \uff21\uff42 \ufffd"_qs << QList<int>{0, 13, 0, 9, 2, 4};
     QTest::newRow("a long ASCII line")
         << QString(u"Word "_qs.repeated(40)).trimmed() << QList<int>{0, 199, 0, 160, 40, 40};
     QTest::newRow("a line longer than a lane counts before it is summed")
@@ -563,6 +578,35 @@ void TestAnalysis::lineFacts() {
     QFETCH(QList<int>, facts);
     const LineFacts f = FactsOf(line);
     QCOMPARE((QList<int>{f.start, f.length, f.indent, f.letters, f.uppers, f.words}), facts);
+}
+
+// A line is code when one unit in eight or more is a code symbol (two at
+// least); they are counted sixteen ASCII units at a time, so the rows put
+// them across those steps, beside the characters next to them that are none.
+void TestAnalysis::codeSymbolsMakeCode_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("code");
+    QTest::newRow("two symbols in sixteen units") << u"ab(cd)efghijklmn"_qs << true;
+    QTest::newRow("two symbols in seventeen units") << u"ab(cd)efghijklmno"_qs << false;
+    const QString symbols = u"#$%&()*+;<=>[\\]^{|}~/@`"_qs;
+    const QString letters = u"abcdefghijklmnopqrstuvwxyz"_qs.repeated(7);
+    QTest::newRow("every symbol, one in eight")
+        << letters.left(26) + symbols + letters.left(161 - 26) << true;
+    QTest::newRow("every symbol, fewer than one in eight")
+        << letters.left(26) + symbols + letters.left(162 - 26) << false;
+    // Four symbols in forty units, the rest letters and the symbols' neighbours.
+    QTest::newRow("the symbols' neighbours are none")
+        << u"abcdefghijkz(m)n*o%\"',.:?_0!-ABCDEFGHIJZ"_qs << false;
+    QTest::newRow("a fifth symbol among them")
+        << u"abcdefghijkz(m)n*o%\"',.:?_0!+ABCDEFGHIJZ"_qs << true;
+    QTest::newRow("units beyond ASCII are none, in the first sixteen and after")
+        << u"a\u00a3b\u0128c\uff08d\u207ee(f)ghijklmnop\u00bbq\u00a9rstuv"_qs << false;
+}
+
+void TestAnalysis::codeSymbolsMakeCode() {
+    QFETCH(QString, line);
+    QFETCH(bool, code);
+    QCOMPARE(IsCodeLike(line, FactsOf(line)), code);
 }
 
 // A line of 64 K units or more, a line indented past 64 K columns, and lines

@@ -106,6 +106,17 @@ Entries EntriesFrom(const AnalysedLines &text, const StandingTexts &standing, in
     Entries entries;
     int misses = 0;
     int gap = -1;
+    // The line last found again: a run without a title was found at its
+    // first line, and an entry missed looks at the next one first.
+    int foundAgain = titled ? -1 : first;
+    const auto comesAgain = [&](int k) {
+        if (k == foundAgain)
+            return true;
+        if (!standing.ComesAgainAfter(text, k))
+            return false;
+        foundAgain = k;
+        return true;
+    };
     for (int k = first; k >= 0 && IsEntryLine(text, k); k = NextTextLine(text, k)) {
         if (!entries.lines.isEmpty()) {
             const int blanks = k - entries.lines.last() - 1;
@@ -114,9 +125,9 @@ Entries EntriesFrom(const AnalysedLines &text, const StandingTexts &standing, in
             else if (blanks > gap)
                 break;
         }
-        if (!standing.ComesAgainAfter(text, k)) {
+        if (!comesAgain(k)) {
             const int next = NextTextLine(text, k);
-            if (next < 0 || !IsEntryLine(text, next) || !standing.ComesAgainAfter(text, next))
+            if (next < 0 || !IsEntryLine(text, next) || !comesAgain(next))
                 break;
             ++misses;
         }

@@ -17,7 +17,25 @@ namespace quillmar {
 class LineTable {
 public:
     void Reserve(qsizetype lines) { m_packed.reserve(size_t(lines)); }
-    void Append(QStringView line, const LineFacts &facts);
+    void Append(QStringView line, const LineFacts &facts) {
+        if (!m_base)
+            m_base = line.data();
+        // Counted in addresses, as a view may lie in another text (one before
+        // the first line wraps round to an offset too large to pack).
+        const quintptr bytes =
+            reinterpret_cast<quintptr>(line.data()) - reinterpret_cast<quintptr>(m_base);
+        const quintptr offset = bytes / sizeof(QChar);
+        if (!line.data() || bytes % sizeof(QChar) != 0 || offset > 0xFFFFFFFFu ||
+            quint64(line.size()) >= Aside || quint64(quint32(facts.indent)) >= Aside) {
+            AppendAside(line, facts);
+            return;
+        }
+        // The other counts are at most the line's size.
+        m_packed.push_back(Packed{quint32(offset), quint16(line.size()), quint16(facts.start),
+                                  quint16(facts.length), quint16(facts.indent),
+                                  quint16(facts.letters), quint16(facts.uppers),
+                                  quint16(facts.words)});
+    }
 
     qsizetype size() const { return qsizetype(m_packed.size()); }
     LineFacts operator[](qsizetype i) const {
@@ -44,6 +62,8 @@ public:
 
 private:
     static constexpr quint16 Aside = 0xFFFF; // in `size`: `offset` indexes m_aside
+
+    void AppendAside(QStringView line, const LineFacts &facts);
 
     struct Packed {
         quint32 offset;

@@ -12,6 +12,10 @@
 #include <array>
 #include <climits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillmar {
 
 namespace {
@@ -47,6 +51,58 @@ bool IsCodeSymbol(QChar c) {
     default:
         return false;
     }
+}
+
+#if defined(__SSE2__)
+// The code symbols among sixteen units packed into bytes (a unit beyond
+// ASCII packs to no symbol): five runs of four symbols and three alone.
+__m128i CodeSymbolsIn(__m128i units) {
+    const auto run = [units](char first) {
+        // Shifted so that `first` is the least signed value: the run is the
+        // four values from there.
+        return _mm_cmplt_epi8(_mm_add_epi8(units, _mm_set1_epi8(char(0x80 - first))),
+                              _mm_set1_epi8(char(-0x80 + 4)));
+    };
+    const auto alone = [units](char c) { return _mm_cmpeq_epi8(units, _mm_set1_epi8(c)); };
+    return _mm_or_si128(
+        _mm_or_si128(_mm_or_si128(run('#'), run('(')), _mm_or_si128(run(';'), run('['))),
+        _mm_or_si128(_mm_or_si128(run('{'), alone('/')), _mm_or_si128(alone('@'), alone('`'))));
+}
+#endif
+
+// How many code symbols the text holds: sixteen units at a time, the rest
+// through a table of them made once.
+qsizetype CodeSymbolCount(QStringView text) {
+    static const std::array<quint8, 128> symbolTable = [] {
+        std::array<quint8, 128> table{};
+        for (char16_t u = 0; u < 128; ++u)
+            table[u] = IsCodeSymbol(QChar(u)) ? 1 : 0;
+        return table;
+    }();
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype symbols = 0;
+    qsizetype k = 0;
+#if defined(__SSE2__)
+    __m128i counts = _mm_setzero_si128();
+    int steps = 0;
+    for (; k + 16 <= size; k += 16) {
+        const __m128i units =
+            _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + k)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + k + 8)));
+        counts = _mm_sub_epi8(counts, CodeSymbolsIn(units));
+        if (++steps == 0xFF || k + 32 > size) {
+            // Summed before a byte could overflow, and at the end.
+            const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+            symbols += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+            counts = _mm_setzero_si128();
+            steps = 0;
+        }
+    }
+#endif
+    for (; k < size; ++k)
+        symbols += data[k] < 128 ? symbolTable[data[k]] : 0;
+    return symbols;
 }
 
 // The blanks of a regular expression's \s (without Unicode properties).
@@ -132,19 +188,8 @@ bool IsListing(const AnalysedLines &text, int first, int end) {
 bool IsCodeLike(QStringView text, const LineFacts &facts) {
     if (text.isEmpty())
         return false;
-    // The symbols are ASCII: counted through a table of them, made once.
-    static const std::array<quint8, 128> symbolTable = [] {
-        std::array<quint8, 128> table{};
-        for (char16_t u = 0; u < 128; ++u)
-            table[u] = IsCodeSymbol(QChar(u)) ? 1 : 0;
-        return table;
-    }();
-    int symbols = 0;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        symbols += u < 128 ? symbolTable[u] : 0;
-    }
-    if (qsizetype(symbols) * 8 >= text.size() && symbols >= 2)
+    const qsizetype symbols = CodeSymbolCount(text);
+    if (symbols * 8 >= text.size() && symbols >= 2)
         return true;
     const QChar last = text.back();
     if (last == u';' || last == u'{' || last == u'}' || OpensWith(text, u"//") ||

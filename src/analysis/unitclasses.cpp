@@ -9,16 +9,34 @@ namespace quillmar {
 
 namespace {
 
+// One look-up of the unit's category decides every class beyond ASCII (the
+// table is built at every start, 64 K units).
 quint8 ClassOf(char16_t u) {
-    const QChar c(u);
-    const bool blank = u < 0x80
-                           ? u <= u' ' || u == 0x7F
-                           : c.isSpace() || c.category() == QChar::Other_Control || u == 0xFEFF;
-    if (blank)
+    if (u < 0x80) {
+        if (u <= u' ' || u == 0x7F)
+            return BlankUnit;
+        if (u >= u'A' && u <= u'Z')
+            return LetterUnit | UpperUnit;
+        return u >= u'a' && u <= u'z' ? LetterUnit : 0;
+    }
+    if (u == 0x85 || u == 0xA0 || u == 0xFEFF)
         return BlankUnit;
-    if (!c.isLetter())
+    switch (QChar::category(char32_t(u))) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+        return BlankUnit;
+    case QChar::Letter_Uppercase:
+        return LetterUnit | UpperUnit;
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+        return LetterUnit;
+    default:
         return 0;
-    return c.isUpper() ? LetterUnit | UpperUnit : LetterUnit;
+    }
 }
 
 } // namespace
